@@ -1,0 +1,227 @@
+// What only the SQLite store does: where its file lives, what it does with a
+// file that is not a usable store, and how it reports a write the disk
+// refuses. The behaviour it shares with the memory store is in
+// PreferenceStoreTest.cpp.
+
+#include "platform/data/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Logger.h"
+#include "tests/platform/data/PreferenceTestSupport.h"
+
+namespace puntos {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScopedEnv;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& line : lines) all += "\n  " + line;
+  return all;
+}
+
+TEST(SqlitePreferenceStoreTest, OpensUnderTheDataFolderByDefaultMakingTheFolders) {
+  TempFolder folder;
+  ScopedEnv xdg("XDG_DATA_HOME", (folder.Path() / "xdg" / "data").string());
+  const fs::path expected = folder.Path() / "xdg" / "data" / "puntos" / "preferences.sqlite3";
+  Logger logger;
+  LogCapture capture(logger);
+  {
+    SqlitePreferenceStore store(logger);
+    EXPECT_EQ(store.Path(), expected);
+    ASSERT_TRUE(store.IsOpen());
+    ASSERT_TRUE(store.SetInt("coins", 7));
+  }
+  EXPECT_TRUE(fs::is_regular_file(expected));
+  SqlitePreferenceStore again(logger, expected);
+  EXPECT_EQ(again.GetInt("coins"), 7);
+  EXPECT_TRUE(capture.Lines().empty()) << Joined(capture.Lines());
+}
+
+TEST(SqlitePreferenceStoreTest, WithoutAUsableFolderEveryChangeFailsWithALogLine) {
+  TempFolder folder;
+  WriteBytes(folder.Path() / "file", "a file where the folder should be");
+  Logger logger;
+  LogCapture capture(logger);
+  SqlitePreferenceStore store(logger, folder.Path() / "file" / "preferences.sqlite3");
+  EXPECT_FALSE(store.IsOpen());
+  EXPECT_EQ(capture.Lines().size(), 1u) << Joined(capture.Lines());
+
+  capture.Clear();
+  EXPECT_FALSE(store.SetInt("coins", 1));
+  EXPECT_FALSE(store.DeleteKey("coins"));
+  EXPECT_FALSE(store.DeleteAll());
+  EXPECT_EQ(capture.Lines().size(), 3u) << Joined(capture.Lines());
+  EXPECT_EQ(store.GetInt("coins", -1), -1);
+}
+
+// Files that must not be taken for a store.
+
+void MakeStore(const fs::path& path, int keys) {
+  Logger logger;
+  SqlitePreferenceStore store(logger, path);
+  for (int i = 0; i < keys; ++i) {
+    ASSERT_TRUE(store.SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26))));
+  }
+}
+
+void MakeDatabase(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+struct BadFile {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+};
+
+const BadFile kBadFiles[] = {
+    {"GarbageBytes",
+     [](const fs::path& path) {
+       std::mt19937 random(7);
+       std::string bytes(8192, '\0');
+       for (char& c : bytes) c = static_cast<char>(random());
+       WriteBytes(path, bytes);
+     }},
+    {"TruncatedInsideTheHeader",
+     [](const fs::path& path) {
+       MakeStore(path, 10);
+       fs::resize_file(path, 60);
+     }},
+    {"TruncatedToHalf",
+     [](const fs::path& path) {
+       MakeStore(path, 300);
+       fs::resize_file(path, fs::file_size(path) / 2);
+     }},
+    {"EmptyFile", [](const fs::path& path) { WriteBytes(path, ""); }},
+    {"OtherSchema",
+     [](const fs::path& path) {
+       MakeDatabase(path, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('ana', 3);");
+     }},
+    {"OurMarkButNoTable",
+     [](const fs::path& path) {
+       MakeDatabase(path, "PRAGMA application_id=1349873268; PRAGMA user_version=1; CREATE TABLE other (x);");
+     }},
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
+class SqliteBadFileTest : public ::testing::TestWithParam<BadFile> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqliteBadFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The files in `folder` that hold a moved-aside store (not its companions).
+std::vector<fs::path> MovedAside(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("preferences.sqlite3.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+        !name.ends_with("-journal")) {
+      found.push_back(entry.path());
+    }
+  }
+  return found;
+}
+
+TEST_P(SqliteBadFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "preferences.sqlite3";
+  GetParam().make(path);
+  const std::string original = ReadBytes(path);
+
+  Logger logger;
+  LogCapture capture(logger);
+  std::unique_ptr<SqlitePreferenceStore> store;
+  ASSERT_NO_THROW(store = std::make_unique<SqlitePreferenceStore>(logger, path));
+
+  const auto lines = capture.Lines();
+  ASSERT_EQ(lines.size(), 1u) << Joined(lines);
+  const auto aside = MovedAside(folder.Path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), original) << "the moved file must be left as it was";
+  EXPECT_NE(lines[0].find(aside[0].string()), std::string::npos) << lines[0];
+
+  ASSERT_TRUE(store->IsOpen());
+  EXPECT_FALSE(store->HasKey("key0"));
+  ASSERT_TRUE(store->SetInt("coins", 5));
+  store.reset();
+  capture.Clear();
+  SqlitePreferenceStore reopened(logger, path);
+  EXPECT_EQ(reopened.GetInt("coins"), 5);
+  EXPECT_TRUE(capture.Lines().empty()) << Joined(capture.Lines());
+  EXPECT_EQ(MovedAside(folder.Path()).size(), 1u);
+}
+
+// Lowers this process's file size limit while it lives, so that writes past
+// it fail with EFBIG the way they would on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit lowered = previous_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_;
+};
+
+TEST(SqlitePreferenceStoreTest, WriteTheDiskRefusesIsLoggedAndKeepsTheOldValue) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "preferences.sqlite3";
+  Logger logger;
+  LogCapture capture(logger);
+  auto store = std::make_unique<SqlitePreferenceStore>(logger, path);
+  ASSERT_TRUE(store->SetString("inventory", "old"));
+
+  std::uintmax_t largest = 0;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) largest = std::max(largest, entry.file_size());
+  {
+    FileSizeLimit limit(largest + 64 * 1024);
+    EXPECT_FALSE(store->SetString("inventory", std::string(1 << 20, 'n')));
+  }
+  EXPECT_EQ(capture.Lines().size(), 1u) << Joined(capture.Lines());
+  EXPECT_EQ(store->GetString("inventory"), "old");
+
+  // With room again the store goes on, and the refused value never landed.
+  capture.Clear();
+  EXPECT_TRUE(store->SetInt("coins", 3));
+  store.reset();
+  SqlitePreferenceStore reopened(logger, path);
+  EXPECT_EQ(reopened.GetString("inventory"), "old");
+  EXPECT_EQ(reopened.GetInt("coins"), 3);
+  EXPECT_TRUE(capture.Lines().empty()) << Joined(capture.Lines());
+}
+
+}  // namespace
+}  // namespace puntos
