@@ -1,0 +1,37 @@
+#pragma once
+// 2D colliders: the shapes that world pointer input hits. The shape lives in
+// the object's local space, so position, rotation and scale of the transform
+// move and size it.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/PointerInput.h"
+
+namespace puntos {
+
+class Collider2D : public Component {
+ public:
+  // Whether a world point is inside the shape.
+  virtual bool OverlapPoint(Vec2 world) const = 0;
+  Vec2 offset;
+};
+
+class BoxCollider2D final : public ComponentOf<BoxCollider2D, Collider2D> {
+ public:
+  bool OverlapPoint(Vec2 world) const override;
+  Vec2 size{1, 1};
+};
+
+class CircleCollider2D final : public ComponentOf<CircleCollider2D, Collider2D> {
+ public:
+  bool OverlapPoint(Vec2 world) const override;
+  float radius = 0.5f;
+};
+
+// Hits the collider under the pointer that is nearest the camera (smallest
+// world z); among equals the one met last in scene order, which draws on top.
+class WorldRaycaster final : public PointerRaycaster {
+ public:
+  SceneObject* Raycast(Engine& engine, Vec2 screen, Vec2& world) override;
+};
+
+}  // namespace puntos

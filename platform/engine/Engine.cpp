@@ -1,0 +1,124 @@
+#include "platform/engine/Engine.h"
+
+#include <cmath>
+#include <thread>
+
+#include "platform/data/MemoryPreferenceStore.h"
+#include "platform/engine/Collider2D.h"
+
+namespace puntos {
+
+namespace {
+constexpr int kWorldRaycasterPriority = 100;
+}
+
+Engine::Engine() : Engine(std::make_unique<ManualClock>()) {}
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)),
+      scheduler_(*clock_, logger_),
+      preferences_(std::make_unique<MemoryPreferenceStore>()),
+      input_(*this),
+      scene_(std::make_unique<Scene>(*this)) {
+  input_.AddRaycaster(std::make_unique<WorldRaycaster>(), kWorldRaycasterPriority);
+  frameTime_ = clock_->Now();
+}
+
+Engine::~Engine() {
+  // Components may use the services in OnDestroy: the scene goes first.
+  scene_.reset();
+}
+
+void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
+
+void Engine::Step() {
+  const double now = clock_->Now();
+  deltaTime_ = frameCount_ == 0 ? 0 : now - frameTime_;
+  frameTime_ = now;
+  ++frameCount_;
+
+  if (backend_) backend_->PollEvents(*this);
+  input_.Process();
+  scene_->StartPending();
+  scene_->UpdateAll();
+  scheduler_.RunDue();
+  RunPosted();
+  scene_->ApplyDestruction();
+  SwapScene();
+  if (backend_) backend_->Render(*this);
+}
+
+void Engine::Advance(double seconds, int fps) {
+  ManualClock* manual = manualClock();
+  if (!manual || fps <= 0) {
+    logger_.Error("Advance needs a manual clock and a positive frame rate");
+    return;
+  }
+  const long frames = std::lround(seconds * fps);
+  const double dt = 1.0 / fps;
+  for (long i = 0; i < frames; ++i) {
+    manual->Advance(dt);
+    Step();
+  }
+}
+
+void Engine::Run() {
+  quit_ = false;
+  while (!quit_) {
+    const auto start = std::chrono::steady_clock::now();
+    if (ManualClock* manual = manualClock()) manual->Advance(targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 1.0 / 60);
+    Step();
+    if (targetFrameRate_ > 0) {
+      const auto frame = std::chrono::duration<double>(1.0 / targetFrameRate_);
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
+    }
+  }
+}
+
+void Engine::Post(std::function<void()> task) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(task));
+}
+
+void Engine::RunPosted() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (auto& task : tasks) {
+    try {
+      task();
+    } catch (const std::exception& e) {
+      logger_.Error(std::string("Exception in a posted task: ") + e.what());
+    }
+  }
+}
+
+void Engine::RegisterScene(std::string name, std::function<void(Scene&)> build) {
+  sceneBuilders_[std::move(name)] = std::move(build);
+}
+
+bool Engine::LoadScene(const std::string& name) {
+  if (!sceneBuilders_.contains(name)) {
+    logger_.Error("LoadScene: no scene named " + name);
+    return false;
+  }
+  pendingScene_ = name;
+  return true;
+}
+
+void Engine::SwapScene() {
+  if (pendingScene_.empty()) return;
+  const std::string name = std::exchange(pendingScene_, {});
+  scene_->Clear();
+  scene_ = std::make_unique<Scene>(*this);
+  sceneName_ = name;
+  try {
+    sceneBuilders_.at(name)(*scene_);
+  } catch (const std::exception& e) {
+    logger_.Error("Building scene " + name + " failed: " + e.what());
+  }
+}
+
+}  // namespace puntos

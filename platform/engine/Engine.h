@@ -1,0 +1,121 @@
+#pragma once
+// The engine: one frame loop with its services. Everything a component needs
+// is reached from here through its scene, never through globals, so two
+// engines can run side by side in one process.
+//
+// A frame (Step):
+//   input -> Start of new components -> Update -> due calls and routines
+//   -> posted tasks (network answers) -> destruction -> scene change -> render
+// The app steps on a real clock at the target frame rate (Run); tests make the
+// engine with a manual clock and call Advance(seconds, fps), which runs whole
+// frames of 1/fps seconds each, deterministically.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Scheduler.h"
+
+namespace puntos {
+
+class PreferenceStore;
+
+// What draws frames and feeds input: the SDL window in the app, nothing in
+// tests.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Feeds this frame's window and input events to the engine.
+  virtual void PollEvents(Engine& engine) = 0;
+  virtual void Render(Engine& engine) = 0;
+};
+
+class Engine {
+ public:
+  // With a manual clock unless one is given.
+  Engine();
+  explicit Engine(std::unique_ptr<Clock> clock);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Services.
+  Logger& logger() { return logger_; }
+  Clock& clock() { return *clock_; }
+  // The manual clock, or null when running on another one.
+  ManualClock* manualClock() { return dynamic_cast<ManualClock*>(clock_.get()); }
+  Scheduler& scheduler() { return scheduler_; }
+  Scene& scene() { return *scene_; }
+  PointerInput& input() { return input_; }
+  PreferenceStore& preferences() { return *preferences_; }
+  // Replaces the preference store (an in-memory one by default).
+  void SetPreferences(std::unique_ptr<PreferenceStore> store);
+  void SetBackend(Backend* backend) { backend_ = backend; }
+
+  // Screen size in pixels (portrait phone by default).
+  Vec2 screenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 size) { screenSize_ = size; }
+
+  // Time of the current frame and the time since the previous one.
+  double time() const { return frameTime_; }
+  double deltaTime() const { return deltaTime_; }
+  long frameCount() const { return frameCount_; }
+
+  // Frames per second the loop aims at; 0 or less for as fast as possible.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // One frame at the clock's current time.
+  void Step();
+  // Runs round(seconds * fps) frames of 1/fps seconds on the manual clock.
+  void Advance(double seconds, int fps = 60);
+  // Steps on the real clock at the target frame rate until Quit().
+  void Run();
+  void Quit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // Queues a task for the main thread; safe from any thread. Tasks run in the
+  // frame's network step, in the order they were posted.
+  void Post(std::function<void()> task);
+
+  // Scenes by name: a builder fills a fresh scene. LoadScene takes effect at
+  // the end of the frame; it returns false for an unknown name.
+  void RegisterScene(std::string name, std::function<void(Scene&)> build);
+  bool LoadScene(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+
+ private:
+  void RunPosted();
+  void SwapScene();
+
+  Logger logger_;
+  std::unique_ptr<Clock> clock_;
+  Scheduler scheduler_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  PointerInput input_;
+  std::unique_ptr<Scene> scene_;
+  Backend* backend_ = nullptr;
+  Vec2 screenSize_{540, 960};
+  double frameTime_ = 0;
+  double deltaTime_ = 0;
+  long frameCount_ = 0;
+  int targetFrameRate_ = 60;
+  bool quit_ = false;
+
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+
+  std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
+  std::string sceneName_;
+  std::string pendingScene_;
+};
+
+}  // namespace puntos

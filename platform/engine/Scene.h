@@ -1,0 +1,87 @@
+#pragma once
+// The scene: owner of the root scene objects, maker of objects and template
+// copies, finder by name and tag, and the place where destruction waits for
+// the end of the frame.
+//
+// Template copies (Instantiate) deep-copy an object with its children and
+// components. Every Ref held by a copied component that pointed inside the
+// copied subtree points at the copy's matching object or component; Refs to
+// anything outside stay as they were. Awake runs on the copy's components once
+// the whole copy is made and remapped, parents before children.
+//
+// Destroy marks the object (and everything below it) at once, so it receives
+// no more messages, calls or pointer events; OnDestroy runs and the memory is
+// freed at the end of the frame, children first.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/SceneObject.h"
+
+namespace puntos {
+
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine) : engine_(engine) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+
+  // A new empty object, last child of `parent` (or a new root).
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // A deep copy of `templ`, last child of `parent` (or a new root).
+  SceneObject& Instantiate(const SceneObject& templ, SceneObject* parent = nullptr);
+
+  // Destruction at the end of the frame.
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+  // Runs OnDestroy and frees everything marked so far (end of frame).
+  void ApplyDestruction();
+  // Destroys every object now (scene change, tear-down).
+  void Clear();
+
+  std::size_t rootCount() const { return roots_.size(); }
+  SceneObject& root(std::size_t index) const { return *roots_.at(index); }
+
+  // The first object active in the hierarchy with this name; "a/b/c" walks a
+  // path from a root object.
+  SceneObject* Find(std::string_view name) const;
+  // The first / every object active in the hierarchy with this tag.
+  SceneObject* FindWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  // The first component of this type on an object active in the hierarchy
+  // (or on any object).
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const {
+    for (SceneObject* o : AllObjects(includeInactive))
+      if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  // Every object, depth first from the roots in order.
+  std::vector<SceneObject*> AllObjects(bool includeInactive = true) const;
+
+  // Frame steps, run by the engine.
+  void StartPending();
+  void UpdateAll();
+
+ private:
+  friend class SceneObject;
+
+  std::unique_ptr<SceneObject> Copy(const SceneObject& from, detail::CopyContext& ctx);
+  std::unique_ptr<SceneObject> TakeRoot(SceneObject& object);
+  void Free(SceneObject& object);
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Ref<SceneObject>> doomedObjects_;
+  std::vector<Ref<Component>> doomedComponents_;
+};
+
+}  // namespace puntos

@@ -1,0 +1,64 @@
+#include "tests/platform/engine/EngineFixture.h"
+
+namespace puntos::testing {
+namespace {
+
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, AwakeAtOnceStartOnceBeforeTheFirstUpdate) {
+  SceneObject& o = scene().CreateObject("o");
+  o.AddComponent<Recorder>(&journal, "r");
+  EXPECT_EQ(journal, Journal{"r.Awake"});
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(journal, (Journal{"r.Awake", "r.Start", "r.Update", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveOrDisabledComponentsNeitherStartNorUpdate) {
+  SceneObject& parent = scene().CreateObject("parent");
+  SceneObject& child = scene().CreateObject("child", &parent);
+  child.AddComponent<Recorder>(&journal, "child");
+  auto& disabled = parent.AddComponent<Recorder>(&journal, "disabled");
+  disabled.SetEnabled(false);
+  parent.SetActive(false);
+  engine.Advance(0.1, 60);
+  EXPECT_EQ(journal, (Journal{"child.Awake", "disabled.Awake"}));
+
+  parent.SetActive(true);
+  engine.Step();
+  EXPECT_EQ(Events(), (Journal{"child.Awake", "disabled.Awake", "child.Start"}));
+  disabled.SetEnabled(true);
+  engine.Step();
+  EXPECT_EQ(Events().back(), "disabled.Start");
+}
+
+struct Spawner : ComponentOf<Spawner> {
+  explicit Spawner(Journal* j) : journal(j) {}
+  void Start() override { owner().AddComponent<Recorder>(journal, "late"); }
+  Journal* journal;
+};
+
+TEST_F(LifecycleTest, AComponentAddedDuringStartStartsNextFrame) {
+  scene().CreateObject("o").AddComponent<Spawner>(&journal);
+  engine.Step();
+  EXPECT_EQ(journal, Journal{"late.Awake"});
+  engine.Step();
+  EXPECT_EQ(journal, (Journal{"late.Awake", "late.Start", "late.Update"}));
+}
+
+struct Thrower : ComponentOf<Thrower> {
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, AnExceptionInUpdateIsOneLogLineAndTheFrameGoesOn) {
+  scene().CreateObject("bad").AddComponent<Thrower>();
+  scene().CreateObject("good").AddComponent<Recorder>(&journal, "good");
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(capture.Count("boom"), 2);
+  EXPECT_EQ(capture.Lines().size(), 2u);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "good.Update"), 2);
+}
+
+}  // namespace
+}  // namespace puntos::testing
