@@ -33,7 +33,7 @@ void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) { preference
 
 void Engine::Step() {
   const double now = clock_->Now();
-  deltaTime_ = frameCount_ == 0 ? 0 : now - frameTime_;
+  deltaTime_ = now - frameTime_;
   frameTime_ = now;
   ++frameCount_;
 
