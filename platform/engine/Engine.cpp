@@ -5,6 +5,7 @@
 
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/ui/UiRaycaster.h"
 
 namespace puntos {
 
@@ -20,6 +21,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       preferences_(std::make_unique<MemoryPreferenceStore>()),
       input_(*this),
       scene_(std::make_unique<Scene>(*this)) {
+  input_.AddRaycaster(std::make_unique<UiRaycaster>(), 0);  // UI widgets before the world
   input_.AddRaycaster(std::make_unique<WorldRaycaster>(), kWorldRaycasterPriority);
   frameTime_ = clock_->Now();
 }

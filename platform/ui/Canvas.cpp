@@ -1,0 +1,32 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/engine/Engine.h"
+
+namespace puntos {
+
+float Canvas::scaleFactor() const {
+  if (referenceResolution.x <= 0) return 1;
+  return engine().screenSize().x / referenceResolution.x;
+}
+
+Rect Canvas::screenRect() const {
+  const Vec2 size = engine().screenSize();
+  return {0, 0, size.x, size.y};
+}
+
+bool Canvas::isRoot() const {
+  const SceneObject* parent = owner().parent();
+  return !parent || !Nearest(*parent);
+}
+
+Canvas* Canvas::Nearest(const SceneObject& object) { return object.GetComponentInParent<Canvas>(); }
+
+Canvas* Canvas::Root(const SceneObject& object) {
+  Canvas* root = nullptr;
+  for (const SceneObject* o = &object; o; o = o->parent()) {
+    if (Canvas* c = o->GetComponent<Canvas>()) root = c;
+  }
+  return root;
+}
+
+}  // namespace puntos

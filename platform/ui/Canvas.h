@@ -1,0 +1,43 @@
+#pragma once
+// The root of a UI tree. A root Canvas (one with no Canvas above it) covers
+// the whole screen (Engine::screenSize); the RectTransforms below it lay out
+// inside that rectangle.
+//
+// Sort order: among overlapping UI, elements of a canvas with a higher
+// sortOrder are on top (drawn later, hit first). An element belongs to its
+// nearest enclosing Canvas; a nested Canvas lays out like any element and only
+// brings its own sort order.
+//
+// Scaling: with a referenceResolution (width > 0) the UI is authored for that
+// resolution and scaled to the window's width. Offsets below the canvas are in
+// reference pixels and multiplied by scaleFactor() = screen width / reference
+// width; anchors stay fractions of the parent, so edges and stretching follow
+// the real screen. A phone-like 1080 x 1920 UI then keeps its proportions
+// across the width of any window; a taller or shorter window shows more or
+// less reference height. Without a reference resolution offsets are screen
+// pixels (scale 1).
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Rect.h"
+
+namespace puntos {
+
+class Canvas final : public ComponentOf<Canvas> {
+ public:
+  int sortOrder = 0;
+  Vec2 referenceResolution{0, 0};  // width 0: no scaling
+
+  // Screen pixels per reference pixel (1 without a reference resolution).
+  float scaleFactor() const;
+  // The whole screen.
+  Rect screenRect() const;
+  // No Canvas on any ancestor.
+  bool isRoot() const;
+
+  // The Canvas on this object or its nearest ancestor, or null.
+  static Canvas* Nearest(const SceneObject& object);
+  // The outermost Canvas on this object or its ancestors, or null.
+  static Canvas* Root(const SceneObject& object);
+};
+
+}  // namespace puntos

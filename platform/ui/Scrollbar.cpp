@@ -1,0 +1,88 @@
+#include "platform/ui/Scrollbar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace puntos {
+
+namespace {
+
+float Clamp01(float v) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f); }
+
+bool Horizontal(ScrollbarDirection d) {
+  return d == ScrollbarDirection::LeftToRight || d == ScrollbarDirection::RightToLeft;
+}
+
+// Whether value 0 sits at the right or bottom end.
+bool Reversed(ScrollbarDirection d) {
+  return d == ScrollbarDirection::RightToLeft || d == ScrollbarDirection::BottomToTop;
+}
+
+}  // namespace
+
+void Scrollbar::SetValue(float value) {
+  const float clamped = Clamp01(value);
+  if (clamped == value_) return;
+  value_ = clamped;
+  UpdateHandle();
+  onValueChanged.Invoke(value_);
+}
+
+void Scrollbar::SetValueWithoutNotify(float value) {
+  value_ = Clamp01(value);
+  UpdateHandle();
+}
+
+void Scrollbar::SetSize(float size) {
+  size_ = Clamp01(size);
+  UpdateHandle();
+}
+
+void Scrollbar::SetDirection(ScrollbarDirection direction) {
+  direction_ = direction;
+  UpdateHandle();
+}
+
+float Scrollbar::ValueAt(Vec2 screen) const {
+  const RectTransform* rt = owner().GetComponent<RectTransform>();
+  if (!rt) return value_;
+  const Rect bar = rt->rect();
+  const bool horizontal = Horizontal(direction_);
+  const float length = horizontal ? bar.width : bar.height;
+  const float handle = length * size_;
+  const float travel = length - handle;
+  if (travel <= 0) return value_;
+  const float along = horizontal ? screen.x - bar.x : screen.y - bar.y;
+  const float t = Clamp01((along - handle / 2) / travel);
+  return Reversed(direction_) ? 1 - t : t;
+}
+
+void Scrollbar::OnPointerDown(const PointerEvent& e) {
+  Selectable::OnPointerDown(e);
+  if (isPressed()) SetValue(ValueAt(e.screenPosition));
+}
+
+void Scrollbar::OnDrag(const PointerEvent& e) {
+  if (isPressed()) SetValue(ValueAt(e.screenPosition));
+}
+
+void Scrollbar::UpdateHandle() {
+  RectTransform* handle = handleRect.Get();
+  if (!handle) return;
+  float start = value_ * (1 - size_);
+  float end = start + size_;
+  if (Reversed(direction_)) {
+    const float s = start;
+    start = 1 - end;
+    end = 1 - s;
+  }
+  if (Horizontal(direction_)) {
+    handle->anchorMin = {start, 0};
+    handle->anchorMax = {end, 1};
+  } else {
+    handle->anchorMin = {0, start};
+    handle->anchorMax = {1, end};
+  }
+}
+
+}  // namespace puntos
