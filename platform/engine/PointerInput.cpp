@@ -87,6 +87,7 @@ void PointerInput::UpdateHover(Pointer& p, SceneObject* now, const PointerEvent&
 void PointerInput::Process() {
   keysDown_.clear();
   typed_.clear();
+  presses_.clear();
   auto events = std::move(queue_);
   queue_.clear();
   for (const RawEvent& ev : events) {
@@ -111,6 +112,7 @@ void PointerInput::Process() {
     const PointerEvent e = MakeEvent(p, delta);
     switch (ev.kind) {
       case Kind::Press: {
+        presses_.emplace_back(p.id, ev.screen);
         UpdateHover(p, hit, e);
         p.down = true;
         p.dragging = false;

@@ -75,6 +75,9 @@ class PointerInput {
   int pressedCount() const;
   // Positions of the pointers pressed now, by pointer id.
   std::vector<std::pair<int, Vec2>> pressedPointers() const;
+  // The presses of this frame (pointer id, screen position), also those
+  // already released again within the frame.
+  const std::vector<std::pair<int, Vec2>>& pressesThisFrame() const { return presses_; }
 
   float dragThreshold = 10;  // pixels
 
@@ -116,6 +119,7 @@ class PointerInput {
   std::set<Key> keysDown_;
   std::set<Key> keysHeld_;
   std::string typed_;
+  std::vector<std::pair<int, Vec2>> presses_;
 };
 
 }  // namespace puntos

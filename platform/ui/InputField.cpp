@@ -83,8 +83,6 @@ std::string InputField::displayText() const {
 void InputField::Focus() {
   if (focused_ || !IsInteractable()) return;
   focused_ = true;
-  pressedBefore_.clear();
-  for (const auto& [id, at] : engine().input().pressedPointers()) pressedBefore_.insert(id);
 }
 
 void InputField::EndEdit() {
@@ -97,19 +95,12 @@ void InputField::OnPointerClick(const PointerEvent&) {
   if (ClickAllowed()) Focus();
 }
 
-bool InputField::PressedElsewhere() {
-  // FIXME: only presses still held at Update are seen; a press and release
-  // within one frame (PointerInput::Tap) outside the field goes unnoticed,
-  // because the input offers no list of this frame's presses.
+bool InputField::PressedElsewhere() const {
   const RectTransform* rt = owner().GetComponent<RectTransform>();
-  std::set<int> now;
-  bool elsewhere = false;
-  for (const auto& [id, at] : engine().input().pressedPointers()) {
-    now.insert(id);
-    if (!pressedBefore_.contains(id) && !(rt && rt->Contains(at))) elsewhere = true;
+  for (const auto& [id, at] : engine().input().pressesThisFrame()) {
+    if (!(rt && rt->Contains(at))) return true;
   }
-  pressedBefore_ = std::move(now);
-  return elsewhere;
+  return false;
 }
 
 void InputField::Update() {

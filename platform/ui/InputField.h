@@ -18,7 +18,6 @@
 // When textComponent is set, its text is kept equal to displayText(), with its
 // rich text off, so that what the player types is shown as typed.
 
-#include <set>
 #include <string>
 
 #include "platform/ui/Event.h"
@@ -59,14 +58,13 @@ class InputField final : public ComponentOf<InputField, Selectable> {
  private:
   // Whether a pointer pressed for the first time since the last frame lies
   // outside the field.
-  bool PressedElsewhere();
+  bool PressedElsewhere() const;
   void ApplyTyping(const std::string& typed, bool backspace);
   void Store(std::string text, bool notify);
   void SyncTextComponent();
 
   std::string text_;
   bool focused_ = false;
-  std::set<int> pressedBefore_;  // pointers already down at the last look
 };
 
 }  // namespace puntos

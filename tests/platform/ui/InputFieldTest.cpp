@@ -69,6 +69,12 @@ TEST_F(InputFieldTest, APressElsewhereEndsTheEditingAPressOnItDoesNot) {
   Release(elsewhere);
   Type("x");
   EXPECT_EQ(field.text(), "ana");
+
+  // A tap elsewhere, pressed and released within one frame, ends it too.
+  Tap(onField);
+  ASSERT_TRUE(field.isFocused());
+  Tap(elsewhere);
+  EXPECT_FALSE(field.isFocused());
 }
 
 TEST_F(InputFieldTest, ANonInteractableFieldTakesNoFocus) {
