@@ -15,6 +15,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -86,6 +88,27 @@ class Engine {
   // frame's network step, in the order they were posted.
   void Post(std::function<void()> task);
 
+  // Per-engine state of the layers above (the language, settings, ...): one
+  // object of each type, made on first use, kept across scene changes and
+  // freed after the scene when the engine goes. This is how code that needs
+  // "one per game" avoids process-wide globals.
+  template <class T>
+  T& Service() {
+    std::shared_ptr<void>& slot = services_[typeid(T)];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+  // The service of type T if one was made or set, else null.
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  void SetService(std::shared_ptr<T> service) {
+    services_[typeid(T)] = std::move(service);
+  }
+
   // Scenes by name: a builder fills a fresh scene. LoadScene takes effect at
   // the end of the frame; it returns false for an unknown name.
   void RegisterScene(std::string name, std::function<void(Scene&)> build);
@@ -100,6 +123,7 @@ class Engine {
   std::unique_ptr<Clock> clock_;
   Scheduler scheduler_;
   std::unique_ptr<PreferenceStore> preferences_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   PointerInput input_;
   std::unique_ptr<Scene> scene_;
   Backend* backend_ = nullptr;

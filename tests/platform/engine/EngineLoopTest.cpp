@@ -72,6 +72,21 @@ TEST_F(EngineLoopTest, LoadSceneReplacesTheSceneAtTheEndOfTheFrame) {
   EXPECT_EQ(Events(), (Journal{"old.Awake", "old.Start", "old.OnDestroy", "new.Awake"}));
 }
 
+struct Language {
+  std::string code = "ES";
+};
+
+TEST_F(EngineLoopTest, ServicesAreOnePerEngine) {
+  Engine other;
+  EXPECT_EQ(engine.FindService<Language>(), nullptr);
+  engine.Service<Language>().code = "DE";
+  EXPECT_EQ(&engine.Service<Language>(), engine.FindService<Language>());
+  EXPECT_EQ(other.Service<Language>().code, "ES");
+  other.SetService(std::make_shared<Language>(Language{"AR"}));
+  EXPECT_EQ(other.Service<Language>().code, "AR");
+  EXPECT_EQ(engine.Service<Language>().code, "DE");
+}
+
 struct Quitter : ComponentOf<Quitter> {
   void Update() override {
     if (++frames == 3) engine().Quit();
