@@ -1,0 +1,28 @@
+#pragma once
+// AdaptadorPuntoDemontajeAPunto: lets an object with a cell view (Punto) stand
+// where a mounting point is expected. Mounting a skin id shows a closed box in
+// that skin (PuntoCompleto of the Punto on the same object, when there is one);
+// mounting a number and unmounting do nothing. The loot-box reward is shown
+// this way.
+//
+// FIXME: the kit's mounting interface IPuntoDeMontaje does not exist yet; once it
+// does, this class implements it with these three operations in this order.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace puntos {
+
+class AdaptadorPuntoDemontajeAPunto final : public ComponentOf<AdaptadorPuntoDemontajeAPunto> {
+ public:
+  // Shows the box of the Punto on this object in skin `id`.
+  void montar(const std::string& id);
+  // Does nothing.
+  void montar(std::int32_t id);
+  // Does nothing.
+  void desmontar();
+};
+
+}  // namespace puntos

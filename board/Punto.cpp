@@ -1,0 +1,155 @@
+#include "board/Punto.h"
+
+#include "board/ItemSpawnV2.h"
+#include "platform/engine/Engine.h"
+
+namespace puntos {
+
+namespace {
+
+const std::string kNeutral = "5000";
+
+// The look's skin id, or null when it has no label.
+const std::string* IdDe(const SceneObject& visual) {
+  const ItemSpawnV2* item = visual.GetComponent<ItemSpawnV2>();
+  return item ? &item->Id : nullptr;
+}
+
+bool TieneId(const SceneObject& visual, const std::string& id) {
+  const std::string* own = IdDe(visual);
+  return own && *own == id;
+}
+
+// Effects are optional decorations of a look: nobody needs to answer.
+template <class... A>
+void Difundir(SceneObject& visual, const char* mensaje, A&&... arg) {
+  SceneObject& raiz = visual.parent() ? *visual.parent() : visual;
+  raiz.BroadcastMessage(mensaje, std::forward<A>(arg)..., SendOptions::DontRequireReceiver);
+}
+
+}  // namespace
+
+Punto::Punto() {
+  receive("Toque", &Punto::Toque);
+  receive("activarEfecto", &Punto::activarEfecto);
+}
+
+Punto::Punto(const Punto& other)
+    : ComponentOf<Punto>(other),
+      Lado(other.Lado),
+      Arriba(other.Arriba),
+      Completo(other.Completo),
+      VisualLado(other.VisualLado),
+      VisualArriba(other.VisualArriba),
+      VisualCompleto(other.VisualCompleto),
+      textMesh(other.textMesh),
+      Ubicacion(other.Ubicacion),
+      PuntoDatosLocal(std::make_shared<PuntoDatos>()),
+      desplazamientoBase(other.desplazamientoBase),
+      EscalaY(other.EscalaY),
+      EscalaX(other.EscalaX),
+      bloqueaSensor(other.bloqueaSensor) {}
+
+void Punto::ActualizarBarras() {
+  const float b = desplazamientoBase, sx = EscalaX, sy = EscalaY;
+  if (SceneObject* o = Arriba.Get()) {
+    Transform& t = o->transform();
+    t.localScale = {1, sy - b, 1};
+    t.localPosition = {0, b + (sy - 1) / 2, 0};
+  }
+  if (SceneObject* o = Lado.Get()) {
+    Transform& t = o->transform();
+    t.localScale = {sx - b, 1, 1};
+    t.localPosition = {b + (sx - 1) / 2, 0, 0};
+  }
+  if (SceneObject* o = Completo.Get()) {
+    Transform& t = o->transform();
+    t.localScale = {sx - b, sy - b, t.localScale.z};
+    t.localPosition = {b + (sx - 1) / 2, b + (sy - 1) / 2, 0};
+  }
+}
+
+void Punto::ocultarVisual() {
+  for (const auto* lista : {&VisualArriba, &VisualLado, &VisualCompleto}) {
+    for (const Ref<SceneObject>& v : *lista) {
+      if (SceneObject* o = v.Get()) o->SetActive(false);
+    }
+  }
+}
+
+void Punto::Toque(SensorRaya::Modo _SensorDetectaToque) {
+  if (bloqueaSensor == SensorBloqueado::Ambos) return;
+  if (_SensorDetectaToque == SensorRaya::Modo::Lado && bloqueaSensor != SensorBloqueado::Lado && !EstaLadoActivo()) {
+    owner().SendMessageUpwards("ToqueLado", Ubicacion);
+    return;
+  }
+  if (_SensorDetectaToque == SensorRaya::Modo::Arriba && bloqueaSensor != SensorBloqueado::Arriba &&
+      !EstaArribaActivo()) {
+    owner().SendMessageUpwards("ToqueArriba", Ubicacion);
+  }
+}
+
+void Punto::LadoCompleto(const std::string& _Id) {
+  PuntoDatosLocal->LadoEstaCompleto = _Id;
+  MostrarRaya(VisualLado, _Id);
+}
+
+void Punto::ArribaCompleto(const std::string& _Id) {
+  PuntoDatosLocal->ArribaEstaCompleto = _Id;
+  MostrarRaya(VisualArriba, _Id);
+}
+
+void Punto::MostrarRaya(const std::vector<Ref<SceneObject>>& visuales, const std::string& _Id) {
+  bool encontrado = false;
+  for (const Ref<SceneObject>& v : visuales) {
+    SceneObject* o = v.Get();
+    if (!o || !TieneId(*o, _Id)) continue;
+    encontrado = true;
+    o->SetActive(true);
+    if (_Id != kNeutral) Difundir(*o, "activarEfecto", kEfectoRaya);
+  }
+  if (!encontrado) SinVisual(visuales, _Id);
+}
+
+void Punto::PuntoCompleto(const std::string& _Id) {
+  PuntoDatosLocal->PuntoEstaCompleto = _Id;
+  bool encontrado = false;
+  for (const Ref<SceneObject>& v : VisualCompleto) {
+    SceneObject* o = v.Get();
+    if (!o) continue;
+    if (!TieneId(*o, _Id)) {
+      o->SetActive(false);
+      continue;
+    }
+    encontrado = true;
+    o->SetActive(true);
+    if (_Id != kNeutral) {
+      Difundir(*o, "desActivarEfecto");
+      Difundir(*o, "activarEfecto", kEfectoCaja);
+    }
+  }
+  if (!encontrado) SinVisual(VisualCompleto, _Id);
+}
+
+void Punto::SinVisual(const std::vector<Ref<SceneObject>>& visuales, const std::string& _Id) {
+  log().Warning("Id no encontrado " + _Id);
+  if (!visuales.empty()) {
+    if (SceneObject* primero = visuales.front().Get()) primero->SetActive(true);
+  }
+}
+
+std::vector<std::string> Punto::SkinVisualDisponible() const {
+  std::vector<std::string> ids;
+  for (const Ref<SceneObject>& v : VisualCompleto) {
+    if (const SceneObject* o = v.Get()) {
+      if (const std::string* id = IdDe(*o)) ids.push_back(*id);
+    }
+  }
+  return ids;
+}
+
+void Punto::setText(std::int32_t x, std::int32_t y) {
+  if (TextMesh* t = textMesh.Get()) t->text = std::to_string(x) + "-" + std::to_string(y);
+}
+
+}  // namespace puntos

@@ -1,0 +1,7 @@
+#include "board/SensorRaya.h"
+
+namespace puntos {
+
+void SensorRaya::OnPointerDown(const PointerEvent&) { owner().SendMessageUpwards("Toque", SensorDetectaToque); }
+
+}  // namespace puntos
