@@ -1,0 +1,245 @@
+#include "board/Tablero.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "board/PuntoDatos.h"
+#include "platform/engine/Engine.h"
+
+namespace puntos {
+
+namespace {
+
+const std::string kNeutral = "5000";
+
+// A cell index from a vector component, truncated toward zero.
+std::int32_t Truncar(float v) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e9f) throw std::out_of_range("Tablero: cell index out of range");
+  return static_cast<std::int32_t>(std::trunc(v));
+}
+
+}  // namespace
+
+Tablero::Tablero() {
+  receive("ToqueLado", &Tablero::ToqueLado);
+  receive("ToqueArriba", &Tablero::ToqueArriba);
+  receive("FinDeJuegoConDemora", &Tablero::FinDeJuegoConDemora);
+  receive("OnClickGamePlayPause", &Tablero::OnClickGamePlayPause);
+  receive("OnClickGamePlayContinue", &Tablero::OnClickGamePlayContinue);
+  receive("ReiniciarTablero", static_cast<void (Tablero::*)()>(&Tablero::ReiniciarTablero));
+}
+
+std::size_t Tablero::Index(std::int32_t k) {
+  if (k < 0) throw std::out_of_range("Tablero: negative index");
+  return static_cast<std::size_t>(k);
+}
+
+Punto& Tablero::Celda(std::int32_t i, std::int32_t j) const {
+  Punto* p = Puntos.at(Index(i)).at(Index(j)).Get();
+  if (!p) throw std::out_of_range("Tablero: the cell is gone");
+  return *p;
+}
+
+ITablero* Tablero::Juego() const { return dynamic_cast<ITablero*>(JuegoConTablero.Get()); }
+
+void Tablero::Enviar(const char* mensaje) { SendMessage(mensaje, SendOptions::DontRequireReceiver); }
+
+void Tablero::Start() {
+  GamePlayPause = true;
+  JuegoConTablero.Reset();
+  for (Component* c : owner().GetComponents<Component>()) {
+    if (dynamic_cast<ITablero*>(c)) {
+      JuegoConTablero.Reset(c);
+      break;
+    }
+  }
+  // Cells already under eje (a rebuild before the board started) would stay
+  // behind the new grid, touchable but outside it.
+  DestruirCeldas();
+  Inicializar();
+}
+
+void Tablero::DestruirCeldas() {
+  if (SceneObject* padre = eje.Get()) {
+    for (Punto* p : padre->GetComponentsInChildren<Punto>(true)) scene().Destroy(p->owner());
+  }
+}
+
+void Tablero::Inicializar() {
+  if (x < 2 || y < 2) throw std::invalid_argument("Tablero: a board needs at least 2 x 2 dots");
+  SceneObject* plantilla = puntoGameObjet.Get();
+  SceneObject* padre = eje.Get();
+  if (!plantilla || !padre) throw std::invalid_argument("Tablero: the cell template or eje is missing");
+  if (!plantilla->GetComponent<Punto>()) throw std::invalid_argument("Tablero: the cell template has no Punto");
+
+  for (std::int32_t k = 0; k < LimiteJugadores; ++k) PuntosJugador.at(Index(k)) = 0;
+  ContCombo = 0;
+
+  const float espacioX = TamanioX / static_cast<float>(x - 1);
+  const float espacioY = TamanioY / static_cast<float>(y - 1);
+  Puntos.assign(Index(x), std::vector<Ref<Punto>>(Index(y)));
+  for (std::int32_t i = 0; i < x; ++i) {
+    for (std::int32_t j = 0; j < y; ++j) {
+      SceneObject& celda = scene().Instantiate(*plantilla, padre);
+      // The template may be kept switched off in the scene; its cells play.
+      celda.SetActive(true);
+      Punto& punto = *celda.GetComponent<Punto>();
+      celda.transform().SetPosition(
+          {espacioX * static_cast<float>(i) - desplazamiento, espacioY * static_cast<float>(j) - desplazamiento, 0});
+      punto.EscalaX = espacioX;
+      punto.EscalaY = espacioY;
+      punto.ActualizarBarras();
+      punto.Ubicacion = {static_cast<float>(i), static_cast<float>(j)};
+      punto.ocultarVisual();
+      punto.PuntoDatosLocal->PuntoEstaCompleto = "no";
+      const bool ultimaFila = j == y - 1, ultimaColumna = i == x - 1;
+      if (ultimaFila && ultimaColumna) {
+        punto.bloqueaSensor = Punto::SensorBloqueado::Ambos;
+      } else if (ultimaFila) {
+        punto.bloqueaSensor = Punto::SensorBloqueado::Arriba;
+      } else if (ultimaColumna) {
+        punto.bloqueaSensor = Punto::SensorBloqueado::Lado;
+      }
+      Puntos[Index(i)][Index(j)].Reset(&punto);
+    }
+  }
+  PuntosDatos = MatrizPuntos::FromCells(x, y, [&](std::int32_t i, std::int32_t j) {
+    return Celda(i, j).PuntoDatosLocal;
+  });
+}
+
+void Tablero::FijarTablero(std::int32_t _x, std::int32_t _y) {
+  x = _x;
+  y = _y;
+}
+
+void Tablero::ReiniciarTablero() {
+  GamePlayPause = false;
+  DestruirCeldas();
+  // The turn carries over from the last match, unless the seat no longer exists
+  // (a four-seat match followed by a two-seat one).
+  if (Turno < 0 || Turno >= LimiteJugadores) Turno = 0;
+  Inicializar();
+  Enviar("ActualizarInterfazJuego");
+  TurnoBloqueado = false;
+  ReiniciarEstadisticas();
+}
+
+void Tablero::ReiniciarTablero(std::int32_t i, std::int32_t j) {
+  x = i;
+  y = j;
+  ReiniciarTablero();
+}
+
+void Tablero::ToqueLado(Vec2 _Ubicacion) {
+  Enviar("MaxFPS");
+  if (GamePlayPause || TurnoBloqueado) return;
+  Celda(Truncar(_Ubicacion.x), Truncar(_Ubicacion.y)).LadoCompleto(VisualJugadorActual());
+  VerificarTablero(_Ubicacion);
+}
+
+void Tablero::ToqueArriba(Vec2 _Ubicacion) {
+  Enviar("MaxFPS");
+  if (GamePlayPause || TurnoBloqueado) return;
+  Celda(Truncar(_Ubicacion.x), Truncar(_Ubicacion.y)).ArribaCompleto(VisualJugadorActual());
+  VerificarTablero(_Ubicacion);
+}
+
+void Tablero::CopiarDatos() {
+  for (std::int32_t i = 0; i < x; ++i)
+    for (std::int32_t j = 0; j < y; ++j) PuntosDatos.set(i, j, Celda(i, j).PuntoDatosLocal);
+}
+
+std::int32_t Tablero::VerificarTablero(Vec2 _Ubicacion) {
+  const std::int32_t c = Truncar(_Ubicacion.x), r = Truncar(_Ubicacion.y);
+  CopiarDatos();
+  struct Caja {
+    std::int32_t i, j;
+  };
+  std::vector<Caja> candidatas{{c, r}};
+  if (c > 0) candidatas.push_back({c - 1, r});
+  if (r > 0) candidatas.push_back({c, r - 1});
+
+  std::int32_t n = 0;
+  for (const Caja& caja : candidatas) {
+    if (!VerificarPuntoCompleto(caja.i, caja.j, PuntosDatos)) continue;
+    Celda(caja.i, caja.j).PuntoCompleto(VisualJugadorActual());
+    ++n;
+  }
+  if (n == 0) {
+    ContCombo = 0;
+    Turno = Turno + 1 >= LimiteJugadores ? 0 : Turno + 1;
+    Enviar("CambioTurno");
+    return 0;
+  }
+  ContCombo += n;
+  PuntosJugador.at(Index(Turno)) += n;
+  if (Turno == 0 && ContCombo > MejorCombo) MejorCombo = ContCombo;
+  VerificaVictoria();
+  Enviar("CambioTurno");
+  Enviar("ActualizarInterfazJuego");
+  return n;
+}
+
+bool Tablero::VerificarPuntoCompleto(std::int32_t i, std::int32_t j, const MatrizPuntos& _Puntos) const {
+  if (i == x - 1 || j == y - 1) return false;
+  return PuntoDatos::VerificarPuntoCompleto(i, j, _Puntos, x, y);
+}
+
+void Tablero::VerificaVictoria() {
+  if (!PuntoDatos::VerificarFinDeJuego(PuntosDatos, x, y)) return;
+  GamePlayPause = true;
+  log().Info(" Fin de juego !!");
+  std::string resultado;
+  if (LimiteJugadores == 2) {
+    const std::int32_t p0 = PuntosJugador[0], p1 = PuntosJugador[1];
+    // Boxes owned by "5000" belong to no seat; a board closed by nobody has no share.
+    Efectividad = p0 + p1 > 0 ? static_cast<float>(p0) / static_cast<float>(p0 + p1) : 0.f;
+    resultado = p0 > p1 ? "0" : p1 > p0 ? "1" : "-1";
+  } else if (LimiteJugadores > 2) {
+    std::int32_t mayor = 0;
+    for (std::int32_t k = 0; k < LimiteJugadores; ++k) mayor = std::max(mayor, PuntosJugador.at(Index(k)));
+    std::int32_t ganador = -1, empatados = 0;
+    for (std::int32_t k = 0; k < LimiteJugadores; ++k) {
+      if (PuntosJugador[Index(k)] == mayor) {
+        ganador = k;
+        ++empatados;
+      }
+    }
+    resultado = empatados == 1 ? std::to_string(ganador) : "-1";
+  } else {
+    TurnoBloqueado = true;
+    return;
+  }
+  GanadorId = resultado;
+  Invoke("FinDeJuegoConDemora", EsperaFinJuego);
+  TurnoBloqueado = true;
+}
+
+void Tablero::VerificarTodoTableroNivel() {
+  log().Info("verifico tablero nivel");
+  CopiarDatos();
+  for (std::int32_t i = 0; i < x; ++i) {
+    for (std::int32_t j = 0; j < y; ++j) {
+      if (VerificarPuntoCompleto(i, j, PuntosDatos)) Celda(i, j).PuntoCompleto(kNeutral);
+    }
+  }
+}
+
+void Tablero::FinDeJuegoConDemora() {
+  if (ITablero* juego = Juego()) juego->FinJuego(GanadorId);
+}
+
+void Tablero::OnClickGamePlayPause() { GamePlayPause = true; }
+
+void Tablero::OnClickGamePlayContinue() { GamePlayPause = false; }
+
+void Tablero::ReiniciarEstadisticas() {
+  InicioPartida = static_cast<float>(engine().time());
+  MejorCombo = 0;
+  Efectividad = 0;
+  Cuadros = 0;
+}
+
+}  // namespace puntos

@@ -1,0 +1,109 @@
+#pragma once
+// Tablero: the board of one match. It builds the grid of cell views as template
+// copies of puntoGameObjet under eje, draws lines for the seat in Turno, scores
+// the boxes a line closes (the seat keeps the turn) or passes the turn, keeps the
+// match statistics, decides the winner when no box is left, and reports the end,
+// EsperaFinJuego seconds later, to the ITablero on its own scene object.
+//
+// Lines arrive as the upward messages "ToqueLado" / "ToqueArriba" from the cell
+// views, or as direct calls for the computer; the board does not check whether
+// the line exists or is drawn (the cell views and the opponent filter that). A
+// cell outside the grid fails with std::out_of_range.
+//
+// Messages sent to its own object, which need no receiver: "MaxFPS" before every
+// line request, "CambioTurno" after every accepted line, "ActualizarInterfazJuego"
+// after a rebuild and after a line that closed a box.
+//
+// States (GamePlayPause, TurnoBloqueado): Constructed (false, true); Idle after
+// Start (true, true); Playing after ReiniciarTablero (false, false); Paused
+// (true, false); Finished (true, true). Lines are accepted only while Playing.
+// A rebuild does not cancel a pending end report.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/ITablero.h"
+#include "board/MatrizPuntos.h"
+#include "board/Punto.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace puntos {
+
+class Tablero final : public ComponentOf<Tablero> {
+ public:
+  Tablero();
+
+  std::int32_t x = 3;                 // dots along the first index
+  std::int32_t y = 3;                 // dots along the second index
+  float TamanioX = 14;                // world distance from the first to the last column
+  float TamanioY = 14;                // world distance from the first to the last row
+  float desplazamiento = 7;           // subtracted from both world coordinates
+  Ref<SceneObject> puntoGameObjet;    // the cell template, with a Punto
+  Ref<SceneObject> eje;               // parent of the cells
+  std::vector<std::vector<Ref<Punto>>> Puntos;  // cell views, Puntos[i][j]
+  MatrizPuntos PuntosDatos;           // the cell views' own records
+  std::int32_t ContCombo = 0;         // boxes of the current seat's run
+  std::vector<std::string> VisualJugadorSeleccionada{"0", "1"};  // skin id per seat
+  std::vector<std::string> VisualJugadorDisponible{"0", "1"};    // skins the computer may wear
+  std::int32_t Turno = 0;             // the seat whose turn it is
+  std::int32_t LimiteJugadores = 2;   // seats, 2 to 4
+  std::array<std::int32_t, 4> PuntosJugador{};  // boxes per seat in this match
+  bool TurnoBloqueado = true;         // lines refused
+  std::string GanadorId;              // last result: the seat, or "-1"
+  float EsperaFinJuego = 2;           // seconds from the last box to the end report
+  bool GamePlayPause = false;         // lines refused
+  float InicioPartida = 0;            // engine time at the start of the match
+  std::int32_t MejorCombo = 0;        // seat 0's longest run
+  float Efectividad = 0;              // seat 0's share of the boxes (two seats)
+  std::int32_t Cuadros = 0;           // reset with the statistics only
+  // FIXME: the mixer group of every sound of the cells; routing waits for the
+  // audio layer, so this only names the group for now.
+  std::string SalidaAudioJuego;
+  Ref<Component> JuegoConTablero;     // the owner, an ITablero on this object
+
+  // The skin id of the seat in Turno.
+  const std::string& VisualJugadorActual() const { return VisualJugadorSeleccionada.at(Index(Turno)); }
+  // The owner as its interface, or null.
+  ITablero* Juego() const;
+
+  // Idle grid: pauses, finds the owner and builds the cells.
+  void Start() override;
+  // Builds the x * y grid of cells. Throws std::invalid_argument for a side below
+  // 2 dots or a missing or Punto-less template.
+  void Inicializar();
+  // Sets the size of the next rebuild only.
+  void FijarTablero(std::int32_t _x, std::int32_t _y);
+  // A new match on a new grid of the current size; Turno is kept.
+  void ReiniciarTablero();
+  void ReiniciarTablero(std::int32_t i, std::int32_t j);
+  // Draw a line of cell (trunc x, trunc y) for the seat in Turno.
+  void ToqueLado(Vec2 _Ubicacion);
+  void ToqueArriba(Vec2 _Ubicacion);
+  // Scores the line just drawn at that cell and moves the turn; the boxes closed.
+  std::int32_t VerificarTablero(Vec2 _Ubicacion);
+  // Whether box (i, j) has four drawn sides and no owner.
+  bool VerificarPuntoCompleto(std::int32_t i, std::int32_t j, const MatrizPuntos& _Puntos) const;
+  // Ends the match when every box has an owner.
+  void VerificaVictoria();
+  // Gives the boxes closed by a level's preset lines the owner "5000".
+  void VerificarTodoTableroNivel();
+  // The delayed end report.
+  void FinDeJuegoConDemora();
+  void OnClickGamePlayPause();
+  void OnClickGamePlayContinue();
+  void ReiniciarEstadisticas();
+
+ private:
+  static std::size_t Index(std::int32_t k);
+  Punto& Celda(std::int32_t i, std::int32_t j) const;
+  // Destroys the object of every Punto under eje (at the end of the frame).
+  void DestruirCeldas();
+  // Points PuntosDatos at the cell views' records.
+  void CopiarDatos();
+  void Enviar(const char* mensaje);
+};
+
+}  // namespace puntos
