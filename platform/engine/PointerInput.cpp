@@ -61,12 +61,16 @@ PointerEvent PointerInput::MakeEvent(const Pointer& p, Vec2 delta) const {
 }
 
 template <class F>
-void PointerInput::Dispatch(SceneObject* target, F&& call) {
-  if (!target || target->destroying() || !target->activeInHierarchy()) return;
+void PointerInput::Dispatch(SceneObject* target, F&& call, Ending ending) {
+  if (!target || target->destroying()) return;
+  // What was pressed or entered always gets its release, drag end and exit,
+  // even when it was switched off in between, so no widget stays pressed.
+  const bool closing = ending == Ending::Yes;
+  if (!closing && !target->activeInHierarchy()) return;
   const std::size_t count = target->componentCount();
   for (std::size_t i = 0; i < count && i < target->componentCount(); ++i) {
     Component& c = target->component(i);
-    if (!c.IsActiveAndEnabled()) continue;
+    if (c.destroyed() || (!closing && !c.IsActiveAndEnabled())) continue;
     try {
       call(c);
     } catch (const std::exception& e) {
@@ -79,7 +83,7 @@ void PointerInput::Dispatch(SceneObject* target, F&& call) {
 void PointerInput::UpdateHover(Pointer& p, SceneObject* now, const PointerEvent& e) {
   SceneObject* before = p.hover.Get();
   if (before == now) return;
-  Dispatch(before, [&](Component& c) { c.OnPointerExit(e); });
+  Dispatch(before, [&](Component& c) { c.OnPointerExit(e); }, Ending::Yes);
   p.hover.Reset(now);
   Dispatch(now, [&](Component& c) { c.OnPointerEnter(e); });
 }
@@ -136,8 +140,8 @@ void PointerInput::Process() {
         if (!p.down) break;
         UpdateHover(p, hit, e);
         SceneObject* pressed = p.pressed.Get();
-        if (p.dragging) Dispatch(pressed, [&](Component& c) { c.OnEndDrag(e); });
-        Dispatch(pressed, [&](Component& c) { c.OnPointerUp(e); });
+        if (p.dragging) Dispatch(pressed, [&](Component& c) { c.OnEndDrag(e); }, Ending::Yes);
+        Dispatch(pressed, [&](Component& c) { c.OnPointerUp(e); }, Ending::Yes);
         if (pressed && pressed == hit) Dispatch(pressed, [&](Component& c) { c.OnPointerClick(e); });
         p.down = false;
         p.dragging = false;

@@ -109,8 +109,9 @@ class PointerInput {
   SceneObject* Raycast(Vec2 screen, Vec2& world);
   void UpdateHover(Pointer& p, SceneObject* now, const PointerEvent& e);
   PointerEvent MakeEvent(const Pointer& p, Vec2 delta) const;
+  enum class Ending { No, Yes };
   template <class F>
-  void Dispatch(SceneObject* target, F&& call);
+  void Dispatch(SceneObject* target, F&& call, Ending ending = Ending::No);
 
   Engine& engine_;
   std::vector<Entry> raycasters_;

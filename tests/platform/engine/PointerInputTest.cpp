@@ -102,6 +102,17 @@ TEST_F(PointerInputTest, ReleasingElsewhereIsNoClick) {
   EXPECT_EQ(std::count(j.begin(), j.end(), "b.Click"), 0);
 }
 
+TEST_F(PointerInputTest, WhatWasPressedGetsItsReleaseEvenWhenSwitchedOffMeanwhile) {
+  SceneObject& knob = Box("knob", {0, 0}, 10);
+  engine.input().Press({0, 0}, 1);
+  engine.Step();
+  knob.SetActive(false);
+  engine.input().Release({0, 0}, 1);
+  engine.Step();
+  // Switched off, it is no longer under the finger: it is left, then released.
+  EXPECT_EQ(Without("Stay"), (Journal{"knob.Enter", "knob.Down", "knob.Exit", "knob.Up"}));
+}
+
 TEST_F(PointerInputTest, TheCameraMapsScreenPixelsToTheWorld) {
   SceneObject& cam = scene().CreateObject("camera");
   cam.SetTag("MainCamera");
