@@ -1,0 +1,56 @@
+#include "Tavix/ui/Dialogo.h"
+
+#include "platform/engine/Engine.h"
+
+namespace puntos {
+
+Dialogo::Dialogo() {
+  receive("mostrarDialogo", static_cast<void (Dialogo::*)()>(&Dialogo::mostrarDialogo));
+  receive("respuestaDialogoSi", &Dialogo::respuestaDialogoSi);
+  receive("respuestaDialogoNo", &Dialogo::respuestaDialogoNo);
+}
+
+void Dialogo::Start() {
+  UiDialogo* vista = dialogoMenu.Get();
+  if (!vista) return;
+  Ref<Dialogo> self(this);
+  vista->onClickNoButton([self] {
+    if (self) self->respuestaDialogoNo();
+  });
+  vista->onClickSiButton([self] {
+    if (self) self->respuestaDialogoSi();
+  });
+}
+
+void Dialogo::mostrarDialogo(SceneObject* _duenio, const std::string& _titulo, const std::string& _descripcion,
+                             const std::string& _textoSi, const std::string& _textoNo) {
+  UiDialogo* vista = dialogoMenu.Get();
+  if (!vista) {
+    log().Warning("dialogoMenu No encontrado -Arrastre UiDialogo en el editor");
+    return;
+  }
+  duenio = _duenio;
+  vista->setTitulo(_titulo);
+  vista->setDescripcion(_descripcion);
+  vista->setTextoSiButton(_textoSi);
+  vista->setTextoNoButton(_textoNo);
+  vista->owner().SendMessage("showMenu");
+}
+
+void Dialogo::mostrarDialogo(const std::string& _titulo, const std::string& _descripcion) {
+  mostrarDialogo(nullptr, _titulo, _descripcion, "Si", "No");
+}
+
+void Dialogo::mostrarDialogo() { mostrarDialogo("Prueba dialogo", "Esta seguro"); }
+
+void Dialogo::respuestaDialogoSi() { Responder(true); }
+
+void Dialogo::respuestaDialogoNo() { Responder(false); }
+
+void Dialogo::Responder(bool respuesta) {
+  SceneObject* destino = duenio ? duenio.Get() : &owner();
+  destino->SendMessage("RespuestaDialogo", respuesta);
+  if (UiDialogo* vista = dialogoMenu.Get()) vista->owner().SendMessage("hideMenu");
+}
+
+}  // namespace puntos
