@@ -1,0 +1,1 @@
+#include "game/Final3EstrellasAnimatorController.h"

@@ -1,0 +1,90 @@
+#include "game/menuLootBox.h"
+
+#include "board/AdaptadorPuntoDemontajeAPunto.h"
+#include "platform/engine/Logger.h"
+
+namespace puntos {
+
+namespace {
+
+void Activo(const Ref<SceneObject>& objeto, bool activo) {
+  if (objeto) objeto->SetActive(activo);
+}
+void Activo(const Ref<Button>& boton, bool activo) {
+  if (boton) boton->owner().SetActive(activo);
+}
+
+}  // namespace
+
+menuLootBox::menuLootBox() {
+  receive("Init", &menuLootBox::Init);
+  receive("ShowLootBoxClose", &menuLootBox::ShowLootBoxClose);
+  receive("ShowRewar", &menuLootBox::ShowRewar);
+  receive("OnClickClaimRewar", &menuLootBox::OnClickClaimRewar);
+}
+
+void menuLootBox::Start() {
+  // A panel first switched on by the game controller has already been given
+  // its display in the same frame; starting must not wipe it.
+  if (!mostrado_) Init();
+}
+
+void menuLootBox::setBoxes(std::int32_t value) {
+  ContBoxes = value;
+  if (BoxContText) BoxContText->text = std::to_string(value);
+}
+
+void menuLootBox::setCoins(std::int32_t value) {
+  ContCoins = value;
+  if (CoinsText) CoinsText->text = std::to_string(value);
+  // Dimmed, not hidden, while the balance does not reach the price.
+  if (ComprarButton) ComprarButton->interactable = ContCoins >= CostoBox;
+}
+
+void menuLootBox::setShowBuyPanel(bool value) {
+  CanShowBuyPanel = value;
+  Activo(BuyPanel, value);
+}
+
+void menuLootBox::Init() {
+  mostrado_ = true;
+  Activo(LootBoxClosed, false);
+  Activo(Rewar, false);
+  Activo(GetRewarButton, false);
+  Activo(OpenBoxButton, false);
+  CanSeeRewar = false;
+}
+
+void menuLootBox::ShowLootBoxClose() {
+  if (CanSeeRewar) return;
+  mostrado_ = true;
+  Activo(LootBoxClosed, true);
+  Activo(OpenBoxButton, true);
+  Activo(Rewar, false);
+  Activo(GetRewarButton, false);
+}
+
+void menuLootBox::ShowRewar(const std::string& Id) {
+  mostrado_ = true;
+  Activo(LootBoxClosed, false);
+  Activo(OpenBoxButton, false);
+  Activo(Rewar, true);
+  Activo(GetRewarButton, true);
+  if (PuntoDeMontajeGO) {
+    if (auto* montaje = PuntoDeMontajeGO->GetComponentInChildren<AdaptadorPuntoDemontajeAPunto>(true))
+      montaje->montar(Id);
+    else
+      log().Warning("menuLootBox: sin punto de montaje para " + Id);
+  }
+  CanSeeRewar = true;
+}
+
+void menuLootBox::OnClickClaimRewar() {
+  CanSeeRewar = false;
+  if (getBoxes() > 0)
+    ShowLootBoxClose();
+  else
+    Init();
+}
+
+}  // namespace puntos
