@@ -67,6 +67,10 @@ class SceneObject final : public Tracked {
   // Components.
   template <class T, class... A>
   T& AddComponent(A&&... args);
+  // Adds a component and lets `setup` set its fields before its Awake runs,
+  // as an authored scene does: AddComponentWith<Punto>([&](Punto& p) {...}).
+  template <class T, class F>
+  T& AddComponentWith(F&& setup);
   std::size_t componentCount() const { return components_.size(); }
   Component& component(std::size_t index) const { return *components_.at(index); }
 
@@ -125,6 +129,16 @@ T& SceneObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
   auto component = std::make_unique<T>(std::forward<A>(args)...);
   T& ref = *component;
+  Attach(std::move(component));
+  return ref;
+}
+
+template <class T, class F>
+T& SceneObject::AddComponentWith(F&& setup) {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponentWith takes a component type");
+  auto component = std::make_unique<T>();
+  T& ref = *component;
+  setup(ref);
   Attach(std::move(component));
   return ref;
 }

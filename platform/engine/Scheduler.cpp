@@ -9,8 +9,9 @@
 namespace puntos {
 
 namespace {
-// Frames step in float-ish increments; a call due within this of now is due.
-constexpr double kEpsilon = 1e-9;
+// Times are often authored as floats (1.2f / 30 is a hair above 0.04): a call
+// due within a microsecond of now is due, so it does not slip a frame.
+constexpr double kEpsilon = 1e-6;
 
 bool Later(const auto& a, const auto& b) {
   if (a.due != b.due) return a.due > b.due;

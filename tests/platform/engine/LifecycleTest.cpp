@@ -32,6 +32,17 @@ TEST_F(LifecycleTest, InactiveOrDisabledComponentsNeitherStartNorUpdate) {
   EXPECT_EQ(Events().back(), "disabled.Start");
 }
 
+struct Configured : ComponentOf<Configured> {
+  void Awake() override { seenInAwake = size; }
+  int size = 3;
+  int seenInAwake = 0;
+};
+
+TEST_F(LifecycleTest, AddComponentWithSetsFieldsBeforeAwake) {
+  auto& c = scene().CreateObject("o").AddComponentWith<Configured>([](Configured& c) { c.size = 13; });
+  EXPECT_EQ(c.seenInAwake, 13);
+}
+
 struct Spawner : ComponentOf<Spawner> {
   explicit Spawner(Journal* j) : journal(j) {}
   void Start() override { owner().AddComponent<Recorder>(journal, "late"); }
