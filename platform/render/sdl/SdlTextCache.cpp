@@ -1,0 +1,77 @@
+#include "platform/render/sdl/SdlTextCache.h"
+
+#include <SDL_ttf.h>
+
+namespace puntos {
+
+// The code point starting at `i`, advancing `i`; malformed bytes count as one
+// character each.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  if (i + extra >= s.size()) extra = 0;
+  char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += 1 + extra;
+  return cp;
+}
+
+bool IsArabic(char32_t c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+         (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+bool ContainsArabic(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();)
+    if (IsArabic(NextCodePoint(utf8, i))) return true;
+  return false;
+}
+
+SdlTextCache::~SdlTextCache() {
+  for (auto& [key, entry] : entries_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+int SdlTextCache::LineSkip(FontStyle style, int pixels) {
+  TTF_Font* font = fonts_.Get(style, pixels);
+  return font ? TTF_FontLineSkip(font) : pixels;
+}
+
+const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, FontStyle style, int pixels, bool rightToLeft) {
+  Key key{std::string(text), style, pixels, rightToLeft};
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    Entry entry;
+    TTF_Font* font = fonts_.Get(style, pixels);
+    if (font && !text.empty()) {
+      // Direction and script are settings of the shared font object: set them for every render.
+      TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+      TTF_SetFontScriptName(font, rightToLeft ? "Arab" : "Latn");
+      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255})) {
+        entry.texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      }
+    }
+    it = entries_.emplace(std::move(key), entry).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second;
+}
+
+void SdlTextCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 64 != 0) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > keepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace puntos

@@ -1,0 +1,211 @@
+#include "platform/render/sdl/SdlUiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/render/sdl/SdlTextLayout.h"
+#include "platform/render/sdl/TextFace.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace puntos {
+
+namespace {
+
+constexpr float kPressedShade = 0.78f;   // colour factor while pressed
+constexpr float kDisabledAlpha = 0.45f;  // opacity factor while not interactable
+constexpr float kDisabledGrey = 0.5f;    // share of grey mixed in while not interactable
+constexpr float kPressDrop = 0.04f;      // a pressed button's content moves down this share of its height
+
+const Color kInk = Color::FromRgb(0x2B2F3A);
+const Color kCheckOn = Color::FromRgb(0x0072B2);
+const Color kCheckOff = Color::FromRgb(0xDADCE0);
+const Color kHandle = Color::FromRgb(0xF4F1EA);
+
+// The nearest Canvas's sort order, or false when the object is under no
+// Canvas or under a disabled one.
+bool SortOrderOf(const SceneObject& o, int& order) {
+  const Canvas* nearest = nullptr;
+  for (const SceneObject* at = &o; at; at = at->parent()) {
+    for (const Canvas* c : at->GetComponents<Canvas>()) {
+      if (!c->enabled()) return false;
+      if (!nearest) nearest = c;
+    }
+  }
+  if (!nearest) return false;
+  order = nearest->sortOrder;
+  return true;
+}
+
+// How the widgets on and above an object change its look.
+struct WidgetLook {
+  bool pressed = false;
+  bool disabled = false;
+  float drop = 0;  // pixels down
+};
+
+WidgetLook LookOf(const SceneObject& o) {
+  WidgetLook look;
+  bool nearestSeen = false;
+  for (const SceneObject* at = &o; at; at = at->parent()) {
+    for (const Selectable* s : at->GetComponents<Selectable>()) {
+      if (!s->enabled()) continue;
+      if (!nearestSeen) {
+        look.pressed = s->isPressed();
+        look.disabled = !s->IsInteractable();
+        nearestSeen = true;
+      }
+      if (look.drop == 0 && s->isPressed() && dynamic_cast<const Button*>(s)) {
+        if (const auto* rt = at->GetComponent<RectTransform>()) look.drop = std::round(rt->rect().height * kPressDrop);
+      }
+    }
+    if (const Canvas* canvas = at->GetComponent<Canvas>(); canvas && canvas->isRoot()) break;
+  }
+  return look;
+}
+
+Color Styled(Color c, const WidgetLook& look, float alpha) {
+  if (look.pressed) c = {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
+  if (look.disabled) {
+    const float grey = (c.r + c.g + c.b) / 3;
+    auto mix = [&](float v) { return v + (grey - v) * kDisabledGrey; };
+    c = {mix(c.r), mix(c.g), mix(c.b), c.a * kDisabledAlpha};
+  }
+  c.a *= alpha;
+  return c;
+}
+
+Rect Moved(Rect r, float dy) {
+  r.y += dy;
+  return r;
+}
+
+DrawCommand Art(const Rect& r, std::string sprite, Color color) {
+  DrawCommand d;
+  d.kind = DrawKind::Art;
+  d.rect = r;
+  d.sprite = std::move(sprite);
+  d.color = color;
+  return d;
+}
+
+// The handle's rectangle inside the bar for the bar's value and size.
+Rect DefaultHandle(const Scrollbar& bar, const Rect& r) {
+  const bool horizontal =
+      bar.direction() == ScrollbarDirection::LeftToRight || bar.direction() == ScrollbarDirection::RightToLeft;
+  const float length = horizontal ? r.width : r.height;
+  const float handle = std::max(length * bar.size(), std::min(r.width, r.height));
+  const float travel = std::max(length - handle, 0.f) * bar.value();
+  switch (bar.direction()) {
+    case ScrollbarDirection::LeftToRight: return {r.x + travel, r.y, handle, r.height};
+    case ScrollbarDirection::RightToLeft: return {r.x + r.width - handle - travel, r.y, handle, r.height};
+    case ScrollbarDirection::TopToBottom: return {r.x, r.y + travel, r.width, handle};
+    case ScrollbarDirection::BottomToTop: return {r.x, r.y + r.height - handle - travel, r.width, handle};
+  }
+  return r;
+}
+
+}  // namespace
+
+void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
+  struct Item {
+    int order;
+    DrawCommand command;
+  };
+  std::vector<Item> items;
+  std::map<const Text*, TextLayout> layouts;  // for the carets
+  struct Caret {
+    int order;
+    const InputField* field;
+    Rect rect;
+    float alpha;
+  };
+  std::vector<Caret> carets;
+
+  for (SceneObject* o : scene.AllObjects(false)) {
+    int order = 0;
+    if (o->destroying() || !SortOrderOf(*o, order)) continue;
+    const RectTransform* rt = o->GetComponent<RectTransform>();
+    if (!rt) continue;
+    const float alpha = CanvasGroup::AlphaAt(*o);
+    const WidgetLook look = LookOf(*o);
+    const Rect rect = Moved(rt->rect(), look.drop);
+
+    for (std::size_t i = 0; i < o->componentCount(); ++i) {
+      const Component& c = o->component(i);
+      if (!c.enabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(&c)) {
+        DrawCommand d = Art(rect, image->sprite, Styled(image->color, look, alpha));
+        if (image->fillMethod != FillMethod::None) {
+          d.clipped = true;
+          d.clip = image->FilledRect(rect);
+        }
+        items.push_back({order, std::move(d)});
+      } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
+        const int pixels = static_cast<int>(std::lround(text->fontSize * rt->scaleFactor()));
+        if (pixels <= 0) continue;
+        const TextFace* face = o->GetComponent<TextFace>();
+        std::vector<TextRun> runs = text->runs();
+        for (TextRun& run : runs) run.color = Styled(run.color, look, alpha);
+        TextLayout layout = LayOutText(text_, runs, face ? face->style : FontStyle::Regular, pixels, rect,
+                                       text->alignment);
+        for (const DrawCommand& d : layout.commands) items.push_back({order, d});
+        layout.commands.clear();
+        layouts[text] = std::move(layout);
+      } else if (const auto* toggle = dynamic_cast<const Toggle*>(&c)) {
+        const float side = std::round(std::min(rect.height, rect.width) * 0.8f);
+        const Rect box{rect.x + (rect.height - side) / 2, rect.y + (rect.height - side) / 2, side, side};
+        items.push_back({order, Art(box, "toggle", Styled(toggle->isOn() ? kCheckOn : kCheckOff, look, alpha))});
+        if (toggle->isOn()) {
+          DrawCommand tick;
+          tick.kind = DrawKind::Line;
+          tick.points = {{box.x + side * 0.24f, box.y + side * 0.52f},
+                         {box.x + side * 0.43f, box.y + side * 0.70f},
+                         {box.x + side * 0.77f, box.y + side * 0.32f}};
+          tick.width = std::max(2.f, side * 0.12f);
+          tick.color = tick.endColor = Styled(Color{1, 1, 1, 1}, look, alpha);
+          items.push_back({order, std::move(tick)});
+        }
+      } else if (const auto* bar = dynamic_cast<const Scrollbar*>(&c)) {
+        const RectTransform* handle = bar->handleRect.Get();
+        if (!handle || !handle->owner().GetComponent<Image>())
+          items.push_back({order, Art(DefaultHandle(*bar, rect), "handle", Styled(kHandle, look, alpha))});
+      } else if (const auto* field = dynamic_cast<const InputField*>(&c)) {
+        if (field->isFocused()) carets.push_back({order, field, rect, alpha});
+      }
+    }
+  }
+
+  // Carets go over their field's text, visible 0.6 s of every second.
+  if (std::fmod(time, 1.0) < 0.6) {
+    for (const Caret& caret : carets) {
+      const Text* text = caret.field->textComponent.Get();
+      auto it = text ? layouts.find(text) : layouts.end();
+      Rect r;
+      Color color = kInk;
+      if (it != layouts.end()) {
+        const float h = it->second.lineHeight;
+        r = {it->second.end.x, it->second.end.y, std::max(2.f, std::round(h * 0.07f)), h};
+        color = text->color;
+      } else {
+        const float h = caret.rect.height * 0.6f;
+        r = {caret.rect.x + caret.rect.height * 0.2f, caret.rect.y + caret.rect.height * 0.2f, 2, h};
+      }
+      color.a *= caret.alpha;
+      items.push_back({caret.order, Art(r, "", color)});
+    }
+  }
+
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  for (Item& item : items) out.commands.push_back(std::move(item.command));
+}
+
+}  // namespace puntos

@@ -1,0 +1,89 @@
+#include "platform/render/sdl/SdlWorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/sdl/SdlTextLayout.h"
+
+namespace puntos {
+
+namespace {
+
+float PixelsPerUnit(const Camera& camera, Vec2 screenSize) {
+  const Vec2 half = camera.HalfExtents(screenSize);
+  return half.y > 0 ? screenSize.y / (2 * half.y) : 0;
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+ScreenQuad PlaceUnitQuad(const Camera& camera, const Transform& object, Vec2 screenSize) {
+  const Affine2 m = object.LocalToWorld();
+  const Vec2 centre = camera.WorldToScreen({m.tx, m.ty}, screenSize);
+  const float ppu = PixelsPerUnit(camera, screenSize);
+  // The images of the quad's x and y axes give its size; the x axis its turn.
+  const float w = std::hypot(m.a, m.c) * ppu;
+  const float h = std::hypot(m.b, m.d) * ppu;
+  const float worldDegrees = std::atan2(m.c, m.a) * 180.f / 3.14159265358979f;
+  ScreenQuad q;
+  q.rect = {centre.x - w / 2, centre.y - h / 2, w, h};
+  q.angle = worldDegrees == 0 ? 0.f : -worldDegrees;  // world turns counter-clockwise with y up
+  return q;
+}
+
+void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& out) {
+  const Camera* camera = Camera::Main(scene);
+  if (!camera) return;
+  out.background = camera->background;
+  const float ppu = PixelsPerUnit(*camera, screenSize);
+
+  struct Item {
+    int order;
+    DrawCommand command;
+  };
+  std::vector<Item> items;
+  for (SceneObject* o : scene.AllObjects(false)) {
+    if (o->destroying()) continue;
+    for (std::size_t i = 0; i < o->componentCount(); ++i) {
+      const Component& c = o->component(i);
+      if (!c.enabled()) continue;
+      if (const auto* sprite = dynamic_cast<const Sprite*>(&c)) {
+        const ScreenQuad q = PlaceUnitQuad(*camera, o->transform(), screenSize);
+        DrawCommand d;
+        d.kind = DrawKind::Art;
+        d.rect = q.rect;
+        d.angle = q.angle;
+        d.color = sprite->color;
+        d.sprite = sprite->sprite;
+        items.push_back({sprite->sortingOrder, std::move(d)});
+      } else if (const auto* line = dynamic_cast<const LineRenderer*>(&c)) {
+        if (line->points.size() < 2) continue;
+        DrawCommand d;
+        d.kind = DrawKind::Line;
+        for (const Vec3& p : line->points) {
+          const Vec2 world = line->useWorldSpace ? p.xy() : o->transform().TransformPoint(p.xy());
+          d.points.push_back(camera->WorldToScreen(world, screenSize));
+        }
+        d.width = line->width * ppu;
+        d.color = Multiply(line->startColor, line->color);
+        d.endColor = Multiply(line->endColor, line->color);
+        items.push_back({line->sortingOrder, std::move(d)});
+      } else if (const auto* mesh = dynamic_cast<const TextMesh*>(&c)) {
+        const int pixels = static_cast<int>(std::lround(mesh->characterSize * ppu));
+        if (pixels <= 0 || mesh->text.empty()) continue;
+        const Vec2 at = camera->WorldToScreen(o->transform().position().xy(), screenSize);
+        TextLayout layout = LayOutText(text_, {{mesh->text, mesh->color}}, FontStyle::Regular, pixels,
+                                       {at.x, at.y, 0, 0}, TextAlignment::Center);
+        for (DrawCommand& d : layout.commands) items.push_back({0, std::move(d)});
+      }
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  for (Item& item : items) out.commands.push_back(std::move(item.command));
+}
+
+}  // namespace puntos

@@ -1,0 +1,39 @@
+#pragma once
+// Turns the world objects seen by the main camera into draw commands: the
+// camera's background, then Sprites, LineRenderers and TextMeshes by sorting
+// order (TextMeshes count as order 0), ties in scene order.
+//
+// A sprite is a unit quad centred on its object's origin: the object's world
+// transform sizes it (x/y scale), turns it (z rotation) and places it. Line
+// widths and text sizes are world units, converted with the camera's pixels
+// per world unit. Without a camera nothing of the world is drawn and the
+// background is the game's slate.
+
+#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/sdl/DrawList.h"
+#include "platform/render/sdl/SdlTextCache.h"
+
+namespace puntos {
+
+// Where a unit quad on `object` shows: its unturned screen rectangle centred
+// on the object's origin, and its clockwise angle on the screen.
+struct ScreenQuad {
+  Rect rect;
+  float angle = 0;
+};
+ScreenQuad PlaceUnitQuad(const Camera& camera, const Transform& object, Vec2 screenSize);
+
+class SdlWorldRenderer {
+ public:
+  // `text` renders and measures the TextMeshes.
+  explicit SdlWorldRenderer(SdlTextCache& text) : text_(text) {}
+
+  // Sets the list's background and appends the world's commands.
+  void Collect(const Scene& scene, Vec2 screenSize, DrawList& out);
+
+ private:
+  SdlTextCache& text_;
+};
+
+}  // namespace puntos
