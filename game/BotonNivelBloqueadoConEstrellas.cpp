@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/ui/CanvasGroup.h"
 #include "platform/engine/Logger.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace puntos {
 
