@@ -17,6 +17,10 @@ class Sdl2BackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The software renderer, with Mesa's EGL kept out: the offscreen driver
+    // loads it otherwise, and it leaks at exit under the sanitizers.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent", 1);
     backend = Sdl2Backend::Create(engine.logger(), {300, 400, "test"});
     if (!backend) GTEST_SKIP() << "SDL's offscreen driver is not available";
     engine.SetBackend(backend.get());

@@ -288,8 +288,9 @@ TEST_F(SdlPaintTest, AFocusedFieldBlinksACaretAfterItsTextAndAToggleShowsItsTick
   engine.Step();
   const auto shown = carets();
   ASSERT_EQ(shown.size(), 1u);
+  const DrawList list = Collect();
   const DrawCommand* word = nullptr;
-  for (const DrawCommand& c : Collect().commands)
+  for (const DrawCommand& c : list.commands)
     if (c.kind == DrawKind::Text) word = &c;
   ASSERT_NE(word, nullptr);
   EXPECT_NEAR(shown[0].rect.x, word->rect.x + word->rect.width, 1);

@@ -7,7 +7,8 @@ puntos=$1
 out=$2/screenshot-smoke.png
 mkdir -p "$2/data"
 rm -f "$out"
-XDG_DATA_HOME="$2/data" SDL_VIDEODRIVER=offscreen "$puntos" --screenshot "$out" --after 0.5 --size 360x640
+# The software renderer without Mesa's EGL, which leaks at exit under the sanitizers.
+XDG_DATA_HOME="$2/data" SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_VIDEO_EGL_DRIVER=/nonexistent "$puntos" --screenshot "$out" --after 0.5 --size 360x640
 test -s "$out" || { echo "no screenshot written"; exit 1; }
 if command -v identify >/dev/null; then
   info=$(identify -format '%m %wx%h %k' "$out")

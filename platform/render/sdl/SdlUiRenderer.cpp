@@ -154,7 +154,10 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         if (pixels <= 0) continue;
         const TextFace* face = o->GetComponent<TextFace>();
         std::vector<TextRun> runs = text->runs();
-        for (TextRun& run : runs) run.color = Styled(run.color, look, alpha);
+        // Labels keep their colour while pressed, so they stay readable on the darkened face.
+        WidgetLook labelLook = look;
+        labelLook.pressed = false;
+        for (TextRun& run : runs) run.color = Styled(run.color, labelLook, alpha);
         TextLayout layout = LayOutText(text_, runs, face ? face->style : FontStyle::Regular, pixels, rect,
                                        text->alignment);
         for (const DrawCommand& d : layout.commands) items.push_back({order, d});

@@ -10,8 +10,9 @@
 //    enclosing CanvasGroups' alpha, horizontal fill as a clip.
 //  - Text: its rich-text runs, aligned; bold with a TextFace.
 //  - Widgets (Button, Toggle, Scrollbar, InputField) tint everything on and
-//    below them: darker while pressed, dimmed and greyed while not
-//    interactable. A pressed Button's content also moves down a little.
+//    below them: images darker while pressed (labels keep their colour),
+//    everything dimmed and greyed while not interactable. A pressed Button's
+//    content also moves down a little.
 //  - Toggle: a check box at the left end of its rectangle, ticked when on.
 //  - Scrollbar: its handle object when it has an Image; else a drawn handle
 //    at the value's place.
