@@ -7,7 +7,6 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/sdl/TextFace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -89,7 +88,7 @@ Text& Etiqueta(Scene& scene, SceneObject& padre, const std::string& texto, float
   t.color = color;
   t.alignment = alineacion;
   t.raycastTarget = false;
-  if (estilo == FontStyle::Bold) o.AddComponent<TextFace>(FontStyle::Bold);
+  t.fontStyle = estilo;
   return t;
 }
 

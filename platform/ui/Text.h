@@ -14,6 +14,8 @@ namespace puntos {
 
 // Where the text sits in its rectangle.
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+// The face a text is drawn in: titles and numbers bold, the rest regular.
+enum class FontStyle { Regular, Bold };
 
 class Text final : public ComponentOf<Text, Graphic> {
  public:
@@ -23,6 +25,7 @@ class Text final : public ComponentOf<Text, Graphic> {
   std::string text;
   float fontSize = 32;  // offset pixels (reference pixels under a scaled Canvas)
   TextAlignment alignment = TextAlignment::TopLeft;
+  FontStyle fontStyle = FontStyle::Regular;
   bool richText = true;
 
   // The text cut into coloured runs: by its tags when richText is on, else

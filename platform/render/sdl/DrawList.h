@@ -8,6 +8,7 @@
 // Coordinates are drawable pixels, origin at the top left, y downward.
 // Angles are degrees clockwise on the screen, about the rectangle's centre.
 
+#include "platform/ui/Text.h"
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 
 namespace puntos {
 
-enum class FontStyle { Regular, Bold };
+// FontStyle comes with the UI text model.
 
 enum class DrawKind {
   Art,   // sprite art `sprite` stretched over `rect`, rotated by `angle`, tinted

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "platform/render/sdl/SdlTextLayout.h"
-#include "platform/render/sdl/TextFace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -152,13 +151,12 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
       } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
         const int pixels = static_cast<int>(std::lround(text->fontSize * rt->scaleFactor()));
         if (pixels <= 0) continue;
-        const TextFace* face = o->GetComponent<TextFace>();
         std::vector<TextRun> runs = text->runs();
         // Labels keep their colour while pressed, so they stay readable on the darkened face.
         WidgetLook labelLook = look;
         labelLook.pressed = false;
         for (TextRun& run : runs) run.color = Styled(run.color, labelLook, alpha);
-        TextLayout layout = LayOutText(text_, runs, face ? face->style : FontStyle::Regular, pixels, rect,
+        TextLayout layout = LayOutText(text_, runs, text->fontStyle, pixels, rect,
                                        text->alignment);
         for (const DrawCommand& d : layout.commands) items.push_back({order, d});
         layout.commands.clear();

@@ -8,7 +8,7 @@
 // Looks:
 //  - Image: its sprite (same art ids as the world), colour times the
 //    enclosing CanvasGroups' alpha, horizontal fill as a clip.
-//  - Text: its rich-text runs, aligned; bold with a TextFace.
+//  - Text: its rich-text runs, aligned; bold by its fontStyle.
 //  - Widgets (Button, Toggle, Scrollbar, InputField) tint everything on and
 //    below them: images darker while pressed (labels keep their colour),
 //    everything dimmed and greyed while not interactable. A pressed Button's
