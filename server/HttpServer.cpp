@@ -1,0 +1,108 @@
+#include "server/HttpServer.h"
+
+#include <exception>
+
+namespace puntos::server {
+
+namespace {
+
+using asio::ip::tcp;
+using boost::system::error_code;
+
+// The answer to a request that could not be read, or none when the peer is gone.
+std::optional<Response> ReadFailureAnswer(const error_code& ec) {
+  if (ec == http::error::body_limit) {
+    return Router::Error(http::status::payload_too_large, "the body is over 16 KiB", 11, false);
+  }
+  if (ec == http::error::header_limit) {
+    return Router::Error(http::status::request_header_fields_too_large, "the header is too large", 11, false);
+  }
+  if (ec.category() == http::make_error_code(http::error::bad_target).category() && ec != http::error::partial_message) {
+    return Router::Error(http::status::bad_request, "the request is not valid HTTP/1.1: " + ec.message(), 11, false);
+  }
+  return std::nullopt;  // time-out, reset, close in the middle of a request
+}
+
+asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits,
+                              std::shared_ptr<std::atomic<bool>> stopping, std::shared_ptr<std::atomic<int>> count) {
+  ++*count;
+  struct Leave {
+    std::atomic<int>& c;
+    ~Leave() { --c; }
+  } leave{*count};
+  error_code ec;
+  beast::flat_buffer buffer;
+  try {
+    for (;;) {
+      http::request_parser<http::string_body> parser;
+      parser.header_limit(static_cast<std::uint32_t>(limits.header));
+      parser.body_limit(limits.body);
+      stream.expires_after(limits.read);
+      co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
+      if (ec == http::error::end_of_stream) break;
+      if (ec) {
+        if (std::optional<Response> answer = ReadFailureAnswer(ec)) {
+          stream.expires_after(limits.write);
+          co_await http::async_write(stream, *answer, asio::redirect_error(asio::use_awaitable, ec));
+        }
+        break;
+      }
+      Response res = router.HandleRequest(parser.get());
+      if (stopping->load()) res.keep_alive(false);
+      const bool keep = res.keep_alive();
+      stream.expires_after(limits.write);
+      co_await http::async_write(stream, res, asio::redirect_error(asio::use_awaitable, ec));
+      if (ec || !keep) break;
+    }
+  } catch (const std::exception&) {
+    // An allocation failure or the like ends this connection only.
+  }
+  stream.socket().shutdown(tcp::socket::shutdown_send, ec);  // the peer may be gone already
+  stream.socket().close(ec);
+}
+
+}  // namespace
+
+HttpServer::HttpServer(asio::io_context& ioc, const Router& router, HttpLimits limits)
+    : ioc_(ioc), router_(router), limits_(limits), acceptor_(asio::make_strand(ioc)) {}
+
+unsigned short HttpServer::Listen(const std::string& address, unsigned short port) {
+  const tcp::endpoint endpoint(asio::ip::make_address(address), port);
+  acceptor_.open(endpoint.protocol());
+  acceptor_.set_option(asio::socket_base::reuse_address(true));
+  acceptor_.bind(endpoint);
+  acceptor_.listen(asio::socket_base::max_listen_connections);
+  const unsigned short bound = acceptor_.local_endpoint().port();
+  asio::co_spawn(acceptor_.get_executor(), Accept(), asio::detached);
+  return bound;
+}
+
+void HttpServer::Stop() {
+  stopping_->store(true);
+  asio::post(acceptor_.get_executor(), [this] {
+    error_code ec;
+    acceptor_.close(ec);
+  });
+}
+
+asio::awaitable<void> HttpServer::Accept() {
+  asio::steady_timer pause(acceptor_.get_executor());
+  for (;;) {
+    error_code ec;
+    tcp::socket socket =
+        co_await acceptor_.async_accept(asio::make_strand(ioc_), asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) {
+      if (ec == asio::error::operation_aborted || !acceptor_.is_open()) co_return;
+      // Out of descriptors or the like: wait a little instead of spinning.
+      pause.expires_after(std::chrono::milliseconds(50));
+      co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+      continue;
+    }
+    socket.set_option(tcp::no_delay(true), ec);
+    auto executor = socket.get_executor();
+    asio::co_spawn(executor, Session(beast::tcp_stream(std::move(socket)), router_, limits_, stopping_, connections_),
+                   asio::detached);
+  }
+}
+
+}  // namespace puntos::server

@@ -1,0 +1,87 @@
+#include "server/MemoryStorage.h"
+
+namespace puntos::server {
+
+void MemoryStorage::Sembrar(const std::vector<Sala>& salas, const std::vector<TableroOnline>& tableros) {
+  std::lock_guard lock(mutex_);
+  for (const Sala& s : salas) salas_[s.id] = s;
+  for (const TableroOnline& t : tableros) tableros_.try_emplace(t.id, t);
+}
+
+std::vector<Sala> MemoryStorage::Salas() {
+  std::lock_guard lock(mutex_);
+  std::vector<Sala> out;
+  for (const auto& [id, s] : salas_) out.push_back(s);
+  return out;
+}
+
+std::optional<Sala> MemoryStorage::SalaPorId(std::int64_t id) {
+  std::lock_guard lock(mutex_);
+  auto it = salas_.find(id);
+  if (it == salas_.end()) return std::nullopt;
+  return it->second;
+}
+
+TableroEstado MemoryStorage::EstadoDe(const TableroOnline& t) const {
+  TableroEstado e{t, std::nullopt};
+  for (auto it = juegos_.rbegin(); it != juegos_.rend(); ++it) {
+    if (it->second.tablero_id == t.id) {
+      e.juego = it->second;
+      break;
+    }
+  }
+  return e;
+}
+
+std::vector<TableroEstado> MemoryStorage::TablerosDeSala(std::int64_t salaId) {
+  std::lock_guard lock(mutex_);
+  std::vector<TableroEstado> out;
+  for (const auto& [id, t] : tableros_) {
+    if (t.sala_id == salaId) out.push_back(EstadoDe(t));
+  }
+  return out;
+}
+
+std::optional<TableroEstado> MemoryStorage::Tablero(std::int64_t id) {
+  std::lock_guard lock(mutex_);
+  auto it = tableros_.find(id);
+  if (it == tableros_.end()) return std::nullopt;
+  return EstadoDe(it->second);
+}
+
+Storage::CreacionTablero MemoryStorage::CrearTablero(const TableroOnline& nuevo, int maximo) {
+  std::lock_guard lock(mutex_);
+  int usados = 0;
+  for (const auto& [id, t] : tableros_) usados += t.sala_id == nuevo.sala_id;
+  if (usados >= maximo) return {std::nullopt, usados};
+  TableroOnline t = nuevo;
+  t.id = tableros_.empty() ? 1 : tableros_.rbegin()->first + 1;
+  tableros_[t.id] = t;
+  return {t.id, usados + 1};
+}
+
+Storage::Decision MemoryStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) {
+  std::lock_guard lock(mutex_);
+  auto it = tableros_.find(tableroId);
+  if (it == tableros_.end()) return Rechazo{404, "no board with that id"};
+  Decision d = decidir(EstadoDe(it->second));
+  if (Juego* juego = std::get_if<Juego>(&d)) {
+    if (juego->id == 0) juego->id = siguienteJuego_++;
+    juegos_[juego->id] = *juego;
+  }
+  return d;
+}
+
+Storage::ConteoJuegos MemoryStorage::ContarJuegos(std::int64_t salaId) {
+  std::lock_guard lock(mutex_);
+  ConteoJuegos c;
+  for (const auto& [id, t] : tableros_) {
+    if (t.sala_id != salaId) continue;
+    ++c.tableros;
+    const TableroEstado e = EstadoDe(t);
+    c.activos += e.juego && e.juego->estado == kJugando;
+  }
+  return c;
+}
+
+}  // namespace puntos::server

@@ -1,0 +1,69 @@
+#pragma once
+// Modelo: the plain records the game server keeps. A room (Sala) holds boards
+// (TableroOnline); a board holds a sequence of games (Juego), at most one of them
+// running. Every field is a value; the storage copies them in and out.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace puntos::server {
+
+// A room and its rules, seeded from the rooms file.
+struct Sala {
+  std::int64_t id = 0;
+  std::string nombre_codigo;
+  int regla_max_tablero = 0;        // largest board side, in dots
+  int regla_max_tiempo_jugada = 0;  // seconds; shown to clients, not enforced
+  int regla_min_puntos = 0;         // shown to clients, not enforced
+  int regla_min_tiempo_activo = 0;  // seconds; shown to clients, not enforced
+  int max_tableros = 0;             // how many boards the room may hold
+  bool operator==(const Sala&) const = default;
+};
+
+// A board of x-by-y dots in a room; idJugador is the uid of whoever created it
+// (empty for a board seeded from the rooms file).
+struct TableroOnline {
+  std::int64_t id = 0;
+  std::int64_t sala_id = 0;
+  int x = 0;
+  int y = 0;
+  std::string idJugador;
+  bool operator==(const TableroOnline&) const = default;
+};
+
+// Game states.
+inline constexpr const char* kJugando = "jugando";
+inline constexpr const char* kTerminado = "terminado";
+
+// One game on a board. Players 1 and 2 are uids, empty until they make their first
+// move; turno is 1 or 2; tablero is the minimum board string of the whole board.
+struct Juego {
+  std::int64_t id = 0;  // 0 until stored
+  std::int64_t tablero_id = 0;
+  std::string estado = kJugando;
+  std::string resultado;  // "", or at the end "jugador1", "jugador2", "empate"
+  std::string idJugador1;
+  std::string idJugador2;
+  int puntosJugador1 = 0;
+  int puntosJugador2 = 0;
+  int turno = 1;
+  int totalJugadas = 0;
+  std::string tablero;
+  std::string ultimaActividad;  // UTC, ISO 8601
+  bool operator==(const Juego&) const = default;
+};
+
+// A board together with its latest game, if it ever had one.
+struct TableroEstado {
+  TableroOnline tablero;
+  std::optional<Juego> juego;
+};
+
+// A refused request: the HTTP status and a short message for the client.
+struct Rechazo {
+  int status = 400;
+  std::string mensaje;
+};
+
+}  // namespace puntos::server

@@ -1,0 +1,112 @@
+#include "server/Reglas.h"
+
+#include <stdexcept>
+
+#include "board/MatrizPuntos.h"
+#include "board/PuntoDatos.h"
+
+namespace puntos::server {
+
+std::string Reglas::TableroVacio(int x, int y) {
+  return PuntoDatos::TransformarPuntosTableroLogicoAMinimo(MatrizPuntos(x, y));
+}
+
+Juego Reglas::NuevoJuego(const TableroOnline& tablero, const std::string& ahora) {
+  Juego juego;
+  juego.tablero_id = tablero.id;
+  juego.tablero = TableroVacio(tablero.x, tablero.y);
+  juego.ultimaActividad = ahora;
+  return juego;
+}
+
+bool Reglas::SkinValida(const std::string& skin) {
+  if (skin.empty() || skin.size() > 32 || skin == "no") return false;
+  for (char c : skin) {
+    const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+int Reglas::Asiento(const Juego& juego, const std::string& uid) {
+  if (!juego.idJugador1.empty() && juego.idJugador1 == uid) return 1;
+  if (!juego.idJugador2.empty() && juego.idJugador2 == uid) return 2;
+  return 0;
+}
+
+std::string Reglas::JugadorIdTurno(const Juego& juego) {
+  if (juego.estado != kJugando) return {};
+  return juego.turno == 1 ? juego.idJugador1 : juego.idJugador2;
+}
+
+std::variant<Rechazo, Juego> Reglas::AplicarJugada(const TableroEstado& estado, const std::string& uid,
+                                                   const Movimiento& m, const std::string& ahora) {
+  const TableroOnline& t = estado.tablero;
+  const bool lado = m.raya == Raya::kLado;
+  // The Lado line of the last column and the Arriba line of the last row do not exist.
+  if (m.x < 0 || m.y < 0 || m.x >= t.x || m.y >= t.y || (lado && m.x >= t.x - 1) || (!lado && m.y >= t.y - 1)) {
+    return Rechazo{400, "the line is outside the board"};
+  }
+  if (!SkinValida(m.skinId)) return Rechazo{400, "skinId must be 1 to 32 letters, digits, '_' or '-', not \"no\""};
+
+  Juego juego = estado.juego && estado.juego->estado == kJugando ? *estado.juego : NuevoJuego(t, ahora);
+
+  int asiento = Asiento(juego, uid);
+  if (asiento == 0) {
+    if (juego.idJugador1.empty()) {
+      asiento = 1;
+    } else if (juego.idJugador2.empty()) {
+      asiento = 2;
+    } else {
+      return Rechazo{403, "the game already has two players"};
+    }
+  }
+  if (asiento != juego.turno) return Rechazo{409, "it is not your turn"};
+
+  MatrizPuntos grid(t.x, t.y);
+  try {
+    PuntoDatos::TransformarPuntosTableroMinimoALogico(juego.tablero, grid);
+  } catch (const std::out_of_range&) {
+    throw std::runtime_error("stored board string is malformed");
+  }
+  const int i = static_cast<int>(m.x);
+  const int j = static_cast<int>(m.y);
+  PuntoDatos& cell = grid.at(i, j);
+  std::string& linea = lado ? cell.LadoEstaCompleto : cell.ArribaEstaCompleto;
+  if (linea != "no") return Rechazo{409, "the line is already drawn"};
+  linea = m.skinId;
+
+  // A Lado line is the bottom of box (i, j) and the top of box (i, j - 1); an Arriba
+  // line the left side of box (i, j) and the right side of box (i - 1, j).
+  int cajas = 0;
+  auto probar = [&](int bi, int bj) {
+    if (bi < 0 || bj < 0) return;
+    if (PuntoDatos::VerificarPuntoCompleto(bi, bj, grid, t.x, t.y)) {
+      grid.at(bi, bj).PuntoEstaCompleto = m.skinId;
+      ++cajas;
+    }
+  };
+  probar(i, j);
+  if (lado) {
+    probar(i, j - 1);
+  } else {
+    probar(i - 1, j);
+  }
+
+  if (asiento == 1 && juego.idJugador1.empty()) juego.idJugador1 = uid;
+  if (asiento == 2 && juego.idJugador2.empty()) juego.idJugador2 = uid;
+  (asiento == 1 ? juego.puntosJugador1 : juego.puntosJugador2) += cajas;
+  if (cajas == 0) juego.turno = 3 - juego.turno;
+  ++juego.totalJugadas;
+  juego.tablero = PuntoDatos::TransformarPuntosTableroLogicoAMinimo(grid);
+  juego.ultimaActividad = ahora;
+  if (PuntoDatos::VerificarFinDeJuego(grid, t.x, t.y)) {
+    juego.estado = kTerminado;
+    juego.resultado = juego.puntosJugador1 > juego.puntosJugador2   ? "jugador1"
+                      : juego.puntosJugador2 > juego.puntosJugador1 ? "jugador2"
+                                                                    : "empate";
+  }
+  return juego;
+}
+
+}  // namespace puntos::server

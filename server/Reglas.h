@@ -1,0 +1,51 @@
+#pragma once
+// Reglas: the game server's rules, pure functions of values. A move is checked and
+// applied with the board core's own grid, box test and board string, so client and
+// server share one set of rules.
+//
+// The rules: the first signed-in player to move on a game is player 1, the next
+// different one player 2; only the player whose turn it is may move; the line must
+// exist on the board and be undrawn; it is drawn with the move's skin id as owner; every
+// box it closes goes to the mover (box text = skin id, one point each) and the mover
+// keeps the turn, otherwise the turn passes; when every box is owned the game ends
+// with the result by points.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "server/Modelo.h"
+
+namespace puntos::server {
+
+enum class Raya { kLado, kArriba };
+
+// One move as the client sends it, already parsed.
+struct Movimiento {
+  std::int64_t idTablero = 0;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  Raya raya = Raya::kLado;
+  std::string skinId;
+};
+
+class Reglas {
+ public:
+  // The board string of an x-by-y board with nothing drawn.
+  static std::string TableroVacio(int x, int y);
+  // A fresh running game on the board, nobody seated yet.
+  static Juego NuevoJuego(const TableroOnline& tablero, const std::string& ahora);
+  // Whether a skin id can be written into the board string as an owner text.
+  static bool SkinValida(const std::string& skin);
+  // The game after `uid` makes `m` on the board's running game (a new game when the
+  // board has none running), or why the move is refused: 400 for a line outside the
+  // board, 409 for the wrong turn or a drawn line, 403 for a third player.
+  static std::variant<Rechazo, Juego> AplicarJugada(const TableroEstado& estado, const std::string& uid,
+                                                    const Movimiento& m, const std::string& ahora);
+  // The uid whose turn it is; empty when the game is over or that seat is still free.
+  static std::string JugadorIdTurno(const Juego& juego);
+  // Which seat (1 or 2) `uid` holds in the game, 0 for none.
+  static int Asiento(const Juego& juego, const std::string& uid);
+};
+
+}  // namespace puntos::server

@@ -1,0 +1,279 @@
+#include "server/Router.h"
+
+#include <charconv>
+#include <ctime>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "server/Reglas.h"
+
+namespace puntos::server {
+
+namespace {
+
+using nlohmann::json;
+
+// Raised while reading a request; becomes its 4xx answer.
+struct Refused {
+  http::status status;
+  std::string message;
+};
+
+std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+std::string Str(long long v) { return std::to_string(v); }
+
+// A path id: 1 to 18 decimal digits, nothing else.
+std::int64_t PathId(std::string_view text) {
+  if (text.empty() || text.size() > 18) throw Refused{http::status::bad_request, "the id must be 1 to 18 decimal digits"};
+  std::int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') throw Refused{http::status::bad_request, "the id must be 1 to 18 decimal digits"};
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+json Body(const Request& req) {
+  json j = json::parse(req.body(), nullptr, false);
+  if (j.is_discarded()) throw Refused{http::status::bad_request, "the body is not valid JSON"};
+  if (!j.is_object()) throw Refused{http::status::bad_request, "the body must be a JSON object"};
+  return j;
+}
+
+// An integer member in [lo, hi].
+std::int64_t Integer(const json& o, const char* name, std::int64_t lo, std::int64_t hi) {
+  auto it = o.find(name);
+  if (it == o.end()) throw Refused{http::status::bad_request, std::string("missing member ") + name};
+  if (!it->is_number_integer()) throw Refused{http::status::bad_request, std::string(name) + " must be an integer"};
+  if (it->is_number_unsigned() ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(hi)
+                               : (it->get<std::int64_t>() < lo || it->get<std::int64_t>() > hi)) {
+    throw Refused{http::status::bad_request, std::string(name) + " is out of range"};
+  }
+  return it->get<std::int64_t>();
+}
+
+std::string Text(const json& o, const char* name) {
+  auto it = o.find(name);
+  if (it == o.end()) throw Refused{http::status::bad_request, std::string("missing member ") + name};
+  if (!it->is_string()) throw Refused{http::status::bad_request, std::string(name) + " must be a string"};
+  return it->get<std::string>();
+}
+
+constexpr std::int64_t kMaxId = 999'999'999'999'999'999;  // 18 digits, as in paths
+constexpr std::int64_t kMaxCoord = 1'000'000;
+
+std::string Tamanio(const TableroOnline& t) { return Str(t.x) + "x" + Str(t.y); }
+
+json SalaJson(const Sala& s) {
+  return {{"id", Str(s.id)},
+          {"nombre_codigo", s.nombre_codigo},
+          {"regla_max_tablero", Str(s.regla_max_tablero)},
+          {"regla_max_tiempo_jugada", Str(s.regla_max_tiempo_jugada)},
+          {"regla_min_puntos", Str(s.regla_min_puntos)},
+          {"regla_min_tiempo_activo", Str(s.regla_min_tiempo_activo)}};
+}
+
+json TableroSalaJson(const TableroEstado& e) {
+  return {{"id", Str(e.tablero.id)},
+          {"Tamanio", Tamanio(e.tablero)},
+          {"totalJugadas", Str(e.juego ? e.juego->totalJugadas : 0)},
+          {"estado", e.juego ? e.juego->estado : std::string("libre")},
+          {"idJugador", e.tablero.idJugador}};
+}
+
+json VerTableroJson(const TableroEstado& e) {
+  const Juego j = e.juego ? *e.juego : Reglas::NuevoJuego(e.tablero, "");
+  return {{"id", Str(e.tablero.id)},
+          {"Tamanio", Tamanio(e.tablero)},
+          {"ultimaActividad", j.ultimaActividad},
+          {"totalJugadas", Str(j.totalJugadas)},
+          {"idJugador1", j.idJugador1},
+          {"idJugador2", j.idJugador2},
+          {"puntosJugador1", Str(j.puntosJugador1)},
+          {"puntosJugador2", Str(j.puntosJugador2)},
+          {"tablero", j.tablero},
+          {"idJuego", e.juego ? Str(j.id) : std::string()},
+          {"estado", e.juego ? j.estado : std::string("libre")},
+          {"resultado", j.resultado},
+          {"jugadorIdTurno", e.juego ? Reglas::JugadorIdTurno(j) : std::string()}};
+}
+
+Response Json(http::status status, const json& body, unsigned version, bool keepAlive) {
+  Response res{status, version};
+  res.set(http::field::content_type, "application/json");
+  res.keep_alive(keepAlive);
+  res.body() = Dump(body);
+  res.prepare_payload();
+  return res;
+}
+
+http::status StatusOf(int code) { return static_cast<http::status>(code); }
+
+// A token worth asking about: printable ASCII without spaces, of a sane length.
+bool PlausibleToken(std::string_view t) {
+  if (t.empty() || t.size() > 4096) return false;
+  for (char c : t) {
+    if (c <= 0x20 || c >= 0x7f) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Router::Router(Storage& storage, TokenVerifier& verifier, Now ahora, Log log)
+    : storage_(storage), verifier_(verifier), ahora_(std::move(ahora)), log_(std::move(log)) {}
+
+std::string Router::AhoraUtc() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
+
+Response Router::Error(http::status status, const std::string& message, unsigned version, bool keepAlive) {
+  return Json(status, json{{"error", message}}, version, keepAlive);
+}
+
+Response Router::HandleRequest(const Request& req) const {
+  const unsigned v = req.version();
+  const bool ka = req.keep_alive();
+  if (req.body().size() > kBodyLimit) return Error(http::status::payload_too_large, "the body is over 16 KiB", v, ka);
+
+  const auto header = req[http::field::authorization];
+  const std::string_view token(header.data(), header.size());
+  if (!PlausibleToken(token)) return Error(http::status::unauthorized, "an ID token in Authorization is required", v, ka);
+  Verification who;
+  try {
+    who = verifier_.Verify(token);
+  } catch (const std::exception&) {
+    who.outcome = Verification::Outcome::kUnavailable;
+  }
+  if (who.outcome == Verification::Outcome::kUnavailable) {
+    return Error(http::status::service_unavailable, "the identity service cannot be reached", v, ka);
+  }
+  if (who.outcome != Verification::Outcome::kValid || who.uid.empty()) {
+    return Error(http::status::unauthorized, "the ID token is not valid", v, ka);
+  }
+
+  try {
+    return Route(req, who.uid);
+  } catch (const Refused& r) {
+    return Error(r.status, r.message, v, ka);
+  } catch (const std::exception& e) {
+    if (log_) log_(std::string("puntos-server: request failed: ") + e.what());
+    return Error(http::status::internal_server_error, "internal error", v, ka);
+  }
+}
+
+Response Router::Route(const Request& req, const std::string& uid) const {
+  const unsigned v = req.version();
+  const bool ka = req.keep_alive();
+  const std::string_view target(req.target().data(), req.target().size());
+  const bool get = req.method() == http::verb::get;
+  const bool post = req.method() == http::verb::post;
+  auto method = [&](bool ok, const char* allow) {
+    if (!ok) throw Refused{http::status::method_not_allowed, std::string("use ") + allow};
+  };
+  auto prefixed = [&](std::string_view prefix) { return target.substr(0, prefix.size()) == prefix; };
+
+  if (target == "/ListaSalas") {
+    method(get, "GET");
+    json out = json::array();
+    for (const Sala& s : storage_.Salas()) out.push_back(SalaJson(s));
+    return Json(http::status::ok, out, v, ka);
+  }
+  if (prefixed("/ListaTablerosPorSala/")) {
+    method(get, "GET");
+    const std::int64_t id = PathId(target.substr(std::string_view("/ListaTablerosPorSala/").size()));
+    if (!storage_.SalaPorId(id)) throw Refused{http::status::not_found, "no room with that id"};
+    json out = json::array();
+    for (const TableroEstado& e : storage_.TablerosDeSala(id)) out.push_back(TableroSalaJson(e));
+    return Json(http::status::ok, out, v, ka);
+  }
+  if (prefixed("/VerJuego/")) {
+    method(get, "GET");
+    const std::int64_t id = PathId(target.substr(std::string_view("/VerJuego/").size()));
+    const std::optional<TableroEstado> e = storage_.Tablero(id);
+    if (!e) throw Refused{http::status::not_found, "no board with that id"};
+    return Json(http::status::ok, VerTableroJson(*e), v, ka);
+  }
+  if (target == "/Jugada") {
+    method(post, "POST");
+    const json b = Body(req);
+    Movimiento m;
+    m.idTablero = Integer(b, "idTablero", 0, kMaxId);
+    m.x = Integer(b, "x", -kMaxCoord, kMaxCoord);
+    m.y = Integer(b, "y", -kMaxCoord, kMaxCoord);
+    const std::string raya = Text(b, "raya");
+    if (raya == "LADO") {
+      m.raya = Raya::kLado;
+    } else if (raya == "ARRIBA") {
+      m.raya = Raya::kArriba;
+    } else {
+      throw Refused{http::status::bad_request, "raya must be \"LADO\" or \"ARRIBA\""};
+    }
+    m.skinId = Text(b, "skinId");
+    const std::string ahora = ahora_();
+    Storage::Decision d = storage_.ActualizarJuego(
+        m.idTablero, [&](const TableroEstado& e) { return Reglas::AplicarJugada(e, uid, m, ahora); });
+    if (const Rechazo* r = std::get_if<Rechazo>(&d)) throw Refused{StatusOf(r->status), r->mensaje};
+    const Juego& j = std::get<Juego>(d);
+    const char* resultado = j.estado != kJugando                  ? "fin"
+                            : j.turno == Reglas::Asiento(j, uid) ? "caja"
+                                                                  : "ok";
+    return Json(http::status::ok,
+                json{{"resultado", resultado}, {"jugadorIdTurno", Reglas::JugadorIdTurno(j)}, {"tablero", j.tablero}},
+                v, ka);
+  }
+  if (target == "/CrearTablero") {
+    method(post, "POST");
+    const json b = Body(req);
+    const std::int64_t salaId = Integer(b, "sala_id", 0, kMaxId);
+    const std::int64_t x = Integer(b, "x", -kMaxCoord, kMaxCoord);
+    const std::int64_t y = Integer(b, "y", -kMaxCoord, kMaxCoord);
+    const std::optional<Sala> sala = storage_.SalaPorId(salaId);
+    if (!sala) throw Refused{http::status::not_found, "no room with that id"};
+    if (x < 2 || y < 2 || x > sala->regla_max_tablero || y > sala->regla_max_tablero) {
+      throw Refused{http::status::bad_request,
+                    "the board must have 2 to " + Str(sala->regla_max_tablero) + " dots along each side in this room"};
+    }
+    TableroOnline t{0, salaId, static_cast<int>(x), static_cast<int>(y), uid};
+    const Storage::CreacionTablero c = storage_.CrearTablero(t, sala->max_tableros);
+    if (!c.id) throw Refused{http::status::conflict, "the room holds no more boards"};
+    return Json(http::status::ok,
+                json{{"Resultado", "ok"},
+                     {"tablerosDisponibles", Str(std::max(0, sala->max_tableros - c.usados))},
+                     {"tablerosUsados", Str(c.usados)},
+                     {"id", Str(*c.id)}},
+                v, ka);
+  }
+  if (target == "/CrearJuego") {
+    method(post, "POST");
+    const json b = Body(req);
+    const std::int64_t id = Integer(b, "idTablero", 0, kMaxId);
+    const std::string ahora = ahora_();
+    std::int64_t salaId = 0;
+    Storage::Decision d = storage_.ActualizarJuego(id, [&](const TableroEstado& e) -> Storage::Decision {
+      salaId = e.tablero.sala_id;
+      if (e.juego && e.juego->estado == kJugando) return Rechazo{409, "a game is already running on this board"};
+      return Reglas::NuevoJuego(e.tablero, ahora);
+    });
+    if (const Rechazo* r = std::get_if<Rechazo>(&d)) throw Refused{StatusOf(r->status), r->mensaje};
+    const Storage::ConteoJuegos c = storage_.ContarJuegos(salaId);
+    return Json(http::status::ok,
+                json{{"resultado", "ok"},
+                     {"juegosDisponibles", Str(c.tableros - c.activos)},
+                     {"juegosActivos", Str(c.activos)},
+                     {"id", Str(std::get<Juego>(d).id)}},
+                v, ka);
+  }
+  throw Refused{http::status::not_found, "no such endpoint"};
+}
+
+}  // namespace puntos::server

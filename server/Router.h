@@ -1,0 +1,54 @@
+#pragma once
+// Router: the game server's request handling, a pure function of one HTTP request to
+// one HTTP response; it knows no sockets. Every request must carry an ID token in
+// "Authorization" (the raw token, no scheme word), checked with the verifier before
+// anything else: 401 without a valid one, 503 when the identity service cannot be
+// asked. Then the six endpoints:
+//   GET  /ListaSalas                 bare JSON array of rooms
+//   GET  /ListaTablerosPorSala/{id}  bare JSON array of the room's boards
+//   GET  /VerJuego/{id}              the latest game of board {id}
+//   POST /Jugada        {"idTablero":N,"x":N,"y":N,"raya":"LADO"|"ARRIBA","skinId":"S"}
+//   POST /CrearTablero  {"sala_id":N,"x":N,"y":N}
+//   POST /CrearJuego    {"idTablero":N}
+// Answers are JSON; every member of a single answer is a string. A refused request
+// gets a 4xx with {"error": "..."} and changes nothing; a failure of the store a 500.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "server/Asio.h"
+#include "server/Storage.h"
+#include "server/TokenVerifier.h"
+
+namespace puntos::server {
+
+class Router {
+ public:
+  // Largest request body accepted, in bytes.
+  static constexpr std::size_t kBodyLimit = 16 * 1024;
+
+  using Now = std::function<std::string()>;
+  using Log = std::function<void(const std::string&)>;
+
+  // ahora gives the time written into ultimaActividad (UTC, ISO 8601 by default).
+  Router(Storage& storage, TokenVerifier& verifier, Now ahora = Router::AhoraUtc, Log log = nullptr);
+
+  // The answer to one request, with the request's HTTP version and keep-alive.
+  Response HandleRequest(const Request& req) const;
+
+  // The current time as "YYYY-MM-DDTHH:MM:SSZ".
+  static std::string AhoraUtc();
+  // A JSON error answer.
+  static Response Error(http::status status, const std::string& message, unsigned version, bool keepAlive);
+
+ private:
+  Response Route(const Request& req, const std::string& uid) const;
+
+  Storage& storage_;
+  TokenVerifier& verifier_;
+  Now ahora_;
+  Log log_;
+};
+
+}  // namespace puntos::server

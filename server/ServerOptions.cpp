@@ -1,0 +1,94 @@
+#include "server/ServerOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace puntos::server {
+
+namespace {
+
+bool Number(std::string_view text, long lo, long hi, long& out) {
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() && out >= lo && out <= hi;
+}
+
+}  // namespace
+
+std::string ServerOptions::Usage() {
+  return "Usage: puntos-server [options]\n"
+         "The Puntos game server (HTTP/1.1, JSON).\n\n"
+         "  --address ADDR        address to listen on      (PUNTOS_SERVER_ADDRESS, default 127.0.0.1)\n"
+         "  --port N              port, 0 for any free one  (PUNTOS_SERVER_PORT, default 8080)\n"
+         "  --db PATH             SQLite database file      (PUNTOS_SERVER_DB, default puntos-server.db)\n"
+         "  --salas PATH          rooms file (JSON)         (PUNTOS_SERVER_SALAS, default server/salas.json)\n"
+         "  --identity-base URL   identity service address  (PUNTOS_IDENTITY_BASE, default http://127.0.0.1:9099)\n"
+         "  --api-key KEY         identity service API key  (PUNTOS_IDENTITY_API_KEY, required)\n"
+         "  --threads N           worker threads            (PUNTOS_SERVER_THREADS, default 2 x cores)\n"
+         "  --help                this text\n"
+         "Flags win over environment variables. SIGINT or SIGTERM stops the server cleanly.\n";
+}
+
+std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const char* const* argv, const Env& env,
+                                                              std::string defaultSalas) {
+  ServerOptions o;
+  o.salas = std::move(defaultSalas);
+  struct Setting {
+    const char* flag;
+    const char* var;
+    std::function<bool(std::string_view)> set;
+  };
+  const Setting settings[] = {
+      {"--address", "PUNTOS_SERVER_ADDRESS", [&](std::string_view v) { o.address = v; return !v.empty(); }},
+      {"--port", "PUNTOS_SERVER_PORT",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 0, 65535, n)) return false;
+         o.port = static_cast<unsigned short>(n);
+         return true;
+       }},
+      {"--db", "PUNTOS_SERVER_DB", [&](std::string_view v) { o.database = v; return !v.empty(); }},
+      {"--salas", "PUNTOS_SERVER_SALAS", [&](std::string_view v) { o.salas = v; return !v.empty(); }},
+      {"--identity-base", "PUNTOS_IDENTITY_BASE", [&](std::string_view v) { o.identityBase = v; return !v.empty(); }},
+      {"--api-key", "PUNTOS_IDENTITY_API_KEY", [&](std::string_view v) { o.apiKey = v; return true; }},
+      {"--threads", "PUNTOS_SERVER_THREADS",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 1, 1024, n)) return false;
+         o.threads = static_cast<int>(n);
+         return true;
+       }},
+  };
+  for (const Setting& s : settings) {
+    if (const char* v = env ? env(s.var) : nullptr; v && *v) {
+      if (!s.set(v)) return std::string("bad value of ") + s.var;
+    }
+  }
+  for (int k = 1; k < argc; ++k) {
+    std::string_view arg = argv[k];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    std::string_view value;
+    bool inline_value = false;
+    if (auto eq = arg.find('='); eq != std::string_view::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inline_value = true;
+    }
+    const Setting* match = nullptr;
+    for (const Setting& s : settings) {
+      if (arg == s.flag) match = &s;
+    }
+    if (!match) return "unknown option " + std::string(arg) + " (see --help)";
+    if (!inline_value) {
+      if (k + 1 >= argc) return std::string(arg) + " needs a value";
+      value = argv[++k];
+    }
+    if (!match->set(value)) return "bad value for " + std::string(arg);
+  }
+  if (!o.help && o.apiKey.empty()) return std::string("the identity service's API key is required: --api-key or PUNTOS_IDENTITY_API_KEY");
+  return o;
+}
+
+}  // namespace puntos::server

@@ -1,0 +1,31 @@
+#pragma once
+// ServerOptions: the settings of puntos-server, from command-line flags, else from
+// environment variables, else defaults. The identity service's API key has no default:
+// it is a setting of each installation.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace puntos::server {
+
+struct ServerOptions {
+  std::string address = "127.0.0.1";
+  unsigned short port = 8080;
+  std::string database = "puntos-server.db";
+  std::string salas;  // rooms file; the default is set by the caller
+  std::string identityBase = "http://127.0.0.1:9099";
+  std::string apiKey;
+  int threads = 0;  // 0: twice the hardware threads, at least 4
+  bool help = false;
+
+  using Env = std::function<const char*(const char*)>;
+  // The options, or the message of the first bad flag or value.
+  static std::variant<ServerOptions, std::string> Parse(int argc, const char* const* argv, const Env& env,
+                                                        std::string defaultSalas);
+  // The --help text.
+  static std::string Usage();
+};
+
+}  // namespace puntos::server

@@ -1,0 +1,435 @@
+#include "server/SqliteStorage.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace puntos::server {
+
+namespace {
+
+[[noreturn]] void Fallo(sqlite3* db, const std::string& what) {
+  throw std::runtime_error("sqlite: " + what + ": " + (db ? sqlite3_errmsg(db) : "no connection"));
+}
+
+}  // namespace
+
+// One SQLite connection with its prepared statements, used by one thread at a time.
+class SqliteStorage::Conexion {
+ public:
+  explicit Conexion(const std::string& path) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+      const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+      sqlite3_close(db_);
+      throw std::runtime_error("sqlite: cannot open " + path + ": " + msg);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Exec("PRAGMA synchronous=FULL");
+    Exec("PRAGMA foreign_keys=ON");
+  }
+  ~Conexion() {
+    for (auto& [sql, st] : cache_) sqlite3_finalize(st);
+    sqlite3_close(db_);
+  }
+  Conexion(const Conexion&) = delete;
+  Conexion& operator=(const Conexion&) = delete;
+
+  void Exec(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+      const std::string msg = err ? err : "?";
+      sqlite3_free(err);
+      throw std::runtime_error(std::string("sqlite: ") + sql + ": " + msg);
+    }
+  }
+
+  // A statement with bound parameters, reset when it goes out of scope.
+  class Sentencia {
+   public:
+    Sentencia(Conexion& c, const char* sql) : c_(c), st_(c.Preparar(sql)) {}
+    ~Sentencia() {
+      sqlite3_reset(st_);
+      sqlite3_clear_bindings(st_);
+    }
+    Sentencia& Bind(std::int64_t v) {
+      Check(sqlite3_bind_int64(st_, ++n_, v));
+      return *this;
+    }
+    Sentencia& Bind(const std::string& v) {
+      Check(sqlite3_bind_text(st_, ++n_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+      return *this;
+    }
+    // True while a row is there.
+    bool Paso() {
+      const int rc = sqlite3_step(st_);
+      if (rc == SQLITE_ROW) return true;
+      if (rc == SQLITE_DONE) return false;
+      Fallo(c_.db_, "step");
+    }
+    void Hacer() {
+      while (Paso()) {
+      }
+    }
+    std::int64_t Int(int col) const { return sqlite3_column_int64(st_, col); }
+    bool Nulo(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+    std::string Texto(int col) const {
+      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+      return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st_, col))) : std::string();
+    }
+
+   private:
+    void Check(int rc) {
+      if (rc != SQLITE_OK) Fallo(c_.db_, "bind");
+    }
+    Conexion& c_;
+    sqlite3_stmt* st_;
+    int n_ = 0;
+  };
+
+  sqlite3* db() const { return db_; }
+
+ private:
+  sqlite3_stmt* Preparar(const char* sql) {
+    auto it = cache_.find(sql);
+    if (it != cache_.end()) return it->second;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) Fallo(db_, sql);
+    cache_.emplace(sql, st);
+    return st;
+  }
+
+  sqlite3* db_ = nullptr;
+  std::map<std::string, sqlite3_stmt*> cache_;
+};
+
+namespace {
+
+using Sentencia = SqliteStorage::Conexion::Sentencia;
+
+constexpr const char* kEsquema = R"sql(
+CREATE TABLE IF NOT EXISTS salas(
+  id INTEGER PRIMARY KEY, nombre_codigo TEXT NOT NULL, regla_max_tablero INTEGER NOT NULL,
+  regla_max_tiempo_jugada INTEGER NOT NULL, regla_min_puntos INTEGER NOT NULL,
+  regla_min_tiempo_activo INTEGER NOT NULL, max_tableros INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS tableros(
+  id INTEGER PRIMARY KEY, sala_id INTEGER NOT NULL REFERENCES salas(id),
+  x INTEGER NOT NULL, y INTEGER NOT NULL, id_jugador TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS tableros_sala ON tableros(sala_id);
+CREATE TABLE IF NOT EXISTS juegos(
+  id INTEGER PRIMARY KEY, tablero_id INTEGER NOT NULL REFERENCES tableros(id),
+  estado TEXT NOT NULL, resultado TEXT NOT NULL, id_jugador1 TEXT NOT NULL, id_jugador2 TEXT NOT NULL,
+  puntos1 INTEGER NOT NULL, puntos2 INTEGER NOT NULL, turno INTEGER NOT NULL,
+  total_jugadas INTEGER NOT NULL, tablero TEXT NOT NULL, ultima_actividad TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS juegos_tablero ON juegos(tablero_id, id);
+CREATE UNIQUE INDEX IF NOT EXISTS un_juego_en_curso ON juegos(tablero_id) WHERE estado = 'jugando';
+)sql";
+
+// A board joined with its latest game: columns 0-4 the board, 5-16 the game or NULLs.
+constexpr const char* kSelectEstado =
+    "SELECT t.id, t.sala_id, t.x, t.y, t.id_jugador, j.id, j.estado, j.resultado, j.id_jugador1, j.id_jugador2,"
+    " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad"
+    " FROM tableros t LEFT JOIN juegos j ON j.id = (SELECT MAX(id) FROM juegos WHERE tablero_id = t.id) ";
+
+TableroEstado LeerEstado(const Sentencia& s) {
+  TableroEstado e;
+  e.tablero = {s.Int(0), s.Int(1), static_cast<int>(s.Int(2)), static_cast<int>(s.Int(3)), s.Texto(4)};
+  if (!s.Nulo(5)) {
+    Juego j;
+    j.id = s.Int(5);
+    j.tablero_id = e.tablero.id;
+    j.estado = s.Texto(6);
+    j.resultado = s.Texto(7);
+    j.idJugador1 = s.Texto(8);
+    j.idJugador2 = s.Texto(9);
+    j.puntosJugador1 = static_cast<int>(s.Int(10));
+    j.puntosJugador2 = static_cast<int>(s.Int(11));
+    j.turno = static_cast<int>(s.Int(12));
+    j.totalJugadas = static_cast<int>(s.Int(13));
+    j.tablero = s.Texto(14);
+    j.ultimaActividad = s.Texto(15);
+    e.juego = std::move(j);
+  }
+  return e;
+}
+
+std::optional<TableroEstado> EstadoDeTablero(SqliteStorage::Conexion& c, std::int64_t id) {
+  static const std::string sql = std::string(kSelectEstado) + "WHERE t.id = ?";
+  Sentencia s(c, sql.c_str());
+  s.Bind(id);
+  if (!s.Paso()) return std::nullopt;
+  return LeerEstado(s);
+}
+
+Sala LeerSala(const Sentencia& s) {
+  return {s.Int(0),
+          s.Texto(1),
+          static_cast<int>(s.Int(2)),
+          static_cast<int>(s.Int(3)),
+          static_cast<int>(s.Int(4)),
+          static_cast<int>(s.Int(5)),
+          static_cast<int>(s.Int(6))};
+}
+
+constexpr const char* kSelectSala =
+    "SELECT id, nombre_codigo, regla_max_tablero, regla_max_tiempo_jugada, regla_min_puntos,"
+    " regla_min_tiempo_activo, max_tableros FROM salas ";
+
+}  // namespace
+
+struct SqliteStorage::Prestamo {
+  SqliteStorage* owner;
+  std::unique_ptr<Conexion> c;
+  Prestamo(SqliteStorage* d, std::unique_ptr<Conexion> conn) : owner(d), c(std::move(conn)) {}
+  Prestamo(Prestamo&&) = default;
+  ~Prestamo() {
+    if (!c) return;
+    std::lock_guard lock(owner->poolMutex_);
+    owner->libres_.push_back(std::move(c));
+  }
+  Conexion& operator*() { return *c; }
+};
+
+SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
+  escritor_ = std::make_unique<Conexion>(path_);
+  {
+    Sentencia wal(*escritor_, "PRAGMA journal_mode=WAL");
+    if (!wal.Paso() || wal.Texto(0) != "wal") throw std::runtime_error("sqlite: cannot switch " + path_ + " to WAL");
+  }
+  escritor_->Exec(kEsquema);
+  hilo_ = std::thread([this] { BucleEscritor(); });
+}
+
+SqliteStorage::~SqliteStorage() {
+  {
+    std::lock_guard lock(colaMutex_);
+    parar_ = true;
+  }
+  colaCv_.notify_all();
+  if (hilo_.joinable()) hilo_.join();
+  libres_.clear();
+  escritor_.reset();
+}
+
+SqliteStorage::Prestamo SqliteStorage::Leer() {
+  {
+    std::lock_guard lock(poolMutex_);
+    if (!libres_.empty()) {
+      auto c = std::move(libres_.back());
+      libres_.pop_back();
+      return Prestamo(this, std::move(c));
+    }
+  }
+  return Prestamo(this, std::make_unique<Conexion>(path_));
+}
+
+void SqliteStorage::Escribir(std::function<void(Conexion&)> job) {
+  std::future<void> listo;
+  {
+    std::lock_guard lock(colaMutex_);
+    if (parar_) throw std::runtime_error("sqlite: storage is closing");
+    cola_.push_back(Trabajo{std::move(job), {}});
+    listo = cola_.back().hecho.get_future();
+  }
+  colaCv_.notify_one();
+  listo.get();
+}
+
+void SqliteStorage::BucleEscritor() {
+  constexpr std::size_t kMaxGrupo = 256;
+  for (;;) {
+    std::vector<Trabajo> grupo;
+    {
+      std::unique_lock lock(colaMutex_);
+      colaCv_.wait(lock, [&] { return parar_ || !cola_.empty(); });
+      if (cola_.empty()) return;  // stopping and drained
+      while (!cola_.empty() && grupo.size() < kMaxGrupo) {
+        grupo.push_back(std::move(cola_.front()));
+        cola_.pop_front();
+      }
+    }
+    std::vector<std::exception_ptr> errores(grupo.size());
+    std::exception_ptr fallo;
+    try {
+      escritor_->Exec("BEGIN IMMEDIATE");
+      for (std::size_t k = 0; k < grupo.size(); ++k) {
+        escritor_->Exec("SAVEPOINT trabajo");
+        try {
+          grupo[k].ejecutar(*escritor_);
+          escritor_->Exec("RELEASE trabajo");
+        } catch (...) {
+          errores[k] = std::current_exception();
+          escritor_->Exec("ROLLBACK TO trabajo");
+          escritor_->Exec("RELEASE trabajo");
+        }
+      }
+      escritor_->Exec("COMMIT");
+    } catch (...) {
+      fallo = std::current_exception();
+      if (!sqlite3_get_autocommit(escritor_->db())) sqlite3_exec(escritor_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    for (std::size_t k = 0; k < grupo.size(); ++k) {
+      if (fallo) {
+        grupo[k].hecho.set_exception(fallo);
+      } else if (errores[k]) {
+        grupo[k].hecho.set_exception(errores[k]);
+      } else {
+        grupo[k].hecho.set_value();
+      }
+    }
+  }
+}
+
+void SqliteStorage::Sembrar(const std::vector<Sala>& salas, const std::vector<TableroOnline>& tableros) {
+  Escribir([&](Conexion& c) {
+    for (const Sala& s : salas) {
+      Sentencia(c,
+                "INSERT INTO salas(id, nombre_codigo, regla_max_tablero, regla_max_tiempo_jugada, regla_min_puntos,"
+                " regla_min_tiempo_activo, max_tableros) VALUES(?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET"
+                " nombre_codigo=excluded.nombre_codigo, regla_max_tablero=excluded.regla_max_tablero,"
+                " regla_max_tiempo_jugada=excluded.regla_max_tiempo_jugada, regla_min_puntos=excluded.regla_min_puntos,"
+                " regla_min_tiempo_activo=excluded.regla_min_tiempo_activo, max_tableros=excluded.max_tableros")
+          .Bind(s.id)
+          .Bind(s.nombre_codigo)
+          .Bind(s.regla_max_tablero)
+          .Bind(s.regla_max_tiempo_jugada)
+          .Bind(s.regla_min_puntos)
+          .Bind(s.regla_min_tiempo_activo)
+          .Bind(s.max_tableros)
+          .Hacer();
+    }
+    for (const TableroOnline& t : tableros) {
+      Sentencia(c, "INSERT OR IGNORE INTO tableros(id, sala_id, x, y, id_jugador) VALUES(?,?,?,?,?)")
+          .Bind(t.id)
+          .Bind(t.sala_id)
+          .Bind(t.x)
+          .Bind(t.y)
+          .Bind(t.idJugador)
+          .Hacer();
+    }
+  });
+}
+
+std::vector<Sala> SqliteStorage::Salas() {
+  Prestamo p = Leer();
+  static const std::string sql = std::string(kSelectSala) + "ORDER BY id";
+  Sentencia s(*p, sql.c_str());
+  std::vector<Sala> out;
+  while (s.Paso()) out.push_back(LeerSala(s));
+  return out;
+}
+
+std::optional<Sala> SqliteStorage::SalaPorId(std::int64_t id) {
+  Prestamo p = Leer();
+  static const std::string sql = std::string(kSelectSala) + "WHERE id = ?";
+  Sentencia s(*p, sql.c_str());
+  s.Bind(id);
+  if (!s.Paso()) return std::nullopt;
+  return LeerSala(s);
+}
+
+std::vector<TableroEstado> SqliteStorage::TablerosDeSala(std::int64_t salaId) {
+  Prestamo p = Leer();
+  static const std::string sql = std::string(kSelectEstado) + "WHERE t.sala_id = ? ORDER BY t.id";
+  Sentencia s(*p, sql.c_str());
+  s.Bind(salaId);
+  std::vector<TableroEstado> out;
+  while (s.Paso()) out.push_back(LeerEstado(s));
+  return out;
+}
+
+std::optional<TableroEstado> SqliteStorage::Tablero(std::int64_t id) {
+  Prestamo p = Leer();
+  return EstadoDeTablero(*p, id);
+}
+
+Storage::CreacionTablero SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo) {
+  CreacionTablero r;
+  Escribir([&](Conexion& c) {
+    r = {};
+    {
+      Sentencia s(c, "SELECT COUNT(*) FROM tableros WHERE sala_id = ?");
+      s.Bind(nuevo.sala_id);
+      r.usados = s.Paso() ? static_cast<int>(s.Int(0)) : 0;
+    }
+    if (r.usados >= maximo) return;
+    Sentencia(c, "INSERT INTO tableros(sala_id, x, y, id_jugador) VALUES(?,?,?,?)")
+        .Bind(nuevo.sala_id)
+        .Bind(nuevo.x)
+        .Bind(nuevo.y)
+        .Bind(nuevo.idJugador)
+        .Hacer();
+    r.id = sqlite3_last_insert_rowid(c.db());
+    ++r.usados;
+  });
+  return r;
+}
+
+Storage::Decision SqliteStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) {
+  Decision d = Rechazo{500, "not run"};
+  Escribir([&](Conexion& c) {
+    const std::optional<TableroEstado> e = EstadoDeTablero(c, tableroId);
+    if (!e) {
+      d = Rechazo{404, "no board with that id"};
+      return;
+    }
+    d = decidir(*e);
+    Juego* j = std::get_if<Juego>(&d);
+    if (!j) return;
+    if (j->id == 0) {
+      Sentencia(c,
+                "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
+                " total_jugadas, tablero, ultima_actividad) VALUES(?,?,?,?,?,?,?,?,?,?,?)")
+          .Bind(tableroId)
+          .Bind(j->estado)
+          .Bind(j->resultado)
+          .Bind(j->idJugador1)
+          .Bind(j->idJugador2)
+          .Bind(j->puntosJugador1)
+          .Bind(j->puntosJugador2)
+          .Bind(j->turno)
+          .Bind(j->totalJugadas)
+          .Bind(j->tablero)
+          .Bind(j->ultimaActividad)
+          .Hacer();
+      j->id = sqlite3_last_insert_rowid(c.db());
+    } else {
+      Sentencia(c,
+                "UPDATE juegos SET estado=?, resultado=?, id_jugador1=?, id_jugador2=?, puntos1=?, puntos2=?, turno=?,"
+                " total_jugadas=?, tablero=?, ultima_actividad=? WHERE id=? AND tablero_id=?")
+          .Bind(j->estado)
+          .Bind(j->resultado)
+          .Bind(j->idJugador1)
+          .Bind(j->idJugador2)
+          .Bind(j->puntosJugador1)
+          .Bind(j->puntosJugador2)
+          .Bind(j->turno)
+          .Bind(j->totalJugadas)
+          .Bind(j->tablero)
+          .Bind(j->ultimaActividad)
+          .Bind(j->id)
+          .Bind(tableroId)
+          .Hacer();
+      if (sqlite3_changes(c.db()) != 1) throw std::runtime_error("sqlite: game to update is gone");
+    }
+  });
+  return d;
+}
+
+Storage::ConteoJuegos SqliteStorage::ContarJuegos(std::int64_t salaId) {
+  Prestamo p = Leer();
+  Sentencia s(*p,
+              "SELECT COUNT(*), COUNT(j.id) FROM tableros t LEFT JOIN juegos j ON j.tablero_id = t.id AND"
+              " j.estado = 'jugando' WHERE t.sala_id = ?");
+  s.Bind(salaId);
+  ConteoJuegos c;
+  if (s.Paso()) {
+    c.tableros = static_cast<int>(s.Int(0));
+    c.activos = static_cast<int>(s.Int(1));
+  }
+  return c;
+}
+
+}  // namespace puntos::server

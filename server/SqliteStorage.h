@@ -1,0 +1,75 @@
+#pragma once
+// SqliteStorage: the Storage in one SQLite file, the server's embedded default.
+//
+// Durability: the file runs in WAL mode with synchronous=FULL, so a commit returns only
+// after the log is flushed to disk; a write's answer therefore waits for its data to be
+// on disk (NORMAL would only flush at checkpoints and could lose acknowledged moves on
+// a power cut). To keep that affordable every write goes to one writer thread that
+// applies the queued writes together in one transaction, each in its own savepoint,
+// commits once (one flush for the whole group) and only then answers them all.
+// Reads use a pool of separate connections: WAL lets them run beside the writer, and
+// each read is a single statement, so it sees one consistent snapshot.
+// All SQL is prepared with bound parameters.
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/Storage.h"
+
+namespace puntos::server {
+
+class SqliteStorage final : public Storage {
+ public:
+  // Opens or creates the file and its tables. Throws std::runtime_error on failure.
+  explicit SqliteStorage(const std::string& path);
+  // Finishes the queued writes and closes the file.
+  ~SqliteStorage() override;
+  SqliteStorage(const SqliteStorage&) = delete;
+  SqliteStorage& operator=(const SqliteStorage&) = delete;
+
+  void Sembrar(const std::vector<Sala>& salas, const std::vector<TableroOnline>& tableros) override;
+  std::vector<Sala> Salas() override;
+  std::optional<Sala> SalaPorId(std::int64_t id) override;
+  std::vector<TableroEstado> TablerosDeSala(std::int64_t salaId) override;
+  std::optional<TableroEstado> Tablero(std::int64_t id) override;
+  CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
+  Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
+  ConteoJuegos ContarJuegos(std::int64_t salaId) override;
+
+  class Conexion;
+
+ private:
+  struct Trabajo {
+    std::function<void(Conexion&)> ejecutar;
+    std::promise<void> hecho;
+  };
+
+  // Runs `job` on the writer inside the next group transaction; returns after commit.
+  void Escribir(std::function<void(Conexion&)> job);
+  void BucleEscritor();
+
+  // A read connection from the pool, given back when the handle goes.
+  struct Prestamo;
+  Prestamo Leer();
+
+  std::string path_;
+  std::unique_ptr<Conexion> escritor_;
+  std::mutex colaMutex_;
+  std::condition_variable colaCv_;
+  std::deque<Trabajo> cola_;
+  bool parar_ = false;
+  std::thread hilo_;
+
+  std::mutex poolMutex_;
+  std::vector<std::unique_ptr<Conexion>> libres_;
+};
+
+}  // namespace puntos::server

@@ -1,0 +1,144 @@
+// The server over real TCP on an ephemeral loopback port: keep-alive, the body and
+// header limits, 401 without a token, unparsable requests, and a clean stop.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "server/HttpServer.h"
+#include "server/MemoryStorage.h"
+#include "ServerTestKit.h"
+
+namespace puntos::server::testing {
+namespace {
+
+using asio::ip::tcp;
+
+class HttpServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const SalasConfig salas = TestSalas();
+    storage_.Sembrar(salas.salas, salas.tableros);
+    HttpLimits limits;
+    limits.read = std::chrono::seconds(2);
+    server_ = std::make_unique<HttpServer>(ioc_, router_, limits);
+    port_ = server_->Listen("127.0.0.1", 0);
+    for (int k = 0; k < 4; ++k) threads_.emplace_back([this] { ioc_.run(); });
+  }
+  void TearDown() override {
+    server_->Stop();
+    ioc_.stop();
+    for (auto& t : threads_) t.join();
+  }
+
+  tcp::socket Connect() {
+    tcp::socket s(client_);
+    s.connect({asio::ip::make_address("127.0.0.1"), port_});
+    return s;
+  }
+  static Response Exchange(tcp::socket& s, const Request& req, beast::flat_buffer& buffer) {
+    http::write(s, req);
+    Response res;
+    http::read(s, buffer, res);
+    return res;
+  }
+  static Response SendRaw(tcp::socket& s, const std::string& raw) {
+    asio::write(s, asio::buffer(raw));
+    beast::flat_buffer buffer;
+    Response res;
+    http::read(s, buffer, res);
+    return res;
+  }
+  // Whether the server closed the connection (the next read sees end of stream).
+  static bool Closed(tcp::socket& s) {
+    char c;
+    boost::system::error_code ec;
+    s.read_some(asio::buffer(&c, 1), ec);
+    return ec == asio::error::eof || ec == asio::error::connection_reset;
+  }
+
+  asio::io_context ioc_{4};
+  asio::io_context client_;
+  MemoryStorage storage_;
+  FakeVerifier verifier_;
+  Router router_{storage_, verifier_};
+  std::unique_ptr<HttpServer> server_;
+  unsigned short port_ = 0;
+  std::vector<std::thread> threads_;
+};
+
+TEST_F(HttpServerTest, KeepsTheConnectionAliveAcrossRequests) {
+  tcp::socket s = Connect();
+  beast::flat_buffer buffer;
+  Request move = Post("/Jugada", R"({"idTablero":10,"x":0,"y":2,"raya":"ARRIBA","skinId":"6"})");
+  move.set(http::field::host, "127.0.0.1");
+  EXPECT_EQ(Exchange(s, move, buffer).result_int(), 200);
+  const Response seen = Exchange(s, Get("/VerJuego/10"), buffer);
+  ASSERT_EQ(seen.result_int(), 200);
+  EXPECT_EQ(Json(seen)["totalJugadas"], "1");
+  EXPECT_TRUE(seen.keep_alive());
+  EXPECT_EQ(Exchange(s, Get("/ListaSalas"), buffer).result_int(), 200);
+
+  Request last = Get("/ListaSalas");
+  last.keep_alive(false);
+  EXPECT_FALSE(Exchange(s, last, buffer).keep_alive());
+  EXPECT_TRUE(Closed(s));
+}
+
+TEST_F(HttpServerTest, RefusesLargeBodiesAndHeadersAndClosesTheConnection) {
+  {
+    tcp::socket s = Connect();
+    const std::string body(16 * 1024 + 1, 'x');
+    const Response res = SendRaw(s, "POST /Jugada HTTP/1.1\r\nHost: a\r\nAuthorization: tok-ana\r\nContent-Length: " +
+                                        std::to_string(body.size()) + "\r\n\r\n" + body);
+    EXPECT_EQ(res.result_int(), 413);
+    EXPECT_TRUE(Closed(s));
+  }
+  {
+    tcp::socket s = Connect();  // exactly at the limit is read and judged as JSON
+    const std::string body(16 * 1024, ' ');
+    const Response res = SendRaw(s, "POST /Jugada HTTP/1.1\r\nHost: a\r\nAuthorization: tok-ana\r\nContent-Length: " +
+                                        std::to_string(body.size()) + "\r\n\r\n" + body);
+    EXPECT_EQ(res.result_int(), 400);
+  }
+  {
+    tcp::socket s = Connect();
+    const Response res =
+        SendRaw(s, "GET /ListaSalas HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(9000, 'p') + "\r\n\r\n");
+    EXPECT_EQ(res.result_int(), 431);
+    EXPECT_TRUE(Closed(s));
+  }
+}
+
+TEST_F(HttpServerTest, AnswersWithoutATokenWith401AndGarbageWith400) {
+  tcp::socket s = Connect();
+  const Response res = SendRaw(s, "GET /VerJuego/10 HTTP/1.1\r\nHost: a\r\n\r\n");
+  EXPECT_EQ(res.result_int(), 401);
+  EXPECT_EQ(Json(res)["error"].get<std::string>().empty(), false);
+  beast::flat_buffer buffer;
+  EXPECT_EQ(Exchange(s, Get("/VerJuego/10"), buffer).result_int(), 200);  // still open after a 401
+
+  tcp::socket g = Connect();
+  EXPECT_EQ(SendRaw(g, "NOT HTTP AT ALL\r\n\r\n").result_int(), 400);
+  EXPECT_TRUE(Closed(g));
+}
+
+TEST_F(HttpServerTest, ClosesAnIdleConnectionAfterTheReadTimeout) {
+  tcp::socket s = Connect();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Closed(s));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+TEST_F(HttpServerTest, StopRefusesNewConnections) {
+  server_->Stop();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  tcp::socket s(client_);
+  boost::system::error_code ec;
+  s.connect({asio::ip::make_address("127.0.0.1"), port_}, ec);
+  EXPECT_TRUE(ec) << "connected after Stop";
+}
+
+}  // namespace
+}  // namespace puntos::server::testing

@@ -1,0 +1,288 @@
+// The router without sockets, over both stores: the endpoints, the rules of a game,
+// and every refused request answered with its 4xx and nothing changed.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "server/MemoryStorage.h"
+#include "server/Router.h"
+#include "server/SqliteStorage.h"
+#include "ServerTestKit.h"
+
+namespace puntos::server::testing {
+namespace {
+
+using nlohmann::json;
+
+enum class Kind { kMemory, kSqlite };
+
+class RouterTest : public ::testing::TestWithParam<Kind> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Kind::kMemory) {
+      storage_ = std::make_unique<MemoryStorage>();
+    } else {
+      storage_ = std::make_unique<SqliteStorage>(db_.path());
+    }
+    const SalasConfig salas = TestSalas();
+    storage_->Sembrar(salas.salas, salas.tableros);
+    router_ = std::make_unique<Router>(*storage_, verifier_, [] { return std::string("2030-01-02T03:04:05Z"); });
+  }
+
+  Response Do(const Request& req) { return router_->HandleRequest(req); }
+
+  json Move(const std::string& token, int board, int x, int y, const char* raya, const char* skin, int status = 200) {
+    const std::string body = "{\"idTablero\":" + std::to_string(board) + ",\"x\":" + std::to_string(x) +
+                             ",\"y\":" + std::to_string(y) + ",\"raya\":\"" + raya + "\",\"skinId\":\"" + skin + "\"}";
+    const Response res = Do(Post("/Jugada", body, token));
+    EXPECT_EQ(res.result_int(), status) << body << " -> " << res.body();
+    return Json(res);
+  }
+
+  json Ver(int board) {
+    const Response res = Do(Get("/VerJuego/" + std::to_string(board)));
+    EXPECT_EQ(res.result_int(), 200) << res.body();
+    return Json(res);
+  }
+
+  // Everything a client can see.
+  std::string Snapshot() {
+    std::string s;
+    for (const char* t : {"/VerJuego/10", "/VerJuego/20", "/VerJuego/21", "/ListaTablerosPorSala/1",
+                          "/ListaTablerosPorSala/2", "/ListaSalas"}) {
+      s += Do(Get(t)).body() + "\n";
+    }
+    return s;
+  }
+
+  TempDb db_;
+  FakeVerifier verifier_;
+  std::unique_ptr<Storage> storage_;
+  std::unique_ptr<Router> router_;
+};
+
+void ExpectAllStrings(const json& object) {
+  ASSERT_TRUE(object.is_object()) << object;
+  for (const auto& [name, value] : object.items()) EXPECT_TRUE(value.is_string()) << name << " in " << object;
+}
+
+TEST_P(RouterTest, ListsRoomsAndBoardsAsBareArraysOfStrings) {
+  const Response salas = Do(Get("/ListaSalas"));
+  ASSERT_EQ(salas.result_int(), 200);
+  EXPECT_EQ(salas[http::field::content_type], "application/json");
+  const json s = Json(salas);
+  ASSERT_TRUE(s.is_array());
+  ASSERT_EQ(s.size(), 2u);
+  for (const json& sala : s) ExpectAllStrings(sala);
+  EXPECT_EQ(s[0], (json{{"id", "1"},
+                        {"nombre_codigo", "uno"},
+                        {"regla_max_tablero", "8"},
+                        {"regla_max_tiempo_jugada", "60"},
+                        {"regla_min_puntos", "5"},
+                        {"regla_min_tiempo_activo", "7"}}));
+
+  const json t = Json(Do(Get("/ListaTablerosPorSala/1")));
+  ASSERT_TRUE(t.is_array());
+  ASSERT_EQ(t.size(), 3u);
+  for (const json& b : t) ExpectAllStrings(b);
+  EXPECT_EQ(t[0], (json{{"id", "10"}, {"Tamanio", "8x8"}, {"totalJugadas", "0"}, {"estado", "libre"}, {"idJugador", ""}}));
+  EXPECT_EQ(Json(Do(Get("/ListaTablerosPorSala/2"))), json::array());
+}
+
+TEST_P(RouterTest, DefaultBoardIsThereAndItsFirstMoveStartsTheGame) {
+  const json empty = Ver(10);
+  ExpectAllStrings(empty);
+  EXPECT_EQ(empty["Tamanio"], "8x8");
+  EXPECT_EQ(empty["totalJugadas"], "0");
+  std::string blank;
+  for (int k = 0; k < 64; ++k) blank += "no,no,no|";
+  EXPECT_EQ(empty["tablero"], blank);
+
+  // The client's own example: the Lado line of (3, 4) on board 10 with skin 6.
+  const Response res = Do(Post("/Jugada", R"({"idTablero":10,"x":3,"y":4,"raya":"LADO","skinId":"6"})"));
+  ASSERT_EQ(res.result_int(), 200) << res.body();
+  const json move = Json(res);
+  ExpectAllStrings(move);
+  std::string expected = blank;
+  expected.replace(static_cast<std::size_t>(3 * 8 + 4) * 9, 9, "6,no,no|");  // entry i * y + j
+  EXPECT_EQ(move["tablero"], expected);
+  EXPECT_EQ(move["resultado"], "ok");
+
+  const json after = Ver(10);
+  ExpectAllStrings(after);
+  EXPECT_EQ(after["tablero"], expected);
+  EXPECT_EQ(after["totalJugadas"], "1");
+  EXPECT_EQ(after["idJugador1"], "ana");
+  EXPECT_EQ(after["idJugador2"], "");
+  EXPECT_EQ(after["ultimaActividad"], "2030-01-02T03:04:05Z");
+  EXPECT_EQ(after["estado"], "jugando");
+}
+
+TEST_P(RouterTest, WholeGameSeatsTwoPlayersKeepsTurnsScoresAndEnds) {
+  struct Step {
+    const char* who;
+    int x, y;
+    const char* raya;
+    const char* resultado;  // "ok": turn passes, "caja": closed a box, keeps the turn
+    const char* turno;      // jugadorIdTurno afterwards
+  };
+  // 3 x 3 dots, four boxes; ana draws with skin 1, bea with skin 2.
+  const Step steps[] = {
+      {"ana", 0, 0, "LADO", "ok", ""},       {"bea", 0, 1, "LADO", "ok", "ana"},
+      {"ana", 0, 0, "ARRIBA", "ok", "bea"},  {"bea", 1, 0, "ARRIBA", "caja", "bea"},
+      {"bea", 1, 0, "LADO", "ok", "ana"},    {"ana", 1, 1, "LADO", "ok", "bea"},
+      {"bea", 2, 0, "ARRIBA", "caja", "bea"}, {"bea", 0, 2, "LADO", "ok", "ana"},
+      {"ana", 0, 1, "ARRIBA", "ok", "bea"},  {"bea", 1, 1, "ARRIBA", "caja", "bea"},
+      {"bea", 1, 2, "LADO", "ok", "ana"},    {"ana", 2, 1, "ARRIBA", "fin", ""},
+  };
+  for (const Step& s : steps) {
+    const std::string who = s.who;
+    const json r = Move("tok-" + who, 20, s.x, s.y, s.raya, who == "ana" ? "1" : "2");
+    EXPECT_EQ(r["resultado"], s.resultado) << who << " " << s.x << "," << s.y << " " << s.raya;
+    EXPECT_EQ(r["jugadorIdTurno"], s.turno) << who << " " << s.x << "," << s.y << " " << s.raya;
+  }
+  const json end = Ver(20);
+  EXPECT_EQ(end["idJugador1"], "ana");
+  EXPECT_EQ(end["idJugador2"], "bea");
+  EXPECT_EQ(end["puntosJugador1"], "1");
+  EXPECT_EQ(end["puntosJugador2"], "3");
+  EXPECT_EQ(end["totalJugadas"], "12");
+  EXPECT_EQ(end["estado"], "terminado");
+  EXPECT_EQ(end["resultado"], "jugador2");
+  EXPECT_EQ(end["tablero"], "1,1,2|2,1,2|2,no,no|2,2,2|1,2,1|2,no,no|no,2,no|no,1,no|no,no,no|");
+
+  // A move on a board whose game has ended starts the next game there.
+  const json next = Move("tok-carla", 20, 0, 0, "LADO", "7");
+  EXPECT_EQ(Ver(20)["idJugador1"], "carla");
+  EXPECT_EQ(Ver(20)["totalJugadas"], "1");
+  EXPECT_NE(Ver(20)["idJuego"], end["idJuego"]);
+  EXPECT_EQ(next["tablero"], "7,no,no|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|");
+}
+
+TEST_P(RouterTest, ThirdPlayerAndWrongTurnAreRefused) {
+  Move("tok-ana", 21, 0, 0, "LADO", "1");
+  Move("tok-ana", 21, 0, 1, "LADO", "1", 409);  // ana again: seat 2's turn
+  Move("tok-bea", 21, 0, 1, "LADO", "2");
+  Move("tok-carla", 21, 0, 0, "ARRIBA", "3", 403);
+  Move("tok-bea", 21, 0, 0, "ARRIBA", "2", 409);
+  const json last = Move("tok-ana", 21, 0, 0, "ARRIBA", "1");
+  EXPECT_EQ(last["resultado"], "ok");
+  const json end = Move("tok-bea", 21, 1, 0, "ARRIBA", "2");
+  EXPECT_EQ(end["resultado"], "fin");
+  EXPECT_EQ(Ver(21)["resultado"], "jugador2");
+  EXPECT_EQ(Ver(21)["tablero"], "1,1,2|2,no,no|no,2,no|no,no,no|");
+}
+
+TEST_P(RouterTest, CreatesBoardsWithinTheRoomsLimitsAndOneRunningGamePerBoard) {
+  const Response made = Do(Post("/CrearTablero", R"({"sala_id":2,"x":13,"y":13})"));
+  ASSERT_EQ(made.result_int(), 200) << made.body();
+  const json m = Json(made);
+  ExpectAllStrings(m);
+  EXPECT_EQ(m["Resultado"], "ok");
+  EXPECT_EQ(m["tablerosUsados"], "1");
+  EXPECT_EQ(m["tablerosDisponibles"], "0");
+  const std::string id = m["id"];
+  const json listed = Json(Do(Get("/ListaTablerosPorSala/2")));
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["id"], id);
+  EXPECT_EQ(listed[0]["Tamanio"], "13x13");
+  EXPECT_EQ(listed[0]["idJugador"], "ana");
+  EXPECT_EQ(Do(Post("/CrearTablero", R"({"sala_id":2,"x":4,"y":4})")).result_int(), 409);  // room full
+
+  const Response game = Do(Post("/CrearJuego", "{\"idTablero\":" + id + "}"));
+  ASSERT_EQ(game.result_int(), 200) << game.body();
+  const json g = Json(game);
+  ExpectAllStrings(g);
+  EXPECT_EQ(g["resultado"], "ok");
+  EXPECT_EQ(g["juegosActivos"], "1");
+  EXPECT_EQ(g["juegosDisponibles"], "0");
+  EXPECT_EQ(Do(Post("/CrearJuego", "{\"idTablero\":" + id + "}")).result_int(), 409);
+  EXPECT_EQ(Ver(std::stoi(id))["estado"], "jugando");
+  EXPECT_EQ(Ver(std::stoi(id))["idJuego"], g["id"]);
+}
+
+TEST_P(RouterTest, RefusedRequestsGetTheir4xxAndChangeNothing) {
+  Move("tok-ana", 10, 0, 0, "LADO", "6");
+  Move("tok-bea", 10, 0, 1, "LADO", "6");  // now ana's turn, bea seated
+  const std::string before = Snapshot();
+
+  struct Case {
+    const char* name;
+    Request req;
+    int status;
+  };
+  auto jugada = [](std::string body, std::string token = "tok-ana") { return Post("/Jugada", std::move(body), token); };
+  const std::string big(17 * 1024, ' ');
+  const Case cases[] = {
+      {"malformed JSON", jugada("{\"idTablero\":10,"), 400},
+      {"not an object", jugada("[10,1,1]"), 400},
+      {"missing x", jugada(R"({"idTablero":10,"y":1,"raya":"LADO","skinId":"6"})"), 400},
+      {"x as text", jugada(R"({"idTablero":10,"x":"1","y":1,"raya":"LADO","skinId":"6"})"), 400},
+      {"x fractional", jugada(R"({"idTablero":10,"x":1.5,"y":1,"raya":"LADO","skinId":"6"})"), 400},
+      {"x huge", jugada(R"({"idTablero":10,"x":100000000000000000000,"y":1,"raya":"LADO","skinId":"6"})"), 400},
+      {"idTablero as text", jugada(R"({"idTablero":"10","x":1,"y":1,"raya":"LADO","skinId":"6"})"), 400},
+      {"negative idTablero", jugada(R"({"idTablero":-10,"x":1,"y":1,"raya":"LADO","skinId":"6"})"), 400},
+      {"raya lower case", jugada(R"({"idTablero":10,"x":1,"y":1,"raya":"lado","skinId":"6"})"), 400},
+      {"raya as number", jugada(R"({"idTablero":10,"x":1,"y":1,"raya":1,"skinId":"6"})"), 400},
+      {"skin as number", jugada(R"({"idTablero":10,"x":1,"y":1,"raya":"LADO","skinId":6})"), 400},
+      {"skin with separator", jugada(R"({"idTablero":10,"x":1,"y":1,"raya":"LADO","skinId":"6|7"})"), 400},
+      {"skin no", jugada(R"({"idTablero":10,"x":1,"y":1,"raya":"LADO","skinId":"no"})"), 400},
+      {"skin empty", jugada(R"({"idTablero":10,"x":1,"y":1,"raya":"LADO","skinId":""})"), 400},
+      {"Lado of last column", jugada(R"({"idTablero":10,"x":7,"y":1,"raya":"LADO","skinId":"6"})"), 400},
+      {"Arriba of last row", jugada(R"({"idTablero":10,"x":1,"y":7,"raya":"ARRIBA","skinId":"6"})"), 400},
+      {"x past the board", jugada(R"({"idTablero":10,"x":8,"y":1,"raya":"ARRIBA","skinId":"6"})"), 400},
+      {"negative y", jugada(R"({"idTablero":10,"x":1,"y":-1,"raya":"LADO","skinId":"6"})"), 400},
+      {"drawn line", jugada(R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":"6"})"), 409},
+      {"wrong turn", jugada(R"({"idTablero":10,"x":2,"y":2,"raya":"LADO","skinId":"6"})", "tok-bea"), 409},
+      {"third player", jugada(R"({"idTablero":10,"x":2,"y":2,"raya":"LADO","skinId":"6"})", "tok-carla"), 403},
+      {"unknown board", jugada(R"({"idTablero":999,"x":0,"y":0,"raya":"LADO","skinId":"6"})"), 404},
+      {"body over 16 KiB", jugada(R"({"idTablero":10,"x":2,"y":2,"raya":"LADO","skinId":"6"})" + big), 413},
+      {"no token", jugada(R"({"idTablero":10,"x":2,"y":2,"raya":"LADO","skinId":"6"})", ""), 401},
+      {"refused token", jugada(R"({"idTablero":10,"x":2,"y":2,"raya":"LADO","skinId":"6"})", "forged"), 401},
+      {"token with a space", jugada(R"({"idTablero":10,"x":2,"y":2,"raya":"LADO","skinId":"6"})", "tok-a b"), 401},
+      {"identity service down", jugada(R"({"idTablero":10,"x":2,"y":2,"raya":"LADO","skinId":"6"})", "down"), 503},
+      {"GET of a move", Get("/Jugada"), 405},
+      {"POST of a list", Post("/ListaSalas", "{}"), 405},
+      {"unknown path", Get("/Nada"), 404},
+      {"id with letters", Get("/VerJuego/1a"), 400},
+      {"empty id", Get("/VerJuego/"), 400},
+      {"negative id", Get("/VerJuego/-10"), 400},
+      {"encoded id", Get("/VerJuego/1%30"), 400},
+      {"id with a query", Get("/VerJuego/10?x=1"), 400},
+      {"id too long", Get("/VerJuego/1234567890123456789"), 400},
+      {"unknown board to show", Get("/VerJuego/999"), 404},
+      {"unknown room", Get("/ListaTablerosPorSala/9"), 404},
+      {"room id with a sign", Get("/ListaTablerosPorSala/+1"), 400},
+      {"board too large", Post("/CrearTablero", R"({"sala_id":1,"x":9,"y":9})"), 400},
+      {"board too small", Post("/CrearTablero", R"({"sala_id":1,"x":1,"y":4})"), 400},
+      {"board in unknown room", Post("/CrearTablero", R"({"sala_id":99,"x":4,"y":4})"), 404},
+      {"board without y", Post("/CrearTablero", R"({"sala_id":1,"x":4})"), 400},
+      {"game on a running board", Post("/CrearJuego", R"({"idTablero":10})"), 409},
+      {"game on unknown board", Post("/CrearJuego", R"({"idTablero":999})"), 404},
+      {"game id as text", Post("/CrearJuego", R"({"idTablero":"20"})"), 400},
+  };
+  for (const Case& c : cases) {
+    const Response res = Do(c.req);
+    EXPECT_EQ(res.result_int(), c.status) << c.name << ": " << res.body();
+    EXPECT_EQ(res[http::field::content_type], "application/json") << c.name;
+    const json body = json::parse(res.body(), nullptr, false);
+    ASSERT_TRUE(body.is_object() && body.contains("error") && body["error"].is_string()) << c.name << ": " << res.body();
+    EXPECT_EQ(Snapshot(), before) << c.name;
+  }
+}
+
+TEST_P(RouterTest, AnswersKeepTheRequestsVersionAndKeepAlive) {
+  Request req = Get("/ListaSalas");
+  req.keep_alive(false);
+  const Response res = Do(req);
+  EXPECT_FALSE(res.keep_alive());
+  EXPECT_EQ(res.version(), 11u);
+  EXPECT_TRUE(Do(Get("/ListaSalas")).keep_alive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RouterTest, ::testing::Values(Kind::kMemory, Kind::kSqlite),
+                         [](const auto& info) { return info.param == Kind::kMemory ? "Memory" : "Sqlite"; });
+
+}  // namespace
+}  // namespace puntos::server::testing

@@ -1,0 +1,80 @@
+// The server's settings: flags over environment variables, the required API key, and
+// the rooms file's checks.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "server/SalasConfig.h"
+#include "server/ServerOptions.h"
+
+namespace puntos::server {
+namespace {
+
+std::variant<ServerOptions, std::string> Parse(std::vector<const char*> args, std::map<std::string, std::string> env) {
+  args.insert(args.begin(), "puntos-server");
+  return ServerOptions::Parse(
+      static_cast<int>(args.size()), args.data(),
+      [&](const char* n) -> const char* {
+        auto it = env.find(n);
+        return it == env.end() ? nullptr : it->second.c_str();
+      },
+      "salas.json");
+}
+
+TEST(ServerOptionsTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
+  const auto r = Parse({"--port", "9000", "--db=/tmp/x.db", "--api-key", "k1"},
+                       {{"PUNTOS_SERVER_PORT", "7000"}, {"PUNTOS_SERVER_ADDRESS", "0.0.0.0"},
+                        {"PUNTOS_IDENTITY_API_KEY", "k0"}, {"PUNTOS_IDENTITY_BASE", "http://id:1"}});
+  ASSERT_TRUE(std::holds_alternative<ServerOptions>(r)) << std::get<std::string>(r);
+  const ServerOptions& o = std::get<ServerOptions>(r);
+  EXPECT_EQ(o.port, 9000);
+  EXPECT_EQ(o.address, "0.0.0.0");
+  EXPECT_EQ(o.database, "/tmp/x.db");
+  EXPECT_EQ(o.apiKey, "k1");
+  EXPECT_EQ(o.identityBase, "http://id:1");
+  EXPECT_EQ(o.salas, "salas.json");
+}
+
+TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
+  const std::vector<std::vector<const char*>> bad = {
+      {},                                   // no key anywhere
+      {"--api-key", "k", "--port", "70000"},  //
+      {"--api-key", "k", "--port", "8o"},   //
+      {"--api-key", "k", "--threads", "0"},  //
+      {"--api-key", "k", "--bogus", "1"},   //
+      {"--api-key"},                        //
+  };
+  for (const auto& args : bad) {
+    EXPECT_TRUE(std::holds_alternative<std::string>(Parse(args, {}))) << (args.empty() ? "" : args.back());
+  }
+  const auto help = Parse({"--help"}, {});
+  ASSERT_TRUE(std::holds_alternative<ServerOptions>(help));
+  EXPECT_TRUE(std::get<ServerOptions>(help).help);
+  EXPECT_NE(ServerOptions::Usage().find("PUNTOS_IDENTITY_API_KEY"), std::string::npos);
+}
+
+TEST(SalasConfigTest, RefusesFaultyRoomFiles) {
+  const char* room = R"({"id": 1, "nombre_codigo": "a", "regla_max_tablero": 8, "regla_max_tiempo_jugada": 1,
+                         "regla_min_puntos": 0, "regla_min_tiempo_activo": 0, "max_tableros": 5})";
+  const std::string ok = std::string(R"({"salas": [)") + room + R"(], "tableros": [{"id": 10, "sala_id": 1, "x": 8, "y": 8}]})";
+  const SalasConfig c = SalasConfig::Parse(ok);
+  ASSERT_EQ(c.salas.size(), 1u);
+  EXPECT_EQ(c.salas[0].max_tableros, 5);
+  EXPECT_EQ(c.tableros.at(0), (TableroOnline{10, 1, 8, 8, ""}));
+
+  const std::vector<std::string> bad = {
+      "not json",
+      R"({"salas": {}})",
+      std::string(R"({"salas": [)") + room + "," + room + "]}",  // id twice
+      R"({"salas": [{"id": 1}]})",
+      std::string(R"({"salas": [)") + room + R"(], "tableros": [{"id": 10, "sala_id": 2, "x": 8, "y": 8}]})",
+      std::string(R"({"salas": [)") + room + R"(], "tableros": [{"id": 10, "sala_id": 1, "x": 9, "y": 9}]})",
+      std::string(R"({"salas": [)") + room + R"(], "tableros": [{"id": 10, "sala_id": 1, "x": "8", "y": 8}]})",
+  };
+  for (const std::string& text : bad) EXPECT_THROW(SalasConfig::Parse(text), std::runtime_error) << text;
+  EXPECT_NO_THROW(SalasConfig::Leer(PUNTOS_SOURCE_DIR "/server/salas.json"));
+}
+
+}  // namespace
+}  // namespace puntos::server
