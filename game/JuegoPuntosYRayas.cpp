@@ -1,0 +1,644 @@
+#include "game/JuegoPuntosYRayas.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "Tavix/idioma/idiomaV2.h"
+#include "game/BotonNivelBloqueadoConEstrellas.h"
+#include "game/NivelBloqueadoEstrellas.h"
+#include "game/menuLootBox.h"
+#include "platform/data/PreferenceStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/DeviceService.h"
+
+namespace puntos {
+
+namespace {
+
+const std::string kNeutral = "5000";
+const std::string kSinRegistro = "lugarSinRegistro";
+
+// The whole text as a decimal int32, or an error: no sign other than a
+// leading "-", no spaces, nothing after the digits.
+std::int32_t LeerEntero(std::string_view texto, const char* que) {
+  std::int32_t valor = 0;
+  const char* fin = texto.data() + texto.size();
+  const auto [ptr, ec] = std::from_chars(texto.data(), fin, valor);
+  if (texto.empty() || ec != std::errc() || ptr != fin) {
+    throw std::invalid_argument(std::string(que) + " no es un numero entero: " + std::string(texto));
+  }
+  return valor;
+}
+
+std::vector<std::string> Separar(const std::string& texto, char separador) {
+  std::vector<std::string> partes;
+  std::size_t desde = 0;
+  for (;;) {
+    const std::size_t hasta = texto.find(separador, desde);
+    partes.push_back(texto.substr(desde, hasta - desde));
+    if (hasta == std::string::npos) return partes;
+    desde = hasta + 1;
+  }
+}
+
+// The text without the "a" characters at both ends ("a6" -> "6").
+std::string SinA(const std::string& id) {
+  const std::size_t desde = id.find_first_not_of('a');
+  if (desde == std::string::npos) return "";
+  return id.substr(desde, id.find_last_not_of('a') - desde + 1);
+}
+
+// A side below 2 dots would leave the board half rebuilt.
+void ComprobarTamanio(std::int32_t n) {
+  if (n < 2) throw std::invalid_argument("un tablero necesita al menos 2 x 2 puntos: " + std::to_string(n));
+}
+
+}  // namespace
+
+JuegoPuntosYRayas::JuegoPuntosYRayas(std::shared_ptr<RandomSource> azar) : azar_(std::move(azar)) {
+  receive("CambioTurno", &JuegoPuntosYRayas::CambioTurno);
+  receive("ActualizarInterfazJuego", &JuegoPuntosYRayas::ActualizarInterfazJuego);
+  receive("OnClickCrearTableroCuadrado", &JuegoPuntosYRayas::OnClickCrearTableroCuadrado);
+  receive("OnClickCrearTableroCuadradoMultijugador", &JuegoPuntosYRayas::OnClickCrearTableroCuadradoMultijugador);
+  receive("OnClickCambiarLimiteJugadores", &JuegoPuntosYRayas::OnClickCambiarLimiteJugadores);
+  receive("OnClickCargarNivel", &JuegoPuntosYRayas::OnClickCargarNivel);
+  receive("OnClickBotonNivelBloqueadoConEstrellas", &JuegoPuntosYRayas::OnClickBotonNivelBloqueadoConEstrellas);
+  receive("OnClickCargarDesafios", &JuegoPuntosYRayas::OnClickCargarDesafios);
+  receive("OnClickCargarArcadeTodos", &JuegoPuntosYRayas::OnClickCargarArcadeTodos);
+  receive("OnClickContinuarSiguienteDesafio", &JuegoPuntosYRayas::OnClickContinuarSiguienteDesafio);
+  receive("OnClickReiniciarJuego", &JuegoPuntosYRayas::OnClickReiniciarJuego);
+  receive("OnClickBotonSalir", &JuegoPuntosYRayas::OnClickBotonSalir);
+  receive("OnClickCerrarJuegoQuit", &JuegoPuntosYRayas::OnClickCerrarJuegoQuit);
+  receive("OnClickCerrarJuegoYCalificar", &JuegoPuntosYRayas::OnClickCerrarJuegoYCalificar);
+  receive("CrearTableroCuadradoOnline", &JuegoPuntosYRayas::CrearTableroCuadradoOnline);
+  receive("ActualizaIndicadorTurno", &JuegoPuntosYRayas::ActualizaIndicadorTurno);
+  receive("OponenteJuega", &JuegoPuntosYRayas::OponenteJuega);
+  receive("DefinirNivelesDesbloqueados", &JuegoPuntosYRayas::DefinirNivelesDesbloqueados);
+  receive("videoRecompensaCompleto", &JuegoPuntosYRayas::videoRecompensaCompleto);
+  receive("OnClickMostrarLootBoxMenu", &JuegoPuntosYRayas::OnClickMostrarLootBoxMenu);
+  receive("OnClickComprarLootBox", &JuegoPuntosYRayas::OnClickComprarLootBox);
+  receive("OnClickDesbloquearNuevoBox", &JuegoPuntosYRayas::OnClickDesbloquearNuevoBox);
+  receive("ActualizarStore", &JuegoPuntosYRayas::ActualizarStore);
+  receive("equiparStore", &JuegoPuntosYRayas::equiparStore);
+}
+
+// ---------------------------------------------------------------- helpers
+
+Tablero& JuegoPuntosYRayas::tablero() const {
+  Tablero* t = TableroJuego.Get();
+  if (!t) throw std::logic_error("JuegoPuntosYRayas: no Tablero on the game object");
+  return *t;
+}
+
+std::string JuegoPuntosYRayas::TextoTablero() const {
+  const Tablero& t = tablero();
+  return std::to_string(t.x) + "x" + std::to_string(t.y);
+}
+
+void JuegoPuntosYRayas::Ocultar(const Ref<SceneObject>& panel) {
+  if (SceneObject* p = panel.Get(); p && p->activeInHierarchy()) p->SendMessage("hideMenu");
+}
+
+void JuegoPuntosYRayas::Enviar(const char* mensaje) { SendMessage(mensaje, SendOptions::DontRequireReceiver); }
+
+void JuegoPuntosYRayas::Analitica(std::string nombre, std::map<std::string, std::string> datos) {
+  engine().Service<Analytics>().CustomEvent(std::move(nombre), std::move(datos));
+}
+
+bool JuegoPuntosYRayas::ContraComputadora() const {
+  return ModoJuegoActual == ModoJuego::arcade || ModoJuegoActual == ModoJuego::desafio;
+}
+
+std::int32_t JuegoPuntosYRayas::EstrellasDeEfectividad(float efectividad) {
+  if (efectividad > 0.7f) return 3;
+  if (efectividad > 0.6f) return 2;
+  if (efectividad > 0.5f) return 1;
+  return 0;
+}
+
+std::int32_t JuegoPuntosYRayas::BaseDificultad(Dificultad dificultad) {
+  switch (dificultad) {
+    case Dificultad::Normal: return 3;
+    case Dificultad::Dificil: return 6;
+    default: return 0;
+  }
+}
+
+// ---------------------------------------------------------------- start-up
+
+void JuegoPuntosYRayas::Start() {
+  ReglasDesafios = {
+      {"6x6", "1,2,16,17,18,19"},     {"7x7", "3,4,20,21,22,23"},     {"8x8", "5,6,24,25,26,27"},
+      {"9x9", "7,8,28,29,30,31"},     {"10x10", "9,10,32,33,34,35"},  {"11x11", "11,12,36,37,38,39"},
+      {"12x12", "13,14,40,41,42,43"}, {"13x13", "15,44,45,46"},
+  };
+  TableroJuego.Reset(owner().GetComponent<Tablero>());
+  Heuristica.Reset(owner().GetComponent<HeuristicaPuntosYRayas>());
+  Niveles.Reset(owner().GetComponent<NivelesPuntosYRayasV1>());
+  Inventario.Reset(owner().GetComponent<inventarioOfflineV5>());
+
+  if (inventarioOfflineV5* inv = Inventario.Get()) {
+    inv->cargar();
+    inv->agregarDinero(kDineroInicio);
+  } else {
+    log().Warning("JuegoPuntosYRayas sin inventarioOfflineV5");
+  }
+
+  Tablero& t = tablero();
+  if (SceneObject* plantilla = t.puntoGameObjet.Get()) {
+    if (const Punto* punto = plantilla->GetComponent<Punto>()) t.VisualJugadorDisponible = punto->SkinVisualDisponible();
+  }
+  // Seats 0 and 1 are always written below.
+  if (t.VisualJugadorSeleccionada.size() < 2) t.VisualJugadorSeleccionada.resize(2, "0");
+
+  if (inventarioOfflineV5* inv = Inventario.Get()) {
+    const std::string equipado = inv->getItemEquipado(std::string(kLugarSkin));
+    if (equipado == kSinRegistro) {
+      inv->equiparItem(std::string(kLugarSkin), "1");
+      inv->agregarItem("1");
+      t.VisualJugadorSeleccionada[0] = "1";
+    } else {
+      t.VisualJugadorSeleccionada[0] = equipado;
+    }
+  }
+
+  InicializarJuego();
+  ActualizarInterfazJuego();
+  DefinirNivelesDesbloqueados();
+}
+
+void JuegoPuntosYRayas::SorteoSkinOponente() {
+  Tablero& t = tablero();
+  const std::vector<std::string>& disponibles = t.VisualJugadorDisponible;
+  const std::string& jugador = t.VisualJugadorSeleccionada.at(0);
+  // Without a skin that differs from both, the draw below would never end.
+  const bool hay = std::any_of(disponibles.begin(), disponibles.end(),
+                               [&](const std::string& id) { return id != jugador && id != kNeutral; });
+  if (!hay) {
+    log().Warning("sin skin disponible para el oponente; queda " + t.VisualJugadorSeleccionada.at(1));
+    return;
+  }
+  std::string elegido;
+  do {
+    const std::int32_t k = azar_->Range(0, static_cast<std::int32_t>(disponibles.size()));
+    elegido = disponibles.at(static_cast<std::size_t>(k));
+  } while (elegido == jugador || elegido == kNeutral);
+  t.VisualJugadorSeleccionada[1] = elegido;
+}
+
+void JuegoPuntosYRayas::InicializarJuego() {
+  Tablero& t = tablero();
+  for (const Ref<Punto>& vista : VistaPreviaJugador) {
+    if (Punto* p = vista.Get()) p->owner().SetActive(false);
+  }
+  SorteoSkinOponente();
+  for (std::int32_t k = 0; k < t.LimiteJugadores; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (i >= VistaPreviaJugador.size()) break;
+    if (Punto* p = VistaPreviaJugador[i].Get()) {
+      p->PuntoCompleto(t.VisualJugadorSeleccionada.at(i));
+      p->owner().SetActive(true);
+    }
+  }
+  Analitica("Dificultad " + engine().preferences().GetString(HeuristicaPuntosYRayas::kClaveDificultad, ""));
+  Analitica("Numero Jugadores " + std::to_string(t.LimiteJugadores));
+}
+
+void JuegoPuntosYRayas::DefinirNivelesDesbloqueados() {
+  PreferenceStore& prefs = engine().preferences();
+  const auto clave = [&](std::string_view id) { return NivelBloqueadoEstrellas::Clave(VersionJuego, id); };
+  if (prefs.GetString(clave("1"), "").empty()) {
+    log().Info("defino niveles");
+    for (const char* id : {"1", "3", "5", "7", "9", "11", "13", "15"}) prefs.SetString(clave(id), "no,0");
+  }
+  if (prefs.GetString(clave("a4"), "").empty()) {
+    for (int n = 4; n <= 15; ++n) prefs.SetString(clave("a" + std::to_string(n)), "no,0");
+  }
+}
+
+// ---------------------------------------------------------------- display and turns
+
+void JuegoPuntosYRayas::ActualizarInterfazJuego() {
+  UiJuegoPuntosYRayas* ui = JuegoMenu.Get();
+  if (!ui) return;
+  const Tablero& t = tablero();
+  ui->Actualizar(t.PuntosJugador, t.LimiteJugadores, t.ContCombo);
+}
+
+void JuegoPuntosYRayas::ActualizaIndicadorTurno() {
+  if (Punto* p = JugadorActual.Get()) p->PuntoCompleto(tablero().VisualJugadorActual());
+}
+
+void JuegoPuntosYRayas::CambioTurno() {
+  if (!ContraComputadora()) return;
+  ActualizaIndicadorTurno();
+  ProgramarOponente();
+}
+
+void JuegoPuntosYRayas::ProgramarOponente() {
+  const Tablero& t = tablero();
+  if (t.Turno != 1) return;
+  // One pending move at a time: a second one would play twice for one turn.
+  if (IsInvoking("OponenteJuega")) return;
+  Invoke("OponenteJuega", t.ContCombo <= 0 ? kEsperaOponente : kEsperaOponenteCombo);
+}
+
+void JuegoPuntosYRayas::OponenteJuega() {
+  Tablero& t = tablero();
+  // A call left over from a match that has since changed hands (a restart, a
+  // multiplayer match) must not draw a line for a human seat.
+  if (!ContraComputadora() || t.Turno != 1) return;
+  HeuristicaPuntosYRayas* h = Heuristica.Get();
+  if (!h) {
+    log().Warning("OponenteJuega sin HeuristicaPuntosYRayas");
+    return;
+  }
+  const JugadaDatos jugada = h->CalculatJugada(t.PuntosDatos, "");
+  const Vec2 celda{static_cast<float>(jugada.x), static_cast<float>(jugada.y)};
+  if (jugada.raya == 0) {
+    t.ToqueLado(celda);
+  } else if (jugada.raya == 1) {
+    t.ToqueArriba(celda);
+  }
+}
+
+// ---------------------------------------------------------------- opening matches
+
+void JuegoPuntosYRayas::AbrirTablero(std::int32_t _Tamanio, std::initializer_list<const Ref<SceneObject>*> paneles) {
+  Tablero& t = tablero();
+  t.FijarTablero(_Tamanio, _Tamanio);
+  InicializarJuego();
+  t.ReiniciarTablero();
+  if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
+  for (const Ref<SceneObject>* panel : paneles) Ocultar(*panel);
+  // A match may begin with the computer's turn (it closed the last box of the
+  // previous one); no "CambioTurno" comes then, so relay it here.
+  if (ContraComputadora()) {
+    ActualizaIndicadorTurno();
+    ProgramarOponente();
+  }
+}
+
+void JuegoPuntosYRayas::OnClickCrearTableroCuadrado(std::int32_t _Tamanio) {
+  ComprobarTamanio(_Tamanio);
+  tablero().LimiteJugadores = 2;
+  ModoJuegoActual = ModoJuego::arcade;
+  // Restart and the progress record follow the board actually open.
+  NivelActual = "a" + std::to_string(_Tamanio);
+  AbrirTablero(_Tamanio, {&PrincipalMenu, &ArcadeMenu});
+}
+
+void JuegoPuntosYRayas::OnClickCrearTableroCuadradoMultijugador(std::int32_t _Tamanio) {
+  ComprobarTamanio(_Tamanio);
+  ModoJuegoActual = ModoJuego::Multijugador;
+  AbrirTablero(_Tamanio, {&PrincipalMenu, &MultijugadorLocalMenu});
+  Analitica("NivelArcade", {{"Tablero", TextoTablero()}});
+}
+
+void JuegoPuntosYRayas::CrearTableroCuadradoOnline(std::int32_t _Tamanio) {
+  ComprobarTamanio(_Tamanio);
+  tablero().LimiteJugadores = 2;
+  ModoJuegoActual = ModoJuego::Online;
+  AbrirTablero(_Tamanio, {&PrincipalMenu});
+}
+
+void JuegoPuntosYRayas::OnClickCambiarLimiteJugadores(std::int32_t _LimiteJugadores) {
+  Tablero& t = tablero();
+  const bool valido = _LimiteJugadores >= 2 && _LimiteJugadores <= 4 &&
+                      static_cast<std::size_t>(_LimiteJugadores) <= t.VisualJugadorSeleccionada.size();
+  if (!valido) {
+    log().Warning("LimiteJugadores fuera de rango " + std::to_string(_LimiteJugadores));
+    return;
+  }
+  t.LimiteJugadores = _LimiteJugadores;
+}
+
+void JuegoPuntosYRayas::OnClickCargarNivel(const std::string& _IdNivel) {
+  if (_IdNivel.starts_with('a')) {
+    const std::size_t desde = std::min(_IdNivel.find_first_not_of('a'), _IdNivel.size());
+    const std::int32_t n = LeerEntero(std::string_view(_IdNivel).substr(desde), "tamanio");
+    OnClickCrearTableroCuadrado(n);
+    NivelActual = _IdNivel;
+  } else if (NivelesPuntosYRayasV1* niveles = Niveles.Get()) {
+    if (niveles->CargarNivel(_IdNivel)) {
+      InicializarJuego();
+      if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
+      Ocultar(PrincipalMenu);
+      Ocultar(DesafiosSeleccionarMenu);
+      Ocultar(DesafiosMenu);
+      NivelActual = _IdNivel;
+      Tablero& t = tablero();
+      t.VerificarTodoTableroNivel();
+      if (ContraComputadora()) {
+        ActualizaIndicadorTurno();
+        ProgramarOponente();
+      }
+    }
+  } else {
+    log().Warning("OnClickCargarNivel sin NivelesPuntosYRayasV1 " + _IdNivel);
+  }
+  Analitica("NivelDesafio", {{"NivelId", _IdNivel}, {"Tablero", TextoTablero()}});
+}
+
+void JuegoPuntosYRayas::OnClickBotonNivelBloqueadoConEstrellas(const std::string& _IdNivel) {
+  OnClickCargarNivel(_IdNivel);
+}
+
+void JuegoPuntosYRayas::OnClickContinuarSiguienteDesafio() {
+  NivelesPuntosYRayasV1* niveles = Niveles.Get();
+  if (!niveles) {
+    log().Warning("OnClickContinuarSiguienteDesafio sin NivelesPuntosYRayasV1");
+    return;
+  }
+  OnClickCargarNivel(std::to_string(niveles->proximo));
+  if (PantallaCarga* carga = CargaMenu.Get()) {
+    carga->owner().SetActive(true);
+    carga->MostrarCarga();
+  }
+  Enviar("showInterstitial");
+}
+
+void JuegoPuntosYRayas::OnClickReiniciarJuego() {
+  Tablero& t = tablero();
+  t.OnClickGamePlayContinue();
+  InicializarJuego();
+  log().Info("reiniciar");
+  if (ContraComputadora() && !NivelActual.empty()) {
+    log().Info(ModoJuegoActual == ModoJuego::desafio ? "desafio" : "arcade");
+    OnClickCargarNivel(NivelActual);
+  } else {
+    // Also a computer match opened before any level id was known: the same
+    // board again rather than the level table's 3 x 3 miss.
+    log().Info("multijugador");
+    t.ReiniciarTablero();
+  }
+  t.VerificarTodoTableroNivel();
+  if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
+  if (PantallaCarga* carga = CargaMenu.Get()) {
+    carga->owner().SetActive(true);
+    carga->MostrarCarga();
+  }
+  Enviar("showInterstitial");
+  Enviar("showBanner");
+}
+
+// ---------------------------------------------------------------- leaving
+
+void JuegoPuntosYRayas::OnClickBotonSalir() {
+  if (SceneObject* despedida = DespedidaMenu.Get()) despedida->SetActive(true);
+}
+
+void JuegoPuntosYRayas::OnClickCerrarJuegoQuit() { engine().Service<DeviceService>().Quit(engine()); }
+
+void JuegoPuntosYRayas::OnClickCerrarJuegoYCalificar() {
+  DeviceService& device = engine().Service<DeviceService>();
+  if (!FormaEnlaceTienda.empty()) device.storeLinkForm = FormaEnlaceTienda;
+  device.OpenStorePage(engine());
+  Invoke("OnClickCerrarJuegoQuit", kEsperaCalificar);
+}
+
+// ---------------------------------------------------------------- end of a match
+
+void JuegoPuntosYRayas::DesbloquearSiguiente() {
+  const NivelesPuntosYRayasV1* niveles = Niveles.Get();
+  // After the last level there is no next one to open.
+  if (!niveles || niveles->proximo == 0) return;
+  PreferenceStore& prefs = engine().preferences();
+  const std::string id = std::to_string(niveles->proximo);
+  if (NivelBloqueadoEstrellas::LeerTexto(prefs, VersionJuego, id) == NivelBloqueadoEstrellas::kSinRegistro) {
+    prefs.SetString(NivelBloqueadoEstrellas::Clave(VersionJuego, id), "no,0");
+  }
+}
+
+void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
+  const std::int32_t r = LeerEntero(_IdString, "resultado");
+  Tablero& t = tablero();
+  UiFinJuego* fin = FinJuegoMenu.Get();
+  if (fin) fin->OcultarSiguienteDesafio();
+
+  const auto titulo = [&](const char* id, const std::string& resto) {
+    if (fin) fin->setVictoriaDerrota(idiomaV2::textoTraducido(engine(), id) + resto);
+  };
+  switch (ModoJuegoActual) {
+    case ModoJuego::arcade:
+    case ModoJuego::desafio:
+      if (r == 1) {
+        titulo("derrota", "!!");
+      } else if (r == 0) {
+        titulo("victoria", "!!");
+        if (ModoJuegoActual == ModoJuego::desafio) {
+          DesbloquearSiguiente();
+          // The button would load the level table's miss after the last level.
+          if (fin && Niveles && Niveles->proximo != 0) fin->MostrarSiguienteDesafio();
+        }
+      } else if (r == -1) {
+        titulo("empate", "!!");
+      }
+      break;
+    case ModoJuego::Multijugador:
+      if (r == -1) {
+        titulo("empate", "!!");
+      } else {
+        titulo("victoria", "!!\n" + std::to_string(r + 1));
+      }
+      break;
+    case ModoJuego::Online:
+      break;
+  }
+
+  if (fin) {
+    fin->setNivel("");
+    fin->owner().SetActive(true);
+  }
+
+  const float e = t.Efectividad;
+  const std::int32_t estrellas = EstrellasDeEfectividad(e);
+  const std::int32_t base = Heuristica ? BaseDificultad(Heuristica->DificultadSelecionada) : 0;
+  const std::int32_t puntaje = estrellas > 0 ? base + estrellas : 0;
+  if (fin) fin->setEstrellas(estrellas);
+
+  std::int32_t ganado = 0;
+  if (ContraComputadora()) {
+    PreferenceStore& prefs = engine().preferences();
+    try {
+      NivelBloqueadoEstrellas registro = NivelBloqueadoEstrellas::Leer(prefs, VersionJuego, NivelActual);
+      const std::int32_t g = puntaje - registro.Estrellas;
+      if (g > 0) {
+        registro.Estrellas = puntaje;
+        registro.Guardar(prefs, VersionJuego, NivelActual);
+        inventarioOfflineV5* inv = Inventario.Get();
+        log().Info("Dinero Nuevo:" + std::to_string(g) + " Total:" + std::to_string(inv ? inv->getDinero() : 0));
+        if (inv) {
+          inv->agregarDinero(g);
+          inv->guardar();
+        }
+        ganado = g;
+      }
+    } catch (const std::out_of_range&) {
+      // A damaged record pays nothing and stays as it is; the screen still
+      // gets its texts and the banner still goes.
+      log().Warning("registro de nivel danado " + NivelBloqueadoEstrellas::Clave(VersionJuego, NivelActual));
+    }
+  }
+
+  if (fin) {
+    fin->MostrarDatos(engine().time() - static_cast<double>(t.InicioPartida), t.MejorCombo, t.PuntosJugador[0], e,
+                      ganado);
+  }
+  Enviar("hideBanner");
+}
+
+// ---------------------------------------------------------------- level lists
+
+void JuegoPuntosYRayas::OnClickCargarDesafios(const std::string& IdDesafio) {
+  const auto regla = ReglasDesafios.find(IdDesafio);
+  if (regla == ReglasDesafios.end()) throw std::out_of_range("ReglasDesafios no tiene " + IdDesafio);
+  const std::vector<std::string> ids = Separar(regla->second, ',');
+
+  ModoJuegoActual = ModoJuego::desafio;
+  tablero().LimiteJugadores = 2;
+
+  SceneObject* lista = DesafiosSeleccionarMenu.Get();
+  if (!lista) {
+    log().Warning("OnClickCargarDesafios sin DesafiosSeleccionarMenu");
+    return;
+  }
+  const SceneObject* plantilla = BotonNivelGameObjet.Get();
+  for (BotonNivelBloqueadoConEstrellas* b : lista->GetComponentsInChildren<BotonNivelBloqueadoConEstrellas>(true)) {
+    // The template may be kept under the list; it is not one of the buttons.
+    if (&b->owner() == plantilla) continue;
+    log().Info("eliminio ");
+    scene().Destroy(b->owner());
+  }
+
+  if (!plantilla) {
+    log().Warning("OnClickCargarDesafios sin BotonNivelGameObjet");
+  } else {
+    const PreferenceStore& prefs = engine().preferences();
+    for (std::size_t p = 0; p < ids.size(); ++p) {
+      const std::string& id = ids[p];
+      SceneObject& copia = scene().Instantiate(*plantilla, lista);
+      // The template may be kept switched off in the scene; its copies show.
+      copia.SetActive(true);
+      BotonNivelBloqueadoConEstrellas* boton = copia.GetComponentInChildren<BotonNivelBloqueadoConEstrellas>(true);
+      if (!boton) {
+        log().Warning("BotonNivelGameObjet sin BotonNivelBloqueadoConEstrellas");
+        scene().Destroy(copia);
+        break;
+      }
+      boton->Id = id;
+      boton->Duenio = owner();
+      const std::string datos = NivelBloqueadoEstrellas::LeerTexto(prefs, VersionJuego, id);
+      log().Info("verifico nivel " + id + " datos " + datos);
+      NivelBloqueadoEstrellas registro;
+      registro.FromStringDatos(datos);
+      boton->MostrarDatos(registro);
+      boton->setEtiqueta(IdDesafio + "-" + std::to_string(p));
+    }
+  }
+  lista->SetActive(true);
+  Ocultar(DesafiosMenu);
+}
+
+void JuegoPuntosYRayas::OnClickCargarArcadeTodos() {
+  SceneObject* arcade = ArcadeMenu.Get();
+  if (!arcade) return;
+  const PreferenceStore& prefs = engine().preferences();
+  for (BotonNivelBloqueadoConEstrellas* boton : arcade->GetComponentsInChildren<BotonNivelBloqueadoConEstrellas>(true)) {
+    NivelBloqueadoEstrellas registro;
+    registro.FromStringDatos(NivelBloqueadoEstrellas::LeerTexto(prefs, VersionJuego, boton->Id));
+    boton->MostrarDatos(registro);
+    const std::string lado = SinA(boton->Id);
+    boton->setEtiqueta(lado + "x" + lado);
+  }
+}
+
+// ---------------------------------------------------------------- loot boxes and store
+
+void JuegoPuntosYRayas::videoRecompensaCompleto(const std::string&) {
+  ++PuedeDesbloquearNuevoBox;
+  engine().preferences().SetInt(VersionJuego + "PuedeDesbloquearNuevoBox", PuedeDesbloquearNuevoBox);
+  OnClickMostrarLootBoxMenu();
+}
+
+void JuegoPuntosYRayas::OnClickMostrarLootBoxMenu() {
+  SceneObject* panel = LootBoxMenu.Get();
+  if (!panel) return;
+  panel->SetActive(true);
+  menuLootBox* menu = panel->GetComponent<menuLootBox>();
+  if (!menu) {
+    log().Warning("LootBoxMenu sin menuLootBox");
+    return;
+  }
+  menu->CostoBox = CostoBox;
+  menu->setCoins(Inventario ? Inventario->getDinero() : 0);
+  menu->setBoxes(PuedeDesbloquearNuevoBox);
+  if (PuedeDesbloquearNuevoBox > 0) menu->ShowLootBoxClose();
+  menu->setShowBuyPanel(true);
+}
+
+void JuegoPuntosYRayas::OnClickComprarLootBox() {
+  inventarioOfflineV5* inv = Inventario.Get();
+  if (!inv) return;
+  // A negative price would pay the player for every box.
+  if (CostoBox < 0) {
+    log().Warning("CostoBox negativo " + std::to_string(CostoBox));
+    return;
+  }
+  if (inv->getDinero() < CostoBox) return;
+  inv->agregarDinero(-CostoBox);
+  ++PuedeDesbloquearNuevoBox;
+  OnClickMostrarLootBoxMenu();
+}
+
+void JuegoPuntosYRayas::OnClickDesbloquearNuevoBox() {
+  if (PuedeDesbloquearNuevoBox <= 0) return;
+  inventarioOfflineV5* inv = Inventario.Get();
+  if (!inv) return;
+  std::vector<std::string> candidatos;
+  for (const std::string& id : tablero().VisualJugadorDisponible) {
+    if (inv->getCantidadItem(id) == -1) candidatos.push_back(id);
+  }
+  log().Info("disonibles " + std::to_string(candidatos.size()));
+  if (!candidatos.empty()) {
+    const std::int32_t k = azar_->Range(0, static_cast<std::int32_t>(candidatos.size()));
+    const std::string id = candidatos.at(static_cast<std::size_t>(k));
+    log().Info("nuevo " + id);
+    inv->agregarItem(id);
+    --PuedeDesbloquearNuevoBox;
+    if (SceneObject* panel = LootBoxMenu.Get()) {
+      if (menuLootBox* menu = panel->GetComponent<menuLootBox>()) menu->ShowRewar(id);
+    }
+  }
+  ActualizarStore();
+  OnClickMostrarLootBoxMenu();
+}
+
+void JuegoPuntosYRayas::ActualizarStore() {
+  SceneObject* tienda = TiendaMenu.Get();
+  inventarioOfflineV5* inv = Inventario.Get();
+  if (!tienda || !inv) return;
+  const std::vector<std::string>& skins = tablero().VisualJugadorDisponible;
+  for (const std::string& id : skins) tienda->BroadcastMessage("bloquear", id, SendOptions::DontRequireReceiver);
+  for (const std::string& id : skins) {
+    if (inv->getCantidadItem(id) > 0) tienda->BroadcastMessage("DesbloquearId", id, SendOptions::DontRequireReceiver);
+  }
+  tienda->BroadcastMessage("EquiparId", inv->getItemEquipado(std::string(kLugarSkin)),
+                           SendOptions::DontRequireReceiver);
+}
+
+void JuegoPuntosYRayas::equiparStore(const std::string& Id) {
+  Tablero& t = tablero();
+  if (inventarioOfflineV5* inv = Inventario.Get()) {
+    inv->equiparItem(std::string(kLugarSkin), Id);
+    t.VisualJugadorSeleccionada.at(0) = inv->getItemEquipado(std::string(kLugarSkin));
+  } else {
+    t.VisualJugadorSeleccionada.at(0) = Id;
+  }
+  if (SceneObject* tienda = TiendaMenu.Get()) tienda->BroadcastMessage("EquiparId", Id, SendOptions::DontRequireReceiver);
+  Analitica("SkinJugador", {{"SkinId", Id}});
+}
+
+}  // namespace puntos

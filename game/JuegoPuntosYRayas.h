@@ -1,0 +1,170 @@
+#pragma once
+// JuegoPuntosYRayas: the game controller, one component on the game's main
+// scene object next to the board (Tablero), the computer opponent
+// (HeuristicaPuntosYRayas), the challenge ladder (NivelesPuntosYRayasV1) and
+// the inventory (inventarioOfflineV5), which it finds there when it starts.
+//
+// It owns the board (ITablero: the board reports every finished match to
+// FinJuego), opens matches in four modes from the menu buttons, gives the
+// seats their skins, relays the turn to the computer after a pause (0.35 s
+// when the turn has just passed to it, 0.8 s when it has just closed a box),
+// keeps the in-match display current, rates finished matches with stars,
+// keeps the per-level progress records and pays coins for a better star
+// score, fills the challenge list and the arcade buttons, sells and opens
+// loot boxes and equips skins.
+//
+// Contract:
+//  - Start: 150 coins on every start; on a first run skin "1" is owned and
+//    equipped; the computer's skin is drawn (never "5000", never the
+//    player's); first-run unlocking of the first challenge of every size and
+//    of every arcade size.
+//  - Panels are messaged "hideMenu" only while active. "showInterstitial",
+//    "showBanner" and "hideBanner" go to the own object for the advert
+//    service; none of them needs a receiver.
+//  - Every button handler is also a by-name receiver of the same name, with
+//    the int (board size, seat count) or text (level id, size label, skin id)
+//    argument fixed by the button.
+//  - Bad input stops the one operation with an exception (the engine logs it
+//    at the callback boundary) before anything changes: an "a" level id
+//    whose rest is not a whole number, a board side below 2 dots, a size
+//    label that is not a challenge size.
+//  - The random source is injectable: it draws the computer's skin and the
+//    skin a loot box gives.
+// Main thread only.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/ITablero.h"
+#include "board/Punto.h"
+#include "board/RandomSource.h"
+#include "board/Tablero.h"
+#include "game/HeuristicaPuntosYRayas.h"
+#include "game/IBotonNivelBloqueadoConEstrellas.h"
+#include "game/NivelesPuntosYRayasV1.h"
+#include "game/UiFinJuego.h"
+#include "game/UiJuegoPuntosYRayas.h"
+#include "Tavix/inventario/inventarioOfflineV5.h"
+#include "Tavix/ui/PantallaCarga.h"
+#include "platform/engine/Component.h"
+
+namespace puntos {
+
+class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
+                                public ITablero,
+                                public IBotonNivelBloqueadoConEstrellas {
+ public:
+  enum class ModoJuego : std::int32_t { arcade = 0, desafio = 1, Multijugador = 2, Online = 3 };
+
+  // Inventory place of the player's skin.
+  static constexpr std::string_view kLugarSkin = "SkinJugador";
+  // Coins given on every start of the game.
+  static constexpr std::int32_t kDineroInicio = 150;
+  // Delays of the computer's move: after the turn passed to it, after it closed a box.
+  static constexpr double kEsperaOponente = 0.35;
+  static constexpr double kEsperaOponenteCombo = 0.8;
+  // Seconds between opening the store page and quitting.
+  static constexpr double kEsperaCalificar = 0.5;
+
+  // The game's uniform random source unless one is given (tests fix draws).
+  explicit JuegoPuntosYRayas(std::shared_ptr<RandomSource> azar = std::make_shared<StdRandomSource>());
+
+  Ref<Punto> JugadorActual;                  // turn indicator: the skin of the seat in turn
+  Ref<PantallaCarga> CargaMenu;              // loading screen
+  Ref<UiJuegoPuntosYRayas> JuegoMenu;        // in-match display
+  Ref<UiFinJuego> FinJuegoMenu;              // end-of-match screen
+  Ref<SceneObject> PrincipalMenu;            // main menu panel
+  Ref<SceneObject> ArcadeMenu;               // arcade board sizes, holding the arcade level buttons
+  Ref<SceneObject> DesafiosMenu;             // challenge board sizes
+  Ref<SceneObject> DesafiosSeleccionarMenu;  // challenge level list of one size
+  Ref<SceneObject> MultijugadorLocalMenu;    // local multiplayer set-up
+  Ref<SceneObject> TiendaMenu;               // skin store, holding the skin buttons
+  Ref<SceneObject> DespedidaMenu;            // farewell panel
+  Ref<SceneObject> LootBoxMenu;              // loot-box panel, with a menuLootBox
+  std::vector<Ref<Punto>> VistaPreviaJugador;  // one preview cell per seat
+  Ref<SceneObject> BotonNivelGameObjet;      // template of a challenge level button
+  std::string VersionJuego;                  // prefix of the level progress keys
+  Ref<Tablero> TableroJuego;                 // found on the own object at start
+  Ref<HeuristicaPuntosYRayas> Heuristica;    // found on the own object at start
+  Ref<NivelesPuntosYRayasV1> Niveles;        // found on the own object at start
+  Ref<inventarioOfflineV5> Inventario;       // found on the own object at start
+  ModoJuego ModoJuegoActual = ModoJuego::arcade;
+  std::string NivelActual;                   // "a" + size for arcade, the level id for a challenge
+  std::map<std::string, std::string> ReglasDesafios;  // size label -> comma-separated level ids
+  std::int32_t PuedeDesbloquearNuevoBox = 0;  // loot boxes the player may open now
+  std::int32_t CostoBox = 50;                 // price of one box in coins
+  // Setting: the form of the link to the game's store page; "{id}" stands for
+  // the application id of the device service.
+  std::string FormaEnlaceTienda = "appstream://{id}";
+
+  // Start-up: the challenge ladder per size, the components, the inventory
+  // with its 150 coins, the skins, the display and first-run unlocking.
+  void Start() override;
+
+  // Board messages.
+  void CambioTurno();
+  void ActualizarInterfazJuego();
+  void FinJuego(const std::string& _IdString) override;
+
+  // Button handlers.
+  void OnClickCrearTableroCuadrado(std::int32_t _Tamanio);
+  void OnClickCrearTableroCuadradoMultijugador(std::int32_t _Tamanio);
+  // Seats of the next multiplayer match, 2 to 4; anything else is ignored.
+  void OnClickCambiarLimiteJugadores(std::int32_t _LimiteJugadores);
+  void OnClickCargarNivel(const std::string& _IdNivel);
+  void OnClickBotonNivelBloqueadoConEstrellas(const std::string& _IdNivel) override;
+  void OnClickCargarDesafios(const std::string& IdDesafio);
+  void OnClickCargarArcadeTodos();
+  void OnClickContinuarSiguienteDesafio();
+  void OnClickReiniciarJuego();
+  void OnClickBotonSalir();
+  void OnClickCerrarJuegoQuit();
+  void OnClickCerrarJuegoYCalificar();
+
+  // Called by other components.
+  void CrearTableroCuadradoOnline(std::int32_t _Tamanio);
+  void ActualizaIndicadorTurno();
+  void OponenteJuega();
+  void DefinirNivelesDesbloqueados();
+  // Seat previews, the computer's skin draw and the match analytics.
+  void InicializarJuego();
+
+  // Loot boxes and the skin store.
+  void videoRecompensaCompleto(const std::string& recompensa);
+  void OnClickMostrarLootBoxMenu();
+  void OnClickComprarLootBox();
+  void OnClickDesbloquearNuevoBox();
+  void ActualizarStore();
+  void equiparStore(const std::string& Id);
+
+  // The stars of seat 0's share of the boxes: 3 above 0.7, 2 above 0.6, 1
+  // above 0.5, else 0.
+  static std::int32_t EstrellasDeEfectividad(float efectividad);
+  // The star score's base of a difficulty: 0 Facil, 3 Normal, 6 Dificil.
+  static std::int32_t BaseDificultad(Dificultad dificultad);
+
+ private:
+  // "hideMenu" to a panel that is set and active.
+  static void Ocultar(const Ref<SceneObject>& panel);
+  // The board, or an error: nearly every operation needs it.
+  Tablero& tablero() const;
+  // Board size as "<x>x<y>".
+  std::string TextoTablero() const;
+  // Opener steps 3 to 6 and the relay of a first turn that is the computer's.
+  void AbrirTablero(std::int32_t _Tamanio, std::initializer_list<const Ref<SceneObject>*> paneles);
+  bool ContraComputadora() const;
+  // Schedules the computer's move when the seat in turn is the computer's.
+  void ProgramarOponente();
+  void SorteoSkinOponente();
+  void Analitica(std::string nombre, std::map<std::string, std::string> datos = {});
+  void Enviar(const char* mensaje);
+  // Unlocks the level after the one just won, when it was locked.
+  void DesbloquearSiguiente();
+
+  std::shared_ptr<RandomSource> azar_;
+};
+
+}  // namespace puntos
