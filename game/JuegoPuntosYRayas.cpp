@@ -250,6 +250,12 @@ void JuegoPuntosYRayas::OponenteJuega() {
   // A call left over from a match that has since changed hands (a restart, a
   // multiplayer match) must not draw a line for a human seat.
   if (!ContraComputadora() || t.Turno != 1) return;
+  // Paused in mid-match: the board would refuse the move and nobody would ask
+  // again, leaving the computer's turn to the player. Ask again later instead.
+  if (t.GamePlayPause && !t.TurnoBloqueado) {
+    Invoke("OponenteJuega", kEsperaOponente);
+    return;
+  }
   HeuristicaPuntosYRayas* h = Heuristica.Get();
   if (!h) {
     log().Warning("OponenteJuega sin HeuristicaPuntosYRayas");

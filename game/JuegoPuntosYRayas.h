@@ -28,6 +28,9 @@
 //    at the callback boundary) before anything changes: an "a" level id
 //    whose rest is not a whole number, a board side below 2 dots, a size
 //    label that is not a challenge size.
+//  - The computer's move is one pending call at a time; it is dropped when the
+//    turn is no longer the computer's in a match against it, and asked again
+//    0.35 s later while the match is paused (not finished).
 //  - The random source is injectable: it draws the computer's skin and the
 //    skin a loot box gives.
 // Main thread only.

@@ -195,6 +195,24 @@ TEST_F(JuegoPuntosYRayasTest, AMatchThatBeginsWithTheComputersTurnGetsItsMove) {
   EXPECT_EQ(Lineas(), 1);
 }
 
+TEST_F(JuegoPuntosYRayasTest, APauseDuringTheComputersWaitDelaysItsMoveUntilPlayGoesOn) {
+  Empezar();
+  controlador->OnClickCrearTableroCuadrado(4);
+  engine.Step();
+  Lado(0, 0);
+  tablero->OnClickGamePlayPause();
+  engine.Advance(2, 100);
+  EXPECT_EQ(Lineas(), 1);
+  tablero->OnClickGamePlayContinue();
+  EXPECT_NE(HastaLaProximaLinea(0.4), -1);
+  EXPECT_EQ(Lineas(), 2);
+  // A finished match is not polled: nothing is pending after its end.
+  tablero->Turno = 1;
+  tablero->GamePlayPause = tablero->TurnoBloqueado = true;
+  controlador->OponenteJuega();
+  EXPECT_FALSE(controlador->IsInvoking("OponenteJuega"));
+}
+
 TEST_F(JuegoPuntosYRayasTest, ALeftoverComputerMoveDoesNotPlayForAHumanSeat) {
   Empezar();
   controlador->OnClickCrearTableroCuadrado(4);
