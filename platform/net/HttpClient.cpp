@@ -93,9 +93,10 @@ HttpPromise HttpClient::Post(std::string url, std::string body, std::string cont
 HttpPromise HttpClient::Send(HttpRequest request) {
   auto call = std::make_shared<detail::HttpCall>();
   // The request's own headers first, then the defaults it does not set.
-  for (const auto& [name, value] : defaultHeaders_) {
-    const bool own = std::ranges::any_of(request.headers, [&](const auto& h) { return SameName(h.first, name); });
-    if (!own) request.headers.emplace_back(name, value);
+  for (const auto& header : defaultHeaders_) {
+    const bool own =
+        std::ranges::any_of(request.headers, [&](const auto& h) { return SameName(h.first, header.first); });
+    if (!own) request.headers.push_back(header);
   }
   if (request.timeoutSeconds <= 0) request.timeoutSeconds = defaultTimeoutSeconds;
 

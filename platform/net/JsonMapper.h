@@ -17,7 +17,7 @@
 // Field types and what they take:
 //   std::string        a string; a number or true/false as its JSON text
 //   int, long long     an integral number in range, or a string holding one
-//   double             a number
+//   double             a finite number
 //   bool               true or false
 //   std::vector<T>     an array of what T takes
 //   a record           an object (a type with JsonFields())
@@ -31,6 +31,7 @@
 // JsonString gives one escaped string literal, quotes included, for bodies
 // built by hand; for ordinary text it is the text between two quotes.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -57,6 +58,9 @@ struct JsonField {
   const char* name;
   M R::*member;
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class R, class M>
+JsonField(const char*, M R::*) -> JsonField<R, M>;
 
 namespace json_detail {
 
@@ -141,7 +145,10 @@ void Read(const nlohmann::json& j, T& out, std::string_view member) {
     ReadInteger(j, out, member);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) Fail(member, "a number");
-    out = j.get<T>();
+    const T v = j.get<T>();
+    // Out-of-range literals parse as infinity, which JSON cannot write back.
+    if (!std::isfinite(v)) Fail(member, "a finite number");
+    out = v;
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) Fail(member, "an array");
     out.clear();
