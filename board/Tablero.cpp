@@ -22,8 +22,8 @@ std::int32_t Truncar(float v) {
 }  // namespace
 
 Tablero::Tablero() {
-  receive("ToqueLado", &Tablero::ToqueLado);
-  receive("ToqueArriba", &Tablero::ToqueArriba);
+  receive("ToqueLado", &Tablero::ToqueLadoDesdeCelda);
+  receive("ToqueArriba", &Tablero::ToqueArribaDesdeCelda);
   receive("FinDeJuegoConDemora", &Tablero::FinDeJuegoConDemora);
   receive("OnClickGamePlayPause", &Tablero::OnClickGamePlayPause);
   receive("OnClickGamePlayContinue", &Tablero::OnClickGamePlayContinue);
@@ -123,6 +123,7 @@ void Tablero::ReiniciarTablero() {
   Inicializar();
   Enviar("ActualizarInterfazJuego");
   TurnoBloqueado = false;
+  EsperandoOponente = false;
   ReiniciarEstadisticas();
 }
 
@@ -144,6 +145,22 @@ void Tablero::ToqueArriba(Vec2 _Ubicacion) {
   if (GamePlayPause || TurnoBloqueado) return;
   Celda(Truncar(_Ubicacion.x), Truncar(_Ubicacion.y)).ArribaCompleto(VisualJugadorActual());
   VerificarTablero(_Ubicacion);
+}
+
+void Tablero::ToqueLadoDesdeCelda(Vec2 _Ubicacion) {
+  if (EsperandoOponente) {
+    Enviar("MaxFPS");
+    return;
+  }
+  ToqueLado(_Ubicacion);
+}
+
+void Tablero::ToqueArribaDesdeCelda(Vec2 _Ubicacion) {
+  if (EsperandoOponente) {
+    Enviar("MaxFPS");
+    return;
+  }
+  ToqueArriba(_Ubicacion);
 }
 
 void Tablero::CopiarDatos() {

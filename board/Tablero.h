@@ -58,6 +58,10 @@ class Tablero final : public ComponentOf<Tablero> {
   float InicioPartida = 0;            // engine time at the start of the match
   std::int32_t MejorCombo = 0;        // seat 0's longest run
   float Efectividad = 0;              // seat 0's share of the boxes (two seats)
+  // Set by the game controller while the computer's move is pending: touches
+  // on the cells are refused then, so the player cannot draw a line that
+  // would count as the computer's. The computer's own move is a direct call.
+  bool EsperandoOponente = false;
   std::int32_t Cuadros = 0;           // reset with the statistics only
   // FIXME: the mixer group of every sound of the cells; routing waits for the
   // audio layer, so this only names the group for now.
@@ -82,6 +86,9 @@ class Tablero final : public ComponentOf<Tablero> {
   // Draw a line of cell (trunc x, trunc y) for the seat in Turno.
   void ToqueLado(Vec2 _Ubicacion);
   void ToqueArriba(Vec2 _Ubicacion);
+  // The same, arriving as the cell views' messages (a player's touch).
+  void ToqueLadoDesdeCelda(Vec2 _Ubicacion);
+  void ToqueArribaDesdeCelda(Vec2 _Ubicacion);
   // Scores the line just drawn at that cell and moves the turn; the boxes closed.
   std::int32_t VerificarTablero(Vec2 _Ubicacion);
   // Whether box (i, j) has four drawn sides and no owner.

@@ -243,10 +243,13 @@ void JuegoPuntosYRayas::ProgramarOponente() {
   // One pending move at a time: a second one would play twice for one turn.
   if (IsInvoking("OponenteJuega")) return;
   Invoke("OponenteJuega", t.ContCombo <= 0 ? kEsperaOponente : kEsperaOponenteCombo);
+  // The player's touches wait until the computer has drawn its line.
+  tablero().EsperandoOponente = true;
 }
 
 void JuegoPuntosYRayas::OponenteJuega() {
   Tablero& t = tablero();
+  t.EsperandoOponente = false;
   // A call left over from a match that has since changed hands (a restart, a
   // multiplayer match) must not draw a line for a human seat.
   if (!ContraComputadora() || t.Turno != 1) return;
@@ -254,6 +257,7 @@ void JuegoPuntosYRayas::OponenteJuega() {
   // again, leaving the computer's turn to the player. Ask again later instead.
   if (t.GamePlayPause && !t.TurnoBloqueado) {
     Invoke("OponenteJuega", kEsperaOponente);
+    t.EsperandoOponente = true;
     return;
   }
   HeuristicaPuntosYRayas* h = Heuristica.Get();

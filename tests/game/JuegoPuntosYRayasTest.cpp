@@ -213,6 +213,25 @@ TEST_F(JuegoPuntosYRayasTest, APauseDuringTheComputersWaitDelaysItsMoveUntilPlay
   EXPECT_FALSE(controlador->IsInvoking("OponenteJuega"));
 }
 
+TEST_F(JuegoPuntosYRayasTest, ThePlayersTouchesWaitWhileTheComputersMoveIsPending) {
+  Empezar();
+  controlador->OnClickCrearTableroCuadrado(4);
+  engine.Step();
+  Tocar(0, 0, SensorRaya::Modo::Lado);  // passes the turn to the computer
+  ASSERT_EQ(tablero->Turno, 1);
+  // A tap during the wait would otherwise draw a line as the computer's.
+  Tocar(3, 0, SensorRaya::Modo::Arriba);
+  EXPECT_FALSE(Celda(3, 0).EstaArribaActivo());
+  EXPECT_EQ(Lineas(), 1);
+  ASSERT_NE(HastaLaProximaLinea(), -1);  // the computer plays
+  EXPECT_EQ(Lineas(), 2);
+  // Its line closed nothing: the player's touches count again.
+  ASSERT_EQ(tablero->Turno, 0);
+  const int j = Celda(3, 0).EstaArribaActivo() ? 1 : 0;
+  Tocar(3, j, SensorRaya::Modo::Arriba);
+  EXPECT_EQ(Lineas(), 3);
+}
+
 TEST_F(JuegoPuntosYRayasTest, ALeftoverComputerMoveDoesNotPlayForAHumanSeat) {
   Empezar();
   controlador->OnClickCrearTableroCuadrado(4);
