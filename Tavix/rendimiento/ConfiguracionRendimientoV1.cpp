@@ -1,0 +1,48 @@
+#include "Tavix/rendimiento/ConfiguracionRendimientoV1.h"
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+
+namespace puntos {
+
+ConfiguracionRendimientoV1::ConfiguracionRendimientoV1() {
+  receive("MaxFPS", &ConfiguracionRendimientoV1::MaxFPS);
+  receive("MinFPS", &ConfiguracionRendimientoV1::MinFPS);
+  receive("fpsUpdate", &ConfiguracionRendimientoV1::fpsUpdate);
+}
+
+void ConfiguracionRendimientoV1::Start() {
+  engine().SetTargetFrameRate(kFpsAlto);
+  Invoke("MinFPS", 1);
+  InvokeRepeating("fpsUpdate", 1, 1);
+}
+
+void ConfiguracionRendimientoV1::MinFPS() { engine().SetTargetFrameRate(kFpsBajo); }
+
+void ConfiguracionRendimientoV1::MaxFPS() {
+  engine().SetTargetFrameRate(kFpsAlto);
+  CancelInvoke("MinFPS");
+  Invoke("MinFPS", DuracionMaxFPS);
+}
+
+void ConfiguracionRendimientoV1::fpsUpdate() {
+  cont2 = cont;
+  cont = 0;
+}
+
+std::string ConfiguracionRendimientoV1::Formato(double value) {
+  if (!std::isfinite(value)) return "";
+  const long n = std::lround(value);
+  return n == 0 ? std::string() : std::to_string(n);
+}
+
+void ConfiguracionRendimientoV1::Update() {
+  if (Text* etiqueta = fps.Get()) {
+    const double dt = engine().deltaTime();
+    etiqueta->text = Formato(dt > 0 ? 1.0 / dt : 0) + "|" + Formato(cont2);
+  }
+  ++cont;
+}
+
+}  // namespace puntos
