@@ -1,0 +1,20 @@
+#include "Tavix/efectos/ObjetoCapturableEfectoMasSonido.h"
+
+namespace puntos {
+
+ObjetoCapturableEfectoMasSonido::ObjetoCapturableEfectoMasSonido() {
+  receive("activarEfectos", &ObjetoCapturableEfectoMasSonido::activarEfectos);
+}
+
+void ObjetoCapturableEfectoMasSonido::Buscar() {
+  if (!particulas) particulas = owner().GetComponentInChildren<efectoParticulas>();
+  if (!sonidos) sonidos = owner().GetComponentInChildren<efectoSonidoV1>();
+}
+
+void ObjetoCapturableEfectoMasSonido::activarEfectos() {
+  Buscar();
+  if (efectoParticulas* p = particulas.Get()) p->activarEfecto();
+  if (efectoSonidoV1* s = sonidos.Get()) s->activarEfecto();
+}
+
+}  // namespace puntos
