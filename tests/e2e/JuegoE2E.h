@@ -1,0 +1,337 @@
+#pragma once
+// The authored game scene on a manual-clock engine (540 x 960), played only
+// through pointer presses and the passing of time, as a player would:
+// buttons are tapped at the centre of their rectangle, lines at the middle of
+// their bar converted to the screen by the main camera. Every tap first asks
+// the engine's raycasters what is under the point, so a button hidden behind
+// another panel, or a line under a UI element, fails the test instead of being
+// pressed by a shortcut.
+//
+// The preference store is a SQLite file in a fresh folder per test, so a
+// "second start" (Reabrir) is a new engine reading the same file, as the app
+// does.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/EscenaJuego.h"
+#include "board/ItemSpawnV2.h"
+#include "board/Punto.h"
+#include "board/SensorRaya.h"
+#include "game/BotonNivelBloqueadoConEstrellas.h"
+#include "platform/data/SqlitePreferenceStore.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Logger.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/DeviceService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRaycaster.h"
+
+namespace puntos::testing {
+
+inline constexpr const char* kVersion = "PuntosV1";
+
+// One line of the board: a cell and which of its two lines.
+struct Linea {
+  int i = 0, j = 0;
+  SensorRaya::Modo modo = SensorRaya::Modo::Lado;
+};
+
+class JuegoE2E : public ::testing::Test {
+ protected:
+  JuegoE2E() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    carpeta_ = std::filesystem::temp_directory_path() /
+               ("puntos-e2e-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(carpeta_);
+  }
+  ~JuegoE2E() override {
+    Cerrar();
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta_, ec);
+  }
+
+  // Starts the game: a new engine on the test's preference file, the scene
+  // built, and a few frames so that everything has started.
+  void Abrir(std::uint64_t semilla = 1) {
+    Cerrar();
+    engine_ = std::make_unique<Engine>();
+    captura_ = std::make_unique<LogCapture>(engine_->logger());
+    engine_->SetScreenSize({540, 960});
+    engine_->SetPreferences(std::make_unique<SqlitePreferenceStore>(engine_->logger(), carpeta_ / "prefs.sqlite"));
+    // The device's language would follow the environment; the player has chosen Spanish.
+    if (!engine_->preferences().HasKey("idiomaV2")) engine_->preferences().SetString("idiomaV2", "ES");
+    OpcionesEscena opciones;
+    opciones.carpetaAssets = std::filesystem::path(PUNTOS_SOURCE_DIR) / "assets";
+    opciones.semilla = semilla;
+    ConstruirEscenaJuego(engine_->scene(), opciones);
+    e = ReferenciasEscenaJuego(engine_->scene());
+    if (!e.controlador) throw std::logic_error("the scene has no references");
+    Pasar(0.1);
+  }
+  // Quits the game (the engine and its scene go; the preference file stays).
+  void Cerrar() {
+    e = {};
+    captura_.reset();
+    engine_.reset();
+  }
+  // A second start of the game on the same device.
+  void Reabrir(std::uint64_t semilla = 2) { Abrir(semilla); }
+
+  Engine& engine() { return *engine_; }
+  PreferenceStore& prefs() { return engine_->preferences(); }
+  LogCapture& log() { return *captura_; }
+  Tablero& tablero() { return *e.tablero; }
+
+  void Pasar(double segundos) { engine_->Advance(segundos, 60); }
+  void Fotograma() { engine_->Advance(1.0 / 60, 60); }
+
+  // ------------------------------------------------------------ buttons
+
+  // Taps the button registered under `nombre` and runs one frame.
+  void Tocar(const std::string& nombre) { TocarObjeto(e.Boton(nombre).owner(), nombre); }
+
+  // Taps the centre of a UI object's rectangle, which must be what the
+  // pointer reaches there, and runs one frame.
+  void TocarObjeto(SceneObject& objeto, const std::string& que = "") {
+    const std::string nombre = que.empty() ? objeto.name() : que;
+    if (!objeto.activeInHierarchy()) throw std::runtime_error("not on screen: " + nombre);
+    const auto* rt = objeto.GetComponent<RectTransform>();
+    if (!rt) throw std::runtime_error("no rectangle: " + nombre);
+    const Vec2 punto = rt->rect().center();
+    Vec2 mundo;
+    SceneObject* arriba = UiRaycaster().Raycast(*engine_, punto, mundo);
+    if (arriba != &objeto) {
+      throw std::runtime_error("tapping " + nombre + " reaches " + (arriba ? arriba->name() : std::string("nothing")));
+    }
+    engine_->input().Tap(punto, 1);
+    Fotograma();
+  }
+
+  // Whether the button is on screen and would take the tap.
+  bool Visible(const std::string& nombre) {
+    SceneObject& o = e.Boton(nombre).owner();
+    if (!o.activeInHierarchy()) return false;
+    Vec2 mundo;
+    return UiRaycaster().Raycast(*engine_, o.GetComponent<RectTransform>()->rect().center(), mundo) == &o;
+  }
+
+  // The challenge cards shown in the challenge list, in order.
+  std::vector<BotonNivelBloqueadoConEstrellas*> TarjetasDesafio() {
+    std::vector<BotonNivelBloqueadoConEstrellas*> out;
+    SceneObject& lista = *e.desafiosSeleccionar;
+    for (std::size_t k = 0; k < lista.childCount(); ++k) {
+      SceneObject& hijo = lista.child(k);
+      if (hijo.destroying() || !hijo.activeInHierarchy()) continue;
+      if (auto* b = hijo.GetComponent<BotonNivelBloqueadoConEstrellas>()) out.push_back(b);
+    }
+    return out;
+  }
+  static bool Bloqueada(const BotonNivelBloqueadoConEstrellas& b) { return b.BloqueadoImagen->owner().activeSelf(); }
+  static int EstrellasVisibles(const BotonNivelBloqueadoConEstrellas& b) {
+    int n = 0;
+    for (const auto& s : b.EstrellaImagen) n += s->owner().activeSelf() ? 1 : 0;
+    return n;
+  }
+
+  // ------------------------------------------------------------ the board
+
+  int Lado() const { return e.tablero->x; }
+  Punto& Celda(int i, int j) const { return *e.tablero->Puntos.at(i).at(j).Get(); }
+  bool Dibujada(const Linea& l) const {
+    return l.modo == SensorRaya::Modo::Lado ? Celda(l.i, l.j).EstaLadoActivo() : Celda(l.i, l.j).EstaArribaActivo();
+  }
+
+  std::vector<Linea> LineasLibres() const {
+    std::vector<Linea> out;
+    const int n = Lado();
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        if (i < n - 1 && !Celda(i, j).EstaLadoActivo()) out.push_back({i, j, SensorRaya::Modo::Lado});
+        if (j < n - 1 && !Celda(i, j).EstaArribaActivo()) out.push_back({i, j, SensorRaya::Modo::Arriba});
+      }
+    }
+    return out;
+  }
+  int LineasDibujadas() const {
+    const int n = Lado();
+    return 2 * n * (n - 1) - static_cast<int>(LineasLibres().size());
+  }
+
+  // Drawn sides of box (i, j).
+  int Lados(int i, int j) const {
+    return Celda(i, j).EstaLadoActivo() + Celda(i, j + 1).EstaLadoActivo() + Celda(i, j).EstaArribaActivo() +
+           Celda(i + 1, j).EstaArribaActivo();
+  }
+  // The boxes beside a line.
+  std::vector<std::pair<int, int>> Cajas(const Linea& l) const {
+    const int n = Lado();
+    std::vector<std::pair<int, int>> out;
+    if (l.modo == SensorRaya::Modo::Lado) {
+      if (l.j < n - 1) out.push_back({l.i, l.j});
+      if (l.j > 0) out.push_back({l.i, l.j - 1});
+    } else {
+      if (l.i < n - 1) out.push_back({l.i, l.j});
+      if (l.i > 0) out.push_back({l.i - 1, l.j});
+    }
+    return out;
+  }
+
+  // A plain player: closes a box when it can, else draws a line that hands
+  // no box over, else the first free line.
+  Linea ElegirLinea() const {
+    const std::vector<Linea> libres = LineasLibres();
+    if (libres.empty()) throw std::logic_error("no free line");
+    for (const Linea& l : libres)
+      for (auto [i, j] : Cajas(l))
+        if (Lados(i, j) == 3) return l;
+    for (const Linea& l : libres) {
+      bool segura = true;
+      for (auto [i, j] : Cajas(l)) segura = segura && Lados(i, j) < 2;
+      if (segura) return l;
+    }
+    return libres.front();
+  }
+
+  // The middle of a line's bar on the screen.
+  Vec2 PuntoDeLinea(const Linea& l) const {
+    const float s = tablero_().TamanioX / static_cast<float>(Lado() - 1);
+    Vec2 mundo{s * static_cast<float>(l.i) - tablero_().desplazamiento,
+               s * static_cast<float>(l.j) - tablero_().desplazamiento};
+    if (l.modo == SensorRaya::Modo::Lado)
+      mundo.x += s / 2;
+    else
+      mundo.y += s / 2;
+    return e.camara->WorldToScreen(mundo, engine_->screenSize());
+  }
+
+  // Taps a line's touch zone (which must be what the pointer reaches there)
+  // and runs one frame.
+  void TocarLinea(const Linea& l) {
+    const Vec2 punto = PuntoDeLinea(l);
+    if (SceneObject* ui = UiRaycaster::HitAt(*engine_, punto))
+      throw std::runtime_error("a line under the UI element " + ui->name());
+    Vec2 mundo;
+    SceneObject* zona = WorldRaycaster().Raycast(*engine_, punto, mundo);
+    const SensorRaya* sensor = zona ? zona->GetComponent<SensorRaya>() : nullptr;
+    const Punto* celda = zona ? zona->GetComponentInParent<Punto>() : nullptr;
+    if (!sensor || !celda || sensor->SensorDetectaToque != l.modo || celda->Ubicacion.x != static_cast<float>(l.i) ||
+        celda->Ubicacion.y != static_cast<float>(l.j)) {
+      throw std::runtime_error("the tap for line " + std::to_string(l.i) + "," + std::to_string(l.j) +
+                               " does not reach its zone");
+    }
+    engine_->input().Tap(punto, 1);
+    Fotograma();
+  }
+
+  // What the player saw of a match against the computer.
+  struct Partida {
+    int toques = 0;      // lines the player drew
+    int mejorRacha = 0;  // the player's longest run of boxes
+    double inicio = 0;   // engine time at the start of the match
+    double fin = 0;      // engine time when the end screen came up
+    int rachasComputadora = 0;  // boxes after which the computer played on
+  };
+
+  // Plays seat 0 by touch (the computer plays seat 1) until the end screen
+  // shows; checks the computer's delays on the way.
+  Partida JugarContraComputadora(double inicio, double limite = 900) {
+    Partida p;
+    p.inicio = inicio;
+    int racha = 0;
+    while (!e.finJuego->activeInHierarchy()) {
+      if (engine_->time() - inicio > limite) throw std::runtime_error("the match does not end");
+      Tablero& t = tablero();
+      if (t.Turno == 0 && !t.TurnoBloqueado && !t.GamePlayPause) {
+        const int antes = t.PuntosJugador[0];
+        TocarLinea(ElegirLinea());
+        ++p.toques;
+        const int cerradas = t.PuntosJugador[0] - antes;
+        racha = cerradas > 0 ? racha + cerradas : 0;
+        p.mejorRacha = std::max(p.mejorRacha, racha);
+        if (t.Turno == 1 && !t.TurnoBloqueado) ComprobarRespuesta(0.35);
+      } else {
+        if (t.Turno != 0) racha = 0;
+        const int antes = LineasDibujadas();
+        Fotograma();
+        // The computer closed a box with the line it just drew: it plays again 0.8 s later.
+        if (t.Turno == 1 && t.ContCombo > 0 && !t.TurnoBloqueado && LineasDibujadas() == antes + 1) {
+          ComprobarRespuesta(0.8);
+          ++p.rachasComputadora;
+        }
+      }
+    }
+    p.fin = engine_->time();
+    return p;
+  }
+
+  // The computer answers `espera` seconds after the turn passed to it, not before.
+  void ComprobarRespuesta(double espera) {
+    const int antes = LineasDibujadas();
+    Pasar(espera - 0.05);
+    EXPECT_EQ(LineasDibujadas(), antes) << "the computer answered early";
+    Pasar(0.1);
+    EXPECT_EQ(LineasDibujadas(), antes + 1) << "the computer did not answer after " << espera << " s";
+  }
+
+  // ------------------------------------------------------------ screens
+
+  // The skin shown by a preview cell: its box look switched on.
+  static std::string SkinMostrado(const Punto& p) {
+    for (const auto& v : p.VisualCompleto)
+      if (v->activeSelf()) return v->GetComponent<ItemSpawnV2>()->Id;
+    return "";
+  }
+  // The skin ids of the looks switched on in a list of looks.
+  static std::vector<std::string> Encendidos(const std::vector<Ref<SceneObject>>& looks) {
+    std::vector<std::string> ids;
+    for (const auto& v : looks)
+      if (v->activeSelf()) ids.push_back(v->GetComponent<ItemSpawnV2>()->Id);
+    return ids;
+  }
+  static int EstrellasFin(const UiFinJuego& fin) {
+    return fin.Estrella1->activeSelf() + fin.Estrella2->activeSelf() + fin.Estrella3->activeSelf();
+  }
+  static std::string Reloj(double segundos) {
+    const long s = static_cast<long>(std::floor(segundos));
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%02ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
+    return texto;
+  }
+  static std::string Porcentaje(double parte) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02ld%%", std::lround(parte * 99.8));
+    return texto;
+  }
+  static int EstrellasDe(double parte) { return parte > 0.7 ? 3 : parte > 0.6 ? 2 : parte > 0.5 ? 1 : 0; }
+
+  std::string Registro(const std::string& id) { return prefs().GetString(std::string(kVersion) + "Nivel" + id, ""); }
+  std::vector<AnalyticsEvent> Eventos(const std::string& nombre) {
+    std::vector<AnalyticsEvent> out;
+    for (const auto& ev : *engine_->Service<Analytics>().remembered())
+      if (ev.name == nombre) out.push_back(ev);
+    return out;
+  }
+
+  EscenaJuego e;
+
+ private:
+  const Tablero& tablero_() const { return *e.tablero; }
+
+  std::filesystem::path carpeta_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<LogCapture> captura_;
+};
+
+}  // namespace puntos::testing

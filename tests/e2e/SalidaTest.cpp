@@ -1,0 +1,103 @@
+// Leaving: the farewell panel with quit, rate-and-quit and cancel; the
+// in-match menu button; and the language button of the main menu.
+#include "tests/e2e/JuegoE2E.h"
+
+namespace puntos::testing {
+namespace {
+
+TEST_F(JuegoE2E, FarewellCancelsOrQuits) {
+  Abrir();
+  Tocar("Principal/Salir");
+  EXPECT_TRUE(e.despedida->activeInHierarchy());
+  EXPECT_FALSE(Visible("Principal/Arcade"));
+  Tocar("Despedida/Cancelar");
+  EXPECT_FALSE(e.despedida->activeInHierarchy());
+  Pasar(1);
+  EXPECT_FALSE(engine().quitRequested());
+
+  Tocar("Principal/Salir");
+  Tocar("Despedida/Salir");
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_TRUE(engine().Service<DeviceService>().storePageRequests().empty());
+}
+
+TEST_F(JuegoE2E, RateAndQuitOpensTheStorePageThenQuitsHalfASecondLater) {
+  Abrir();
+  Tocar("Principal/Salir");
+  Tocar("Despedida/Calificar");
+  const auto& pedidos = engine().Service<DeviceService>().storePageRequests();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_NE(pedidos[0].find(engine().Service<DeviceService>().applicationId), std::string::npos) << pedidos[0];
+  EXPECT_FALSE(engine().quitRequested());
+  Pasar(0.4);
+  EXPECT_FALSE(engine().quitRequested());
+  Pasar(0.2);
+  EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(JuegoE2E, MenuButtonPausesTheMatchUnderTheMainMenu) {
+  Abrir();
+  Tocar("Principal/Arcade");
+  Tocar("Arcade/a6");
+  ASSERT_EQ(Lado(), 6);
+  if (tablero().Turno == 1) Pasar(0.5);
+  TocarLinea(ElegirLinea());
+  ASSERT_EQ(tablero().Turno, 1);
+  const int lineas = LineasDibujadas();
+
+  // The computer's move is due in 0.35 s; the menu comes first.
+  Tocar("Marcador/Menu");
+  EXPECT_TRUE(e.principal->activeInHierarchy());
+  EXPECT_TRUE(tablero().GamePlayPause);
+  Pasar(1);
+  EXPECT_EQ(LineasDibujadas(), lineas);
+  // The board is under the menu: a tap on a line reaches the menu, not the zone.
+  EXPECT_THROW(TocarLinea(ElegirLinea()), std::runtime_error);
+
+  // Another match from the menu replaces the paused one.
+  Tocar("Principal/Arcade");
+  Tocar("Arcade/a5");
+  EXPECT_EQ(Lado(), 5);
+  EXPECT_FALSE(tablero().GamePlayPause);
+  EXPECT_LE(LineasDibujadas(), 1);
+}
+
+TEST_F(JuegoE2E, LanguageButtonChangesEveryLabelAndIsKept) {
+  Abrir();
+  const Text& arcade = *e.Boton("Principal/Arcade").owner().FindChild("Etiqueta")->GetComponent<Text>();
+  const Text& tienda = *e.Boton("Principal/Tienda").owner().FindChild("Etiqueta")->GetComponent<Text>();
+  EXPECT_EQ(tienda.text, "Tienda");
+  EXPECT_EQ(e.heuristica->TextosDificultad.at(0)->text, "Fácil");
+
+  Tocar("Principal/Idioma");
+  EXPECT_EQ(idiomaV2::idiomaActual(engine()), "EN");
+  EXPECT_EQ(prefs().GetString("idiomaV2", ""), "EN");
+  EXPECT_EQ(tienda.text, "Store");
+  EXPECT_EQ(arcade.text, idiomaV2::textoTraducido(engine(), "arcade"));
+  EXPECT_EQ(e.heuristica->TextosDificultad.at(0)->text, idiomaV2::textoTraducido(engine(), "Facil"));
+  // A panel that was closed shows the new language when it opens.
+  Tocar("Principal/Ajustes");
+  const Text& volver = *e.Boton("Ajustes/Volver").owner().FindChild("Etiqueta")->GetComponent<Text>();
+  EXPECT_EQ(volver.text, idiomaV2::textoTraducido(engine(), "volver"));
+  EXPECT_NE(volver.text, "Volver");
+  Tocar("Ajustes/Volver");
+
+  // And an end title in the new language.
+  Tocar("Principal/Multijugador");
+  Tocar("Multijugador/Tamano4");
+  while (!e.finJuego->activeInHierarchy()) {
+    ASSERT_LT(engine().time(), 200);
+    if (tablero().TurnoBloqueado)
+      Fotograma();
+    else
+      TocarLinea(ElegirLinea());
+  }
+  const std::string titulo = e.fin->getVictoriaDerrota();
+  EXPECT_TRUE(titulo.starts_with(idiomaV2::textoTraducido(engine(), "victoria")) ||
+              titulo.starts_with(idiomaV2::textoTraducido(engine(), "empate")))
+      << titulo;
+  EXPECT_FALSE(titulo.starts_with("Victoria") || titulo.starts_with("Empate")) << titulo;
+}
+
+}  // namespace
+}  // namespace puntos::testing
