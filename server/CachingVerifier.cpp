@@ -11,17 +11,15 @@ Verification CachingVerifier::Verify(std::string_view token) {
   const auto now = clock_();
   const std::string key(token);
   {
-    std::lock_guard lock(mutex_);
+    std::shared_lock lock(mutex_);  // lookups share the lock; an expired entry is replaced below
     auto it = entries_.find(key);
-    if (it != entries_.end()) {
-      if (it->second.expires > now) return {Verification::Outcome::kValid, it->second.uid};
-      entries_.erase(it);
-    }
+    if (it != entries_.end() && it->second.expires > now) return {Verification::Outcome::kValid, it->second.uid};
   }
   // Asked without the lock: a slow identity service must not hold up cached tokens.
   Verification v = inner_.Verify(token);
+  std::lock_guard lock(mutex_);
+  entries_.erase(key);
   if (v.outcome == Verification::Outcome::kValid) {
-    std::lock_guard lock(mutex_);
     if (entries_.size() >= capacity_) MakeRoom(now);
     entries_[key] = Entry{v.uid, now + ttl_};
   }
@@ -38,7 +36,7 @@ void CachingVerifier::MakeRoom(std::chrono::steady_clock::time_point now) {
 }
 
 std::size_t CachingVerifier::size() const {
-  std::lock_guard lock(mutex_);
+  std::shared_lock lock(mutex_);
   return entries_.size();
 }
 

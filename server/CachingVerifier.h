@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
-#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
@@ -38,7 +38,7 @@ class CachingVerifier final : public TokenVerifier {
   std::chrono::seconds ttl_;
   std::size_t capacity_;
   Clock clock_;
-  mutable std::mutex mutex_;
+  mutable std::shared_mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
 };
 

@@ -1,5 +1,6 @@
 #include "server/HttpServer.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace puntos::server {
@@ -24,7 +25,8 @@ std::optional<Response> ReadFailureAnswer(const error_code& ec) {
 }
 
 asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits,
-                              std::shared_ptr<std::atomic<bool>> stopping, std::shared_ptr<std::atomic<int>> count) {
+                              asio::thread_pool::executor_type workers, std::shared_ptr<std::atomic<bool>> stopping,
+                              std::shared_ptr<std::atomic<int>> count) {
   ++*count;
   struct Leave {
     std::atomic<int>& c;
@@ -47,7 +49,16 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
         }
         break;
       }
-      Response res = router.HandleRequest(parser.get());
+      Response res;
+      if (parser.get().method() == http::verb::get) {
+        res = router.HandleRequest(parser.get());
+      } else {
+        // Runs on a worker thread; the session goes on on its own thread afterwards.
+        const Request& req = parser.get();
+        res = co_await asio::co_spawn(
+            workers, [&]() -> asio::awaitable<Response> { co_return router.HandleRequest(req); },
+            asio::use_awaitable);
+      }
       if (stopping->load()) res.keep_alive(false);
       const bool keep = res.keep_alive();
       stream.expires_after(limits.write);
@@ -63,8 +74,39 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
 
 }  // namespace
 
-HttpServer::HttpServer(asio::io_context& ioc, const Router& router, HttpLimits limits)
-    : ioc_(ioc), router_(router), limits_(limits), acceptor_(asio::make_strand(ioc)) {}
+namespace {
+std::vector<std::unique_ptr<asio::io_context>> Contexts(int n) {
+  std::vector<std::unique_ptr<asio::io_context>> out;
+  for (int k = 0; k < std::max(1, n); ++k) out.push_back(std::make_unique<asio::io_context>(1));
+  return out;
+}
+}  // namespace
+
+HttpServer::HttpServer(const Router& router, int ioThreads, int workerThreads, HttpLimits limits)
+    : router_(router),
+      limits_(limits),
+      contexts_(Contexts(ioThreads)),
+      workers_(static_cast<std::size_t>(std::max(1, workerThreads))),
+      acceptor_(*contexts_[0]) {
+  for (auto& c : contexts_) work_.push_back(asio::make_work_guard(*c));
+}
+
+HttpServer::~HttpServer() {
+  Stop();
+  Halt();
+  Join();
+}
+
+void HttpServer::Halt() {
+  for (auto& c : contexts_) c->stop();
+}
+
+void HttpServer::Join() {
+  for (std::thread& t : threads_) {
+    if (t.joinable()) t.join();
+  }
+  workers_.join();
+}
 
 unsigned short HttpServer::Listen(const std::string& address, unsigned short port) {
   const tcp::endpoint endpoint(asio::ip::make_address(address), port);
@@ -74,23 +116,36 @@ unsigned short HttpServer::Listen(const std::string& address, unsigned short por
   acceptor_.listen(asio::socket_base::max_listen_connections);
   const unsigned short bound = acceptor_.local_endpoint().port();
   asio::co_spawn(acceptor_.get_executor(), Accept(), asio::detached);
+  for (auto& c : contexts_) {
+    threads_.emplace_back([ctx = c.get()] {
+      for (;;) {
+        try {
+          ctx->run();
+          return;
+        } catch (const std::exception&) {
+          // A handler that threw ends only itself; the loop goes on.
+        }
+      }
+    });
+  }
   return bound;
 }
 
 void HttpServer::Stop() {
-  stopping_->store(true);
+  if (stopping_->exchange(true)) return;
   asio::post(acceptor_.get_executor(), [this] {
     error_code ec;
     acceptor_.close(ec);
   });
+  work_.clear();  // the threads end once their connections have
 }
 
 asio::awaitable<void> HttpServer::Accept() {
   asio::steady_timer pause(acceptor_.get_executor());
   for (;;) {
     error_code ec;
-    tcp::socket socket =
-        co_await acceptor_.async_accept(asio::make_strand(ioc_), asio::redirect_error(asio::use_awaitable, ec));
+    asio::io_context& target = *contexts_[nextContext_++ % contexts_.size()];
+    tcp::socket socket = co_await acceptor_.async_accept(target, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
       if (ec == asio::error::operation_aborted || !acceptor_.is_open()) co_return;
       // Out of descriptors or the like: wait a little instead of spinning.
@@ -100,7 +155,8 @@ asio::awaitable<void> HttpServer::Accept() {
     }
     socket.set_option(tcp::no_delay(true), ec);
     auto executor = socket.get_executor();
-    asio::co_spawn(executor, Session(beast::tcp_stream(std::move(socket)), router_, limits_, stopping_, connections_),
+    asio::co_spawn(executor, Session(beast::tcp_stream(std::move(socket)), router_, limits_, workers_.get_executor(), stopping_,
+                                     connections_),
                    asio::detached);
   }
 }

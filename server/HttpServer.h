@@ -1,18 +1,24 @@
 #pragma once
 // HttpServer: the sockets around the Router. A listener accepts connections on one
-// address; each connection runs one session, a C++20 coroutine on its own strand that
+// address; each connection runs one session, a C++20 coroutine on its connection thread that
 // reads a request, answers it through the Router and goes on while the client keeps the
 // connection alive. Limits: the request body (16 KiB, 413 above), the request header
 // (8 KiB, 431 above), an idle/read time-out and a write time-out; a request that cannot
 // be parsed gets 400 and the connection is closed.
-// The Router may block (it waits for the store's commit and, on a cold token, for the
-// identity service), so run the io_context on several threads.
+// Threads: connections are spread over several io_contexts, one thread each (no shared
+// scheduler lock between them). GET requests are answered on the connection's thread;
+// other requests wait for the store's commit, so they run on a separate pool of
+// worker threads, where many of them can wait at once and share one commit.
+// FIXME: a GET whose token is not cached waits for the identity service on the
+// connection's thread (at most its time-out), holding up that thread's other connections.
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "server/Asio.h"
 #include "server/Router.h"
@@ -28,22 +34,36 @@ struct HttpLimits {
 
 class HttpServer {
  public:
-  HttpServer(asio::io_context& ioc, const Router& router, HttpLimits limits = {});
+  // ioThreads connection threads (at least 1) and workerThreads for writes (at least 1).
+  HttpServer(const Router& router, int ioThreads, int workerThreads, HttpLimits limits = {});
+  // Stops and joins every thread.
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
 
-  // Binds the address and port (0 for any free port) and starts accepting. Answers the
-  // bound port. Throws boost::system::system_error when it cannot bind.
+  // Binds the address and port (0 for any free port), starts accepting and the threads.
+  // Answers the bound port. Throws boost::system::system_error when it cannot bind.
   unsigned short Listen(const std::string& address, unsigned short port);
   // Stops accepting; sessions end after their current request.
   void Stop();
+  // Ends every connection now: the threads stop at their next handler.
+  void Halt();
+  // Waits for the threads, which end after Halt, or after Stop once every connection
+  // has ended.
+  void Join();
   // Connections open now.
   int Connections() const { return connections_->load(); }
 
  private:
   asio::awaitable<void> Accept();
 
-  asio::io_context& ioc_;
   const Router& router_;
   HttpLimits limits_;
+  std::vector<std::unique_ptr<asio::io_context>> contexts_;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work_;
+  std::vector<std::thread> threads_;
+  asio::thread_pool workers_;
+  std::size_t nextContext_ = 0;
   asio::ip::tcp::acceptor acceptor_;
   std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
   std::shared_ptr<std::atomic<int>> connections_ = std::make_shared<std::atomic<int>>(0);

@@ -23,7 +23,7 @@ std::string ServerOptions::Usage() {
          "  --salas PATH          rooms file (JSON)         (PUNTOS_SERVER_SALAS, default server/salas.json)\n"
          "  --identity-base URL   identity service address  (PUNTOS_IDENTITY_BASE, default http://127.0.0.1:9099)\n"
          "  --api-key KEY         identity service API key  (PUNTOS_IDENTITY_API_KEY, required)\n"
-         "  --threads N           worker threads            (PUNTOS_SERVER_THREADS, default 2 x cores)\n"
+         "  --threads N           threads for writes        (PUNTOS_SERVER_THREADS, default 64)\n"
          "  --help                this text\n"
          "Flags win over environment variables. SIGINT or SIGTERM stops the server cleanly.\n";
 }

@@ -17,7 +17,7 @@ struct ServerOptions {
   std::string salas;  // rooms file; the default is set by the caller
   std::string identityBase = "http://127.0.0.1:9099";
   std::string apiKey;
-  int threads = 0;  // 0: twice the hardware threads, at least 4
+  int threads = 0;  // worker threads for writes; 0: 64
   bool help = false;
 
   using Env = std::function<const char*(const char*)>;

@@ -9,6 +9,7 @@
 #include <exception>
 #include <iostream>
 #include <thread>
+#include <chrono>
 #include <vector>
 
 #include "server/Asio.h"
@@ -43,27 +44,25 @@ int main(int argc, char** argv) {
     CachingVerifier verifier(identity, std::chrono::seconds(60), 100'000);
     Router router(storage, verifier, Router::AhoraUtc, [](const std::string& line) { std::cerr << line << "\n"; });
 
-    const int threads =
-        opt.threads > 0 ? opt.threads : std::max(4, 2 * static_cast<int>(std::thread::hardware_concurrency()));
-    asio::io_context ioc(threads);
-    HttpServer server(ioc, router);
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int workers = opt.threads > 0 ? opt.threads : 64;
+    HttpServer server(router, cores, workers);
     const unsigned short port = server.Listen(opt.address, opt.port);
 
-    asio::steady_timer grace(ioc);
-    asio::signal_set signals(ioc, SIGINT, SIGTERM);
+    // Signals are awaited on the main thread: stop accepting, give running requests a
+    // moment to be answered, then end every connection.
+    asio::io_context control;
+    asio::signal_set signals(control, SIGINT, SIGTERM);
     signals.async_wait([&](const boost::system::error_code& ec, int) {
       if (ec) return;
       std::cerr << "puntos-server: stopping\n";
       server.Stop();
-      grace.expires_after(std::chrono::milliseconds(500));
-      grace.async_wait([&](const boost::system::error_code&) { ioc.stop(); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      server.Halt();
     });
-
     std::cout << "puntos-server: listening on http://" << opt.address << ":" << port << std::endl;
-    std::vector<std::thread> pool;
-    for (int k = 1; k < threads; ++k) pool.emplace_back([&] { ioc.run(); });
-    ioc.run();
-    for (std::thread& t : pool) t.join();
+    control.run();
+    server.Join();
     std::cerr << "puntos-server: stopped\n";
   } catch (const std::exception& e) {
     std::cerr << "puntos-server: " << e.what() << "\n";

@@ -22,15 +22,10 @@ class HttpServerTest : public ::testing::Test {
     storage_.Sembrar(salas.salas, salas.tableros);
     HttpLimits limits;
     limits.read = std::chrono::seconds(2);
-    server_ = std::make_unique<HttpServer>(ioc_, router_, limits);
+    server_ = std::make_unique<HttpServer>(router_, 2, 4, limits);
     port_ = server_->Listen("127.0.0.1", 0);
-    for (int k = 0; k < 4; ++k) threads_.emplace_back([this] { ioc_.run(); });
   }
-  void TearDown() override {
-    server_->Stop();
-    ioc_.stop();
-    for (auto& t : threads_) t.join();
-  }
+  void TearDown() override { server_.reset(); }
 
   tcp::socket Connect() {
     tcp::socket s(client_);
@@ -58,14 +53,12 @@ class HttpServerTest : public ::testing::Test {
     return ec == asio::error::eof || ec == asio::error::connection_reset;
   }
 
-  asio::io_context ioc_{4};
   asio::io_context client_;
   MemoryStorage storage_;
   FakeVerifier verifier_;
   Router router_{storage_, verifier_};
   std::unique_ptr<HttpServer> server_;
   unsigned short port_ = 0;
-  std::vector<std::thread> threads_;
 };
 
 TEST_F(HttpServerTest, KeepsTheConnectionAliveAcrossRequests) {
@@ -131,8 +124,16 @@ TEST_F(HttpServerTest, ClosesAnIdleConnectionAfterTheReadTimeout) {
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
 
-TEST_F(HttpServerTest, StopRefusesNewConnections) {
+TEST_F(HttpServerTest, StopRefusesNewConnectionsAndEndsOnceConnectionsHaveEnded) {
+  tcp::socket open = Connect();
+  beast::flat_buffer buffer;
+  ASSERT_EQ(Exchange(open, Get("/ListaSalas"), buffer).result_int(), 200);
   server_->Stop();
+  const Response last = Exchange(open, Get("/ListaSalas"), buffer);  // answered, then closed
+  EXPECT_EQ(last.result_int(), 200);
+  EXPECT_FALSE(last.keep_alive());
+  EXPECT_TRUE(Closed(open));
+  server_->Join();  // returns: no connection is left
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   tcp::socket s(client_);
   boost::system::error_code ec;

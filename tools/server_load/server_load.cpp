@@ -1,0 +1,354 @@
+// server_load: a load and durability driver for puntos-server on loopback.
+//
+//   server_load setup  --port P --sala S --boards N --size D      creates N boards of D x D,
+//                                                                  prints their ids, one a line
+//   server_load moves  --port P --boards-file F --connections C --seconds T [--log L] [--finish 1]
+//   server_load get    --port P --boards-file F --connections C --seconds T
+//   server_load check  --port P --boards-file F --log L
+//
+// Tokens are those of tools/identity_stub: board k (0-based in the file) is played by
+// "test-token-<2k>" and "test-token-<2k+1>". In `moves`, every connection owns the
+// boards k with k % C == its number and plays them in turn, each line in a fixed order
+// (never the last line, so no game ends, unless --finish 1); it follows the server's jugadorIdTurno, and
+// after any connection error it reconnects and re-reads its boards (the server may have
+// been killed). Every move answered 200 is appended to the log as "board x y raya".
+// `check` verifies, for every board: each logged move is drawn in the game, the number
+// of drawn lines equals totalJugadas (no move applied twice), the scores equal the
+// owned boxes, and the board string is well formed.
+// Every loop is bounded by --seconds; all traffic goes to 127.0.0.1.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/Asio.h"
+
+namespace {
+
+using namespace puntos::server;
+using asio::ip::tcp;
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+struct Args {
+  std::string mode;
+  unsigned short port = 8080;
+  int sala = 1, boards = 100, size = 8, connections = 64;
+  bool finish = false;  // play every line: games end and the next move starts a new one
+  double seconds = 10;
+  std::string boardsFile, log;
+};
+
+Args ParseArgs(int argc, char** argv) {
+  Args a;
+  if (argc < 2) throw std::runtime_error("usage: server_load setup|moves|get|check [options] (see the source's head)");
+  a.mode = argv[1];
+  for (int k = 2; k + 1 < argc; k += 2) {
+    const std::string f = argv[k], v = argv[k + 1];
+    if (f == "--port") a.port = static_cast<unsigned short>(std::stoi(v));
+    else if (f == "--sala") a.sala = std::stoi(v);
+    else if (f == "--boards") a.boards = std::stoi(v);
+    else if (f == "--size") a.size = std::stoi(v);
+    else if (f == "--connections") a.connections = std::stoi(v);
+    else if (f == "--seconds") a.seconds = std::stod(v);
+    else if (f == "--boards-file") a.boardsFile = v;
+    else if (f == "--log") a.log = v;
+    else if (f == "--finish") a.finish = v == "1";
+    else throw std::runtime_error("unknown option " + f);
+  }
+  return a;
+}
+
+// One keep-alive connection to the server.
+class Conn {
+ public:
+  explicit Conn(unsigned short port) : port_(port) {}
+  // Sends one request; empty when the connection failed (it is then dropped).
+  std::optional<Response> Send(http::verb verb, const std::string& target, const std::string& token,
+                               const std::string& body = {}) {
+    boost::system::error_code ec;
+    if (!socket_) {
+      socket_.emplace(ioc_);
+      socket_->connect({asio::ip::make_address("127.0.0.1"), port_}, ec);
+      if (ec) {
+        socket_.reset();
+        return std::nullopt;
+      }
+      socket_->set_option(tcp::no_delay(true), ec);
+    }
+    Request req{verb, target, 11};
+    req.set(http::field::host, "127.0.0.1");
+    req.set(http::field::authorization, token);
+    if (verb == http::verb::post) req.set(http::field::content_type, "application/json");
+    req.body() = body;
+    req.prepare_payload();
+    http::write(*socket_, req, ec);
+    Response res;
+    if (!ec) http::read(*socket_, buffer_, res, ec);
+    if (ec || !res.keep_alive()) {
+      socket_.reset();
+      buffer_.clear();
+      if (ec) return std::nullopt;
+    }
+    return res;
+  }
+
+ private:
+  asio::io_context ioc_;
+  unsigned short port_;
+  std::optional<tcp::socket> socket_;
+  beast::flat_buffer buffer_;
+};
+
+std::string Token(int k) { return "test-token-" + std::to_string(k); }
+
+struct Line {
+  int x, y;
+  const char* raya;
+};
+// Every line of a D x D board in a fixed order, the last one left out unless `all`.
+std::vector<Line> Lines(int d, bool all) {
+  std::vector<Line> out;
+  for (int i = 0; i < d; ++i)
+    for (int j = 0; j < d; ++j) {
+      if (i < d - 1) out.push_back({i, j, "LADO"});
+      if (j < d - 1) out.push_back({i, j, "ARRIBA"});
+    }
+  if (!all) out.pop_back();
+  return out;
+}
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string cur;
+  std::istringstream in(s);
+  while (std::getline(in, cur, sep)) out.push_back(cur);
+  return out;
+}
+
+// Whether the line is drawn in a board string of a d x d board.
+bool Drawn(const std::vector<std::string>& entries, int d, const Line& l) {
+  const std::vector<std::string> f = Split(entries.at(static_cast<std::size_t>(l.x * d + l.y)), ',');
+  return f.at(std::string(l.raya) == "LADO" ? 0 : 1) != "no";
+}
+
+std::vector<std::string> ReadBoards(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> ids;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) ids.push_back(line);
+  if (ids.empty()) throw std::runtime_error("no boards in " + path);
+  return ids;
+}
+
+double Percentile(std::vector<double>& v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+int Setup(const Args& a) {
+  Conn c(a.port);
+  for (int k = 0; k < a.boards; ++k) {
+    const std::string body = "{\"sala_id\":" + std::to_string(a.sala) + ",\"x\":" + std::to_string(a.size) +
+                             ",\"y\":" + std::to_string(a.size) + "}";
+    auto res = c.Send(http::verb::post, "/CrearTablero", Token(0), body);
+    if (!res || res->result_int() != 200) {
+      std::cerr << "setup: CrearTablero failed: " << (res ? res->body() : "no connection") << "\n";
+      return 1;
+    }
+    std::cout << json::parse(res->body())["id"].get<std::string>() << "\n";
+  }
+  return 0;
+}
+
+struct BoardPlay {
+  std::string id;
+  int k;  // position in the boards file
+  int d = 0;
+  std::vector<Line> lines;
+  std::size_t next = 0;
+  std::string turnToken;
+};
+
+// Re-reads a board: its size, the first undrawn line of our order, whose turn it is.
+bool Sync(Conn& c, BoardPlay& b, bool all) {
+  auto res = c.Send(http::verb::get, "/VerJuego/" + b.id, Token(2 * b.k));
+  if (!res || res->result_int() != 200) return false;
+  const json j = json::parse(res->body());
+  b.d = std::stoi(j["Tamanio"].get<std::string>());
+  if (b.lines.empty()) b.lines = Lines(b.d, all);
+  const std::vector<std::string> entries = Split(j["tablero"].get<std::string>(), '|');
+  b.next = 0;
+  while (b.next < b.lines.size() && Drawn(entries, b.d, b.lines[b.next])) ++b.next;
+  const std::string turn = j["jugadorIdTurno"].get<std::string>();
+  if (j["estado"].get<std::string>() == "terminado") {  // the next move starts a new game
+    b.next = 0;
+    b.turnToken = Token(2 * b.k);
+    return true;
+  }
+  b.turnToken = turn.empty() ? (j["idJugador1"].get<std::string>().empty() ? Token(2 * b.k) : Token(2 * b.k + 1))
+                             : "test-token-" + turn.substr(4);
+  return true;
+}
+
+int Run(const Args& a, bool moves) {
+  const std::vector<std::string> ids = ReadBoards(a.boardsFile);
+  std::mutex logMutex;
+  std::ofstream log;
+  if (!a.log.empty()) log.open(a.log, std::ios::app);
+  std::atomic<long> ok{0}, refused{0}, failures{0};
+  std::vector<std::vector<double>> latencies(static_cast<std::size_t>(a.connections));
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.seconds));
+  std::vector<std::thread> threads;
+  for (int c = 0; c < a.connections; ++c) {
+    threads.emplace_back([&, c] {
+      Conn conn(a.port);
+      std::vector<BoardPlay> mine;
+      for (int k = c; k < static_cast<int>(ids.size()); k += a.connections) mine.push_back({ids[k], k});
+      if (mine.empty()) mine.push_back({ids[c % ids.size()], c % static_cast<int>(ids.size())});
+      std::vector<double>& lat = latencies[static_cast<std::size_t>(c)];
+      bool synced = false;
+      std::size_t turn = 0;
+      while (Clock::now() < end) {
+        if (!synced) {
+          synced = std::all_of(mine.begin(), mine.end(), [&](BoardPlay& b) { return Sync(conn, b, a.finish); });
+          if (!synced) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+          }
+        }
+        BoardPlay& b = mine[turn++ % mine.size()];
+        const auto t0 = Clock::now();
+        std::optional<Response> res;
+        if (moves) {
+          if (b.next >= b.lines.size()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+          }
+          const Line& l = b.lines[b.next];
+          const std::string body = "{\"idTablero\":" + b.id + ",\"x\":" + std::to_string(l.x) + ",\"y\":" +
+                                   std::to_string(l.y) + ",\"raya\":\"" + l.raya + "\",\"skinId\":\"6\"}";
+          res = conn.Send(http::verb::post, "/Jugada", b.turnToken, body);
+          if (res && res->result_int() == 200) {
+            const json j = json::parse(res->body());
+            const std::string turn = j["jugadorIdTurno"].get<std::string>();
+            b.turnToken = turn.empty() ? Token(2 * b.k + 1) : "test-token-" + turn.substr(4);
+            const bool over = j["resultado"].get<std::string>() == "fin";
+            if (log.is_open()) {
+              std::lock_guard lock(logMutex);
+              log << b.id << " " << l.x << " " << l.y << " " << l.raya << "\n";
+            }
+            ++b.next;
+            if (over) {  // the next move starts a new game, its first mover is player 1
+              b.next = 0;
+              b.turnToken = Token(2 * b.k);
+            }
+          } else if (res) {
+            synced = false;  // refused: re-read the board
+          }
+        } else {
+          res = conn.Send(http::verb::get, "/VerJuego/" + b.id, Token(2 * b.k));
+        }
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (!res) {
+          ++failures;
+          synced = false;
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          continue;
+        }
+        lat.push_back(ms);
+        (res->result_int() == 200 ? ok : refused)++;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::vector<double> all;
+  for (auto& v : latencies) all.insert(all.end(), v.begin(), v.end());
+  const double p50 = Percentile(all, 0.5), p99 = Percentile(all, 0.99), max = all.empty() ? 0.0 : all.back();
+  std::printf("%s: %d connections, %zu boards, %.1f s: %ld ok (%.0f/s), %ld refused, %ld connection failures, "
+              "latency p50 %.3f ms p99 %.3f ms max %.3f ms\n",
+              moves ? "moves" : "get", a.connections, ids.size(), a.seconds, ok.load(),
+              static_cast<double>(ok.load()) / a.seconds, refused.load(), failures.load(), p50, p99, max);
+  return 0;
+}
+
+int Check(const Args& a) {
+  const std::vector<std::string> ids = ReadBoards(a.boardsFile);
+  std::map<std::string, std::vector<Line>> acked;
+  std::ifstream in(a.log);
+  for (std::string id, raya; in >> id;) {
+    int x, y;
+    in >> x >> y >> raya;
+    acked[id].push_back({x, y, raya == "LADO" ? "LADO" : "ARRIBA"});
+  }
+  Conn c(a.port);
+  long missing = 0, twice = 0, malformed = 0, scores = 0, total = 0, applied = 0;
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    auto res = c.Send(http::verb::get, "/VerJuego/" + ids[k], Token(2 * static_cast<int>(k)));
+    if (!res || res->result_int() != 200) {
+      std::cerr << "check: cannot read board " << ids[k] << "\n";
+      return 1;
+    }
+    const json j = json::parse(res->body());
+    const int d = std::stoi(j["Tamanio"].get<std::string>());
+    const std::string tablero = j["tablero"].get<std::string>();
+    const std::vector<std::string> entries = Split(tablero, '|');
+    bool wellFormed = entries.size() == static_cast<std::size_t>(d * d) && !tablero.empty() && tablero.back() == '|';
+    int lines = 0, boxes = 0;
+    for (std::size_t e = 0; wellFormed && e < entries.size(); ++e) {
+      const std::vector<std::string> f = Split(entries[e], ',');
+      if (f.size() != 3) {
+        wellFormed = false;
+        break;
+      }
+      for (int n = 0; n < 3; ++n) {
+        if (f[n] != "no" && f[n] != "6") wellFormed = false;
+      }
+      lines += (f[0] != "no") + (f[1] != "no");
+      boxes += f[2] != "no";
+    }
+    malformed += !wellFormed;
+    if (!wellFormed) continue;
+    const int totalJugadas = std::stoi(j["totalJugadas"].get<std::string>());
+    twice += lines != totalJugadas;
+    scores += boxes != std::stoi(j["puntosJugador1"].get<std::string>()) + std::stoi(j["puntosJugador2"].get<std::string>());
+    for (const Line& l : acked[ids[k]]) {
+      ++total;
+      missing += !Drawn(entries, d, l);
+    }
+    applied += totalJugadas;
+  }
+  std::printf("check: %zu boards, %ld moves answered 200, %ld applied; %ld answered moves missing, "
+              "%ld boards whose line count differs from totalJugadas, %ld whose scores differ from their boxes, "
+              "%ld malformed board strings\n",
+              ids.size(), total, applied, missing, twice, scores, malformed);
+  return missing || twice || scores || malformed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Args a = ParseArgs(argc, argv);
+    if (a.mode == "setup") return Setup(a);
+    if (a.mode == "moves") return Run(a, true);
+    if (a.mode == "get") return Run(a, false);
+    if (a.mode == "check") return Check(a);
+    throw std::runtime_error("unknown mode " + a.mode);
+  } catch (const std::exception& e) {
+    std::cerr << "server_load: " << e.what() << "\n";
+    return 2;
+  }
+}
