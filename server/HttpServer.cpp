@@ -153,7 +153,7 @@ asio::awaitable<void> HttpServer::Accept() {
       co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, ec));
       continue;
     }
-    socket.set_option(tcp::no_delay(true), ec);
+    socket.set_option(tcp::no_delay(true), ec);  // small answers go out at once; failing only costs latency
     auto executor = socket.get_executor();
     asio::co_spawn(executor, Session(beast::tcp_stream(std::move(socket)), router_, limits_, workers_.get_executor(), stopping_,
                                      connections_),

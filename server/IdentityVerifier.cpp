@@ -45,18 +45,23 @@ Verification IdentityVerifier::Verify(std::string_view token) {
   curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> hold(headers, curl_slist_free_all);
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, url_.c_str());
-  curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Append);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-  if (curl_easy_perform(c) != CURLE_OK) return {Outcome::kUnavailable, {}};
+  const CURLcode set[] = {
+      curl_easy_setopt(c, CURLOPT_URL, url_.c_str()),
+      curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers),
+      curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.c_str()),
+      curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size())),
+      curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Append),
+      curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer),
+      curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count())),
+      curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L),
+      curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L),
+  };
+  for (CURLcode rc : set) {
+    if (rc != CURLE_OK) return {Outcome::kUnavailable, {}};
+  }
+  if (!headers || curl_easy_perform(c) != CURLE_OK) return {Outcome::kUnavailable, {}};
   long status = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return {Outcome::kUnavailable, {}};
   if (status >= 500) return {Outcome::kUnavailable, {}};
   if (status != 200) return {Outcome::kInvalid, {}};
   const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);

@@ -210,7 +210,11 @@ int Run(const Args& a, bool moves) {
   if (!a.log.empty()) log.open(a.log, std::ios::app);
   std::atomic<long> ok{0}, refused{0}, failures{0};
   std::vector<std::vector<double>> latencies(static_cast<std::size_t>(a.connections));
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.seconds));
+  // Every connection first reads its boards with both players' tokens (so the server's
+  // token cache is warm), then all start together and run for --seconds.
+  std::atomic<int> warm{0};
+  std::atomic<bool> go{false};
+  Clock::time_point end;
   std::vector<std::thread> threads;
   for (int c = 0; c < a.connections; ++c) {
     threads.emplace_back([&, c] {
@@ -219,7 +223,18 @@ int Run(const Args& a, bool moves) {
       for (int k = c; k < static_cast<int>(ids.size()); k += a.connections) mine.push_back({ids[k], k});
       if (mine.empty()) mine.push_back({ids[c % ids.size()], c % static_cast<int>(ids.size())});
       std::vector<double>& lat = latencies[static_cast<std::size_t>(c)];
-      bool synced = false;
+      for (int tries = 0; tries < 200; ++tries) {
+        bool ok = true;
+        for (BoardPlay& b : mine) {
+          ok = ok && conn.Send(http::verb::get, "/VerJuego/" + b.id, Token(2 * b.k + 1)).has_value();
+          ok = ok && Sync(conn, b, a.finish);
+        }
+        if (ok) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      ++warm;
+      while (!go.load()) std::this_thread::yield();
+      bool synced = true;
       std::size_t turn = 0;
       while (Clock::now() < end) {
         if (!synced) {
@@ -273,6 +288,9 @@ int Run(const Args& a, bool moves) {
       }
     });
   }
+  while (warm.load() < a.connections) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.seconds));
+  go = true;
   for (auto& t : threads) t.join();
   std::vector<double> all;
   for (auto& v : latencies) all.insert(all.end(), v.begin(), v.end());
