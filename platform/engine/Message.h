@@ -6,7 +6,9 @@
 // argument. A message is delivered by looking the name up in each component's
 // table. A receiver without a parameter also answers a message that carries an
 // argument; a receiver with a parameter answers only a message whose argument
-// has exactly its type (a text literal is sent as std::string).
+// has exactly its type (a text literal is sent as std::string). One name may
+// have a receiver without a parameter and typed ones beside it: a message
+// goes to the one of its argument's type, else to the one without.
 
 #include <any>
 #include <functional>
@@ -66,18 +68,31 @@ class ReceiverTable {
   }
 
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
-  const Entry* Find(std::string_view name) const {
-    for (const auto& e : entries_)
-      if (e.name == name) return &e;
-    return nullptr;
+  // The receiver for a message of that name carrying an argument of type
+  // `arg` (null: no argument): the one of exactly that type, else the one
+  // without a parameter, else any of the name (which cannot take it).
+  const Entry* Find(std::string_view name, const std::type_info* arg = nullptr) const {
+    const Entry* untyped = nullptr;
+    const Entry* other = nullptr;
+    for (const auto& e : entries_) {
+      if (e.name != name) continue;
+      if (e.arg == typeid(void)) {
+        untyped = &e;
+      } else if (arg && e.arg == std::type_index(*arg)) {
+        return &e;
+      } else if (!other) {
+        other = &e;
+      }
+    }
+    return untyped ? untyped : other;
   }
   const std::vector<Entry>& entries() const { return entries_; }
 
  private:
-  // A second declaration under the same name replaces the first.
+  // A second declaration of the same name and parameter type replaces the first.
   void Put(Entry entry) {
     for (auto& e : entries_) {
-      if (e.name == entry.name) {
+      if (e.name == entry.name && e.arg == entry.arg) {
         e = std::move(entry);
         return;
       }

@@ -111,10 +111,10 @@ bool SceneObject::Deliver(std::string_view name, const MessageArg* arg) {
   for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.destroyed_) continue;
-    const ReceiverTable::Entry* entry = c.receivers().Find(name);
+    const bool hasArg = arg && arg->has_value();
+    const ReceiverTable::Entry* entry = c.receivers().Find(name, hasArg ? &arg->type() : nullptr);
     if (!entry) continue;
     found = true;
-    const bool hasArg = arg && arg->has_value();
     if (entry->arg != typeid(void) && (!hasArg || std::type_index(arg->type()) != entry->arg)) {
       engine().logger().Warning("Message " + std::string(name) + " to " + c.TypeName() + " on '" + name_ +
                                 "' has the wrong argument type");

@@ -70,6 +70,26 @@ TEST_F(MessageTest, SendMessageReachesEveryComponentInOrderAndParameterlessRecei
   EXPECT_EQ(journal, (Journal{"first.Ping", "second.Ping", "first.Number3", "second.Number3"}));
 }
 
+struct Effect : ComponentOf<Effect> {
+  Effect() {
+    receive("activarEfecto", &Effect::Start);
+    receive("activarEfecto", &Effect::StartId);
+  }
+  void Start() { got.push_back(-1); }
+  void StartId(int id) { got.push_back(id); }
+  std::vector<int> got;
+};
+
+TEST_F(MessageTest, ANameMayHaveATypedReceiverAndOneWithoutAParameter) {
+  SceneObject& o = scene().CreateObject("o");
+  auto& e = o.AddComponent<Effect>();
+  o.SendMessage("activarEfecto", 7);
+  o.SendMessage("activarEfecto");
+  o.SendMessage("activarEfecto", std::string("texto"));  // no text receiver: the untyped one
+  EXPECT_EQ(e.got, (std::vector<int>{7, -1, -1}));
+  EXPECT_TRUE(capture.Lines().empty());
+}
+
 TEST_F(MessageTest, UpwardsAndBroadcastOrders) {
   SceneObject& root = scene().CreateObject("root");
   SceneObject& a = scene().CreateObject("a", &root);
