@@ -6,8 +6,15 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Tavix/audio/SonidosTavix.h"
+#include "Tavix/audio/botonConSonidoV1.h"
+#include "Tavix/audio/efectoSonidoV1.h"
+#include "Tavix/audio/manejadorAudioMixer.h"
+#include "Tavix/audio/musicaFondoV1.h"
+#include "Tavix/efectos/efectoParticulas.h"
 #include "Tavix/idioma/RecursoIdiomas.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
+#include "Tavix/rendimiento/ConfiguracionRendimientoV1.h"
 #include "Tavix/ui/menuV2.h"
 #include "board/AdaptadorPuntoDemontajeAPunto.h"
 #include "board/ItemSpawnV2.h"
@@ -18,6 +25,8 @@
 #include "game/Final3EstrellasAnimatorController.h"
 #include "game/botonComprarItemV1.h"
 #include "game/tieneDuenio.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Sprite.h"
@@ -180,6 +189,22 @@ class ResaltarAsientos final : public ComponentOf<ResaltarAsientos> {
   }
 };
 
+// Shows the stored audio settings on the settings panel's bar and switches.
+// The audio settings apply a stored text to the mixer only and leave the
+// widgets where they were authored, so a second start would show music on
+// while it is off; this moves them silently, after the settings started.
+class SincronizarAjustesAudio final : public ComponentOf<SincronizarAjustesAudio> {
+ public:
+  void Start() override {
+    const manejadorAudioMixer* audio = owner().GetComponent<manejadorAudioMixer>();
+    if (!audio) return;
+    using Modo = manejadorAudioMixer::modoAudioMixer;
+    if (Scrollbar* barra = audio->v_SliderVolumen.Get()) barra->SetValueWithoutNotify(audio->v_volumen);
+    if (Toggle* t = audio->v_toggleMusica.Get()) t->SetIsOnWithoutNotify(audio->v_modo == Modo::todo || audio->v_modo == Modo::sinSFX);
+    if (Toggle* t = audio->v_toggleSFX.Get()) t->SetIsOnWithoutNotify(audio->v_modo == Modo::todo || audio->v_modo == Modo::sinMusica);
+  }
+};
+
 // Holds the references of the built scene for ReferenciasEscenaJuego.
 class ReferenciasEscena final : public ComponentOf<ReferenciasEscena> {
  public:
@@ -250,13 +275,20 @@ class Constructor {
   Button& Boton(const std::string& clave, SceneObject& o, const std::string& texto, bool literal, Color fondo,
                 Color letra, float tamano = kLetraBoton) {
     Imagen(o, "boton", fondo, true);
-    Button& b = o.AddComponent<Button>();
+    Button& b = Pulsador(o);
     SceneObject& etiqueta = Relleno("Etiqueta", o);
     if (literal)
       TextoEn(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
     else
       Traducido(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
     e_.botones[clave] = b;
+    return b;
+  }
+  // A button widget that clicks when pressed.
+  Button& Pulsador(SceneObject& o) {
+    Button& b = o.AddComponent<Button>();
+    o.AddComponent<AudioSource>();
+    o.AddComponentWith<botonConSonidoV1>([](botonConSonidoV1& c) { c.usarCoolDown = false; });
     return b;
   }
   // A large stacked button of a menu.
@@ -277,9 +309,13 @@ class Constructor {
 
   // A simple panel filling the canvas, with an opaque background that keeps
   // touches from the board below.
-  SceneObject& Panel(const std::string& nombre, Color fondo = kPizarra) {
+  // `antes` adds components that must start with the scene even though the
+  // panel is closed.
+  SceneObject& Panel(const std::string& nombre, Color fondo = kPizarra,
+                     const std::function<void(SceneObject&)>& antes = {}) {
     SceneObject& o = Relleno(nombre, *lienzo_);
-    // First, so that a closed panel's other components start only once it is shown.
+    if (antes) antes(o);
+    // Then the panel, so that a closed panel's other components start only once it is shown.
     o.AddComponent<menuV2>();
     Imagen(o, "", fondo, true);
     return o;
@@ -323,7 +359,7 @@ class Constructor {
   SceneObject& TarjetaNivel(const std::string& nombre, SceneObject& padre, float x, float y) {
     SceneObject& o = Caja(nombre, padre, x, y, 260, 220);
     Imagen(o, "boton", kPapel, true);
-    o.AddComponent<Button>();
+    Pulsador(o);
     auto& tarjeta = o.AddComponent<BotonNivelBloqueadoConEstrellas>();
     SceneObject& etiqueta = Elemento("Etiqueta", o, {0, 0}, {1, 0}, {0, 20}, {0, 120});
     tarjeta.EtiquetaText = TextoEn(etiqueta, "", kLetraBoton, kTinta, TextAlignment::Center, FontStyle::Bold);
@@ -392,6 +428,16 @@ void Constructor::Mundo() {
   camara.AddComponent<AjusteCamaraTablero>().Ajustar();
   e_.camara = cam;
 
+  // Sounds: the kit's mixer layout and synthesised clips on "datosAudio",
+  // which every sound component looks up when it is created; then the music.
+  SonidosTavix::Preparar(s_.engine().Service<AudioService>().mixer());
+  const SonidosTavix& sonidos = s_.engine().Service<SonidosTavix>();
+  sonidos.CrearDatosAudio(s_);
+  SceneObject& musica = s_.CreateObject("MusicaFondo");
+  musica.AddComponent<AudioSource>();
+  musica.AddComponentWith<efectoSonidoV1>([](efectoSonidoV1& m) { m.loop = true; });
+  musica.AddComponent<musicaFondoV1>();
+
   SceneObject& idioma = s_.CreateObject("Idioma");
   const std::filesystem::path carpeta = opciones_.carpetaAssets.empty() ? CarpetaAssets() : opciones_.carpetaAssets;
   const std::string xml = LeerRecursoIdiomas(carpeta, s_.engine().logger()).value_or("");
@@ -447,6 +493,14 @@ void Constructor::PlantillaCelda() {
     z.AddComponent<SensorRaya>(modo);
     return col;
   };
+  // Effects under the holders, which the cell's broadcasts reach: the line's
+  // sound (5), and the box's sound (7) with a burst in the look's colour.
+  const SonidosTavix& sonidos = s_.engine().Service<SonidosTavix>();
+  SonidosTavix::AgregarEfecto(s_.CreateObject("EfectoLado", &lado), sonidos.linea, Punto::kEfectoRaya);
+  SonidosTavix::AgregarEfecto(s_.CreateObject("EfectoArriba", &arriba), sonidos.linea, Punto::kEfectoRaya);
+  SonidosTavix::AgregarEfecto(s_.CreateObject("EfectoCaja", &completo), sonidos.caja, Punto::kEfectoCaja);
+  for (const Ref<SceneObject>& look : punto.VisualCompleto) efectoParticulas::AgregarEstallido(*look, Punto::kEfectoCaja);
+
   ajuste.guiaLado = guia(lado);
   ajuste.guiaArriba = guia(arriba);
   ajuste.zonaLado = zona(lado, "ZonaLado", {1, 0.5f}, SensorRaya::Modo::Lado);
@@ -479,9 +533,8 @@ void Constructor::ObjetoJuego() {
   HeuristicaPuntosYRayas& heuristica = juego.AddComponent<HeuristicaPuntosYRayas>(azar(1));
   NivelesPuntosYRayasV1& niveles = juego.AddComponent<NivelesPuntosYRayasV1>();
   inventarioOfflineV5& inventario = juego.AddComponent<inventarioOfflineV5>(version);
-  // FIXME: the frame-rate governor (ConfiguracionRendimientoV1, answering
-  // "MaxFPS") goes here, between the inventory and the advert service, once it
-  // is committed.
+  // The frame-rate governor answers the board's "MaxFPS".
+  juego.AddComponent<ConfiguracionRendimientoV1>();
   ServicioAnuncios& anuncios = juego.AddComponent<ServicioAnuncios>();
   // The online components (ControladorOnlinePuntosYCajas,
   // JuegoOnlinePuntosYCajas) follow here once online play exists.
@@ -492,7 +545,7 @@ void Constructor::ObjetoJuego() {
   // Seats 2 and 3 of local matches; the scene keeps them apart from seats 0
   // and 1 when a multiplayer match opens.
   tablero.VisualJugadorSeleccionada = {"0", "1", "2", "3"};
-  tablero.SalidaAudioJuego = "Efectos";
+  tablero.SalidaAudioJuego = std::string(SonidosTavix::kGrupoSFX);
   controlador.VersionJuego = version;
   heuristica.SpriteDificultad = {"dificultad-facil", "dificultad-normal", "dificultad-dificil"};
 
@@ -575,7 +628,7 @@ void Constructor::Principal() {
     const float x = kMargen + static_cast<float>(k) * (lado + hueco);
     SceneObject& b = Caja(nombre, p, x, 1420, lado, lado);
     Imagen(b, "circle", kPizarraClara, true);
-    e_.botones["Principal/" + nombre] = b.AddComponent<Button>();
+    e_.botones["Principal/" + nombre] = Pulsador(b);
     SceneObject& img = Elemento("Icono", b, {0, 0}, {1, 1}, {40, 40}, {-40, -40});
     Imagen(img, sprite, kPapel);
     SceneObject& pie = Caja("Pie", p, x - 30, 1620, lado + 60, 70);
@@ -676,7 +729,7 @@ void Constructor::Tienda() {
     SceneObject& b = Caja("Skin" + id, p, 80 + static_cast<float>(k % 4) * 240, 380 + static_cast<float>(k / 4) * 240,
                           200, 200);
     Imagen(b, "boton", kPizarraClara, true);
-    Button& widget = b.AddComponent<Button>();
+    Button& widget = Pulsador(b);
     auto& skin = b.AddComponent<botonComprarItemV1>();
     skin.v_id = id;
     skin.v_botonClick = widget;
@@ -746,13 +799,20 @@ void Constructor::LootBox() {
 }
 
 void Constructor::Ajustes() {
-  SceneObject& p = Panel("AjustesMenu");
+  // The audio settings apply the stored settings when the scene starts, so
+  // they come before the panel that closes itself then.
+  manejadorAudioMixer* audio = nullptr;
+  SceneObject& p = Panel("AjustesMenu", kPizarra,
+                         [&](SceneObject& o) {
+                           audio = &o.AddComponent<manejadorAudioMixer>();
+                           o.AddComponent<SincronizarAjustesAudio>();
+                         });
   Titulo(p, "ajustes");
   Traducido(Caja("DificultadPie", p, kMargen + 40, 330, 400, 100), "dificultad", kLetraBoton, kPapel,
             TextAlignment::Left);
   SceneObject& dificultad = Caja("Dificultad", p, 520, 320, 480, 120);
   Imagen(dificultad, "boton", kPapel, true);
-  e_.botones["Ajustes/Dificultad"] = dificultad.AddComponent<Button>();
+  e_.botones["Ajustes/Dificultad"] = Pulsador(dificultad);
   iconosDificultad_.emplace_back(Imagen(Caja("Icono", dificultad, 20, 20, 80, 80), "dificultad-facil", kTinta));
   textosDificultad_.emplace_back(TextoEn(Elemento("Nombre", dificultad, {0, 0}, {1, 1}, {110, 0}, {-10, 0}), "",
                                          kLetraBoton, kTinta, TextAlignment::Center, FontStyle::Bold));
@@ -768,8 +828,6 @@ void Constructor::Ajustes() {
     Boton("Ajustes/Idioma" + idiomas[k].first, b, idiomas[k].second, true, kPapel, kTinta, kLetraPequena + 8);
   }
 
-  // FIXME: placeholders until the audio settings component lands: the volume
-  // bar and the two switches show but change nothing yet.
   Traducido(Caja("VolumenPie", p, kMargen + 40, 1220, 400, 90), "volumen", kLetraBoton, kPapel, TextAlignment::Left);
   SceneObject& barra = Caja("Volumen", p, 480, 1240, 520, 50);
   Imagen(barra, "boton", kPizarraClara, true);
@@ -777,7 +835,7 @@ void Constructor::Ajustes() {
   SceneObject& mango = Relleno("Mango", barra);
   Imagen(mango, "circle", kAcento);
   volumen.handleRect = mango.GetComponent<RectTransform>();
-  volumen.SetValueWithoutNotify(1);
+  audio->v_SliderVolumen = volumen;
   for (int k = 0; k < 2; ++k) {
     const std::string nombre = k == 0 ? "Musica" : "Efectos";
     const float y = 1340 + static_cast<float>(k) * 130;
@@ -785,8 +843,10 @@ void Constructor::Ajustes() {
               TextAlignment::Left);
     SceneObject& interruptor = Caja(nombre, p, 820, y + 10, 180, 80);
     Imagen(interruptor, "boton", kAcento, true);
-    interruptor.AddComponent<Toggle>(true);
+    Toggle& toggle = interruptor.AddComponent<Toggle>(true);
+    (k == 0 ? audio->v_toggleMusica : audio->v_toggleSFX) = toggle;
   }
+  e_.audio = *audio;
   Volver("Ajustes", p);
   e_.ajustes = p;
 }
@@ -1025,7 +1085,11 @@ void Constructor::Enlazar() {
       RefrescarTextos(*escena, h);
     });
   }
-  Al("Ajustes/Volver", [p = e.ajustes] { Ocultar(p); });
+  // The simple panel announces no closing, so the back button stores the audio settings.
+  Al("Ajustes/Volver", [p = e.ajustes, audio = e.audio] {
+    if (audio) audio->guardarConfiguracion();
+    Ocultar(p);
+  });
 
   // End screen.
   Al("Fin/Siguiente", [c] {

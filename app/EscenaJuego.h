@@ -8,6 +8,7 @@
 //    board card (the largest board, 15 x 15 dots, spans world -7..7) fills the
 //    width with a margin, and the board sits between the scores and the
 //    bottom buttons;
+//  - "datosAudio" (the kit's clips and mixer groups) and "MusicaFondo";
 //  - "Idioma": the language (idiomaV2) with the texts of assets/idiomas.xml;
 //  - "Tarjeta": the paper card under the board;
 //  - "PlantillaPunto": the switched-off cell template. Its Lado, Arriba and
@@ -15,12 +16,13 @@
 //    Sprite ("barra-<skin>" / "cara-<skin>") in the skin's colour with an
 //    ItemSpawnV2; each bar holder also carries a faint guide and the line's
 //    touch zone, which a copy sizes to half the board's spacing when it
-//    starts (the board only scales bars along their length);
+//    starts (the board only scales bars along their length); the holders
+//    also carry the line and box sounds, and every box look a burst;
 //  - "Juego": the game's main object with, in order, Tablero,
 //    JuegoPuntosYRayas, HeuristicaPuntosYRayas, NivelesPuntosYRayasV1,
-//    inventarioOfflineV5, [the frame-rate governor, once it exists],
-//    ServicioAnuncios, [the online components, later]; its child "eje" holds
-//    the cells;
+//    inventarioOfflineV5, ConfiguracionRendimientoV1 (the frame-rate
+//    governor), ServicioAnuncios, [the online components, later]; its child
+//    "eje" holds the cells;
 //  - "Canvas" (reference resolution 1080 x 1920) with the in-match display,
 //    the banner and every panel (simple panels, menuV2): the main menu, arcade
 //    sizes, challenge sizes, challenge list, multiplayer set-up, store, loot
@@ -39,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Tavix/audio/manejadorAudioMixer.h"
 #include "Tavix/idioma/idiomaV2.h"
 #include "Tavix/inventario/inventarioOfflineV5.h"
 #include "Tavix/ui/PantallaCarga.h"
@@ -111,6 +114,7 @@ struct EscenaJuego {
   Ref<menuLootBox> menuCaja;
   Ref<PantallaCarga> pantallaCarga;
   Ref<Text> monedasPrincipal;  // the coin balance of the main menu
+  Ref<manejadorAudioMixer> audio;  // the audio settings, on the settings panel
 
   // Buttons by "<panel>/<name>", e.g. "Principal/Arcade", "Arcade/a4",
   // "Tienda/Skin3", "Multijugador/Jugadores3", "Fin/Reiniciar".

@@ -7,7 +7,7 @@
 // another panel, or a line under a UI element, fails the test instead of being
 // pressed by a shortcut.
 //
-// The preference store is a SQLite file in a fresh folder per test, so a
+// Sounds go to a recording output. The preference store is a SQLite file in a fresh folder per test, so a
 // "second start" (Reabrir) is a new engine reading the same file, as the app
 // does.
 
@@ -28,6 +28,8 @@
 #include "board/Punto.h"
 #include "board/SensorRaya.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/RecordingAudioOutput.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -69,6 +71,9 @@ class JuegoE2E : public ::testing::Test {
     engine_ = std::make_unique<Engine>();
     captura_ = std::make_unique<LogCapture>(engine_->logger());
     engine_->SetScreenSize({540, 960});
+    auto salida = std::make_unique<RecordingAudioOutput>();
+    sonido_ = salida.get();
+    engine_->Service<AudioService>().SetOutput(std::move(salida));
     engine_->SetPreferences(std::make_unique<SqlitePreferenceStore>(engine_->logger(), carpeta_ / "prefs.sqlite"));
     // The device's language would follow the environment; the player has chosen Spanish.
     if (!engine_->preferences().HasKey("idiomaV2")) engine_->preferences().SetString("idiomaV2", "ES");
@@ -83,6 +88,7 @@ class JuegoE2E : public ::testing::Test {
   // Quits the game (the engine and its scene go; the preference file stays).
   void Cerrar() {
     e = {};
+    sonido_ = nullptr;
     captura_.reset();
     engine_.reset();
   }
@@ -92,6 +98,8 @@ class JuegoE2E : public ::testing::Test {
   Engine& engine() { return *engine_; }
   PreferenceStore& prefs() { return engine_->preferences(); }
   LogCapture& log() { return *captura_; }
+  // What the game asked the audio output to play.
+  RecordingAudioOutput& sonido() { return *sonido_; }
   Tablero& tablero() { return *e.tablero; }
 
   void Pasar(double segundos) { engine_->Advance(segundos, 60); }
@@ -222,17 +230,22 @@ class JuegoE2E : public ::testing::Test {
     const Vec2 punto = PuntoDeLinea(l);
     if (SceneObject* ui = UiRaycaster::HitAt(*engine_, punto))
       throw std::runtime_error("a line under the UI element " + ui->name());
+    if (!Alcanza(punto, l))
+      throw std::runtime_error("the tap for line " + std::to_string(l.i) + "," + std::to_string(l.j) +
+                               " does not reach its zone");
+    engine_->input().Tap(punto, 1);
+    Fotograma();
+  }
+
+  // Whether a press at `punto` reaches the touch zone of line `l` (and no UI).
+  bool Alcanza(Vec2 punto, const Linea& l) {
+    if (UiRaycaster::HitAt(*engine_, punto)) return false;
     Vec2 mundo;
     SceneObject* zona = WorldRaycaster().Raycast(*engine_, punto, mundo);
     const SensorRaya* sensor = zona ? zona->GetComponent<SensorRaya>() : nullptr;
     const Punto* celda = zona ? zona->GetComponentInParent<Punto>() : nullptr;
-    if (!sensor || !celda || sensor->SensorDetectaToque != l.modo || celda->Ubicacion.x != static_cast<float>(l.i) ||
-        celda->Ubicacion.y != static_cast<float>(l.j)) {
-      throw std::runtime_error("the tap for line " + std::to_string(l.i) + "," + std::to_string(l.j) +
-                               " does not reach its zone");
-    }
-    engine_->input().Tap(punto, 1);
-    Fotograma();
+    return sensor && celda && sensor->SensorDetectaToque == l.modo &&
+           celda->Ubicacion.x == static_cast<float>(l.i) && celda->Ubicacion.y == static_cast<float>(l.j);
   }
 
   // What the player saw of a match against the computer.
@@ -332,6 +345,7 @@ class JuegoE2E : public ::testing::Test {
   std::filesystem::path carpeta_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<LogCapture> captura_;
+  RecordingAudioOutput* sonido_ = nullptr;
 };
 
 }  // namespace puntos::testing

@@ -1,0 +1,99 @@
+// What the player hears and how fast the game draws: the sounds of lines,
+// boxes and buttons, the music and its settings kept across starts, and the
+// frame rate that rises while the board is touched.
+#include <algorithm>
+
+#include "Tavix/audio/SonidosTavix.h"
+#include "Tavix/rendimiento/ConfiguracionRendimientoV1.h"
+#include "tests/e2e/JuegoE2E.h"
+
+namespace puntos::testing {
+namespace {
+
+class SonidoYRitmo : public JuegoE2E {
+ protected:
+  int Veces(const AudioClipPtr& clip) {
+    const auto nombres = sonido().started();
+    return static_cast<int>(std::count(nombres.begin(), nombres.end(), clip->name()));
+  }
+  float Db(std::string_view parametro) {
+    float db = 999;
+    EXPECT_TRUE(engine().Service<AudioService>().mixer().GetFloat(parametro, db)) << parametro;
+    return db;
+  }
+  const SonidosTavix& clips() { return engine().Service<SonidosTavix>(); }
+  bool MusicaSuena() {
+    for (const auto& [id, voz] : sonido().voices())
+      if (voz.clip == clips().musica->name() && voz.loop && voz.gain > 0) return true;
+    return false;
+  }
+};
+
+TEST_F(SonidoYRitmo, LinesBoxesAndButtonsSoundAndTheMusicPlays) {
+  Abrir();
+  EXPECT_TRUE(MusicaSuena());
+  const int clics = Veces(clips().boton);
+  Tocar("Principal/Multijugador");
+  EXPECT_EQ(Veces(clips().boton), clics + 1);
+  Tocar("Multijugador/Tamano4");
+
+  // Four lines round box (0, 0): four line sounds, then the box's.
+  const Linea lados[] = {{0, 0, SensorRaya::Modo::Lado},
+                         {0, 0, SensorRaya::Modo::Arriba},
+                         {1, 0, SensorRaya::Modo::Arriba},
+                         {0, 1, SensorRaya::Modo::Lado}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(Veces(clips().caja), 0);
+    TocarLinea(lados[k]);
+    EXPECT_EQ(Veces(clips().linea), k + 1);
+  }
+  EXPECT_EQ(Veces(clips().caja), 1);
+  EXPECT_EQ(Celda(0, 0).EstaPuntoCompleto(), tablero().VisualJugadorSeleccionada[1]);
+}
+
+TEST_F(SonidoYRitmo, MusicSwitchAndVolumeAreKeptForTheNextStart) {
+  Abrir();
+  EXPECT_EQ(Db("volumenMusica"), 0);
+  EXPECT_EQ(Db("volumenMaster"), 0);  // volume 0.8 on a first start
+  Tocar("Principal/Ajustes");
+  TocarObjeto(*e.ajustes->FindChild("Musica"));
+  EXPECT_EQ(Db("volumenMusica"), -80);
+  Fotograma();
+  EXPECT_FALSE(MusicaSuena());
+  TocarObjeto(*e.ajustes->FindChild("Volumen"));  // the middle of the bar: half volume
+  EXPECT_EQ(Db("volumenMaster"), 0.5f * 50 - 40);
+  EXPECT_EQ(Db("volumenSFX"), 0);
+  Tocar("Ajustes/Volver");
+  EXPECT_EQ(prefs().GetString("audioConf", ""), "0.5|1");
+
+  Reabrir();
+  // Applied at start, before the settings are ever opened.
+  EXPECT_EQ(Db("volumenMusica"), -80);
+  EXPECT_EQ(Db("volumenMaster"), -15);
+  EXPECT_FALSE(MusicaSuena());
+  Tocar("Principal/Ajustes");
+  EXPECT_FALSE(e.ajustes->FindChild("Musica")->GetComponent<Toggle>()->isOn());
+  EXPECT_TRUE(e.ajustes->FindChild("Efectos")->GetComponent<Toggle>()->isOn());
+}
+
+TEST_F(SonidoYRitmo, FrameRateRisesForThreeSecondsAfterEveryLine) {
+  Abrir();
+  Pasar(1);
+  EXPECT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsBajo);
+  Tocar("Principal/Arcade");
+  Tocar("Arcade/a4");
+  if (tablero().Turno == 1) Pasar(4);
+  ASSERT_EQ(tablero().Turno, 0);
+  ASSERT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsBajo);
+
+  TocarLinea({0, 0, SensorRaya::Modo::Lado});
+  EXPECT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsAlto);
+  // The computer's answer 0.35 s later asks again, so the rate stays up 3 s from there.
+  Pasar(3.2);
+  EXPECT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsAlto);
+  Pasar(0.3);
+  EXPECT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsBajo);
+}
+
+}  // namespace
+}  // namespace puntos::testing
