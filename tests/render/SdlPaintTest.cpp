@@ -10,6 +10,7 @@
 
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/sdl/SdlPainter.h"
 #include "platform/render/sdl/SdlTextLayout.h"
 #include "platform/render/sdl/SdlUiRenderer.h"
@@ -172,6 +173,31 @@ TEST_F(SdlPaintTest, SpritesAndLinesLandWhereTheCameraSeesThem) {
   Paint();
   EXPECT_TRUE(Near(PixelAt(366, 288 - 90), {255, 0, 0}));
   EXPECT_TRUE(Near(PixelAt(366 - 60, 288), {0, 0, 0}));
+}
+
+TEST_F(SdlPaintTest, LiveParticlesAreRoundDotsOfTheirColourInTheWorld) {
+  SceneObject& camera = scene().CreateObject("camera");
+  camera.AddComponent<Camera>().background = Color{0, 0, 0, 1};
+  SceneObject& burst = scene().CreateObject("burst");
+  burst.transform().localPosition = {-1, 0, 0};
+  auto& ps = burst.AddComponent<ParticleSystem>();
+  ps.burstCount = 3;
+  ps.startSpeedMin = ps.startSpeedMax = 0;
+  ps.gravity = {0, 0};
+  ps.startSize = 0.5f;  // 48 pixels across at 96 pixels per unit
+  ps.endSizeFactor = 1;
+  ps.fadeOut = false;
+  ps.startColor = kGreen;
+  ps.Play();
+  ps.Simulate(0.01f);
+  Paint();
+  EXPECT_TRUE(Near(PixelAt(174, 480), {0, 255, 0}));
+  EXPECT_TRUE(Near(PixelAt(174 + 40, 480), {0, 0, 0})) << "a dot, not the whole screen";
+  EXPECT_TRUE(Near(PixelAt(174 + 20, 480 + 20), {0, 0, 0})) << "round, not square";
+
+  ps.Stop(/*clear=*/true);
+  Paint();
+  EXPECT_TRUE(Near(PixelAt(174, 480), {0, 0, 0}));
 }
 
 TEST_F(SdlPaintTest, AButtonDarkensWhilePressedMovesDownAndIsDimmedWhenDisabled) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/sdl/SdlTextLayout.h"
@@ -72,6 +73,19 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
         d.color = Multiply(line->startColor, line->color);
         d.endColor = Multiply(line->endColor, line->color);
         items.push_back({line->sortingOrder, std::move(d)});
+      } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(&c)) {
+        // Particles live in world space: each a round dot of its size and colour.
+        for (const ParticleSystem::Particle& p : particles->particles()) {
+          const float diameter = p.size * ppu;
+          if (diameter <= 0 || p.color.a <= 0) continue;
+          const Vec2 at = camera->WorldToScreen(p.position.xy(), screenSize);
+          DrawCommand d;
+          d.kind = DrawKind::Art;
+          d.rect = {at.x - diameter / 2, at.y - diameter / 2, diameter, diameter};
+          d.color = p.color;
+          d.sprite = "circle";
+          items.push_back({particles->sortingOrder, std::move(d)});
+        }
       } else if (const auto* mesh = dynamic_cast<const TextMesh*>(&c)) {
         const int pixels = static_cast<int>(std::lround(mesh->characterSize * ppu));
         if (pixels <= 0 || mesh->text.empty()) continue;

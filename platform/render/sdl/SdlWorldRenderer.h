@@ -1,7 +1,8 @@
 #pragma once
 // Turns the world objects seen by the main camera into draw commands: the
-// camera's background, then Sprites, LineRenderers and TextMeshes by sorting
-// order (TextMeshes count as order 0), ties in scene order.
+// camera's background, then Sprites, LineRenderers, live particles and
+// TextMeshes by sorting order (TextMeshes count as order 0), ties in scene
+// order.
 //
 // A sprite is a unit quad centred on its object's origin: the object's world
 // transform sizes it (x/y scale), turns it (z rotation) and places it. Line
