@@ -1,0 +1,172 @@
+#include "game/online/ControladorOnlinePuntosYCajas.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/JsonMapper.h"
+
+namespace puntos {
+
+namespace {
+
+// The record a bare JSON array is read into once wrapped.
+template <class T>
+struct ListaJson {
+  std::vector<T> Items;
+  static constexpr auto JsonFields() { return std::tuple{JsonField{"Items", &ListaJson::Items}}; }
+};
+
+template <class T>
+std::vector<T> LeerLista(const std::string& texto) {
+  return FromJson<ListaJson<T>>("{ \"Items\": " + texto + "}").Items;
+}
+
+bool EsEnteroDecimal(std::string_view t) {
+  if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+  if (t.empty() || (t.size() > 1 && t.front() == '0')) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+ControladorOnlinePuntosYCajas::ControladorOnlinePuntosYCajas() {
+  // The identity backend's hooks arrive as by-name messages when the
+  // component shares the identity client's object.
+  receive("VerificarIdFirebase", &ControladorOnlinePuntosYCajas::VerificarIdFirebase);
+  receive("RegistroInternoBackEnd", &ControladorOnlinePuntosYCajas::RegistroInternoBackEnd);
+  receive("CerrarSession", &ControladorOnlinePuntosYCajas::CerrarSession);
+}
+
+IJuegoOnlinePuntosYCajas* ControladorOnlinePuntosYCajas::Receptor() const {
+  return dynamic_cast<IJuegoOnlinePuntosYCajas*>(juegoOnlinePuntosYCajas.Get());
+}
+
+void ControladorOnlinePuntosYCajas::Start() {
+  TableroJuego = owner().GetComponent<Tablero>();
+  juegoOnlinePuntosYCajas.Reset();
+  for (Component* c : owner().GetComponents<Component>()) {
+    if (dynamic_cast<IJuegoOnlinePuntosYCajas*>(c)) {
+      juegoOnlinePuntosYCajas.Reset(c);
+      break;
+    }
+  }
+}
+
+template <class Leer>
+void ControladorOnlinePuntosYCajas::Enviar(bool post, std::string ruta, std::string cuerpo, Leer leer) {
+  HttpClient& http = HttpClient::Of(engine());
+  std::string direccion = uriBase + ruta;
+  HttpPromise promesa = post ? http.Post(std::move(direccion), std::move(cuerpo)) : http.Get(std::move(direccion));
+  Ref<ControladorOnlinePuntosYCajas> self(this);
+  promesa.BoundTo(*this)
+      .Then([self, leer = std::move(leer)](const HttpResponse& respuesta) {
+        // Any other status that resolves (2xx, 3xx) is dropped.
+        if (respuesta.status != 200 || !self) return;
+        // A text the mapper cannot read, or a receiver that throws, rejects
+        // the request, and rejections are dropped below.
+        leer(respuesta.text, self->Receptor());
+      })
+      // Game-server failures are dropped without a message.
+      .Catch([](const HttpError&) {});
+}
+
+void ControladorOnlinePuntosYCajas::ListaSalas() {
+  Enviar(false, "/ListaSalas", {}, [](const std::string& texto, IJuegoOnlinePuntosYCajas* r) {
+    auto salas = LeerLista<SalaJson>(texto);
+    if (r) r->ListaSalasResponse(salas);
+  });
+}
+
+void ControladorOnlinePuntosYCajas::ListaDeTablerosPorSala(const std::string& idSala) {
+  Enviar(false, "/ListaTablerosPorSala/" + CodificarSegmento(idSala), {},
+         [](const std::string& texto, IJuegoOnlinePuntosYCajas* r) {
+           auto tableros = LeerLista<TableroSalaJson>(texto);
+           if (r) r->ListaTablerosSalaResponse(tableros);
+         });
+}
+
+void ControladorOnlinePuntosYCajas::VerJuego(const std::string& idJuego) {
+  Enviar(false, "/VerJuego/" + CodificarSegmento(idJuego), {},
+         [](const std::string& texto, IJuegoOnlinePuntosYCajas* r) {
+           auto juego = FromJson<VerTableroResponseJson>(texto);
+           if (r) r->VerJuegoResponse(juego);
+         });
+}
+
+void ControladorOnlinePuntosYCajas::Jugada(const JugadaJson& jugada) {
+  Enviar(true, "/Jugada", CuerpoJugada(jugada), [](const std::string& texto, IJuegoOnlinePuntosYCajas* r) {
+    auto respuesta = FromJson<JugadaResponseJson>(texto);
+    if (r) r->JugadaResponse(respuesta);
+  });
+}
+
+void ControladorOnlinePuntosYCajas::CrearTablero(const std::string& id, const std::string& x, const std::string& y) {
+  Enviar(true, "/CrearTablero", CuerpoCrearTablero(id, x, y),
+         [](const std::string& texto, IJuegoOnlinePuntosYCajas* r) {
+           auto respuesta = FromJson<CrearTableroResponseJson>(texto);
+           if (r) r->CrearTableroResponse(respuesta);
+         });
+}
+
+void ControladorOnlinePuntosYCajas::CrearJuego(const std::string& id) {
+  Enviar(true, "/CrearJuego", CuerpoCrearJuego(id), [](const std::string& texto, IJuegoOnlinePuntosYCajas* r) {
+    auto respuesta = FromJson<CrearJuegoResponseJson>(texto);
+    if (r) r->CrearJuegoResponse(respuesta);
+  });
+}
+
+void ControladorOnlinePuntosYCajas::VerificarIdFirebase(const std::string&) {
+  throw std::logic_error("not implemented");
+}
+
+void ControladorOnlinePuntosYCajas::RegistroInternoBackEnd(const FirebaseWebAuthUserTavix&) {
+  throw std::logic_error("not implemented");
+}
+
+void ControladorOnlinePuntosYCajas::CerrarSession() { throw std::logic_error("not implemented"); }
+
+std::string ControladorOnlinePuntosYCajas::CuerpoJugada(const JugadaJson& jugada) {
+  return "{\"idTablero\":" + NumeroJson(jugada.idTablero) + ",\"x\":" + NumeroJson(jugada.x) +
+         ",\"y\":" + NumeroJson(jugada.y) + ",\"raya\":" + JsonString(jugada.raya) +
+         ",\"skinId\":" + JsonString(jugada.skinId) + "}";
+}
+
+std::string ControladorOnlinePuntosYCajas::CuerpoCrearTablero(const std::string& id, const std::string& x,
+                                                              const std::string& y) {
+  return "{\"sala_id\":" + NumeroJson(id) + ",\"x\":" + NumeroJson(x) + ",\"y\":" + NumeroJson(y) + "}";
+}
+
+std::string ControladorOnlinePuntosYCajas::CuerpoCrearJuego(const std::string& id) {
+  return "{\"idTablero\":" + NumeroJson(id) + "}";
+}
+
+std::string ControladorOnlinePuntosYCajas::CodificarSegmento(std::string_view texto) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(texto.size());
+  for (char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    // "." is encoded too, so that no id reads as a "." or ".." segment.
+    const bool libre =
+        (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '_' || b == '~';
+    if (libre) {
+      out.push_back(c);
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[b >> 4]);
+      out.push_back(kHex[b & 0xF]);
+    }
+  }
+  return out;
+}
+
+std::string ControladorOnlinePuntosYCajas::NumeroJson(std::string_view texto) {
+  return EsEnteroDecimal(texto) ? std::string(texto) : JsonString(texto);
+}
+
+}  // namespace puntos

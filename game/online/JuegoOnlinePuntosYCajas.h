@@ -1,0 +1,98 @@
+#pragma once
+// JuegoOnlinePuntosYCajas: the online match flow, a component on the board's
+// scene object next to the board, the game controller and the game-server
+// client, which it finds there when it starts. It asks the yes/no dialog
+// before an online match starts (8 x 8 dots, two players, mode Online),
+// forwards every line the local player touches to the server with skin "6",
+// and redraws the board from the server's board string in the answers to a
+// move and to OnClickVerJuego. It runs no timer and polls nothing: the other
+// player's lines appear only when one of those answers arrives.
+//
+// The move goes out whenever a cell reports a touch and the client is there,
+// whatever the mode or the turn; the board applies the touch locally by its
+// own rules, and the server's answer then replaces the drawn lines and boxes
+// (turn, scores and combo are not taken from the server).
+//
+// A board string with too few entries, or an entry with fewer than three
+// parts, stops the drawing there with std::out_of_range: the board stays
+// rebuilt with the cells before it drawn. Main thread only.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Tavix/ui/Dialogo.h"
+#include "board/Tablero.h"
+#include "game/JuegoPuntosYRayas.h"
+#include "game/online/ControladorOnlinePuntosYCajas.h"
+#include "game/online/IJuegoOnlinePuntosYCajas.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace puntos {
+
+class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas>, public IJuegoOnlinePuntosYCajas {
+ public:
+  // Dots along each side of the board an online match starts on.
+  static constexpr std::int32_t kTamanioOnline = 8;
+  // The skin id every move is sent with.
+  static constexpr std::string_view kSkinJugada = "6";
+  // The local user's active game id once an online match starts.
+  static constexpr std::string_view kJuegoActivo = "555";
+  // The dialog's texts.
+  static constexpr std::string_view kTituloDialogo = "Iniciar Juego Online";
+  static constexpr std::string_view kTextoDialogo = "Debe Abandonar su partida actual";
+
+  JuegoOnlinePuntosYCajas();
+
+  Ref<Tablero> _Tablero;                       // found on the own object at start
+  Ref<ControladorOnlinePuntosYCajas> Servidor;  // found on the own object at start
+  Ref<Dialogo> DialogoServidor;                 // set when the scene is authored
+  Ref<JuegoPuntosYRayas> JuegoOffline;          // found on the own object at start
+  bool BuscarOponente = false;                  // the player asked to play online; never cleared
+  std::int32_t TurnoOnline = 0;                 // stored by JuegoOnlineJugador; read by nobody
+  std::string TableroOnlineId = "10";           // the board's id on the game server
+
+  // Looks up Servidor, _Tablero and JuegoOffline on its own object.
+  void Start() override;
+
+  // Player actions (also by-name receivers of the same names).
+  void OnClickBuscarOponenteOnline();
+  // Sets BuscarOponente and answers yes for the player.
+  void OnClickJuegoOnline();
+  // Asks the server for the state of board TableroOnlineId.
+  void OnClickVerJuego();
+  // Shows the dialog when the player is searching; the text is not used.
+  void NuevoJuegoEncontrado(const std::string& texto);
+  void DesbloquearTurno();
+  void JuegoOnlineJugador(std::int32_t value);
+
+  // Board and dialog messages.
+  void ToqueLado(Vec2 ubicacion);
+  void ToqueArriba(Vec2 ubicacion);
+  void CambioTurno();
+  // Yes while searching: active game "555", mode Online, a fresh 8 x 8 online board.
+  void RespuestaDialogo(bool respuesta);
+
+  // IJuegoOnlinePuntosYCajas: only the game's state and a move's answer redraw.
+  void ListaSalasResponse(const std::vector<SalaJson>&) override {}
+  void ListaTablerosSalaResponse(const std::vector<TableroSalaJson>&) override {}
+  void CrearTableroResponse(const CrearTableroResponseJson&) override {}
+  void CrearJuegoResponse(const CrearJuegoResponseJson&) override {}
+  // A fresh online board of the answer's size with the server's lines and boxes.
+  void VerJuegoResponse(const VerTableroResponseJson& respuesta) override;
+  // The server's lines and boxes on a rebuilt board of the current size.
+  void JugadaResponse(const JugadaResponseJson& respuesta) override;
+
+  // Rebuilds `tablero` at x * y dots, then draws every part of the board
+  // string that is not "no" on its cell view: the first with LadoCompleto,
+  // the second with ArribaCompleto, the third with PuntoCompleto.
+  static Tablero& TransformarTableroMinimoALogico(Tablero& tablero, const std::string& TableroLogico, std::int32_t x,
+                                                  std::int32_t y);
+
+ private:
+  void EnviarJugada(Vec2 ubicacion, JugadaJson::TipoRaya raya);
+};
+
+}  // namespace puntos

@@ -1,0 +1,347 @@
+// The online match flow on the minimal game scene with the game-server client
+// on a fake HTTP transport: the accept dialog, the moves that touches send,
+// the board redrawn from the server's board string, and the turn change.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tavix/ui/Dialogo.h"
+#include "Tavix/ui/UiDialogo.h"
+#include "board/PuntoDatos.h"
+#include "game/online/ControladorOnlinePuntosYCajas.h"
+#include "game/online/JuegoOnlinePuntosYCajas.h"
+#include "platform/net/HttpClient.h"
+#include "tests/game/EscenaJuego.h"
+#include "tests/platform/net/FakeHttpTransport.h"
+
+namespace puntos::testing {
+namespace {
+
+using Modo = JuegoPuntosYRayas::ModoJuego;
+
+// `n` entries "no,no,no|".
+std::string Vacio(int n) {
+  std::string s;
+  for (int k = 0; k < n; ++k) s += "no,no,no|";
+  return s;
+}
+
+// The dialog's panel: counts how often it was opened.
+class PanelContado : public ComponentOf<PanelContado> {
+ public:
+  PanelContado() { receive("showMenu", &PanelContado::showMenu); }
+  void showMenu() { ++abierto; }
+  int abierto = 0;
+};
+
+class JuegoOnlineTest : public EscenaJuego {
+ protected:
+  JuegoOnlineTest() {
+    engine.SetService(std::make_shared<HttpClient>(engine, std::make_unique<FakeHttpTransport>(red)));
+    servidor = &partida->AddComponent<ControladorOnlinePuntosYCajas>();
+    online = &partida->AddComponent<JuegoOnlinePuntosYCajas>();
+
+    SceneObject& panel = scene().CreateObject("PanelDialogo");
+    panelDialogo = &panel.AddComponent<PanelContado>();
+    vista = &panel.AddComponent<UiDialogo>();
+    vista->tituloText = scene().CreateObject("Titulo", &panel).AddComponent<Text>();
+    vista->tituloDescripcion = scene().CreateObject("Descripcion", &panel).AddComponent<Text>();
+    for (auto* boton : {&vista->SiButton, &vista->NoButton}) {
+      SceneObject& b = scene().CreateObject("Boton", &panel);
+      *boton = b.AddComponent<Button>();
+      scene().CreateObject("Texto", &b).AddComponent<Text>();
+    }
+    dialogo = &scene().CreateObject("Dialogo").AddComponent<Dialogo>();
+    dialogo->dialogoMenu = vista;
+    online->DialogoServidor = dialogo;
+    Empezar();
+  }
+
+  // Starts an online match as the menu's button does, and forgets the journal.
+  void EmpezarOnline() {
+    online->OnClickJuegoOnline();
+    engine.Step();
+    journal.clear();
+  }
+
+  // Answers the oldest pending request and runs the frame that delivers it,
+  // then one more so the rebuilt cells have started.
+  void Responder(long status, const std::string& texto) {
+    ASSERT_FALSE(red->pending.empty());
+    Reply(*red, status, texto);
+    engine.Step();
+    engine.Step();
+  }
+
+  int Lineas() {
+    int n = 0;
+    for (int i = 0; i < tablero->x; ++i)
+      for (int j = 0; j < tablero->y; ++j) n += Celda(i, j).EstaLadoActivo() + Celda(i, j).EstaArribaActivo();
+    return n;
+  }
+  // The board's cells as a minimum board string.
+  std::string Cadena() { return PuntoDatos::TransformarPuntosTableroLogicoAMinimo(tablero->PuntosDatos); }
+  int Celdas() { return static_cast<int>(eje->GetComponentsInChildren<Punto>().size()); }
+
+  std::shared_ptr<FakeHttpTransport::Log> red = std::make_shared<FakeHttpTransport::Log>();
+  ControladorOnlinePuntosYCajas* servidor = nullptr;
+  JuegoOnlinePuntosYCajas* online = nullptr;
+  UiDialogo* vista = nullptr;
+  PanelContado* panelDialogo = nullptr;
+  Dialogo* dialogo = nullptr;
+};
+
+// ---------------------------------------------------------------- starting
+
+TEST_F(JuegoOnlineTest, TheDialogAsksOnlyOnceThePlayerSearchesForAnOpponent) {
+  online->NuevoJuegoEncontrado("x");
+  engine.Step();
+  EXPECT_EQ(panelDialogo->abierto, 0);
+  EXPECT_EQ(vista->tituloText->text, "");
+
+  online->OnClickBuscarOponenteOnline();
+  online->NuevoJuegoEncontrado("x");
+  engine.Step();
+  EXPECT_EQ(panelDialogo->abierto, 1);
+  EXPECT_EQ(vista->tituloText->text, "Iniciar Juego Online");
+  EXPECT_EQ(vista->tituloDescripcion->text, "Debe Abandonar su partida actual");
+  EXPECT_EQ(vista->SiButton->owner().GetComponentInChildren<Text>()->text, "Si");
+  EXPECT_EQ(vista->NoButton->owner().GetComponentInChildren<Text>()->text, "No");
+  EXPECT_EQ(dialogo->duenio.Get(), partida);
+  // Searching starts nothing by itself.
+  EXPECT_EQ(controlador->ModoJuegoActual, Modo::arcade);
+  EXPECT_TRUE(red->requests.empty());
+}
+
+TEST_F(JuegoOnlineTest, ANoAnswerOrAnAnswerWithoutASearchChangesNothing) {
+  online->RespuestaDialogo(true);  // not searching
+  online->OnClickBuscarOponenteOnline();
+  online->NuevoJuegoEncontrado("");
+  dialogo->respuestaDialogoNo();
+  engine.Step();
+  EXPECT_EQ(controlador->ModoJuegoActual, Modo::arcade);
+  EXPECT_EQ(tablero->x, 3);
+  EXPECT_TRUE(tablero->TurnoBloqueado);  // still the idle board
+  EXPECT_TRUE(controlador->PrincipalMenu->activeSelf());
+  EXPECT_EQ(servidor->UsuarioLocal.JuegoActivo, "");
+}
+
+TEST_F(JuegoOnlineTest, AYesAnswerOrTheOnlineButtonStartsAFreshEightByEightOnlineBoard) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> empezar;
+  };
+  const std::vector<Caso> casos = {
+      {"yes to the dialog",
+       [&] {
+         online->OnClickBuscarOponenteOnline();
+         online->NuevoJuegoEncontrado("");
+         dialogo->respuestaDialogoSi();
+       }},
+      {"online button", [&] { online->OnClickJuegoOnline(); }},
+      {"online button during a match", [&] { online->OnClickJuegoOnline(); }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    controlador->PrincipalMenu->SetActive(true);
+    journal.clear();
+    caso.empezar();
+    engine.Step();
+    EXPECT_EQ(controlador->ModoJuegoActual, Modo::Online);
+    EXPECT_EQ(tablero->x, 8);
+    EXPECT_EQ(tablero->y, 8);
+    EXPECT_EQ(Celdas(), 64);
+    EXPECT_EQ(tablero->LimiteJugadores, 2);
+    EXPECT_FALSE(tablero->TurnoBloqueado);
+    EXPECT_EQ(Lineas(), 0);
+    EXPECT_FALSE(controlador->PrincipalMenu->activeSelf());
+    EXPECT_EQ(servidor->UsuarioLocal.JuegoActivo, "555");
+    // Leaves a line behind for the next case to clear.
+    tablero->ToqueLado({0, 0});
+  }
+}
+
+// ---------------------------------------------------------------- moves
+
+TEST_F(JuegoOnlineTest, TouchedLinesGoToTheServerWithSkinSixOnTheOnlineBoard) {
+  EmpezarOnline();
+  struct Caso {
+    int i, j;
+    SensorRaya::Modo modo;
+    const char* cuerpo;
+  };
+  const std::vector<Caso> casos = {
+      {2, 5, SensorRaya::Modo::Arriba, R"({"idTablero":10,"x":2,"y":5,"raya":"ARRIBA","skinId":"6"})"},
+      {3, 4, SensorRaya::Modo::Lado, R"({"idTablero":10,"x":3,"y":4,"raya":"LADO","skinId":"6"})"},
+      {0, 0, SensorRaya::Modo::Lado, R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":"6"})"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.cuerpo);
+    const std::size_t antes = red->requests.size();
+    Tocar(caso.i, caso.j, caso.modo);
+    ASSERT_EQ(red->requests.size(), antes + 1);
+    EXPECT_EQ(red->requests.back().url, std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto) + "/Jugada");
+    EXPECT_EQ(red->requests.back().body, caso.cuerpo);
+  }
+  // The board drew each touch locally as well.
+  EXPECT_EQ(Lineas(), 3);
+}
+
+TEST_F(JuegoOnlineTest, MovesGoOutWhateverTheModeAndCoordinatesAreCutToWholeNumbers) {
+  controlador->OnClickCrearTableroCuadrado(4);
+  engine.Step();
+  online->TableroOnlineId = "77";
+  partida->SendMessage("ToqueArriba", Vec2{1.9f, 2.2f});
+  ASSERT_EQ(red->requests.size(), 1u);
+  EXPECT_EQ(red->requests.back().body, R"({"idTablero":77,"x":1,"y":2,"raya":"ARRIBA","skinId":"6"})");
+}
+
+TEST_F(JuegoOnlineTest, WithoutTheServerClientNothingIsSent) {
+  EmpezarOnline();
+  online->Servidor = nullptr;
+  Tocar(1, 1, SensorRaya::Modo::Lado);
+  online->OnClickVerJuego();
+  EXPECT_TRUE(red->requests.empty());
+  EXPECT_EQ(Lineas(), 1);
+}
+
+// ---------------------------------------------------------------- answers
+
+TEST_F(JuegoOnlineTest, AMoveAnswerReplacesTheLocalLinesWithTheServersBoard) {
+  EmpezarOnline();
+  Tocar(0, 0, SensorRaya::Modo::Lado);
+  Tocar(5, 5, SensorRaya::Modo::Arriba);
+  ASSERT_EQ(Lineas(), 2);
+
+  Responder(200, R"({"resultado":"ok","jugadorIdTurno":"b","tablero":")" + Vacio(64) + "\"}");
+  EXPECT_EQ(tablero->x, 8);
+  EXPECT_EQ(Celdas(), 64);
+  EXPECT_EQ(Lineas(), 0);
+  EXPECT_EQ(Cadena(), Vacio(64));
+
+  std::string conCaja = Vacio(64);
+  conCaja.replace((1 * 8 + 2) * 9, 9, "1,no,1|");  // cell (1, 2)
+  Responder(200, R"({"resultado":"ok","tablero":")" + conCaja + "\"}");
+  EXPECT_EQ(Cadena(), conCaja);
+  EXPECT_EQ(Encendidos(Celda(1, 2).VisualLado), std::vector<std::string>{"1"});
+  EXPECT_EQ(Encendidos(Celda(1, 2).VisualCompleto), std::vector<std::string>{"1"});
+  EXPECT_TRUE(Encendidos(Celda(1, 2).VisualArriba).empty());
+  EXPECT_EQ(Lineas(), 1);
+}
+
+TEST_F(JuegoOnlineTest, TheGameStateAnswerRebuildsTheBoardAtItsSizeAndDrawsIt) {
+  EmpezarOnline();
+  Tocar(0, 0, SensorRaya::Modo::Lado);
+  Responder(409, R"({"error":"turn"})");  // the move's answer: refused, dropped
+  EXPECT_EQ(Lineas(), 1);
+  online->OnClickVerJuego();
+  ASSERT_EQ(red->requests.size(), 2u);
+  EXPECT_EQ(red->requests.back().url, std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto) + "/VerJuego/10");
+
+  // 6 x 6: seat skins "0" and "1", a preset "5000" line and a closed box.
+  const std::string cadena = "0,0,1|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|"
+                             "1,1,no|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|" +
+                             Vacio(4 * 6 - 1) + "5000,no,no|";
+  Responder(200, R"({"id":"10","Tamanio":"6x6","tablero":")" + cadena + "\"}");
+  EXPECT_EQ(tablero->x, 6);
+  EXPECT_EQ(tablero->y, 6);
+  EXPECT_EQ(Celdas(), 36);
+  EXPECT_EQ(controlador->ModoJuegoActual, Modo::Online);
+  EXPECT_EQ(Cadena(), cadena);
+}
+
+TEST_F(JuegoOnlineTest, ABoardStringThatEndsEarlyKeepsTheCellsDrawnBeforeIt) {
+  EmpezarOnline();
+  struct Caso {
+    const char* nombre;
+    std::string cadena;
+    std::string dibujado;  // the board afterwards
+  };
+  const std::vector<Caso> casos = {
+      {"too few entries", "0,no,no|0,no,no|", "0,no,no|0,no,no|" + Vacio(7)},
+      {"short entry", "0,no,no|1,1|0,no,no|" + Vacio(6), "0,no,no|" + Vacio(8)},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    online->OnClickVerJuego();
+    Responder(200, R"({"Tamanio":"3x3","tablero":")" + caso.cadena + "\"}");
+    EXPECT_EQ(tablero->x, 3);
+    EXPECT_EQ(Cadena(), caso.dibujado);
+    // The failure is dropped without a message.
+    EXPECT_EQ(capture.Count("JuegoOnlinePuntosYCajas"), 0);
+    EXPECT_EQ(capture.Count("HTTP"), 0);
+  }
+}
+
+TEST_F(JuegoOnlineTest, AGameStateWithAnUnreadableSizeLeavesTheBoardAsItWas) {
+  EmpezarOnline();
+  Tocar(0, 0, SensorRaya::Modo::Lado);
+  Responder(500, "");
+  const std::string antes = Cadena();
+  for (const char* tamanio : {"axa", "", "1x1"}) {
+    SCOPED_TRACE(tamanio);
+    online->OnClickVerJuego();
+    Responder(200, std::string(R"({"Tamanio":")") + tamanio + R"(","tablero":"no,no,no|"})");
+    EXPECT_EQ(tablero->x, 8);
+    EXPECT_EQ(Cadena(), antes);
+  }
+}
+
+// ---------------------------------------------------------------- turn
+
+TEST_F(JuegoOnlineTest, ATurnChangeOnlineRefreshesTheIndicatorAndLogsTheTurn) {
+  EmpezarOnline();
+  capture.Clear();
+  Tocar(0, 0, SensorRaya::Modo::Lado);  // passes the turn to seat 1
+  EXPECT_TRUE(capture.Contains("Turno Actual en Cambio turno online 1"));
+  EXPECT_EQ(SkinMostrado(*controlador->JugadorActual), tablero->VisualJugadorSeleccionada[1]);
+}
+
+TEST_F(JuegoOnlineTest, ATurnChangeInAnotherModeLogsNothingHere) {
+  controlador->OnClickCrearTableroCuadradoMultijugador(4);
+  engine.Step();
+  capture.Clear();
+  Tocar(0, 0, SensorRaya::Modo::Lado);
+  EXPECT_EQ(capture.Count("Cambio turno online"), 0);
+  EXPECT_EQ(capture.Count("JuegoOffline"), 0);
+}
+
+TEST_F(JuegoOnlineTest, ATurnChangeWithoutTheGameControllerSaysSo) {
+  online->JuegoOffline = nullptr;
+  online->CambioTurno();
+  EXPECT_TRUE(capture.Contains("JuegoOffline es null"));
+}
+
+// ---------------------------------------------------------------- drawing
+
+class TransformarTableroTest : public EscenaTablero {};
+
+TEST_F(TransformarTableroTest, DrawsEveryOwnerOnTheCellViewsOfAFreshBoard) {
+  Construir(4);
+  Lado(2, 2);  // erased by the rebuild
+  // Cells (0, 0), (0, 1), (1, 0) and (4, 4) carry owners; entry i * 9 + j.
+  std::vector<std::string> entradas(81, "no,no,no|");
+  entradas[0] = "0,0,1|";
+  entradas[1] = "1,no,no|";
+  entradas[9] = "no,1,no|";
+  entradas[40] = "5000,5000,no|";
+  std::string cadena;
+  for (const auto& e : entradas) cadena += e;
+  Tablero& t = JuegoOnlinePuntosYCajas::TransformarTableroMinimoALogico(*tablero, cadena + "sobra|", 9, 9);
+  EXPECT_EQ(&t, tablero);
+  engine.Step();
+  EXPECT_EQ(tablero->x, 9);
+  EXPECT_FALSE(tablero->TurnoBloqueado);
+  EXPECT_EQ(PuntoDatos::TransformarPuntosTableroLogicoAMinimo(tablero->PuntosDatos), cadena);
+  EXPECT_EQ(Encendidos(Celda(0, 0).VisualCompleto), std::vector<std::string>{"1"});
+  EXPECT_EQ(Encendidos(Celda(4, 4).VisualArriba), std::vector<std::string>{"5000"});
+  // A "no" part shows nothing.
+  EXPECT_TRUE(Encendidos(Celda(0, 1).VisualArriba).empty());
+  EXPECT_TRUE(Encendidos(Celda(4, 4).VisualCompleto).empty());
+}
+
+}  // namespace
+}  // namespace puntos::testing
