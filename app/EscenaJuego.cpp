@@ -56,7 +56,7 @@ const Color kOro = Color::FromRgb(0xF0C419);
 // Reference pixels of the 1080 x 1920 canvas.
 constexpr float kAncho = 1080;
 constexpr float kMargen = 43;  // 4 % of the width
-constexpr float kLetraTitulo = 115;  // 6 % of the height
+constexpr float kLetraTitulo = 100;  // about 5 % of the height, so eight languages fit a line
 constexpr float kLetraBoton = 64;    // about 3.5 %
 constexpr float kLetraPequena = 44;  // never under 2.2 %
 
@@ -175,6 +175,27 @@ class RejillaNiveles final : public ComponentOf<RejillaNiveles> {
   }
 };
 
+// Centres the seat columns of the in-match display on the seats in play.
+class ColumnasAsientos final : public ComponentOf<ColumnasAsientos> {
+ public:
+  Ref<Tablero> tablero;
+  std::vector<Ref<RectTransform>> columnas;
+  float ancho = 240;
+
+  void Update() override {
+    if (!tablero) return;
+    const auto n = static_cast<std::size_t>(std::clamp(tablero->LimiteJugadores, 2, 4));
+    const float x0 = (kAncho - static_cast<float>(n) * ancho) / 2;
+    for (std::size_t k = 0; k < columnas.size(); ++k) {
+      RectTransform* rt = columnas[k].Get();
+      if (!rt) continue;
+      const float x = k < n ? x0 + static_cast<float>(k) * ancho : kAncho;  // seats out of play leave the screen
+      rt->offsetMin.x = x;
+      rt->offsetMax.x = x + ancho;
+    }
+  }
+};
+
 // Marks the multiplayer seat button that matches the board's seat count.
 class ResaltarAsientos final : public ComponentOf<ResaltarAsientos> {
  public:
@@ -268,6 +289,11 @@ class Constructor {
   Text& Titulo(SceneObject& panel, const std::string& id, float y = 110) {
     SceneObject& o = Elemento("Titulo", panel, {0, 0}, {1, 0}, {kMargen, y}, {-kMargen, y + 150});
     return Traducido(o, id, kLetraTitulo, kPapel, TextAlignment::Center, FontStyle::Bold);
+  }
+  // A line under the title, for the longer explanations.
+  Text& Subtitulo(SceneObject& panel, const std::string& id, float y = 265) {
+    SceneObject& o = Elemento("Subtitulo", panel, {0, 0}, {1, 0}, {kMargen, y}, {-kMargen, y + 80});
+    return Traducido(o, id, kLetraPequena + 4, kGris);
   }
 
   // A button: background, widget and a label (translated id, or literal text
@@ -443,14 +469,10 @@ void Constructor::Mundo() {
   const std::string xml = LeerRecursoIdiomas(carpeta, s_.engine().logger()).value_or("");
   e_.idioma = idioma.AddComponent<idiomaV2>(xml, IdiomasDelJuego());
 
+  // The board card (the art draws its rounded corners and shadow).
   SceneObject& tarjeta = s_.CreateObject("Tarjeta");
-  SceneObject& sombra = s_.CreateObject("Sombra", &tarjeta);
-  sombra.transform().localPosition = {0.12f, -0.18f, 0};
-  sombra.transform().localScale = {kLadoTarjeta, kLadoTarjeta, 1};
-  sombra.AddComponent<Sprite>("tarjeta", Color{0, 0, 0, 0.35f}, -3);
-  SceneObject& papel = s_.CreateObject("Papel", &tarjeta);
-  papel.transform().localScale = {kLadoTarjeta, kLadoTarjeta, 1};
-  papel.AddComponent<Sprite>("tarjeta", kPapel, -2);
+  tarjeta.transform().localScale = {kLadoTarjeta, kLadoTarjeta, 1};
+  tarjeta.AddComponent<Sprite>("tablero", kPapel, -2);
 }
 
 void Constructor::PlantillaCelda() {
@@ -508,7 +530,7 @@ void Constructor::PlantillaCelda() {
 
   SceneObject& dot = s_.CreateObject("Punto", &celda);
   dot.transform().localScale = {punto.desplazamientoBase, punto.desplazamientoBase, 1};
-  dot.AddComponent<Sprite>("circle", kTinta, 2);
+  dot.AddComponent<Sprite>("punto", kTinta, 2);
 
   // The cell indices, for debugging only: kept switched off.
   SceneObject& texto = s_.CreateObject("Texto", &celda);
@@ -547,7 +569,7 @@ void Constructor::ObjetoJuego() {
   tablero.VisualJugadorSeleccionada = {"0", "1", "2", "3"};
   tablero.SalidaAudioJuego = std::string(SonidosTavix::kGrupoSFX);
   controlador.VersionJuego = version;
-  heuristica.SpriteDificultad = {"dificultad-facil", "dificultad-normal", "dificultad-dificil"};
+  heuristica.SpriteDificultad = {"icono-facil", "icono-normal", "icono-dificil"};
 
   e_.tablero = tablero;
   e_.controlador = controlador;
@@ -573,11 +595,15 @@ void Constructor::Marcador() {
   UiJuegoPuntosYRayas& ui = o.AddComponent<UiJuegoPuntosYRayas>();
   JuegoPuntosYRayas& c = *e_.controlador;
   const float columna = (kAncho - 2 * kMargen) / 4;
+  auto& columnas = o.AddComponent<ColumnasAsientos>();
+  columnas.tablero = e_.tablero;
+  columnas.ancho = columna;
   const std::array<Ref<Text>*, 4> puntos{&ui.PuntosJugador1Text, &ui.PuntosJugador2Text, &ui.PuntosJugador3Text,
                                          &ui.PuntosJugador4Text};
   for (std::size_t k = 0; k < puntos.size(); ++k) {
     const float x = kMargen + static_cast<float>(k) * columna;
     SceneObject& asiento = Caja("Asiento" + std::to_string(k + 1), o, x, 50, columna, 250);
+    columnas.columnas.emplace_back(asiento.GetComponent<RectTransform>());
     SceneObject& vista = Elemento("VistaPreviaJugador" + std::to_string(k + 1), asiento, {0.5f, 0}, {0.5f, 0},
                                   {-60, 0}, {60, 120});
     c.VistaPreviaJugador.emplace_back(CeldaVista(vista));
@@ -606,7 +632,7 @@ void Constructor::Principal() {
   // The coin balance, top right.
   SceneObject& saldo = Elemento("Monedas", p, {1, 0}, {1, 0}, {-380, kMargen}, {-kMargen, kMargen + 90});
   SceneObject& moneda = Caja("Moneda", saldo, 0, 10, 70, 70);
-  Imagen(moneda, "circle", kOro);
+  Imagen(moneda, "moneda", kOro);
   SceneObject& cifra = Elemento("Cifra", saldo, {0, 0}, {1, 1}, {85, 0}, {0, 0});
   Text& monedas = TextoEn(cifra, "0", 64, kOro, TextAlignment::Right, FontStyle::Bold);
   auto& saldoComp = p.AddComponent<SaldoMonedas>();
@@ -627,7 +653,7 @@ void Constructor::Principal() {
   auto icono = [&](int k, const std::string& nombre, const std::string& sprite, const std::string& id) -> SceneObject& {
     const float x = kMargen + static_cast<float>(k) * (lado + hueco);
     SceneObject& b = Caja(nombre, p, x, 1420, lado, lado);
-    Imagen(b, "circle", kPizarraClara, true);
+    Imagen(b, "boton-redondo", kPizarraClara, true);
     e_.botones["Principal/" + nombre] = Pulsador(b);
     SceneObject& img = Elemento("Icono", b, {0, 0}, {1, 1}, {40, 40}, {-40, -40});
     Imagen(img, sprite, kPapel);
@@ -635,21 +661,22 @@ void Constructor::Principal() {
     if (!id.empty()) Traducido(pie, id, kLetraPequena, kPapel);
     return b;
   };
-  SceneObject& dificultad = icono(0, "Dificultad", "dificultad-facil", "");
+  SceneObject& dificultad = icono(0, "Dificultad", "icono-facil", "");
   iconosDificultad_.emplace_back(dificultad.FindChild("Icono")->GetComponent<Image>());
   SceneObject* pieDificultad = p.FindChild("Pie");
   textosDificultad_.emplace_back(TextoEn(*pieDificultad, "", kLetraPequena, kPapel, TextAlignment::Center,
                                          FontStyle::Regular));
-  icono(1, "Idioma", "idioma", "nombreIdioma");
-  icono(2, "Ajustes", "ajustes", "ajustes");
-  icono(3, "Salir", "salir", "salir");
+  icono(1, "Idioma", "icono-idioma", "nombreIdioma");
+  icono(2, "Ajustes", "icono-ajustes", "ajustes");
+  icono(3, "Salir", "icono-salir", "salir");
   e_.principal = p;
   e_.controlador->PrincipalMenu = p;
 }
 
 void Constructor::Arcade() {
   SceneObject& p = Panel("ArcadeMenu");
-  Titulo(p, "elegirTamano");
+  Titulo(p, "arcade");
+  Subtitulo(p, "elegirTamano");
   for (int n = 4; n <= 15; ++n) {
     const int k = n - 4;
     const std::string id = "a" + std::to_string(n);
@@ -667,7 +694,8 @@ void Constructor::Arcade() {
 
 void Constructor::Desafios() {
   SceneObject& p = Panel("DesafiosMenu");
-  Titulo(p, "elegirDesafio");
+  Titulo(p, "desafio");
+  Subtitulo(p, "tamanoTablero");
   for (int n = 6; n <= 13; ++n) {
     const int k = n - 6;
     const std::string etiqueta = std::to_string(n) + "x" + std::to_string(n);
@@ -680,7 +708,8 @@ void Constructor::Desafios() {
   e_.controlador->DesafiosMenu = p;
 
   SceneObject& lista = Panel("DesafiosSeleccionarMenu");
-  Titulo(lista, "elegirDesafio");
+  Titulo(lista, "desafio");
+  Subtitulo(lista, "elegirDesafio");
   lista.AddComponent<RejillaNiveles>();
   Volver("DesafiosSeleccionar", lista);
   e_.desafiosSeleccionar = lista;
@@ -718,7 +747,8 @@ void Constructor::Multijugador() {
 
 void Constructor::Tienda() {
   SceneObject& p = Panel("TiendaMenu");
-  Titulo(p, "tiendaAspectos");
+  Titulo(p, "tienda");
+  Subtitulo(p, "aspectos", 200);
   SceneObject& saldo = Elemento("Monedas", p, {1, 0}, {1, 0}, {-380, 280}, {-kMargen, 350});
   auto& saldoComp = p.AddComponent<SaldoMonedas>();
   saldoComp.inventario = e_.inventario;
@@ -739,7 +769,7 @@ void Constructor::Tienda() {
     SceneObject& candado = Elemento("Candado", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {-45, -45}, {45, 45});
     skin.v_iconoBloqueo = Imagen(candado, "candado", kPapel);
     SceneObject& marca = Elemento("Equipado", b, {1, 0}, {1, 0}, {-70, 10}, {-10, 70});
-    Image& check = Imagen(marca, "marca", kAcento);
+    Image& check = Imagen(marca, "check", kAcento);
     check.color.a = 0;
     skin.v_iconoEquipado = check;
     e_.botones["Tienda/Skin" + id] = widget;
@@ -764,7 +794,7 @@ void Constructor::LootBox() {
       TextoEn(Caja("Cajas", cuentas, 750, 0, 150, 80), "0", 60, kPapel, TextAlignment::Left, FontStyle::Bold);
 
   SceneObject& cerrada = Centrada("CajaCerrada", p, 420, 420, 420);
-  Imagen(cerrada, "caja-cerrada", kAcento);
+  Imagen(cerrada, "cofre", Color::FromRgb(0xB8763A));
   caja.LootBoxClosed = cerrada;
 
   SceneObject& premio = Centrada("Premio", p, 420, 600, 500);
@@ -779,7 +809,7 @@ void Constructor::LootBox() {
   caja.GetRewarButton = BotonGrande("LootBox", p, "Reclamar", "aceptar", 960, kAcento);
 
   SceneObject& compra = Centrada("PanelCompra", p, 1150, 900, 330);
-  Imagen(compra, "boton", kPizarraClara);
+  Imagen(compra, "panel", kPizarraClara);
   SceneObject& precio = Elemento("Precio", compra, {0, 0}, {1, 0}, {40, 20}, {-40, 100});
   Traducido(Caja("Pie", precio, 0, 0, 400, 80), "precio", kLetraPequena, kGris, TextAlignment::Right);
   TextoEn(Caja("Valor", precio, 420, 0, 300, 80), std::to_string(e_.controlador->CostoBox), 60, kOro,
@@ -813,7 +843,7 @@ void Constructor::Ajustes() {
   SceneObject& dificultad = Caja("Dificultad", p, 520, 320, 480, 120);
   Imagen(dificultad, "boton", kPapel, true);
   e_.botones["Ajustes/Dificultad"] = Pulsador(dificultad);
-  iconosDificultad_.emplace_back(Imagen(Caja("Icono", dificultad, 20, 20, 80, 80), "dificultad-facil", kTinta));
+  iconosDificultad_.emplace_back(Imagen(Caja("Icono", dificultad, 20, 20, 80, 80), "icono-facil", kTinta));
   textosDificultad_.emplace_back(TextoEn(Elemento("Nombre", dificultad, {0, 0}, {1, 1}, {110, 0}, {-10, 0}), "",
                                          kLetraBoton, kTinta, TextAlignment::Center, FontStyle::Bold));
 
@@ -833,7 +863,7 @@ void Constructor::Ajustes() {
   Imagen(barra, "boton", kPizarraClara, true);
   Scrollbar& volumen = barra.AddComponent<Scrollbar>();
   SceneObject& mango = Relleno("Mango", barra);
-  Imagen(mango, "circle", kAcento);
+  Imagen(mango, "boton-redondo", kAcento);
   volumen.handleRect = mango.GetComponent<RectTransform>();
   audio->v_SliderVolumen = volumen;
   for (int k = 0; k < 2; ++k) {
@@ -852,10 +882,10 @@ void Constructor::Ajustes() {
 }
 
 void Constructor::FinJuego() {
-  SceneObject& p = Panel("FinJuegoMenu", Color{kPizarra.r, kPizarra.g, kPizarra.b, 0.96f});
+  SceneObject& p = Panel("FinJuegoMenu");
   UiFinJuego& fin = p.AddComponent<UiFinJuego>();
   SceneObject& titulo = Elemento("Titulo", p, {0, 0}, {1, 0}, {kMargen, 120}, {-kMargen, 360});
-  fin.VictoriaDerrotaText = TextoEn(titulo, "", kLetraTitulo, kPapel, TextAlignment::Center, FontStyle::Bold);
+  fin.VictoriaDerrotaText = TextoEn(titulo, "", 110, kPapel, TextAlignment::Center, FontStyle::Bold);
 
   SceneObject& estrellas = Centrada("Estrellas", p, 400, 660, 200);
   Animator& animador = estrellas.AddComponent<Animator>();
@@ -866,7 +896,7 @@ void Constructor::FinJuego() {
   std::array<Ref<SceneObject>*, 3> refs{&fin.Estrella1, &fin.Estrella2, &fin.Estrella3};
   for (std::size_t k = 0; k < refs.size(); ++k) {
     SceneObject& hueco = Caja("Hueco" + std::to_string(k + 1), estrellas, static_cast<float>(k) * 230, 10, 200, 180);
-    Imagen(hueco, "estrella", Color{1, 1, 1, 0.15f});
+    Imagen(hueco, "estrella-vacia", kOro);
     SceneObject& estrella = Relleno("Estrella" + std::to_string(k + 1), hueco);
     Imagen(estrella, "estrella", kOro);
     estrella.SetActive(false);
@@ -922,7 +952,7 @@ void Constructor::Carga() {
 }
 
 void Constructor::Despedida() {
-  SceneObject& p = Panel("DespedidaMenu", Color{kPizarra.r, kPizarra.g, kPizarra.b, 0.97f});
+  SceneObject& p = Panel("DespedidaMenu");
   Titulo(p, "despedida", 420);
   Traducido(Elemento("Pregunta", p, {0, 0}, {1, 0}, {kMargen, 620}, {-kMargen, 760}), "confirmarSalir",
             kLetraBoton, kGris);
