@@ -1,6 +1,8 @@
 #include "server/Router.h"
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -25,6 +27,46 @@ struct Refused {
 std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 std::string Str(long long v) { return std::to_string(v); }
+
+// A JSON object whose members are all strings, written directly: the answers read most
+// often are built this way instead of through a json value. Values holding bytes
+// outside ASCII go through the JSON library, which replaces invalid UTF-8.
+std::string StringObject(std::initializer_list<std::pair<const char*, std::string_view>> members) {
+  std::size_t size = 2;
+  for (const auto& [name, value] : members) size += value.size() + 32;
+  std::string out;
+  out.reserve(size);
+  out += '{';
+  bool first = true;
+  for (const auto& [name, value] : members) {
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += name;
+    out += "\":";
+    if (std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+      out += Dump(json(std::string(value)));
+      continue;
+    }
+    out += '"';
+    for (char c : value) {
+      if (c == '"' || c == '\\') {
+        out += '\\';
+        out += c;
+      } else if (static_cast<unsigned char>(c) < 0x20) {
+        static const char* hex = "0123456789abcdef";
+        out += "\\u00";
+        out += hex[(c >> 4) & 0xf];
+        out += hex[c & 0xf];
+      } else {
+        out += c;
+      }
+    }
+    out += '"';
+  }
+  out += '}';
+  return out;
+}
 
 // A path id: 1 to 18 decimal digits, nothing else.
 std::int64_t PathId(std::string_view text) {
@@ -85,30 +127,34 @@ json TableroSalaJson(const TableroEstado& e) {
           {"idJugador", e.tablero.idJugador}};
 }
 
-json VerTableroJson(const TableroEstado& e) {
+std::string VerTableroJson(const TableroEstado& e) {
   const Juego j = e.juego ? *e.juego : Reglas::NuevoJuego(e.tablero, "");
-  return {{"id", Str(e.tablero.id)},
-          {"Tamanio", Tamanio(e.tablero)},
-          {"ultimaActividad", j.ultimaActividad},
-          {"totalJugadas", Str(j.totalJugadas)},
-          {"idJugador1", j.idJugador1},
-          {"idJugador2", j.idJugador2},
-          {"puntosJugador1", Str(j.puntosJugador1)},
-          {"puntosJugador2", Str(j.puntosJugador2)},
-          {"tablero", j.tablero},
-          {"idJuego", e.juego ? Str(j.id) : std::string()},
-          {"estado", e.juego ? j.estado : std::string("libre")},
-          {"resultado", j.resultado},
-          {"jugadorIdTurno", e.juego ? Reglas::JugadorIdTurno(j) : std::string()}};
+  return StringObject({{"id", Str(e.tablero.id)},
+                       {"Tamanio", Tamanio(e.tablero)},
+                       {"ultimaActividad", j.ultimaActividad},
+                       {"totalJugadas", Str(j.totalJugadas)},
+                       {"idJugador1", j.idJugador1},
+                       {"idJugador2", j.idJugador2},
+                       {"puntosJugador1", Str(j.puntosJugador1)},
+                       {"puntosJugador2", Str(j.puntosJugador2)},
+                       {"tablero", j.tablero},
+                       {"idJuego", e.juego ? Str(j.id) : std::string()},
+                       {"estado", e.juego ? j.estado : std::string("libre")},
+                       {"resultado", j.resultado},
+                       {"jugadorIdTurno", e.juego ? Reglas::JugadorIdTurno(j) : std::string()}});
 }
 
-Response Json(http::status status, const json& body, unsigned version, bool keepAlive) {
+Response Json(http::status status, std::string body, unsigned version, bool keepAlive) {
   Response res{status, version};
   res.set(http::field::content_type, "application/json");
   res.keep_alive(keepAlive);
-  res.body() = Dump(body);
+  res.body() = std::move(body);
   res.prepare_payload();
   return res;
+}
+
+Response Json(http::status status, const json& body, unsigned version, bool keepAlive) {
+  return Json(status, Dump(body), version, keepAlive);
 }
 
 http::status StatusOf(int code) { return static_cast<http::status>(code); }
@@ -228,7 +274,7 @@ Response Router::Route(const Request& req, const std::string& uid) const {
                             : j.turno == Reglas::Asiento(j, uid) ? "caja"
                                                                   : "ok";
     return Json(http::status::ok,
-                json{{"resultado", resultado}, {"jugadorIdTurno", Reglas::JugadorIdTurno(j)}, {"tablero", j.tablero}},
+                StringObject({{"resultado", resultado}, {"jugadorIdTurno", Reglas::JugadorIdTurno(j)}, {"tablero", j.tablero}}),
                 v, ka);
   }
   if (target == "/CrearTablero") {

@@ -193,6 +193,11 @@ struct SqliteStorage::Prestamo {
 };
 
 SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
+  // SQLite's allocation statistics take one process-wide mutex on every allocation,
+  // which the parallel readers would queue on. It can only be switched off before
+  // SQLite starts; when it has started already the call fails harmlessly.
+  static const int memstatus = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  (void)memstatus;
   escritor_ = std::make_unique<Conexion>(path_);
   {
     Sentencia wal(*escritor_, "PRAGMA journal_mode=WAL");

@@ -272,6 +272,17 @@ TEST_P(RouterTest, RefusedRequestsGetTheir4xxAndChangeNothing) {
   }
 }
 
+TEST_P(RouterTest, UserIdsWithQuotesAndBackslashesComeBackEscaped) {
+  const std::string uid = "q\"u\\o{";
+  Move("tok-" + uid, 21, 0, 0, "LADO", "1");
+  const json seen = Ver(21);  // parses: the answer is valid JSON
+  EXPECT_EQ(seen["idJugador1"], uid);
+  Move("tok-bea", 21, 0, 1, "LADO", "2");
+  EXPECT_EQ(Move("tok-bea", 21, 0, 0, "ARRIBA", "2", 409)["error"], "it is not your turn");
+  const json next = Move("tok-" + uid, 21, 0, 0, "ARRIBA", "1");
+  EXPECT_EQ(next["jugadorIdTurno"], "bea");
+}
+
 TEST_P(RouterTest, AnswersKeepTheRequestsVersionAndKeepAlive) {
   Request req = Get("/ListaSalas");
   req.keep_alive(false);
