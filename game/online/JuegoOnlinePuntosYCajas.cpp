@@ -108,6 +108,10 @@ void JuegoOnlinePuntosYCajas::CambioTurno() {
 
 void JuegoOnlinePuntosYCajas::VerJuegoResponse(const VerTableroResponseJson& respuesta) {
   const std::int32_t n = respuesta.tamanioInt();
+  // The size comes from the network: a board the game could never draw (or
+  // one that would take all memory) is refused before anything changes.
+  if (n < 2 || n > kTamanioMaximoOnline)
+    throw std::out_of_range("JuegoOnlinePuntosYCajas: board size " + std::to_string(n) + " out of range");
   if (JuegoPuntosYRayas* juego = JuegoOffline.Get()) juego->CrearTableroCuadradoOnline(n);
   if (Tablero* tablero = _Tablero.Get()) TransformarTableroMinimoALogico(*tablero, respuesta.tablero, n, n);
 }

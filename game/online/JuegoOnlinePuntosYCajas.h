@@ -34,6 +34,8 @@ namespace puntos {
 
 class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas>, public IJuegoOnlinePuntosYCajas {
  public:
+  // The largest board an online game may have: the largest the game offers.
+  static constexpr std::int32_t kTamanioMaximoOnline = 15;
   // Dots along each side of the board an online match starts on.
   static constexpr std::int32_t kTamanioOnline = 8;
   // The skin id every move is sent with.

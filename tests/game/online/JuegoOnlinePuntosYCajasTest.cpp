@@ -276,12 +276,12 @@ TEST_F(JuegoOnlineTest, ABoardStringThatEndsEarlyKeepsTheCellsDrawnBeforeIt) {
   }
 }
 
-TEST_F(JuegoOnlineTest, AGameStateWithAnUnreadableSizeLeavesTheBoardAsItWas) {
+TEST_F(JuegoOnlineTest, AGameStateWithAnUnreadableOrUnplayableSizeLeavesTheBoardAsItWas) {
   EmpezarOnline();
   Tocar(0, 0, SensorRaya::Modo::Lado);
   Responder(500, "");
   const std::string antes = Cadena();
-  for (const char* tamanio : {"axa", "", "1x1"}) {
+  for (const char* tamanio : {"axa", "", "1x1", "16x16", "100000x100000"}) {
     SCOPED_TRACE(tamanio);
     online->OnClickVerJuego();
     Responder(200, std::string(R"({"Tamanio":")") + tamanio + R"(","tablero":"no,no,no|"})");
