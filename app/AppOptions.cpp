@@ -1,7 +1,10 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "app/Screens.h"
 
 namespace puntos {
 
@@ -17,13 +20,25 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string AppUsage() {
-  return "usage: puntos [options]\n"
-         "  --open NAME            start on the screen NAME\n"
-         "  --size WxH             window size in pixels (default 540x960)\n"
-         "  --fps N                target frame rate (default 60)\n"
-         "  --screenshot FILE.png  run, write a screenshot to FILE.png and exit\n"
-         "  --after SECONDS        engine time to run before the screenshot (default 0)\n"
-         "  --help                 show this text\n";
+  std::string usage =
+      "usage: puntos [options]\n"
+      "  --open NAME            start on the screen NAME (below)\n"
+      "  --lang XX              show the game in language XX (ES EN AR IT DE FR ID PT)\n"
+      "  --size WxH             window size in pixels (default 540x960)\n"
+      "  --fps N                target frame rate until the game sets its own (default 60)\n"
+      "  --demo N               the computer plays the player's seat too, N matches (0: for ever), then\n"
+      "                         exits; with --open arcade:N (default arcade:13)\n"
+      "  --measure-frames N     log the median and p95 time of the next N frames' work, then exit\n"
+      "  --screenshot FILE.png  run, write a screenshot to FILE.png and exit\n"
+      "  --after SECONDS        engine time to run before the screenshot (default 0)\n"
+      "  --help                 show this text\n"
+      "screens (--open); the scripted ones start from a first start and keep no progress:\n";
+  for (const ScreenEntry& s : Screens()) {
+    std::string line = "  " + s.name;
+    line.resize(std::max<std::size_t>(line.size() + 1, 16), ' ');
+    usage += line + s.help + "\n";
+  }
+  return usage;
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -35,7 +50,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       continue;
     }
     const bool takesValue = flag == "--screenshot" || flag == "--after" || flag == "--size" || flag == "--open" ||
-                            flag == "--fps";
+                            flag == "--fps" || flag == "--lang" || flag == "--demo" || flag == "--measure-frames";
     if (!takesValue) {
       error = "unknown option " + flag;
       return std::nullopt;
@@ -69,6 +84,15 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         error = "--fps takes 1 to 1000, not " + value;
         return std::nullopt;
       }
+    } else if (flag == "--lang") {
+      o.lang = value;
+    } else if (flag == "--demo" || flag == "--measure-frames") {
+      int n = 0;
+      if (!ParseNumber(value, n) || n < (flag == "--demo" ? 0 : 1) || n > 1000000) {
+        error = flag + " takes a count, not " + value;
+        return std::nullopt;
+      }
+      (flag == "--demo" ? o.demo : o.measureFrames) = n;
     } else {
       o.open = value;
     }

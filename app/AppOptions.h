@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game:
-//   puntos [--open NAME] [--size WxH] [--fps N]
-//          [--screenshot FILE.png [--after SECONDS]] [--help]
+//   puntos [--open NAME] [--lang XX] [--size WxH] [--fps N] [--demo N]
+//          [--measure-frames N] [--screenshot FILE.png [--after SECONDS]] [--help]
 // Parsing is pure: it says what to do or why the line is wrong; main acts.
 
 #include <optional>
@@ -18,6 +18,9 @@ struct AppOptions {
   int height = 960;
   int fps = 60;                           // target frame rate
   std::optional<std::string> open;        // the screen to start on
+  std::optional<std::string> lang;        // a language code to force
+  std::optional<int> demo;                // matches the computer plays for the player too (0: for ever)
+  std::optional<int> measureFrames;       // frames to time (median and p95 logged), then exit
 };
 
 // The options, or nothing with the reason in `error`. `args` excludes the

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Tavix/audio/SonidosTavix.h"
+#include "app/arte/Dibujos.h"
 #include "Tavix/audio/botonConSonidoV1.h"
 #include "Tavix/audio/efectoSonidoV1.h"
 #include "Tavix/audio/manejadorAudioMixer.h"
@@ -223,6 +224,29 @@ class SincronizarAjustesAudio final : public ComponentOf<SincronizarAjustesAudio
     if (Scrollbar* barra = audio->v_SliderVolumen.Get()) barra->SetValueWithoutNotify(audio->v_volumen);
     if (Toggle* t = audio->v_toggleMusica.Get()) t->SetIsOnWithoutNotify(audio->v_modo == Modo::todo || audio->v_modo == Modo::sinSFX);
     if (Toggle* t = audio->v_toggleSFX.Get()) t->SetIsOnWithoutNotify(audio->v_modo == Modo::todo || audio->v_modo == Modo::sinMusica);
+  }
+};
+
+// The back key (Escape): the back button of the panel on top, as if tapped;
+// in a match with no panel over it, the pause / menu button; on the main
+// menu, the quit button, which asks in the farewell panel. Nothing while the
+// loading screen or the house advert shows.
+class TeclaAtras final : public ComponentOf<TeclaAtras> {
+ public:
+  // Panels from the top down, each with its back button ("" : none).
+  std::vector<std::pair<Ref<SceneObject>, std::string>> paneles;
+  std::map<std::string, Ref<Button>> botones;
+
+  void Update() override {
+    if (!engine().input().GetKeyDown(Key::Escape)) return;
+    for (const auto& [panel, boton] : paneles) {
+      if (!panel || !panel->activeInHierarchy()) continue;
+      if (boton.empty()) return;
+      const auto it = botones.find(boton);
+      Button* b = it == botones.end() ? nullptr : it->second.Get();
+      if (b && b->owner().activeInHierarchy() && b->IsInteractable()) b->onClick.Invoke();
+      return;
+    }
   }
 };
 
@@ -505,7 +529,7 @@ void Constructor::PlantillaCelda() {
   // A faint guide where a line may be drawn, and the line's touch zone.
   auto guia = [&](SceneObject& h) -> SceneObject& {
     SceneObject& g = s_.CreateObject("Guia", &h);
-    g.AddComponent<Sprite>("barra", Color{kTinta.r, kTinta.g, kTinta.b, 0.12f}, -1);
+    g.AddComponent<Sprite>("barra-5000", Color{kTinta.r, kTinta.g, kTinta.b, 0.12f}, -1);
     return g;
   };
   auto zona = [&](SceneObject& h, const char* nombre, Vec2 tamano, SensorRaya::Modo modo) -> BoxCollider2D& {
@@ -1168,6 +1192,21 @@ void Constructor::Construir() {
   Anuncios();
   Enlazar();
   s_.CreateObject("Escena").AddComponent<ReferenciasEscena>().escena = e_;
+  auto& atras = s_.CreateObject("TeclaAtras").AddComponent<TeclaAtras>();
+  atras.botones = e_.botones;
+  atras.paneles = {{e_.anuncio, ""},
+                   {e_.despedida, "Despedida/Cancelar"},
+                   {e_.carga, ""},
+                   {e_.finJuego, "Fin/Menu"},
+                   {e_.ajustes, "Ajustes/Volver"},
+                   {e_.lootBox, "LootBox/Cerrar"},
+                   {e_.tienda, "Tienda/Volver"},
+                   {e_.multijugador, "Multijugador/Volver"},
+                   {e_.desafiosSeleccionar, "DesafiosSeleccionar/Volver"},
+                   {e_.desafios, "Desafios/Volver"},
+                   {e_.arcade, "Arcade/Volver"},
+                   {e_.principal, "Principal/Salir"},
+                   {e_.marcador, "Marcador/Menu"}};
 }
 
 }  // namespace
@@ -1179,17 +1218,9 @@ const std::vector<std::string>& SkinsDelJuego() {
   return skins;
 }
 
-Color ColorDeSkin(std::string_view skin) {
-  // The Okabe-Ito colours, then four more that stay apart from them.
-  static const std::array<std::uint32_t, 12> colores{0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00,
-                                                     0xCC79A7, 0x222222, 0x8C564B, 0x7FD6C2, 0x6A3D9A, 0xB8C23A};
-  std::size_t k = 0;
-  for (const std::string& id : SkinsDelJuego()) {
-    if (id == skin && k < colores.size()) return Color::FromRgb(colores[k]);
-    ++k;
-  }
-  return kGris;
-}
+// The colour the art paints the skin in (the Okabe-Ito colours, then four
+// more), so that a look tinted with it is drawn in the art's own colours.
+Color ColorDeSkin(std::string_view skin) { return arte::ColorDeSkinArte(skin); }
 
 void ConstruirEscenaJuego(Scene& scene, const OpcionesEscena& opciones) { Constructor(scene, opciones).Construir(); }
 

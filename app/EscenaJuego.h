@@ -28,7 +28,10 @@
 //    sizes, challenge sizes, challenge list, multiplayer set-up, store, loot
 //    box, settings, end screen, loading screen, farewell and the house advert;
 //    the switched-off challenge card template sits under the canvas;
-//  - "Escena": holds the references that ReferenciasEscenaJuego hands out.
+//  - "Escena": holds the references that ReferenciasEscenaJuego hands out;
+//  - "TeclaAtras": the back key (Escape) presses the back button of the
+//    panel on top; in a match the pause / menu button; on the main menu the
+//    quit button (the farewell panel asks).
 //
 // Buttons call the controller's operations with their argument fixed here.
 // Panel navigation (opening a sub-menu, going back) is the scene's own.

@@ -1,24 +1,224 @@
 #include "app/Screens.h"
 
-#include "app/EscenaProvisional.h"
+#include <algorithm>
+#include <charconv>
+
+#include "Tavix/idioma/RecursoIdiomas.h"
+#include "app/EscenaJuego.h"
+#include "app/Guion.h"
+#include "game/BotonNivelBloqueadoConEstrellas.h"
+#include "game/NivelBloqueadoEstrellas.h"
+#include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
-const std::vector<ScreenEntry>& Screens() {
+namespace {
+
+using guion::Esperar;
+using guion::Hasta;
+using guion::Jugar;
+using guion::Tocar;
+
+// The player's lines come at a human pace, so that the computer's answers
+// and the line animations show between them.
+constexpr double kRitmo = 0.3;
+// The seed of the end screen's match: with it the plain player wins every
+// box of an arcade 4 x 4 against the Facil computer (three stars). Should the
+// computer's play change, the end-to-end test of the screens says so; pick a
+// seed that wins everything again.
+constexpr std::uint64_t kSemillaFin = 1;
+
+std::optional<int> Entero(std::string_view texto) {
+  int v = 0;
+  const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  if (ec != std::errc() || p != texto.data() + texto.size()) return std::nullopt;
+  return v;
+}
+
+std::string Rango(std::string_view arg, int desde, int hasta, std::string_view que) {
+  const std::optional<int> n = Entero(arg);
+  if (n && *n >= desde && *n <= hasta) return "";
+  return std::string(que) + " is " + std::to_string(desde) + " to " + std::to_string(hasta) + ", not \"" +
+         std::string(arg) + "\"";
+}
+
+std::string SinArgumento(std::string_view arg) { return arg.empty() ? "" : "takes no argument"; }
+
+// The game scene, then the script in an object of its own (it starts last).
+void Construir(Scene& scene, const OpcionesPantalla& o, std::vector<Guion::Paso> pasos,
+               std::optional<std::uint64_t> semilla = std::nullopt) {
+  OpcionesEscena opciones;
+  opciones.carpetaAssets = o.carpetaAssets;
+  opciones.semilla = o.semilla ? o.semilla : semilla;
+  if (!o.idioma.empty()) scene.engine().preferences().SetString("idiomaV2", o.idioma);
+  ConstruirEscenaJuego(scene, opciones);
+  if (!pasos.empty()) scene.CreateObject("Guion").AddComponent<Guion>(std::move(pasos));
+}
+
+// Plays until `parte` of the lines are drawn (or the match ends).
+std::function<bool(Guion&)> HastaParte(double parte) {
+  return [parte](Guion& g) {
+    const int total = g.LineasTotales();
+    return total > 0 && static_cast<double>(total - static_cast<int>(g.LineasLibres().size())) >= parte * total;
+  };
+}
+
+// After the last line, the computer's answer and the boxes' bursts.
+Guion::Paso Reposo() { return Esperar(1.2); }
+
+std::vector<Guion::Paso> Arcade(int n, const OpcionesPantalla& o) {
+  std::vector<Guion::Paso> pasos{Tocar("Principal/Arcade"), Tocar("Arcade/a" + std::to_string(n))};
+  if (o.demo) {
+    pasos.push_back(guion::Demostracion(*o.demo, kRitmo));
+  } else {
+    pasos.push_back(Jugar({0}, kRitmo, HastaParte(0.45)));
+    pasos.push_back(Reposo());
+  }
+  return pasos;
+}
+
+// Progress of a player who won some of the 6 x 6 levels: three stars on
+// Dificil, two on Normal, one on Facil, one open level without stars, the
+// rest locked; the other sizes as on a first start.
+void ProgresoDesafios(PreferenceStore& prefs, const std::string& version) {
+  for (const char* id : {"1", "3", "5", "7", "9", "11", "13", "15"})
+    prefs.SetString(NivelBloqueadoEstrellas::Clave(version, id), "no,0");
+  prefs.SetString(NivelBloqueadoEstrellas::Clave(version, "1"), "no,9");
+  prefs.SetString(NivelBloqueadoEstrellas::Clave(version, "2"), "no,5");
+  prefs.SetString(NivelBloqueadoEstrellas::Clave(version, "16"), "no,1");
+  prefs.SetString(NivelBloqueadoEstrellas::Clave(version, "17"), "no,0");
+}
+
+// Opens the challenge level `id` from its size's list.
+Guion::Paso CartaDesafio(std::string id) {
+  auto etapa = std::make_shared<int>(0);
+  auto tamano = std::make_shared<std::string>();
+  return [id = std::move(id), etapa, tamano](Guion& g) {
+    const EscenaJuego& e = g.escena();
+    if (*etapa == 0) {
+      for (const auto& [etiqueta, ids] : e.controlador->ReglasDesafios) {
+        std::string_view resto = ids;
+        while (!resto.empty()) {
+          const std::size_t coma = resto.find(',');
+          if (resto.substr(0, coma) == id) *tamano = etiqueta;
+          resto = coma == std::string_view::npos ? std::string_view() : resto.substr(coma + 1);
+        }
+      }
+      if (tamano->empty()) {
+        g.log().Error("guion: no challenge " + id);
+        return true;
+      }
+      *etapa = 1;
+      return false;
+    }
+    if (*etapa == 1) {
+      if (g.TocarBoton("Desafios/" + *tamano)) *etapa = 2;
+      return false;
+    }
+    SceneObject& lista = *e.desafiosSeleccionar;
+    for (std::size_t k = 0; k < lista.childCount(); ++k) {
+      auto* b = lista.child(k).GetComponent<BotonNivelBloqueadoConEstrellas>();
+      if (b && b->Id == id && !lista.child(k).destroying()) return g.TocarObjeto(lista.child(k));
+    }
+    return false;
+  };
+}
+
+const std::vector<ScreenEntry>& Tabla() {
   static const std::vector<ScreenEntry> screens = {
-      {"provisional", [](Scene& scene, std::string_view) { ConstruirEscenaProvisional(scene); }},
+      {"menu", "the main menu (the default)", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) { Construir(s, o, {}); }},
+      {"arcade", "arcade:N  an N x N match (4 to 15, default 6) against the computer, in progress",
+       [](std::string_view a) { return a.empty() ? "" : Rango(a, 4, 15, "the board size"); },
+       [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+         Construir(s, o, Arcade(a.empty() ? 6 : *Entero(a), o));
+       }},
+      {"desafios", "the list of the 6 x 6 challenges, some won (stars), some locked", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         ProgresoDesafios(s.engine().preferences(), OpcionesEscena().versionJuego);
+         Construir(s, o, {Tocar("Principal/Desafios"), Tocar("Desafios/6x6"), Esperar(0.3)});
+       }},
+      {"desafio", "desafio:ID  challenge level ID (opened for the picture), in progress",
+       [](std::string_view a) { return Rango(a, 1, 1000, "the level id"); },
+       [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+         const std::string version = OpcionesEscena().versionJuego;
+         PreferenceStore& prefs = s.engine().preferences();
+         const std::string id(a);
+         if (NivelBloqueadoEstrellas::LeerTexto(prefs, version, id) == NivelBloqueadoEstrellas::kSinRegistro)
+           prefs.SetString(NivelBloqueadoEstrellas::Clave(version, id), "no,0");
+         Construir(s, o,
+                   {Tocar("Principal/Desafios"), CartaDesafio(id), Jugar({0}, kRitmo, HastaParte(0.45)), Reposo()});
+       }},
+      {"multijugador", "multijugador:S[:N]  a local match of S seats (2 to 4) on N x N (4 to 9, default 6)",
+       [](std::string_view a) {
+         const std::size_t colon = a.find(':');
+         std::string error = Rango(a.substr(0, colon), 2, 4, "the seat count");
+         if (error.empty() && colon != std::string_view::npos) error = Rango(a.substr(colon + 1), 4, 9, "the board size");
+         return error;
+       },
+       [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+         const std::size_t colon = a.find(':');
+         const int asientos = *Entero(a.substr(0, colon));
+         const int n = colon == std::string_view::npos ? 6 : *Entero(a.substr(colon + 1));
+         Construir(s, o,
+                   {Tocar("Principal/Multijugador"), Tocar("Multijugador/Jugadores" + std::to_string(asientos)),
+                    Tocar("Multijugador/Tamano" + std::to_string(n)), Jugar({-1}, kRitmo, HastaParte(0.5)),
+                    Reposo()});
+       }},
+      {"tienda", "the skin store", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         Construir(s, o, {Tocar("Principal/Tienda"), Esperar(0.3)});
+       }},
+      {"lootbox", "a loot box bought with coins and opened: the skin won", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         Construir(s, o,
+                   {Tocar("Principal/LootBox"), Tocar("LootBox/Comprar"), Tocar("LootBox/Abrir"), Esperar(0.5)});
+       }},
+      {"ajustes", "the settings panel", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         Construir(s, o, {Tocar("Principal/Ajustes"), Esperar(0.3)});
+       }},
+      {"fin", "the end screen of an arcade 4 x 4 won with every box (three stars)", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         Construir(s, o,
+                   {Tocar("Principal/Arcade"), Tocar("Arcade/a4"), Jugar({0}, kRitmo, [](Guion&) { return false; }),
+                    Hasta([](const EscenaJuego& e) { return e.finJuego->activeInHierarchy(); }, 10, "the end screen"),
+                    Esperar(3)},
+                   kSemillaFin);
+       }},
   };
   return screens;
 }
 
-bool OpenScreen(Engine& engine, std::string_view open, std::string& error) {
+}  // namespace
+
+const std::vector<ScreenEntry>& Screens() { return Tabla(); }
+
+bool IsPlainMenu(std::string_view open) { return open.empty() || open == Screens().front().name; }
+
+bool OpenScreen(Engine& engine, std::string_view open, std::string& error, const OpcionesPantalla& opciones) {
+  if (!opciones.idioma.empty()) {
+    const auto& idiomas = IdiomasDelJuego();
+    if (std::find(idiomas.begin(), idiomas.end(), opciones.idioma) == idiomas.end()) {
+      error = "unknown language " + opciones.idioma + " (known:";
+      for (const std::string& i : idiomas) error += " " + i;
+      error += ")";
+      return false;
+    }
+  }
   const std::size_t colon = open.find(':');
   const std::string_view name = open.empty() ? std::string_view(Screens().front().name) : open.substr(0, colon);
   const std::string argument(colon == std::string_view::npos ? std::string_view() : open.substr(colon + 1));
   for (const ScreenEntry& screen : Screens()) {
     if (screen.name != name) continue;
-    engine.RegisterScene(screen.name, [build = screen.build, argument](Scene& scene) { build(scene, argument); });
+    if (const std::string wrong = screen.check(argument); !wrong.empty()) {
+      error = "screen " + screen.name + ": " + wrong;
+      return false;
+    }
+    engine.RegisterScene(screen.name, [build = screen.build, argument, opciones](Scene& scene) {
+      build(scene, argument, opciones);
+    });
     return engine.LoadScene(screen.name);
   }
   error = "unknown screen " + std::string(name) + " (known:";

@@ -1,17 +1,31 @@
 // The Puntos desktop game: parses the command line, makes the engine with the
-// player's preference store and the SDL window, opens the first screen and
-// runs. With --screenshot it runs a fixed number of frames on a manual clock
-// (so the picture after --after seconds is the same every time), writes the
-// window's pixels as a PNG and exits.
+// player's preference store, the SDL window with the game's art and the SDL
+// audio output, opens the first screen and runs. With --screenshot it runs a
+// fixed number of frames on a manual clock (so the picture after --after
+// seconds is the same every time), writes the window's pixels as a PNG and
+// exits. It logs the time to the first presented frame and, at exit, the
+// peak resident memory; --measure-frames logs frame times.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/Screens.h"
+#include "app/arte/ArteJuego.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/NullAudioOutput.h"
+#include "platform/audio/sdl/SdlAudioOutput.h"
+#include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/sdl/PngWriter.h"
@@ -21,11 +35,46 @@ using namespace puntos;
 
 namespace {
 
+using Reloj = std::chrono::steady_clock;
+
+// Seconds since the kernel started this process (clock-tick resolution), or
+// a negative number when /proc cannot say.
+double SegundosDesdeExec() {
+  std::ifstream stat("/proc/self/stat");
+  std::string texto((std::istreambuf_iterator<char>(stat)), {});
+  const std::size_t fin = texto.rfind(')');
+  if (fin == std::string::npos) return -1;
+  std::istringstream campos(texto.substr(fin + 2));
+  std::string campo;
+  for (int k = 3; k <= 22 && campos >> campo; ++k) {
+    if (k != 22) continue;
+    std::ifstream uptime("/proc/uptime");
+    double arriba = 0;
+    if (!(uptime >> arriba)) return -1;
+    return arriba - std::stod(campo) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  return -1;
+}
+
+std::string Ms(double segundos) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.2f ms", segundos * 1000);
+  return t;
+}
+
+void LogPercentiles(Logger& log, const std::string& que, std::vector<double> t) {
+  if (t.empty()) return;
+  std::sort(t.begin(), t.end());
+  const auto at = [&](double q) { return t[std::min(t.size() - 1, static_cast<std::size_t>(q * (t.size() - 1) + 0.5))]; };
+  log.Info("frame time (" + que + ", " + std::to_string(t.size()) + " frames): median " + Ms(at(0.5)) + ", p95 " +
+           Ms(at(0.95)) + ", max " + Ms(t.back()));
+}
+
 int TakeScreenshot(Engine& engine, Sdl2Backend& backend, const AppOptions& options) {
   ManualClock* clock = engine.manualClock();
   const double dt = 1.0 / options.fps;
   const long frames = std::max(1L, std::lround(options.after * options.fps));
-  for (long i = 0; i < frames; ++i) {
+  for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
     clock->Advance(dt);
     engine.Step();
   }
@@ -41,9 +90,45 @@ int TakeScreenshot(Engine& engine, Sdl2Backend& backend, const AppOptions& optio
   return 0;
 }
 
+// Engine::Run's loop, with the time to the first presented frame and, when
+// asked, the work time of each frame (Step, without the sleep to the target
+// frame rate).
+void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj::time_point inicio) {
+  bool primero = false;
+  // Frames are timed after a warm-up that covers the screen's script
+  // reaching its board.
+  constexpr double kCalentamiento = 3;
+  std::vector<double> todos, pintados;
+  while (!engine.quitRequested()) {
+    const auto t0 = Reloj::now();
+    const long antes = backend.framesPainted();
+    engine.Step();
+    const auto t1 = Reloj::now();
+    if (!primero && backend.framesPainted() > 0) {
+      primero = true;
+      const double desdeExec = SegundosDesdeExec();
+      engine.logger().Info("first frame presented " + Ms(std::chrono::duration<double>(t1 - inicio).count()) +
+                           " after main started" + (desdeExec >= 0 ? ", " + Ms(desdeExec) + " after exec (10 ms ticks)" : ""));
+    }
+    if (options.measureFrames && engine.time() >= kCalentamiento) {
+      const double d = std::chrono::duration<double>(t1 - t0).count();
+      todos.push_back(d);
+      if (backend.framesPainted() > antes) pintados.push_back(d);
+      if (static_cast<int>(todos.size()) >= *options.measureFrames) {
+        LogPercentiles(engine.logger(), "every frame", todos);
+        LogPercentiles(engine.logger(), "frames painted", pintados);
+        engine.Quit();
+      }
+    }
+    if (const int fps = engine.targetFrameRate(); fps > 0)
+      std::this_thread::sleep_until(t0 + std::chrono::duration_cast<Reloj::duration>(std::chrono::duration<double>(1.0 / fps)));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto inicio = Reloj::now();
   std::string error;
   const std::optional<AppOptions> options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
@@ -61,22 +146,43 @@ int main(int argc, char** argv) {
   else
     clock = std::make_unique<RealClock>();
   Engine engine(std::move(clock));
-  engine.SetPreferences(std::make_unique<SqlitePreferenceStore>(engine.logger()));
+  const std::string open = options->open.value_or(options->demo ? "arcade:13" : "");
+  // Scripted screens and the demo start from a first start and leave the
+  // player's own progress alone.
+  if (IsPlainMenu(open) && !options->demo)
+    engine.SetPreferences(std::make_unique<SqlitePreferenceStore>(engine.logger()));
+  else
+    engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
   engine.SetTargetFrameRate(options->fps);
-  if (!OpenScreen(engine, options->open.value_or(""), error)) {
+  OpcionesPantalla pantalla;
+  pantalla.idioma = options->lang.value_or("");
+  pantalla.demo = options->demo;
+  if (!OpenScreen(engine, open, error, pantalla)) {
     std::fprintf(stderr, "puntos: %s\n", error.c_str());
     return 2;
   }
 
   std::unique_ptr<Sdl2Backend> backend = Sdl2Backend::Create(engine.logger(), {options->width, options->height});
   if (!backend) return 1;
+  backend->SetArt(std::make_unique<ArteJuego>());
   engine.SetBackend(backend.get());
+  // Sound before the scene starts its music; screenshots stay silent. No
+  // device: the output stays the silent one, after Open's log line.
+  std::unique_ptr<AudioOutput> salida;
+  if (!options->screenshot) salida = SdlAudioOutput::Open(engine.logger());
+  if (salida) engine.Service<AudioService>().SetOutput(std::move(salida));
 
   int status = 0;
   if (options->screenshot)
     status = TakeScreenshot(engine, *backend, *options);
   else
-    engine.Run();
+    Run(engine, *backend, *options, inicio);
   engine.SetBackend(nullptr);
+  // The device output goes before the window closes SDL.
+  engine.Service<AudioService>().SetOutput(std::make_unique<NullAudioOutput>());
+  backend.reset();
+  rusage uso{};
+  if (getrusage(RUSAGE_SELF, &uso) == 0)
+    engine.logger().Info("peak resident memory " + std::to_string(uso.ru_maxrss / 1024) + " MB");
   return status;
 }
