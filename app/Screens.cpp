@@ -56,11 +56,16 @@ void Construir(Scene& scene, const OpcionesPantalla& o, std::vector<Guion::Paso>
   if (!pasos.empty()) scene.CreateObject("Guion").AddComponent<Guion>(std::move(pasos));
 }
 
-// Plays until `parte` of the lines are drawn (or the match ends).
+// Plays until `parte` of the lines are drawn and some boxes are closed (or
+// the match ends).
 std::function<bool(Guion&)> HastaParte(double parte) {
   return [parte](Guion& g) {
     const int total = g.LineasTotales();
-    return total > 0 && static_cast<double>(total - static_cast<int>(g.LineasLibres().size())) >= parte * total;
+    if (total <= 0 || static_cast<double>(total - static_cast<int>(g.LineasLibres().size())) < parte * total)
+      return false;
+    int cajas = 0;
+    for (int k = 0; k < 4; ++k) cajas += g.escena().tablero->PuntosJugador[k];
+    return cajas >= 2;
   };
 }
 

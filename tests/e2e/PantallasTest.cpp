@@ -1,0 +1,188 @@
+// The screens the game opens on (--open): each one's script of taps reaches
+// what it promises on the manual clock, as the screenshots show it; and every
+// sprite id the scene names is one the game's art draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Screens.h"
+#include "app/arte/Dibujos.h"
+#include "tests/e2e/JuegoE2E.h"
+#include "platform/data/MemoryPreferenceStore.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+
+namespace puntos::testing {
+namespace {
+
+class Pantallas : public ::testing::Test {
+ protected:
+  // Opens the screen on a fresh engine and runs `segundos` of its script.
+  EscenaJuego Abrir(const std::string& open, double segundos, const std::string& idioma = "") {
+    captura_.reset();  // before the engine whose logger it holds
+    engine_ = std::make_unique<Engine>();
+    captura_ = std::make_unique<LogCapture>(engine_->logger());
+    engine_->SetScreenSize({540, 960});
+    engine_->Service<AudioService>().SetOutput(std::make_unique<RecordingAudioOutput>());
+    engine_->SetPreferences(std::make_unique<MemoryPreferenceStore>());
+    engine_->preferences().SetString("idiomaV2", "ES");
+    OpcionesPantalla o;
+    o.carpetaAssets = std::filesystem::path(PUNTOS_SOURCE_DIR) / "assets";
+    o.idioma = idioma;
+    std::string error;
+    EXPECT_TRUE(OpenScreen(*engine_, open, error, o)) << error;
+    engine_->Advance(segundos, 60);
+    EXPECT_FALSE(captura_->Contains("guion:")) << open;
+    EXPECT_FALSE(captura_->Contains("failed")) << open;
+    return ReferenciasEscenaJuego(engine_->scene());
+  }
+  static int Dibujadas(const Tablero& t) {
+    int n = 0;
+    for (const auto& fila : t.Puntos)
+      for (const auto& p : fila) n += p->EstaLadoActivo() + p->EstaArribaActivo();
+    return n;
+  }
+  static int Cajas(const Tablero& t) {
+    int n = 0;
+    for (int k = 0; k < 4; ++k) n += t.PuntosJugador[k];
+    return n;
+  }
+
+  // Presses and lets go of Escape, then a few frames.
+  void Atras() {
+    engine_->input().KeyDown(Key::Escape);
+    engine_->Advance(1.0 / 60, 60);
+    engine_->input().KeyUp(Key::Escape);
+    engine_->Advance(0.1, 60);
+  }
+
+  ~Pantallas() override { captura_.reset(); }
+
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<LogCapture> captura_;
+};
+
+TEST_F(Pantallas, EveryScreenOpensWithoutErrorAndAnUnknownOneIsRefused) {
+  for (const ScreenEntry& s : Screens()) {
+    const std::string open = s.name == "desafio" ? "desafio:1" : s.name == "multijugador" ? "multijugador:2" : s.name;
+    SCOPED_TRACE(open);
+    const EscenaJuego e = Abrir(open, 1);
+    ASSERT_TRUE(e.controlador);
+  }
+  Engine engine;
+  std::string error;
+  EXPECT_FALSE(OpenScreen(engine, "nada", error));
+  EXPECT_NE(error.find("unknown screen nada"), std::string::npos);
+  EXPECT_FALSE(OpenScreen(engine, "arcade:3", error));
+  EXPECT_FALSE(OpenScreen(engine, "arcade:x", error));
+  EXPECT_FALSE(OpenScreen(engine, "tienda:1", error));
+  EXPECT_FALSE(OpenScreen(engine, "multijugador:5", error));
+  OpcionesPantalla klingon;
+  klingon.idioma = "TLH";
+  EXPECT_FALSE(OpenScreen(engine, "menu", error, klingon));
+}
+
+TEST_F(Pantallas, ArcadeAndMultiplayerShowAMatchInProgressWithLinesAndBoxes) {
+  EscenaJuego e = Abrir("arcade:6", 20);
+  EXPECT_EQ(e.tablero->x, 6);
+  EXPECT_TRUE(e.marcador->activeInHierarchy());
+  EXPECT_FALSE(e.principal->activeInHierarchy());
+  EXPECT_GE(Dibujadas(*e.tablero), 0.45 * 60);
+  EXPECT_FALSE(e.finJuego->activeInHierarchy());
+
+  e = Abrir("multijugador:3:5", 20);
+  EXPECT_EQ(e.tablero->x, 5);
+  EXPECT_EQ(e.tablero->LimiteJugadores, 3);
+  EXPECT_GE(Dibujadas(*e.tablero), 0.5 * 40);
+  EXPECT_GT(Cajas(*e.tablero), 0);
+
+  e = Abrir("desafio:3", 20);
+  EXPECT_EQ(e.controlador->NivelActual, "3");
+  EXPECT_EQ(e.tablero->x, 7);
+  EXPECT_GE(Dibujadas(*e.tablero), 0.45 * 84);
+}
+
+TEST_F(Pantallas, TheEndScreenShowsThreeStarsAfterEveryBoxWon) {
+  const EscenaJuego e = Abrir("fin", 30);
+  ASSERT_TRUE(e.finJuego->activeInHierarchy());
+  EXPECT_EQ(e.tablero->PuntosJugador[0], 9);
+  EXPECT_TRUE(e.fin->Estrella1->activeSelf() && e.fin->Estrella2->activeSelf() && e.fin->Estrella3->activeSelf());
+}
+
+TEST_F(Pantallas, PanelsShowWhatTheirScreensPromise) {
+  EscenaJuego e = Abrir("desafios", 2);
+  ASSERT_TRUE(e.desafiosSeleccionar->activeInHierarchy());
+  int conEstrellas = 0, bloqueadas = 0;
+  for (std::size_t k = 0; k < e.desafiosSeleccionar->childCount(); ++k) {
+    const auto* b = e.desafiosSeleccionar->child(k).GetComponent<BotonNivelBloqueadoConEstrellas>();
+    if (!b || e.desafiosSeleccionar->child(k).destroying()) continue;
+    bloqueadas += b->BloqueadoImagen->owner().activeSelf();
+    conEstrellas += b->EstrellaImagen.at(0)->owner().activeSelf();
+  }
+  EXPECT_EQ(conEstrellas, 3);
+  EXPECT_EQ(bloqueadas, 2);
+
+  e = Abrir("tienda", 2);
+  EXPECT_TRUE(e.tienda->activeInHierarchy());
+  e = Abrir("lootbox", 2);
+  EXPECT_TRUE(e.lootBox->activeInHierarchy());
+  EXPECT_TRUE(e.menuCaja->Rewar->activeSelf());
+  e = Abrir("ajustes", 2, "AR");
+  EXPECT_TRUE(e.ajustes->activeInHierarchy());
+  EXPECT_EQ(engine_->preferences().GetString("idiomaV2", ""), "AR");
+  e = Abrir("menu", 1);
+  EXPECT_TRUE(e.principal->activeInHierarchy());
+}
+
+TEST_F(Pantallas, EscapeIsTheBackKey) {
+  EscenaJuego e = Abrir("tienda", 1);
+  ASSERT_TRUE(e.tienda->activeInHierarchy());
+  Atras();
+  EXPECT_FALSE(e.tienda->activeInHierarchy());
+  EXPECT_TRUE(e.principal->activeInHierarchy());
+  // On the main menu it asks before quitting.
+  Atras();
+  EXPECT_TRUE(e.despedida->activeInHierarchy());
+  Atras();
+  EXPECT_FALSE(e.despedida->activeInHierarchy());
+  EXPECT_FALSE(engine_->quitRequested());
+
+  // In a match: the pause and the main menu.
+  e = Abrir("arcade:5", 3);
+  ASSERT_TRUE(e.marcador->activeInHierarchy());
+  Atras();
+  EXPECT_TRUE(e.principal->activeInHierarchy());
+  EXPECT_TRUE(e.tablero->GamePlayPause);
+}
+
+TEST_F(Pantallas, EverySpriteIdOfTheSceneIsOneTheArtDraws) {
+  const EscenaJuego e = Abrir("menu", 0.1);
+  const auto& ids = arte::IdsDeDibujos();
+  const auto conocido = [&](const std::string& id) {
+    return id.empty() || std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
+  int vistos = 0;
+  for (SceneObject* o : engine_->scene().AllObjects(true)) {
+    for (const Sprite* s : o->GetComponents<Sprite>()) {
+      EXPECT_TRUE(conocido(s->sprite)) << o->name() << ": " << s->sprite;
+      ++vistos;
+    }
+    for (const Image* i : o->GetComponents<Image>()) {
+      EXPECT_TRUE(conocido(i->sprite)) << o->name() << ": " << i->sprite;
+      ++vistos;
+    }
+  }
+  EXPECT_GT(vistos, 100);
+  for (const std::string& id : e.heuristica->SpriteDificultad) EXPECT_TRUE(conocido(id)) << id;
+  // Skin looks are tinted in the art's own colour, which the art draws as white.
+  for (const std::string& skin : SkinsDelJuego()) {
+    const Color a = ColorDeSkin(skin), b = arte::ColorDeSkinArte(skin);
+    EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << skin;
+  }
+}
+
+}  // namespace
+}  // namespace puntos::testing
