@@ -103,13 +103,39 @@ class AjusteCelda final : public ComponentOf<AjusteCelda> {
   Ref<SceneObject> guiaArriba;
 
   void Start() override {
-    const Punto* punto = owner().GetComponent<Punto>();
+    Punto* punto = owner().GetComponent<Punto>();
     if (!punto) return;
     const float sx = punto->EscalaX, sy = punto->EscalaY;
+    // Dots a quarter of the spacing on large boards (at most the template's
+    // size), so that the lines between them stay readable on 13 x 13 and up;
+    // bars and face then run from dot edge to dot edge. The touch zones keep
+    // the length they have with the template's dots.
+    const float base = punto->desplazamientoBase;
+    const float lado = std::min(base, std::max(0.26f * std::min(sx, sy), 0.22f));
+    float largoZonaX = 1, largoZonaY = 1;
+    if (lado < base) {
+      if (SceneObject* dot = owner().FindChild("Punto")) dot->transform().localScale = {lado, lado, 1};
+      if (SceneObject* o = punto->Lado.Get()) {
+        o->transform().localScale.x = sx - lado;
+        o->transform().localPosition.x = sx / 2;
+      }
+      if (SceneObject* o = punto->Arriba.Get()) {
+        o->transform().localScale.y = sy - lado;
+        o->transform().localPosition.y = sy / 2;
+      }
+      if (SceneObject* o = punto->Completo.Get()) {
+        o->transform().localScale.x = sx - lado;
+        o->transform().localScale.y = sy - lado;
+        o->transform().localPosition.x = sx / 2;
+        o->transform().localPosition.y = sy / 2;
+      }
+      largoZonaX = (sx - base) / (sx - lado);
+      largoZonaY = (sy - base) / (sy - lado);
+    }
     // The Lado holder is scaled along x only, the Arriba holder along y only,
     // so sizes across a bar are world units here.
-    if (zonaLado) zonaLado->size = {1, sy / 2};
-    if (zonaArriba) zonaArriba->size = {sx / 2, 1};
+    if (zonaLado) zonaLado->size = {largoZonaX, sy / 2};
+    if (zonaArriba) zonaArriba->size = {sx / 2, largoZonaY};
     const float grosor = std::clamp(0.09f * std::min(sx, sy), 0.16f, 0.4f);
     for (const Ref<SceneObject>& look : punto->VisualLado)
       if (look) look->transform().localScale = {1, grosor, 1};
@@ -132,6 +158,28 @@ class AjusteCelda final : public ComponentOf<AjusteCelda> {
       if (guiaArriba) guiaArriba->SetActive(false);
       if (zonaArriba) zonaArriba->SetEnabled(false);
     }
+  }
+};
+
+// Keeps the turn indicator on the skin of the seat in turn during a match.
+// The controller moves it only in matches against the computer; in local
+// matches it would stay on the first seat.
+class IndicadorTurno final : public ComponentOf<IndicadorTurno> {
+ public:
+  Ref<Tablero> tablero;
+  Ref<JuegoPuntosYRayas> controlador;
+
+  void Update() override {
+    const Tablero* t = tablero.Get();
+    Punto* p = controlador ? controlador->JugadorActual.Get() : nullptr;
+    if (!t || !p || t->Puntos.empty() || t->VisualJugadorSeleccionada.empty()) return;
+    const std::string& id = t->VisualJugadorActual();
+    for (const Ref<SceneObject>& look : p->VisualCompleto) {
+      if (!look || !look->activeSelf()) continue;
+      const auto* spawn = look->GetComponent<ItemSpawnV2>();
+      if (spawn && spawn->Id == id) return;
+    }
+    p->PuntoCompleto(id);
   }
 };
 
@@ -638,6 +686,9 @@ void Constructor::Marcador() {
   c.JugadorActual = CeldaVista(turno);
   SceneObject& combo = Caja("Combo", o, 490, 310, 260, 90);
   ui.ComboText = TextoEn(combo, "x00", 64, kAcento, TextAlignment::Left, FontStyle::Bold);
+  auto& indicador = o.AddComponent<IndicadorTurno>();
+  indicador.tablero = e_.tablero;
+  indicador.controlador = e_.controlador;
 
   Boton("Marcador/Menu", Caja("Menu", o, kMargen + 40, 1600, 440, 140), "menu", false, kPapel, kTinta);
   Boton("Marcador/Reiniciar", Caja("Reiniciar", o, kAncho - kMargen - 480, 1600, 440, 140), "reiniciar", false,
@@ -772,11 +823,13 @@ void Constructor::Multijugador() {
 void Constructor::Tienda() {
   SceneObject& p = Panel("TiendaMenu");
   Titulo(p, "tienda");
-  Subtitulo(p, "aspectos", 200);
-  SceneObject& saldo = Elemento("Monedas", p, {1, 0}, {1, 0}, {-380, 280}, {-kMargen, 350});
+  Subtitulo(p, "aspectos");
+  SceneObject& saldo = Elemento("Monedas", p, {1, 0}, {1, 0}, {-300, kMargen}, {-kMargen, kMargen + 70});
+  Imagen(Caja("Moneda", saldo, 0, 5, 60, 60), "moneda", kOro);
   auto& saldoComp = p.AddComponent<SaldoMonedas>();
   saldoComp.inventario = e_.inventario;
-  saldoComp.etiqueta = TextoEn(saldo, "0", 56, kOro, TextAlignment::Right, FontStyle::Bold);
+  saldoComp.etiqueta = TextoEn(Elemento("Cifra", saldo, {0, 0}, {1, 1}, {70, 0}, {0, 0}), "0", 56, kOro,
+                               TextAlignment::Right, FontStyle::Bold);
   const std::vector<std::string>& skins = SkinsDelJuego();
   for (std::size_t k = 0; k < skins.size(); ++k) {
     const std::string& id = skins[k];
@@ -882,8 +935,9 @@ void Constructor::Ajustes() {
     Boton("Ajustes/Idioma" + idiomas[k].first, b, idiomas[k].second, true, kPapel, kTinta, kLetraPequena + 8);
   }
 
-  Traducido(Caja("VolumenPie", p, kMargen + 40, 1220, 400, 90), "volumen", kLetraBoton, kPapel, TextAlignment::Left);
-  SceneObject& barra = Caja("Volumen", p, 480, 1240, 520, 50);
+  // The bar gets a row of its own under its caption, which is long in some languages.
+  Traducido(Caja("VolumenPie", p, kMargen + 40, 1190, 900, 90), "volumen", kLetraBoton, kPapel, TextAlignment::Left);
+  SceneObject& barra = Caja("Volumen", p, kMargen + 40, 1295, kAncho - 2 * kMargen - 80, 50);
   Imagen(barra, "boton", kPizarraClara, true);
   Scrollbar& volumen = barra.AddComponent<Scrollbar>();
   SceneObject& mango = Relleno("Mango", barra);
@@ -892,7 +946,7 @@ void Constructor::Ajustes() {
   audio->v_SliderVolumen = volumen;
   for (int k = 0; k < 2; ++k) {
     const std::string nombre = k == 0 ? "Musica" : "Efectos";
-    const float y = 1340 + static_cast<float>(k) * 130;
+    const float y = 1380 + static_cast<float>(k) * 130;
     Traducido(Caja(nombre + "Pie", p, kMargen + 40, y, 400, 100), k == 0 ? "musica" : "efectos", kLetraBoton, kPapel,
               TextAlignment::Left);
     SceneObject& interruptor = Caja(nombre, p, 820, y + 10, 180, 80);
