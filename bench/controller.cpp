@@ -48,6 +48,21 @@ void MoveOnThirteen(benchmark::State& state, int linesBefore) {
   }
 }
 
+// Opening a 13 x 13 match: 169 cell copies with their looks, zones and
+// sounds, and the old board's cells freed at the end of the frame.
+void BM_OpenThirteen(benchmark::State& state) {
+  Engine engine;
+  engine.logger().SetSink({});
+  ConstruirEscenaJuego(engine.scene(), {.semilla = 7});
+  EscenaJuego escena = ReferenciasEscenaJuego(engine.scene());
+  engine.Advance(0.1, 60);
+  for (auto _ : state) {
+    escena.controlador->OnClickCrearTableroCuadrado(13);
+    engine.Step();
+  }
+}
+BENCHMARK(BM_OpenThirteen)->Unit(benchmark::kMillisecond);
+
 void BM_OponenteJuega_Empty13(benchmark::State& state) { MoveOnThirteen(state, 0); }
 void BM_OponenteJuega_Half13(benchmark::State& state) { MoveOnThirteen(state, 156); }
 BENCHMARK(BM_OponenteJuega_Empty13)->Unit(benchmark::kMicrosecond);
