@@ -14,6 +14,11 @@ Scene& Component::scene() const { return owner_->scene(); }
 Engine& Component::engine() const { return owner_->engine(); }
 Logger& Component::log() const { return engine().logger(); }
 
+void Component::SetEnabled(bool enabled) {
+  if (enabled && !enabled_ && owner_) owner_->scene().MarkStartPending();
+  enabled_ = enabled;
+}
+
 bool Component::destroyed() const { return destroyed_ || (owner_ && owner_->destroying()); }
 
 bool Component::IsActiveAndEnabled() const {

@@ -49,7 +49,7 @@ class Component : public Tracked {
   Logger& log() const;
 
   bool enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled);
   // Destroy() was called on it or its object.
   bool destroyed() const;
   // Enabled, and its object active in the hierarchy and not being destroyed.

@@ -52,6 +52,7 @@ SceneObject& Scene::Instantiate(const SceneObject& templ, SceneObject* parent) {
     ctx.RemapAll();
   }
   SceneObject& ref = *copy;
+  MarkStartPending();
   copy->parent_ = parent;
   if (parent) {
     parent->children_.push_back(std::move(copy));
@@ -201,7 +202,9 @@ std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
 }
 
 void Scene::StartPending() {
-  // Components added by a Start wait for the next frame.
+  if (!startPending_) return;
+  startPending_ = false;
+  // Components added by a Start wait for the next frame (they mark again).
   std::vector<Ref<Component>> pending;
   for (SceneObject* o : AllObjects(false)) {
     for (auto& c : o->components_) {

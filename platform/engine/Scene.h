@@ -69,6 +69,10 @@ class Scene {
 
   // Frame steps, run by the engine.
   void StartPending();
+  // Something may have become ready to start (a component added or enabled,
+  // an object activated or moved): the next StartPending looks again. Without
+  // it, StartPending skips the walk over every object.
+  void MarkStartPending() { startPending_ = true; }
   void UpdateAll();
 
  private:
@@ -79,6 +83,7 @@ class Scene {
   void Free(SceneObject& object);
 
   Engine& engine_;
+  bool startPending_ = true;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<SceneObject>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;

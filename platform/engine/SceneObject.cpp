@@ -23,6 +23,7 @@ void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   const bool wasActive = activeInHierarchy();
   active_ = active;
+  if (active) scene_->MarkStartPending();
   if (wasActive && !active) StopRoutinesBelow();
 }
 
@@ -80,11 +81,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     scene_->roots_.push_back(std::move(self));
   }
   if (keepWorld) transform_.SetPosition(world);
+  scene_->MarkStartPending();
   if (wasActive && !activeInHierarchy()) StopRoutinesBelow();
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  scene_->MarkStartPending();
   Component& c = *component;
   components_.push_back(std::move(component));
   c.awoken_ = true;
@@ -97,10 +100,16 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive) const {
   if (destroying_) return;
+  // Only this object's ancestors need a look; below it each child's own flag
+  // decides (walking up from every node made a frame cost depth x objects).
   if (!includeInactive && !activeInHierarchy()) return;
+  CollectBelow(out, includeInactive);
+}
+
+void SceneObject::CollectBelow(std::vector<SceneObject*>& out, bool includeInactive) const {
   out.push_back(const_cast<SceneObject*>(this));
   for (const auto& c : children_) {
-    if (includeInactive || c->active_) c->CollectSubtree(out, includeInactive);
+    if (!c->destroying_ && (includeInactive || c->active_)) c->CollectBelow(out, includeInactive);
   }
 }
 

@@ -111,6 +111,7 @@ class SceneObject final : public Tracked {
   void Send(Direction direction, std::string_view name, const MessageArg* arg, SendOptions options);
   void Attach(std::unique_ptr<Component> component);
   void CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive) const;
+  void CollectBelow(std::vector<SceneObject*>& out, bool includeInactive) const;
   void StopRoutinesBelow();
 
   Scene* scene_;

@@ -8,6 +8,11 @@ namespace puntos {
 
 std::unique_ptr<Sdl2Backend> Sdl2Backend::Create(Logger& logger, const Sdl2BackendOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of art
+  // With the CPU renderer asked for (SDL_RENDER_DRIVER=software), the window
+  // surface is presented without OpenGL too: otherwise SDL loads Mesa just to
+  // blit it, which doubled the start-up time and tripled the memory.
+  if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver && SDL_strcasecmp(driver, "software") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     logger.Error(std::string("SDL cannot start its video: ") + SDL_GetError());
     return nullptr;

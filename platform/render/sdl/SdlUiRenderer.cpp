@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "platform/render/sdl/SdlTextLayout.h"
 #include "platform/ui/Button.h"
@@ -29,19 +30,19 @@ const Color kCheckOn = Color::FromRgb(0x0072B2);
 const Color kCheckOff = Color::FromRgb(0xDADCE0);
 const Color kHandle = Color::FromRgb(0xF4F1EA);
 
-// The nearest Canvas's sort order, or false when the object is under no
-// Canvas or under a disabled one.
-bool SortOrderOf(const SceneObject& o, int& order) {
-  const Canvas* nearest = nullptr;
-  for (const SceneObject* at = &o; at; at = at->parent()) {
-    for (const Canvas* c : at->GetComponents<Canvas>()) {
-      if (!c->enabled()) return false;
-      if (!nearest) nearest = c;
-    }
+// The objects active in the hierarchy that are under a Canvas, each with the
+// sort order of its nearest Canvas, in hierarchy order. One walk from the
+// roots: asking every object for its Canvas ancestors each frame cost more
+// than the drawing. A disabled Canvas hides everything below it.
+void CollectUiObjects(const SceneObject& o, std::optional<int> order,
+                      std::vector<std::pair<const SceneObject*, int>>& out) {
+  if (!o.activeSelf() || o.destroying()) return;
+  for (const Canvas* c : o.GetComponents<Canvas>()) {
+    if (!c->enabled()) return;
+    order = c->sortOrder;
   }
-  if (!nearest) return false;
-  order = nearest->sortOrder;
-  return true;
+  if (order) out.emplace_back(&o, *order);
+  for (std::size_t i = 0; i < o.childCount(); ++i) CollectUiObjects(o.child(i), order, out);
 }
 
 // How the widgets on and above an object change its look.
@@ -129,9 +130,9 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
   };
   std::vector<Caret> carets;
 
-  for (SceneObject* o : scene.AllObjects(false)) {
-    int order = 0;
-    if (o->destroying() || !SortOrderOf(*o, order)) continue;
+  std::vector<std::pair<const SceneObject*, int>> ui;
+  for (std::size_t r = 0; r < scene.rootCount(); ++r) CollectUiObjects(scene.root(r), std::nullopt, ui);
+  for (const auto& [o, order] : ui) {
     const RectTransform* rt = o->GetComponent<RectTransform>();
     if (!rt) continue;
     const float alpha = CanvasGroup::AlphaAt(*o);
