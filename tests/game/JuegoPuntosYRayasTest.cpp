@@ -164,7 +164,7 @@ TEST_F(JuegoPuntosYRayasTest, NoComputerMoveInMultiplayerOrOnlineMatches) {
   Empezar();
   const struct {
     const char* nombre;
-    void (JuegoPuntosYRayas::*abrir)(std::int32_t);
+    std::function<void(JuegoPuntosYRayas&, std::int32_t)> abrir;
     Modo modo;
   } casos[] = {
       {"multijugador", &JuegoPuntosYRayas::OnClickCrearTableroCuadradoMultijugador, Modo::Multijugador},
@@ -172,7 +172,7 @@ TEST_F(JuegoPuntosYRayasTest, NoComputerMoveInMultiplayerOrOnlineMatches) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    (controlador->*c.abrir)(4);
+    c.abrir(*controlador, 4);
     engine.Step();
     EXPECT_EQ(controlador->ModoJuegoActual, c.modo);
     const std::string indicador = SkinMostrado(*controlador->JugadorActual);
