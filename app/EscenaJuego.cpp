@@ -1,4 +1,5 @@
 #include "app/EscenaJuego.h"
+#include "app/EscenaOnline.h"
 
 #include <algorithm>
 #include <array>
@@ -1245,6 +1246,7 @@ void Constructor::Construir() {
   Despedida();
   Anuncios();
   Enlazar();
+  ConstruirEscenaOnline(s_, e_);  // the online components and panels (app/EscenaOnline.h)
   s_.CreateObject("Escena").AddComponent<ReferenciasEscena>().escena = e_;
   auto& atras = s_.CreateObject("TeclaAtras").AddComponent<TeclaAtras>();
   atras.botones = e_.botones;

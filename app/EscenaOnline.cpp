@@ -1,0 +1,485 @@
+#include "app/EscenaOnline.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "Tavix/audio/botonConSonidoV1.h"
+#include "Tavix/idioma/textoIdiomaV2.h"
+#include "Tavix/ui/UiDialogo.h"
+#include "Tavix/ui/menu.h"
+#include "Tavix/ui/menuV2.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace puntos {
+
+namespace {
+
+// The look and feel of the other panels (app/EscenaJuego.cpp).
+const Color kPizarra = Color::FromRgb(0x1E2433);
+const Color kPizarraClara = Color::FromRgb(0x2E3650);
+const Color kPapel = Color::FromRgb(0xF4F1EA);
+const Color kTinta = Color::FromRgb(0x2B2F3A);
+const Color kGris = Color::FromRgb(0x9AA0A6);
+const Color kAcento = Color::FromRgb(0xE69F00);
+
+constexpr float kAncho = 1080;
+constexpr float kMargen = 43;
+constexpr float kLetraTitulo = 100;
+constexpr float kLetraBoton = 64;
+constexpr float kLetraPequena = 44;
+
+// A panel whose root stays active (so that by-name messages reach it) and
+// whose content child is switched on by "showMenu" / "show" and off by
+// "hideMenu" / "hide": the yes/no dialog is opened by name, and the animated
+// panel of no network announces its opening with "show".
+class ContenidoPorMensajes final : public ComponentOf<ContenidoPorMensajes> {
+ public:
+  ContenidoPorMensajes() {
+    receive("showMenu", &ContenidoPorMensajes::Mostrar);
+    receive("show", &ContenidoPorMensajes::Mostrar);
+    receive("hideMenu", &ContenidoPorMensajes::Ocultar);
+    receive("hide", &ContenidoPorMensajes::Ocultar);
+  }
+  Ref<SceneObject> contenido;
+  void Mostrar() {
+    if (contenido) contenido->SetActive(true);
+  }
+  void Ocultar() {
+    if (contenido) contenido->SetActive(false);
+  }
+};
+
+void Mostrar(const Ref<SceneObject>& panel) {
+  SceneObject* p = panel.Get();
+  if (!p) return;
+  if (menuV2* m = p->GetComponent<menuV2>())
+    m->showMenu();
+  else
+    p->SetActive(true);
+}
+void Ocultar(const Ref<SceneObject>& panel) {
+  SceneObject* p = panel.Get();
+  if (!p) return;
+  if (menuV2* m = p->GetComponent<menuV2>())
+    m->hideMenu();
+  else
+    p->SetActive(false);
+}
+
+// On the identity object: resumes the previous session when the game starts,
+// and opens the profile once a sign-in the player asked for succeeded (the
+// identity client announces every published token as "VerificarIdFirebase").
+class SesionOnline final : public ComponentOf<SesionOnline> {
+ public:
+  SesionOnline() { receive("VerificarIdFirebase", &SesionOnline::VerificarIdFirebase); }
+
+  Ref<Component> identidad;  // the FirebaseLoginBackEnd
+  Ref<SceneObject> inicioSesion;
+  Ref<SceneObject> registro;
+  Ref<SceneObject> perfil;
+  // Set when the player opens the sign-in panel; the next token opens the profile.
+  bool abrirPerfil = false;
+
+  FirebaseLoginBackEnd* login() const { return static_cast<FirebaseLoginBackEnd*>(identidad.Get()); }
+  bool HaIniciadoSesion() const {
+    const FirebaseLoginBackEnd* l = login();
+    return l && l->user && l->user->haIniciadoSesion();
+  }
+
+  void Start() override {
+    if (FirebaseLoginBackEnd* l = login()) l->verificarSesionAnterior();
+  }
+
+  void VerificarIdFirebase(const std::string& token) {
+    if (token.empty() || !abrirPerfil) return;
+    abrirPerfil = false;
+    Ocultar(inicioSesion);
+    Ocultar(registro);
+    Mostrar(perfil);
+  }
+};
+
+class ReferenciasOnline final : public ComponentOf<ReferenciasOnline> {
+ public:
+  EscenaOnline escena;
+};
+
+class ConstructorOnline {
+ public:
+  ConstructorOnline(Scene& scene, EscenaJuego& escena) : s_(scene), e_(escena) {}
+
+  void Construir();
+
+ private:
+  // The building blocks of the other panels.
+  SceneObject& Elemento(const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax, Vec2 desdeMin,
+                        Vec2 desdeMax) {
+    SceneObject& o = s_.CreateObject(nombre, &padre);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.anchorMin = anclaMin;
+    rt.anchorMax = anclaMax;
+    rt.offsetMin = desdeMin;
+    rt.offsetMax = desdeMax;
+    return o;
+  }
+  SceneObject& Centrada(const std::string& nombre, SceneObject& padre, float y, float ancho, float alto) {
+    return Elemento(nombre, padre, {0.5f, 0}, {0.5f, 0}, {-ancho / 2, y}, {ancho / 2, y + alto});
+  }
+  SceneObject& Fila(const std::string& nombre, SceneObject& padre, float y, float alto) {
+    return Elemento(nombre, padre, {0, 0}, {1, 0}, {kMargen, y}, {-kMargen, y + alto});
+  }
+  SceneObject& Relleno(const std::string& nombre, SceneObject& padre) {
+    return Elemento(nombre, padre, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  }
+  Image& Imagen(SceneObject& o, const std::string& sprite, Color color, bool recibeToques = false) {
+    auto& img = o.AddComponent<Image>(sprite);
+    img.color = color;
+    img.raycastTarget = recibeToques;
+    return img;
+  }
+  Text& TextoEn(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
+                FontStyle estilo) {
+    auto& t = o.AddComponent<Text>(texto);
+    t.fontSize = letra;
+    t.color = color;
+    t.alignment = alineacion;
+    t.fontStyle = estilo;
+    t.raycastTarget = false;
+    return t;
+  }
+  Text& Traducido(SceneObject& o, const std::string& id, float letra, Color color,
+                  TextAlignment alineacion = TextAlignment::Center, FontStyle estilo = FontStyle::Regular) {
+    Text& t = TextoEn(o, "", letra, color, alineacion, estilo);
+    o.AddComponent<textoIdiomaV2>(id).texto = t;
+    return t;
+  }
+  // Long titles (whole sentences in some languages) take a smaller letter.
+  Text& Titulo(SceneObject& panel, const std::string& id, float y = 110, float letra = kLetraTitulo) {
+    return Traducido(Fila("Titulo", panel, y, 150), id, letra, kPapel, TextAlignment::Center, FontStyle::Bold);
+  }
+  Button& Pulsador(SceneObject& o) {
+    Button& b = o.AddComponent<Button>();
+    o.AddComponent<AudioSource>();
+    o.AddComponentWith<botonConSonidoV1>([](botonConSonidoV1& c) { c.usarCoolDown = false; });
+    return b;
+  }
+  Button& Boton(const std::string& clave, SceneObject& o, const std::string& texto, bool literal, Color fondo,
+                Color letra, float tamano = kLetraBoton) {
+    Imagen(o, "boton", fondo, true);
+    Button& b = Pulsador(o);
+    SceneObject& etiqueta = Relleno("Etiqueta", o);
+    if (literal)
+      TextoEn(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
+    else
+      Traducido(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
+    e_.botones[clave] = b;
+    return b;
+  }
+  Button& BotonGrande(const std::string& panel, SceneObject& padre, const std::string& nombre, const std::string& id,
+                      float y, Color fondo = kPapel, Color letra = kTinta) {
+    return Boton(panel + "/" + nombre, Centrada(nombre, padre, y, 840, 140), id, false, fondo, letra);
+  }
+  Button& Volver(const std::string& panel, SceneObject& padre) {
+    return BotonGrande(panel, padre, "Volver", "volver", 1700, kPizarraClara, kPapel);
+  }
+  void Al(const std::string& clave, std::function<void()> accion) {
+    const auto it = e_.botones.find(clave);
+    if (it == e_.botones.end() || !it->second) throw std::logic_error("EscenaOnline: no button " + clave);
+    it->second->onClick.AddListener(std::move(accion));
+  }
+  // A simple panel filling the canvas, opaque to touches.
+  SceneObject& Panel(const std::string& nombre) {
+    SceneObject& o = Relleno(nombre, *lienzo_);
+    o.AddComponent<menuV2>();
+    Imagen(o, "", kPizarra, true);
+    return o;
+  }
+  // A caption and under it a text entry with its label, at `y`.
+  InputField& Campo(SceneObject& panel, const std::string& nombre, const std::string& id, float y,
+                    InputContentType tipo = InputContentType::Standard) {
+    Traducido(Centrada(nombre + "Pie", panel, y, 840, 80), id, kLetraPequena + 4, kGris, TextAlignment::Left);
+    SceneObject& o = Centrada(nombre, panel, y + 85, 840, 120);
+    Imagen(o, "boton", kPapel, true);
+    InputField& campo = o.AddComponent<InputField>();
+    campo.contentType = tipo;
+    SceneObject& texto = Elemento("Texto", o, {0, 0}, {1, 1}, {30, 0}, {-30, 0});
+    campo.textComponent = TextoEn(texto, "", kLetraBoton, kTinta, TextAlignment::Left, FontStyle::Regular);
+    return campo;
+  }
+
+  void Componentes();
+  void Identidad();
+  void InicioSesion();
+  void Registro();
+  void Recuperar();
+  void Perfil();
+  void ErrorSesion();
+  void SinInternet();
+  void DialogoOnline();
+  void BotonPrincipal();
+  void Enlazar();
+
+  Scene& s_;
+  EscenaJuego& e_;
+  EscenaOnline o_;
+  SceneObject* lienzo_ = nullptr;
+  SesionOnline* sesion_ = nullptr;
+};
+
+void ConstructorOnline::Componentes() {
+  SceneObject& juego = *e_.juego;
+  o_.servidor = juego.AddComponent<ControladorOnlinePuntosYCajas>();
+  o_.juegoOnline = juego.AddComponent<JuegoOnlinePuntosYCajas>();
+  o_.servidor->TableroJuego = e_.tablero;
+  o_.juegoOnline->_Tablero = e_.tablero;
+  o_.juegoOnline->Servidor = o_.servidor;
+  o_.juegoOnline->JuegoOffline = e_.controlador;
+}
+
+void ConstructorOnline::Identidad() {
+  SceneObject& identidad = s_.CreateObject("Identidad");
+  FirebaseLoginBackEnd& login = identidad.AddComponent<FirebaseLoginBackEnd>();
+  o_.identidad.Reset(static_cast<Component*>(&login));
+  o_.vista = identidad.AddComponent<FirebaseWebAuthUserTavixView>();
+  sesion_ = &identidad.AddComponent<SesionOnline>();
+  sesion_->identidad = o_.identidad;
+  login.MenuFirebase = o_.vista;
+}
+
+void ConstructorOnline::InicioSesion() {
+  SceneObject& p = Panel("InicioSesionMenu");
+  Titulo(p, "iniciarSesion");
+  o_.correo = Campo(p, "Correo", "correo", 330, InputContentType::Email);
+  o_.contrasena = Campo(p, "Contrasena", "contrasena", 580, InputContentType::Password);
+  BotonGrande("InicioSesion", p, "Entrar", "iniciarSesion", 880, kAcento);
+  BotonGrande("InicioSesion", p, "Registro", "registrarse", 1050);
+  BotonGrande("InicioSesion", p, "Anonimo", "anonimo", 1220);
+  Boton("InicioSesion/Olvide", Centrada("Olvide", p, 1390, 840, 140), "olvideContrasena", false, kPizarraClara, kPapel,
+        kLetraPequena + 8);
+  Volver("InicioSesion", p);
+  o_.inicioSesion = p;
+  FirebaseLoginBackEnd& login = *o_.login();
+  login.InicioSessionMenu = p;
+  login.UsuarioInputField = o_.correo;
+  login.PasswordInputField = o_.contrasena;
+}
+
+void ConstructorOnline::Registro() {
+  SceneObject& p = Panel("RegistroMenu");
+  Titulo(p, "registrarse");
+  FirebaseLoginBackEnd& login = *o_.login();
+  login.NombreInputField = Campo(p, "Nombre", "nombre", 290);
+  login.ApellidoInputField = Campo(p, "Apellido", "apellido", 520);
+  login.UsuarioRegistroInputField = Campo(p, "Correo", "correo", 750, InputContentType::Email);
+  login.PasswordRegistroInputField = Campo(p, "Contrasena", "contrasena", 980, InputContentType::Password);
+  BotonGrande("Registro", p, "Crear", "registrarse", 1260, kAcento);
+  Volver("Registro", p);
+  o_.registro = p;
+  login.RegistroMenu = p;
+}
+
+void ConstructorOnline::Recuperar() {
+  SceneObject& p = Panel("RecuperarMenu");
+  Titulo(p, "olvideContrasena", 110, kLetraBoton + 8);
+  FirebaseLoginBackEnd& login = *o_.login();
+  login.ResetPasswordInputField = Campo(p, "Correo", "correo", 400, InputContentType::Email);
+  BotonGrande("Recuperar", p, "Enviar", "enviar", 720, kAcento);
+  Volver("Recuperar", p);
+  o_.recuperar = p;
+  login.ResetPasswordMenu = p;
+}
+
+void ConstructorOnline::Perfil() {
+  SceneObject& p = Panel("PerfilMenu");
+  Titulo(p, "cuenta");
+  FirebaseWebAuthUserTavixView& vista = *o_.vista;
+  vista.DisplayName = TextoEn(Fila("Nombre", p, 400, 110), "", kLetraBoton, kPapel, TextAlignment::Center,
+                              FontStyle::Bold);
+  vista.Email = TextoEn(Fila("Correo", p, 520, 90), "", kLetraPequena + 4, kGris, TextAlignment::Center,
+                        FontStyle::Regular);
+  BotonGrande("Perfil", p, "Jugar", "partidaEnLinea", 800, kAcento);
+  // Only one of the two is offered: sign in while signed out, sign out while signed in.
+  vista.LoginIn = BotonGrande("Perfil", p, "IniciarSesion", "iniciarSesion", 970);
+  vista.LoginOut = BotonGrande("Perfil", p, "CerrarSesion", "cerrarSesion", 970);
+  Volver("Perfil", p);
+  o_.perfil = p;
+}
+
+void ConstructorOnline::ErrorSesion() {
+  SceneObject& p = Panel("ErrorSesionMenu");
+  Titulo(p, "error", 500);
+  o_.error = TextoEn(Fila("Mensaje", p, 700, 400), "", kLetraPequena + 8, kPapel, TextAlignment::Center,
+                     FontStyle::Regular);
+  BotonGrande("ErrorSesion", p, "Aceptar", "aceptar", 1200, kAcento);
+  o_.errorSesion = p;
+  o_.login()->LoginErrorMenuGO = p;
+  o_.login()->ErrorText = o_.error;
+}
+
+void ConstructorOnline::SinInternet() {
+  // The animated panel without an animation: its root stays on, its content
+  // follows the panel's "show" / "hide".
+  SceneObject& raiz = Relleno("SinInternetMenu", *lienzo_);
+  menu& panel = raiz.AddComponent<menu>();
+  SceneObject& p = Relleno("Contenido", raiz);
+  Imagen(p, "", kPizarra, true);
+  Titulo(p, "sinConexion", 640, kLetraBoton + 8);
+  Traducido(Fila("Pregunta", p, 820, 140), "errorRed", kLetraBoton, kGris);
+  BotonGrande("SinInternet", p, "Aceptar", "aceptar", 1100, kAcento);
+  raiz.AddComponent<ContenidoPorMensajes>().contenido = p;
+  p.SetActive(false);
+  o_.sinInternet = raiz;
+  o_.login()->NoInternetMenu = panel;
+}
+
+void ConstructorOnline::DialogoOnline() {
+  // Opened by name ("showMenu"), so its root stays on.
+  SceneObject& raiz = Relleno("DialogoOnlineMenu", *lienzo_);
+  SceneObject& p = Relleno("Contenido", raiz);
+  Imagen(p, "", Color{0.05f, 0.06f, 0.09f, 0.92f}, true);
+  SceneObject& tarjeta = Centrada("Tarjeta", p, 560, kAncho - 2 * kMargen, 760);
+  Imagen(tarjeta, "boton", kPizarraClara, true);
+  UiDialogo& vista = raiz.AddComponent<UiDialogo>();
+  vista.tituloText = TextoEn(Fila("Titulo", tarjeta, 40, 150), "", kLetraBoton + 8, kPapel, TextAlignment::Center,
+                             FontStyle::Bold);
+  vista.tituloDescripcion = TextoEn(Fila("Descripcion", tarjeta, 210, 200), "", kLetraPequena + 8, kGris,
+                                    TextAlignment::Center, FontStyle::Regular);
+  const float ancho = (kAncho - 2 * kMargen - 3 * 40) / 2;
+  vista.SiButton = Boton("DialogoOnline/Si", Elemento("Si", tarjeta, {0, 0}, {0, 0}, {40, 520}, {40 + ancho, 680}),
+                         "Si", true, kAcento, kTinta);
+  vista.NoButton = Boton("DialogoOnline/No",
+                         Elemento("No", tarjeta, {0, 0}, {0, 0}, {80 + ancho, 520}, {80 + 2 * ancho, 680}), "No",
+                         true, kPapel, kTinta);
+  raiz.AddComponent<ContenidoPorMensajes>().contenido = p;
+  p.SetActive(false);
+  Dialogo& dialogo = s_.CreateObject("DialogoOnline").AddComponent<Dialogo>();
+  dialogo.dialogoMenu = vista;
+  o_.dialogo = dialogo;
+  o_.dialogoPanel = raiz;
+  o_.juegoOnline->DialogoServidor = dialogo;
+}
+
+void ConstructorOnline::BotonPrincipal() {
+  // Six stacked buttons where five were: a little closer and lower, so that
+  // the row of icons keeps its place.
+  SceneObject& principal = *e_.principal;
+  const char* orden[] = {"Arcade", "Desafios", "Multijugador", "Online", "Tienda", "LootBox"};
+  BotonGrande("Principal", principal, "Online", "Online", 0, kPapel);
+  for (int k = 0; k < 6; ++k) {
+    auto* rt = e_.Boton(std::string("Principal/") + orden[k]).owner().GetComponent<RectTransform>();
+    const float y = 430 + static_cast<float>(k) * 150;
+    rt->offsetMin.y = y;
+    rt->offsetMax.y = y + 130;
+  }
+}
+
+void ConstructorOnline::Enlazar() {
+  const Ref<Component> identidad = o_.identidad;
+  const Ref<JuegoOnlinePuntosYCajas> online = o_.juegoOnline;
+  Ref<SesionOnline> sesion;
+  sesion = *sesion_;
+  const EscenaOnline o = o_;
+
+  // Signed in: the online match's accept dialog; signed out: the sign-in panel.
+  const auto jugarEnLinea = [online, sesion, o] {
+    SesionOnline* s = sesion.Get();
+    if (!s) return;
+    if (s->HaIniciadoSesion()) {
+      if (JuegoOnlinePuntosYCajas* j = online.Get()) {
+        j->OnClickBuscarOponenteOnline();
+        j->NuevoJuegoEncontrado("");
+      }
+      return;
+    }
+    s->abrirPerfil = true;
+    Mostrar(o.inicioSesion);
+  };
+  Al("Principal/Online", jugarEnLinea);
+
+  Al("InicioSesion/Entrar", [identidad] {
+    if (auto* l = static_cast<FirebaseLoginBackEnd*>(identidad.Get())) l->IniciarSession();
+  });
+  Al("InicioSesion/Registro", [o] { Mostrar(o.registro); });
+  Al("InicioSesion/Anonimo", [identidad] {
+    if (auto* l = static_cast<FirebaseLoginBackEnd*>(identidad.Get())) l->RegistroAnonimo();
+  });
+  Al("InicioSesion/Olvide", [o] { Mostrar(o.recuperar); });
+  Al("InicioSesion/Volver", [o, sesion] {
+    if (SesionOnline* s = sesion.Get()) s->abrirPerfil = false;
+    Ocultar(o.inicioSesion);
+  });
+
+  Al("Registro/Crear", [identidad] {
+    if (auto* l = static_cast<FirebaseLoginBackEnd*>(identidad.Get())) l->Registro();
+  });
+  Al("Registro/Volver", [o] { Ocultar(o.registro); });
+
+  Al("Recuperar/Enviar", [identidad] {
+    if (auto* l = static_cast<FirebaseLoginBackEnd*>(identidad.Get())) l->OnClickForgotPasswordReset();
+  });
+  Al("Recuperar/Volver", [o] { Ocultar(o.recuperar); });
+
+  Al("ErrorSesion/Aceptar", [o] { Ocultar(o.errorSesion); });
+  Al("SinInternet/Aceptar", [o] {
+    if (SceneObject* r = o.sinInternet.Get())
+      if (menu* m = r->GetComponent<menu>()) m->hideMenu();
+  });
+
+  Al("Perfil/Jugar", jugarEnLinea);
+  Al("Perfil/IniciarSesion", [o, sesion] {
+    if (SesionOnline* s = sesion.Get()) s->abrirPerfil = true;
+    Mostrar(o.inicioSesion);
+  });
+  // Signing out forgets the session and the stored e-mail and password.
+  Al("Perfil/CerrarSesion", [identidad] {
+    auto* l = static_cast<FirebaseLoginBackEnd*>(identidad.Get());
+    if (!l) return;
+    l->CerrarSessionBackEnd();
+    l->CerrarSesion();
+  });
+  Al("Perfil/Volver", [o] { Ocultar(o.perfil); });
+
+  // The dialog answers the match flow itself; a yes also clears the
+  // account panels off the board.
+  Al("DialogoOnline/Si", [o] {
+    Ocultar(o.perfil);
+    Ocultar(o.inicioSesion);
+  });
+}
+
+void ConstructorOnline::Construir() {
+  if (!e_.juego || !e_.lienzo || !e_.principal) throw std::logic_error("EscenaOnline: the game scene is not built");
+  lienzo_ = &e_.lienzo->owner();
+  Componentes();
+  Identidad();
+  // Drawing order: later is on top and takes the touch first.
+  Perfil();
+  InicioSesion();
+  Registro();
+  Recuperar();
+  DialogoOnline();
+  SinInternet();
+  ErrorSesion();
+  sesion_->inicioSesion = o_.inicioSesion;
+  sesion_->registro = o_.registro;
+  sesion_->perfil = o_.perfil;
+  BotonPrincipal();
+  Enlazar();
+  s_.CreateObject("EscenaOnline").AddComponent<ReferenciasOnline>().escena = o_;
+}
+
+}  // namespace
+
+void ConstruirEscenaOnline(Scene& scene, EscenaJuego& escena) { ConstructorOnline(scene, escena).Construir(); }
+
+EscenaOnline ReferenciasEscenaOnline(const Scene& scene) {
+  if (const auto* refs = scene.FindComponent<ReferenciasOnline>(true)) return refs->escena;
+  return {};
+}
+
+}  // namespace puntos

@@ -1,0 +1,69 @@
+#pragma once
+// Online play in the authored game scene, added to it by ConstruirEscenaJuego
+// once every other panel exists:
+//  - on "Juego": ControladorOnlinePuntosYCajas (the game server's client, at
+//    its default address) and JuegoOnlinePuntosYCajas (the online match
+//    flow), which find the board and the game controller there;
+//  - "Identidad": FirebaseLoginBackEnd with FirebaseWebAuthUserTavixView and
+//    a component that resumes the previous session when the game starts
+//    (verificarSesionAnterior) and opens the profile after a sign-in asked
+//    for by the player;
+//  - panels on the canvas, in the look of the other panels: sign-in (e-mail,
+//    password; sign in, sign up, anonymous, forgot password), sign-up,
+//    password reset, profile (display name, e-mail; play online, sign out),
+//    the sign-in error (message and OK), no network, and the yes/no dialog
+//    that accepts an online match;
+//  - "Principal/Online" in the main menu, between multiplayer and the store:
+//    signed out it opens the sign-in panel, signed in it asks the accept
+//    dialog of the online match.
+//
+// Buttons are registered in EscenaJuego::botones: "Principal/Online",
+// "InicioSesion/Entrar", "InicioSesion/Registro", "InicioSesion/Anonimo",
+// "InicioSesion/Olvide", "InicioSesion/Volver", "Registro/Crear",
+// "Registro/Volver", "Recuperar/Enviar", "Recuperar/Volver",
+// "ErrorSesion/Aceptar", "SinInternet/Aceptar", "Perfil/Jugar",
+// "Perfil/IniciarSesion", "Perfil/CerrarSesion", "Perfil/Volver",
+// "DialogoOnline/Si", "DialogoOnline/No".
+
+#include "Tavix/identidad/FirebaseLoginBackEnd.h"
+#include "Tavix/identidad/FirebaseWebAuthUserTavixView.h"
+#include "Tavix/ui/Dialogo.h"
+#include "app/EscenaJuego.h"
+#include "game/online/ControladorOnlinePuntosYCajas.h"
+#include "game/online/JuegoOnlinePuntosYCajas.h"
+#include "platform/ui/InputField.h"
+
+namespace puntos {
+
+// Adds the online components, the identity object and the online panels to
+// the scene `escena` describes, and registers their buttons in it.
+void ConstruirEscenaOnline(Scene& scene, EscenaJuego& escena);
+
+// What the tests and the app reach of online play in the scene.
+struct EscenaOnline {
+  Ref<ControladorOnlinePuntosYCajas> servidor;
+  Ref<JuegoOnlinePuntosYCajas> juegoOnline;
+  Ref<Dialogo> dialogo;
+  // The identity client, held as a component: its field Token hides the
+  // engine's token that a Ref<FirebaseLoginBackEnd> would need.
+  Ref<Component> identidad;
+  FirebaseLoginBackEnd* login() const { return static_cast<FirebaseLoginBackEnd*>(identidad.Get()); }
+  Ref<FirebaseWebAuthUserTavixView> vista;
+
+  Ref<SceneObject> inicioSesion;
+  Ref<SceneObject> registro;
+  Ref<SceneObject> recuperar;
+  Ref<SceneObject> perfil;
+  Ref<SceneObject> errorSesion;
+  Ref<SceneObject> sinInternet;  // shown while its content child is active
+  Ref<SceneObject> dialogoPanel;  // shown while its content child is active
+
+  Ref<InputField> correo;
+  Ref<InputField> contrasena;
+  Ref<Text> error;
+};
+
+// The online references of the built scene (empty when it holds none).
+EscenaOnline ReferenciasEscenaOnline(const Scene& scene);
+
+}  // namespace puntos
