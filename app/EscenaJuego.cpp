@@ -1,5 +1,6 @@
 #include "app/EscenaJuego.h"
 #include "app/EscenaOnline.h"
+#include "app/PiezasEscena.h"
 
 #include <algorithm>
 #include <array>
@@ -46,21 +47,10 @@ namespace {
 
 // ---------------------------------------------------------------- look and feel
 
-const Color kPizarra = Color::FromRgb(0x1E2433);
-const Color kPizarraClara = Color::FromRgb(0x2E3650);
-const Color kPapel = Color::FromRgb(0xF4F1EA);
-const Color kTinta = Color::FromRgb(0x2B2F3A);
-const Color kGris = Color::FromRgb(0x9AA0A6);
-const Color kAcento = Color::FromRgb(0xE69F00);
+// The palette and type sizes shared with the other builders: app/PiezasEscena.h.
+using namespace estilo;
 const Color kBlanco = Color::FromRgb(0xFFFFFF);
 const Color kOro = Color::FromRgb(0xF0C419);
-
-// Reference pixels of the 1080 x 1920 canvas.
-constexpr float kAncho = 1080;
-constexpr float kMargen = 43;  // 4 % of the width
-constexpr float kLetraTitulo = 100;  // about 5 % of the height, so eight languages fit a line
-constexpr float kLetraBoton = 64;    // about 3.5 %
-constexpr float kLetraPequena = 44;  // never under 2.2 %
 
 // World: the board spans -7..7; the card a little more; the camera shows
 // kMedioAnchoVisible on each side of the centre.
@@ -307,136 +297,18 @@ class ReferenciasEscena final : public ComponentOf<ReferenciasEscena> {
 
 // ---------------------------------------------------------------- building blocks
 
-class Constructor {
+// The scene's references, made before the building blocks that fill them.
+struct EscenaEnConstruccion {
+  EscenaJuego escena_;
+};
+
+class Constructor : private EscenaEnConstruccion, private PiezasEscena {
  public:
-  Constructor(Scene& scene, const OpcionesEscena& opciones) : s_(scene), opciones_(opciones) {}
+  Constructor(Scene& scene, const OpcionesEscena& opciones) : PiezasEscena(scene, escena_), opciones_(opciones) {}
 
   void Construir();
 
  private:
-  // UI pieces, in reference pixels from the parent's top-left corner.
-  SceneObject& Elemento(const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax, Vec2 desdeMin,
-                        Vec2 desdeMax) {
-    SceneObject& o = s_.CreateObject(nombre, &padre);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchorMin = anclaMin;
-    rt.anchorMax = anclaMax;
-    rt.offsetMin = desdeMin;
-    rt.offsetMax = desdeMax;
-    return o;
-  }
-  SceneObject& Caja(const std::string& nombre, SceneObject& padre, float x, float y, float ancho, float alto) {
-    return Elemento(nombre, padre, {0, 0}, {0, 0}, {x, y}, {x + ancho, y + alto});
-  }
-  // A box centred horizontally in the parent.
-  SceneObject& Centrada(const std::string& nombre, SceneObject& padre, float y, float ancho, float alto) {
-    return Elemento(nombre, padre, {0.5f, 0}, {0.5f, 0}, {-ancho / 2, y}, {ancho / 2, y + alto});
-  }
-  SceneObject& Relleno(const std::string& nombre, SceneObject& padre) {
-    return Elemento(nombre, padre, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  }
-  Image& Imagen(SceneObject& o, const std::string& sprite, Color color, bool recibeToques = false) {
-    auto& img = o.AddComponent<Image>(sprite);
-    img.color = color;
-    img.raycastTarget = recibeToques;
-    return img;
-  }
-  Text& TextoEn(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
-                FontStyle estilo) {
-    auto& t = o.AddComponent<Text>(texto);
-    t.fontSize = letra;
-    t.color = color;
-    t.alignment = alineacion;
-    t.fontStyle = estilo;
-    t.raycastTarget = false;
-    return t;
-  }
-  // A label filling `o` with the translated text of `id`.
-  Text& Traducido(SceneObject& o, const std::string& id, float letra, Color color,
-                  TextAlignment alineacion = TextAlignment::Center, FontStyle estilo = FontStyle::Regular) {
-    Text& t = TextoEn(o, "", letra, color, alineacion, estilo);
-    // The label is set here so that a refresh works before the label starts.
-    o.AddComponent<textoIdiomaV2>(id).texto = t;
-    return t;
-  }
-  Text& Titulo(SceneObject& panel, const std::string& id, float y = 110) {
-    SceneObject& o = Elemento("Titulo", panel, {0, 0}, {1, 0}, {kMargen, y}, {-kMargen, y + 150});
-    return Traducido(o, id, kLetraTitulo, kPapel, TextAlignment::Center, FontStyle::Bold);
-  }
-  // A line under the title, for the longer explanations.
-  Text& Subtitulo(SceneObject& panel, const std::string& id, float y = 265) {
-    SceneObject& o = Elemento("Subtitulo", panel, {0, 0}, {1, 0}, {kMargen, y}, {-kMargen, y + 80});
-    return Traducido(o, id, kLetraPequena + 4, kGris);
-  }
-
-  // A button: background, widget and a label (translated id, or literal text
-  // when `literal`), registered under "<panel>/<nombre>".
-  Button& Boton(const std::string& clave, SceneObject& o, const std::string& texto, bool literal, Color fondo,
-                Color letra, float tamano = kLetraBoton) {
-    Imagen(o, "boton", fondo, true);
-    Button& b = Pulsador(o);
-    SceneObject& etiqueta = Relleno("Etiqueta", o);
-    if (literal)
-      TextoEn(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
-    else
-      Traducido(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
-    e_.botones[clave] = b;
-    return b;
-  }
-  // A button widget that clicks when pressed.
-  Button& Pulsador(SceneObject& o) {
-    Button& b = o.AddComponent<Button>();
-    o.AddComponent<AudioSource>();
-    o.AddComponentWith<botonConSonidoV1>([](botonConSonidoV1& c) { c.usarCoolDown = false; });
-    return b;
-  }
-  // A large stacked button of a menu.
-  Button& BotonGrande(const std::string& panel, SceneObject& padre, const std::string& nombre, const std::string& id,
-                      float y, Color fondo = kPapel, Color letra = kTinta) {
-    SceneObject& o = Centrada(nombre, padre, y, 840, 140);
-    return Boton(panel + "/" + nombre, o, id, false, fondo, letra);
-  }
-  Button& Volver(const std::string& panel, SceneObject& padre) {
-    return BotonGrande(panel, padre, "Volver", "volver", 1700, kPizarraClara, kPapel);
-  }
-  // Adds a listener to a registered button.
-  void Al(const std::string& clave, std::function<void()> accion) {
-    const auto it = e_.botones.find(clave);
-    if (it == e_.botones.end() || !it->second) throw std::logic_error("EscenaJuego: no button " + clave);
-    it->second->onClick.AddListener(std::move(accion));
-  }
-
-  // A simple panel filling the canvas, with an opaque background that keeps
-  // touches from the board below.
-  // `antes` adds components that must start with the scene even though the
-  // panel is closed.
-  SceneObject& Panel(const std::string& nombre, Color fondo = kPizarra,
-                     const std::function<void(SceneObject&)>& antes = {}) {
-    SceneObject& o = Relleno(nombre, *lienzo_);
-    if (antes) antes(o);
-    // Then the panel, so that a closed panel's other components start only once it is shown.
-    o.AddComponent<menuV2>();
-    Imagen(o, "", fondo, true);
-    return o;
-  }
-
-  static void Mostrar(const Ref<SceneObject>& panel) {
-    SceneObject* p = panel.Get();
-    if (!p) return;
-    if (menuV2* m = p->GetComponent<menuV2>())
-      m->showMenu();
-    else
-      p->SetActive(true);
-  }
-  static void Ocultar(const Ref<SceneObject>& panel) {
-    SceneObject* p = panel.Get();
-    if (!p) return;
-    if (menuV2* m = p->GetComponent<menuV2>())
-      m->hideMenu();
-    else
-      p->SetActive(false);
-  }
-
   // A cell view in the UI that only shows a box face (turn indicator, seat
   // previews, loot-box reward): one Image look per skin.
   Punto& CeldaVista(SceneObject& o) {
@@ -493,10 +365,7 @@ class Constructor {
   // Binds every button to its operation, once every panel exists.
   void Enlazar();
 
-  Scene& s_;
   const OpcionesEscena& opciones_;
-  EscenaJuego e_;
-  SceneObject* lienzo_ = nullptr;
   std::vector<Ref<Text>> textosDificultad_;
   std::vector<Ref<Image>> iconosDificultad_;
 };

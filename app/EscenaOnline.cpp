@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/PiezasEscena.h"
 #include "Tavix/audio/botonConSonidoV1.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "Tavix/ui/UiDialogo.h"
@@ -19,19 +20,7 @@ namespace puntos {
 
 namespace {
 
-// The look and feel of the other panels (app/EscenaJuego.cpp).
-const Color kPizarra = Color::FromRgb(0x1E2433);
-const Color kPizarraClara = Color::FromRgb(0x2E3650);
-const Color kPapel = Color::FromRgb(0xF4F1EA);
-const Color kTinta = Color::FromRgb(0x2B2F3A);
-const Color kGris = Color::FromRgb(0x9AA0A6);
-const Color kAcento = Color::FromRgb(0xE69F00);
-
-constexpr float kAncho = 1080;
-constexpr float kMargen = 43;
-constexpr float kLetraTitulo = 100;
-constexpr float kLetraBoton = 64;
-constexpr float kLetraPequena = 44;
+using namespace estilo;
 
 // A panel whose root stays active (so that by-name messages reach it) and
 // whose content child is switched on by "showMenu" / "show" and off by
@@ -53,23 +42,6 @@ class ContenidoPorMensajes final : public ComponentOf<ContenidoPorMensajes> {
     if (contenido) contenido->SetActive(false);
   }
 };
-
-void Mostrar(const Ref<SceneObject>& panel) {
-  SceneObject* p = panel.Get();
-  if (!p) return;
-  if (menuV2* m = p->GetComponent<menuV2>())
-    m->showMenu();
-  else
-    p->SetActive(true);
-}
-void Ocultar(const Ref<SceneObject>& panel) {
-  SceneObject* p = panel.Get();
-  if (!p) return;
-  if (menuV2* m = p->GetComponent<menuV2>())
-    m->hideMenu();
-  else
-    p->SetActive(false);
-}
 
 // On the identity object: resumes the previous session when the game starts,
 // and opens the profile once a sign-in the player asked for succeeded (the
@@ -98,9 +70,9 @@ class SesionOnline final : public ComponentOf<SesionOnline> {
   void VerificarIdFirebase(const std::string& token) {
     if (token.empty() || !abrirPerfil) return;
     abrirPerfil = false;
-    Ocultar(inicioSesion);
-    Ocultar(registro);
-    Mostrar(perfil);
+    PiezasEscena::Ocultar(inicioSesion);
+    PiezasEscena::Ocultar(registro);
+    PiezasEscena::Mostrar(perfil);
   }
 };
 
@@ -109,96 +81,13 @@ class ReferenciasOnline final : public ComponentOf<ReferenciasOnline> {
   EscenaOnline escena;
 };
 
-class ConstructorOnline {
+class ConstructorOnline : private PiezasEscena {
  public:
-  ConstructorOnline(Scene& scene, EscenaJuego& escena) : s_(scene), e_(escena) {}
+  ConstructorOnline(Scene& scene, EscenaJuego& escena) : PiezasEscena(scene, escena) {}
 
   void Construir();
 
  private:
-  // The building blocks of the other panels.
-  SceneObject& Elemento(const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax, Vec2 desdeMin,
-                        Vec2 desdeMax) {
-    SceneObject& o = s_.CreateObject(nombre, &padre);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchorMin = anclaMin;
-    rt.anchorMax = anclaMax;
-    rt.offsetMin = desdeMin;
-    rt.offsetMax = desdeMax;
-    return o;
-  }
-  SceneObject& Centrada(const std::string& nombre, SceneObject& padre, float y, float ancho, float alto) {
-    return Elemento(nombre, padre, {0.5f, 0}, {0.5f, 0}, {-ancho / 2, y}, {ancho / 2, y + alto});
-  }
-  SceneObject& Fila(const std::string& nombre, SceneObject& padre, float y, float alto) {
-    return Elemento(nombre, padre, {0, 0}, {1, 0}, {kMargen, y}, {-kMargen, y + alto});
-  }
-  SceneObject& Relleno(const std::string& nombre, SceneObject& padre) {
-    return Elemento(nombre, padre, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  }
-  Image& Imagen(SceneObject& o, const std::string& sprite, Color color, bool recibeToques = false) {
-    auto& img = o.AddComponent<Image>(sprite);
-    img.color = color;
-    img.raycastTarget = recibeToques;
-    return img;
-  }
-  Text& TextoEn(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
-                FontStyle estilo) {
-    auto& t = o.AddComponent<Text>(texto);
-    t.fontSize = letra;
-    t.color = color;
-    t.alignment = alineacion;
-    t.fontStyle = estilo;
-    t.raycastTarget = false;
-    return t;
-  }
-  Text& Traducido(SceneObject& o, const std::string& id, float letra, Color color,
-                  TextAlignment alineacion = TextAlignment::Center, FontStyle estilo = FontStyle::Regular) {
-    Text& t = TextoEn(o, "", letra, color, alineacion, estilo);
-    o.AddComponent<textoIdiomaV2>(id).texto = t;
-    return t;
-  }
-  // Long titles (whole sentences in some languages) take a smaller letter.
-  Text& Titulo(SceneObject& panel, const std::string& id, float y = 110, float letra = kLetraTitulo) {
-    return Traducido(Fila("Titulo", panel, y, 150), id, letra, kPapel, TextAlignment::Center, FontStyle::Bold);
-  }
-  Button& Pulsador(SceneObject& o) {
-    Button& b = o.AddComponent<Button>();
-    o.AddComponent<AudioSource>();
-    o.AddComponentWith<botonConSonidoV1>([](botonConSonidoV1& c) { c.usarCoolDown = false; });
-    return b;
-  }
-  Button& Boton(const std::string& clave, SceneObject& o, const std::string& texto, bool literal, Color fondo,
-                Color letra, float tamano = kLetraBoton) {
-    Imagen(o, "boton", fondo, true);
-    Button& b = Pulsador(o);
-    SceneObject& etiqueta = Relleno("Etiqueta", o);
-    if (literal)
-      TextoEn(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
-    else
-      Traducido(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
-    e_.botones[clave] = b;
-    return b;
-  }
-  Button& BotonGrande(const std::string& panel, SceneObject& padre, const std::string& nombre, const std::string& id,
-                      float y, Color fondo = kPapel, Color letra = kTinta) {
-    return Boton(panel + "/" + nombre, Centrada(nombre, padre, y, 840, 140), id, false, fondo, letra);
-  }
-  Button& Volver(const std::string& panel, SceneObject& padre) {
-    return BotonGrande(panel, padre, "Volver", "volver", 1700, kPizarraClara, kPapel);
-  }
-  void Al(const std::string& clave, std::function<void()> accion) {
-    const auto it = e_.botones.find(clave);
-    if (it == e_.botones.end() || !it->second) throw std::logic_error("EscenaOnline: no button " + clave);
-    it->second->onClick.AddListener(std::move(accion));
-  }
-  // A simple panel filling the canvas, opaque to touches.
-  SceneObject& Panel(const std::string& nombre) {
-    SceneObject& o = Relleno(nombre, *lienzo_);
-    o.AddComponent<menuV2>();
-    Imagen(o, "", kPizarra, true);
-    return o;
-  }
   // A caption and under it a text entry with its label, at `y`.
   InputField& Campo(SceneObject& panel, const std::string& nombre, const std::string& id, float y,
                     InputContentType tipo = InputContentType::Standard) {
@@ -224,10 +113,7 @@ class ConstructorOnline {
   void BotonPrincipal();
   void Enlazar();
 
-  Scene& s_;
-  EscenaJuego& e_;
   EscenaOnline o_;
-  SceneObject* lienzo_ = nullptr;
   SesionOnline* sesion_ = nullptr;
 };
 

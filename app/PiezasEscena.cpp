@@ -1,0 +1,141 @@
+#include "app/PiezasEscena.h"
+
+#include <stdexcept>
+
+#include "Tavix/audio/botonConSonidoV1.h"
+#include "Tavix/idioma/textoIdiomaV2.h"
+#include "Tavix/ui/menuV2.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace puntos {
+
+using namespace estilo;
+
+SceneObject& PiezasEscena::Elemento(const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax,
+                                    Vec2 desdeMin, Vec2 desdeMax) {
+  SceneObject& o = s_.CreateObject(nombre, &padre);
+  auto& rt = o.AddComponent<RectTransform>();
+  rt.anchorMin = anclaMin;
+  rt.anchorMax = anclaMax;
+  rt.offsetMin = desdeMin;
+  rt.offsetMax = desdeMax;
+  return o;
+}
+
+SceneObject& PiezasEscena::Caja(const std::string& nombre, SceneObject& padre, float x, float y, float ancho,
+                                float alto) {
+  return Elemento(nombre, padre, {0, 0}, {0, 0}, {x, y}, {x + ancho, y + alto});
+}
+
+SceneObject& PiezasEscena::Centrada(const std::string& nombre, SceneObject& padre, float y, float ancho, float alto) {
+  return Elemento(nombre, padre, {0.5f, 0}, {0.5f, 0}, {-ancho / 2, y}, {ancho / 2, y + alto});
+}
+
+SceneObject& PiezasEscena::Fila(const std::string& nombre, SceneObject& padre, float y, float alto) {
+  return Elemento(nombre, padre, {0, 0}, {1, 0}, {kMargen, y}, {-kMargen, y + alto});
+}
+
+SceneObject& PiezasEscena::Relleno(const std::string& nombre, SceneObject& padre) {
+  return Elemento(nombre, padre, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+}
+
+Image& PiezasEscena::Imagen(SceneObject& o, const std::string& sprite, Color color, bool recibeToques) {
+  auto& img = o.AddComponent<Image>(sprite);
+  img.color = color;
+  img.raycastTarget = recibeToques;
+  return img;
+}
+
+Text& PiezasEscena::TextoEn(SceneObject& o, const std::string& texto, float letra, Color color,
+                            TextAlignment alineacion, FontStyle estiloLetra) {
+  auto& t = o.AddComponent<Text>(texto);
+  t.fontSize = letra;
+  t.color = color;
+  t.alignment = alineacion;
+  t.fontStyle = estiloLetra;
+  t.raycastTarget = false;
+  return t;
+}
+
+Text& PiezasEscena::Traducido(SceneObject& o, const std::string& id, float letra, Color color,
+                              TextAlignment alineacion, FontStyle estiloLetra) {
+  Text& t = TextoEn(o, "", letra, color, alineacion, estiloLetra);
+  // The label is set here so that a refresh works before the label starts.
+  o.AddComponent<textoIdiomaV2>(id).texto = t;
+  return t;
+}
+
+Text& PiezasEscena::Titulo(SceneObject& panel, const std::string& id, float y, float letra) {
+  return Traducido(Fila("Titulo", panel, y, 150), id, letra, kPapel, TextAlignment::Center, FontStyle::Bold);
+}
+
+Text& PiezasEscena::Subtitulo(SceneObject& panel, const std::string& id, float y) {
+  return Traducido(Fila("Subtitulo", panel, y, 80), id, kLetraPequena + 4, kGris);
+}
+
+Button& PiezasEscena::Boton(const std::string& clave, SceneObject& o, const std::string& texto, bool literal,
+                            Color fondo, Color letra, float tamano) {
+  Imagen(o, "boton", fondo, true);
+  Button& b = Pulsador(o);
+  SceneObject& etiqueta = Relleno("Etiqueta", o);
+  if (literal)
+    TextoEn(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
+  else
+    Traducido(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
+  e_.botones[clave] = b;
+  return b;
+}
+
+Button& PiezasEscena::Pulsador(SceneObject& o) {
+  Button& b = o.AddComponent<Button>();
+  o.AddComponent<AudioSource>();
+  o.AddComponentWith<botonConSonidoV1>([](botonConSonidoV1& c) { c.usarCoolDown = false; });
+  return b;
+}
+
+Button& PiezasEscena::BotonGrande(const std::string& panel, SceneObject& padre, const std::string& nombre,
+                                  const std::string& id, float y, Color fondo, Color letra) {
+  return Boton(panel + "/" + nombre, Centrada(nombre, padre, y, 840, 140), id, false, fondo, letra);
+}
+
+Button& PiezasEscena::Volver(const std::string& panel, SceneObject& padre) {
+  return BotonGrande(panel, padre, "Volver", "volver", 1700, kPizarraClara, kPapel);
+}
+
+void PiezasEscena::Al(const std::string& clave, std::function<void()> accion) {
+  const auto it = e_.botones.find(clave);
+  if (it == e_.botones.end() || !it->second) throw std::logic_error("EscenaJuego: no button " + clave);
+  it->second->onClick.AddListener(std::move(accion));
+}
+
+SceneObject& PiezasEscena::Panel(const std::string& nombre, Color fondo,
+                                 const std::function<void(SceneObject&)>& antes) {
+  SceneObject& o = Relleno(nombre, *lienzo_);
+  if (antes) antes(o);
+  // Then the panel, so that a closed panel's other components start only once it is shown.
+  o.AddComponent<menuV2>();
+  Imagen(o, "", fondo, true);
+  return o;
+}
+
+void PiezasEscena::Mostrar(const Ref<SceneObject>& panel) {
+  SceneObject* p = panel.Get();
+  if (!p) return;
+  if (menuV2* m = p->GetComponent<menuV2>())
+    m->showMenu();
+  else
+    p->SetActive(true);
+}
+
+void PiezasEscena::Ocultar(const Ref<SceneObject>& panel) {
+  SceneObject* p = panel.Get();
+  if (!p) return;
+  if (menuV2* m = p->GetComponent<menuV2>())
+    m->hideMenu();
+  else
+    p->SetActive(false);
+}
+
+}  // namespace puntos
