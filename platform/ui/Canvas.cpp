@@ -1,12 +1,17 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
 float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0) return 1;
-  return engine().screenSize().x / referenceResolution.x;
+  const Vec2 screen = engine().screenSize();
+  const float byWidth = screen.x / referenceResolution.x;
+  if (scaleMode == CanvasScaleMode::MatchWidth || referenceResolution.y <= 0) return byWidth;
+  return std::min(byWidth, screen.y / referenceResolution.y);
 }
 
 Rect Canvas::screenRect() const {

@@ -14,18 +14,25 @@
 // width; anchors stay fractions of the parent, so edges and stretching follow
 // the real screen. A phone-like 1080 x 1920 UI then keeps its proportions
 // across the width of any window; a taller or shorter window shows more or
-// less reference height. Without a reference resolution offsets are screen
-// pixels (scale 1).
+// less reference height. With scaleMode MatchByShape the canvas matches the
+// width in windows narrower than the reference's shape and the height in
+// wider ones (scale = the smaller of the two ratios), so the whole reference
+// rectangle always shows: a landscape window gets more reference width, not
+// less height. Without a reference resolution offsets are screen pixels
+// (scale 1).
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Rect.h"
 
 namespace puntos {
 
+enum class CanvasScaleMode { MatchWidth, MatchByShape };
+
 class Canvas final : public ComponentOf<Canvas> {
  public:
   int sortOrder = 0;
   Vec2 referenceResolution{0, 0};  // width 0: no scaling
+  CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidth;
 
   // Screen pixels per reference pixel (1 without a reference resolution).
   float scaleFactor() const;

@@ -2,7 +2,8 @@
 // A text label: the text, its font size, colour and alignment inside the
 // element's RectTransform. With richText on, colour tags in the text
 // ("<color=#RRGGBB>…</color>", see RichText.h) colour parts of it; runs()
-// gives what to draw. Drawing is the renderer's business.
+// gives what to draw. Drawing is the renderer's business; the size it draws
+// at and where the lines break come from FitText.
 
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ class Text final : public ComponentOf<Text, Graphic> {
   TextAlignment alignment = TextAlignment::TopLeft;
   FontStyle fontStyle = FontStyle::Regular;
   bool richText = true;
+  // Text that does not fit its rectangle at fontSize is drawn smaller, down
+  // to minFontSize (0: never smaller), and wraps at spaces when `wrap` is on;
+  // what still does not fit is cut at the rectangle's edges (see TextFit.h).
+  float minFontSize = 0;
+  bool wrap = false;
 
   // The text cut into coloured runs: by its tags when richText is on, else
   // one run of the whole text in `color`.

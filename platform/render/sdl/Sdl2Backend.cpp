@@ -80,6 +80,7 @@ void Sdl2Backend::UpdateSizes(Engine& engine) {
 }
 
 void Sdl2Backend::PollEvents(Engine& engine) {
+  Attach(engine);
   UpdateSizes(engine);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -114,7 +115,13 @@ void Sdl2Backend::Render(Engine& engine) {
   parts_->text.EndFrame();
 }
 
+void Sdl2Backend::Attach(Engine& engine) {
+  TextMeasurement& m = engine.Service<TextMeasurement>();
+  if (&m.measurer() != parts_->measurer.get()) m.Use(parts_->measurer);
+}
+
 std::optional<RgbaImage> Sdl2Backend::Capture(Engine& engine) {
+  Attach(engine);
   UpdateSizes(engine);
   const DrawList list = Collect(engine);
   parts_->painter.Paint(list);

@@ -29,6 +29,7 @@
 #include "platform/render/sdl/SdlInputMapper.h"
 #include "platform/render/sdl/SdlPainter.h"
 #include "platform/render/sdl/SdlTextCache.h"
+#include "platform/render/sdl/SdlTextMeasurer.h"
 #include "platform/render/sdl/SdlUiRenderer.h"
 #include "platform/render/sdl/SdlWorldRenderer.h"
 #include "platform/render/sdl/SpriteArt.h"
@@ -50,6 +51,10 @@ class Sdl2Backend final : public Backend {
 
   void PollEvents(Engine& engine) override;
   void Render(Engine& engine) override;
+
+  // Makes the engine's layout measure text with this backend's fonts (done
+  // by PollEvents and Capture; call it to lay out before the first frame).
+  void Attach(Engine& engine);
 
   // Draws the current state of the engine and returns the pixels.
   std::optional<RgbaImage> Capture(Engine& engine);
@@ -73,9 +78,17 @@ class Sdl2Backend final : public Backend {
   // What holds fonts and textures; freed before the renderer.
   struct Parts {
     Parts(Logger& logger, SDL_Renderer& renderer)
-        : fonts(logger), text(renderer, fonts), world(text), ui(text), painter(renderer, text) {}
+        : fonts(logger),
+          text(renderer, fonts),
+          measurer(std::make_shared<SdlTextMeasurer>(text)),
+          world(text),
+          ui(text),
+          painter(renderer, text) {}
+    ~Parts() { measurer->Detach(); }
     SdlFonts fonts;
     SdlTextCache text;
+    // Shared with the engine's TextMeasurement, which may outlive this.
+    std::shared_ptr<SdlTextMeasurer> measurer;
     SdlWorldRenderer world;
     SdlUiRenderer ui;
     SdlPainter painter;

@@ -37,6 +37,23 @@ int SdlTextCache::LineSkip(FontStyle style, int pixels) {
   return font ? TTF_FontLineSkip(font) : pixels;
 }
 
+int SdlTextCache::Width(std::string_view text, FontStyle style, int pixels, bool rightToLeft) {
+  if (text.empty()) return 0;
+  Key key{std::string(text), style, pixels, rightToLeft};
+  if (auto it = entries_.find(key); it != entries_.end()) return it->second.width;
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  int width = 0;
+  if (TTF_Font* font = fonts_.Get(style, pixels)) {
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, rightToLeft ? "Arab" : "Latn");
+    int h = 0;
+    if (TTF_SizeUTF8(font, std::get<0>(key).c_str(), &width, &h) != 0) width = 0;
+  }
+  if (widths_.size() > 50000) widths_.clear();
+  widths_.emplace(std::move(key), width);
+  return width;
+}
+
 const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, FontStyle style, int pixels, bool rightToLeft) {
   Key key{std::string(text), style, pixels, rightToLeft};
   auto it = entries_.find(key);

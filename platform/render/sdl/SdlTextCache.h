@@ -49,6 +49,10 @@ class SdlTextCache {
   const Entry& Get(std::string_view text, FontStyle style, int pixels, bool rightToLeft);
   // The face's line height and ascent-to-descent height at a size.
   int LineSkip(FontStyle style, int pixels);
+  // The width Get would give the line, measured without rendering it (the
+  // layout asks many sizes of a label to fit it). Widths are kept until
+  // there are many of them.
+  int Width(std::string_view text, FontStyle style, int pixels, bool rightToLeft);
 
   // Frees what was not used lately; call once per drawn frame.
   void EndFrame();
@@ -62,6 +66,7 @@ class SdlTextCache {
   SDL_Renderer& renderer_;
   SdlFonts& fonts_;
   std::map<Key, Entry, std::less<>> entries_;
+  std::map<Key, int, std::less<>> widths_;
   long frame_ = 0;
 };
 

@@ -97,7 +97,27 @@ Vec2 AlignmentFactors(TextAlignment a) {
   return {(i % 3) * 0.5f, (i / 3) * 0.5f};
 }
 
+// The line's pieces in visual order, left to right.
+std::vector<Piece> PiecesOf(const std::vector<TextRun>& line) {
+  bool rtlLine = false;
+  for (const TextRun& r : line) rtlLine = rtlLine || ContainsArabic(r.text);
+  std::vector<Piece> pieces;
+  if (rtlLine) {
+    pieces = SplitByDirection(line);
+    std::reverse(pieces.begin(), pieces.end());
+  } else {
+    for (const TextRun& r : line) pieces.push_back({r.text, r.color, false});
+  }
+  return pieces;
+}
+
 }  // namespace
+
+float LineWidth(SdlTextCache& cache, const std::vector<TextRun>& line, FontStyle style, int pixels) {
+  float width = 0;
+  for (const Piece& p : PiecesOf(line)) width += static_cast<float>(cache.Width(p.text, style, pixels, p.rightToLeft));
+  return width;
+}
 
 TextLayout LayOutText(SdlTextCache& cache, const std::vector<TextRun>& runs, FontStyle style, int pixels,
                       const Rect& box, TextAlignment alignment) {

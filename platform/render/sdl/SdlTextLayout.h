@@ -27,6 +27,9 @@ struct TextLayout {
   float lineHeight = 0;
 };
 
+// The width LayOutText gives one line (no line breaks) of these runs.
+float LineWidth(SdlTextCache& cache, const std::vector<TextRun>& line, FontStyle style, int pixels);
+
 TextLayout LayOutText(SdlTextCache& cache, const std::vector<TextRun>& runs, FontStyle style, int pixels,
                       const Rect& box, TextAlignment alignment);
 

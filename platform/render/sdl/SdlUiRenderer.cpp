@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Toggle.h"
 
 namespace puntos {
@@ -150,16 +151,24 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         }
         items.push_back({order, std::move(d)});
       } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
-        const int pixels = static_cast<int>(std::lround(text->fontSize * rt->scaleFactor()));
-        if (pixels <= 0) continue;
-        std::vector<TextRun> runs = text->runs();
+        if (std::lround(text->fontSize * rt->scaleFactor()) <= 0) continue;
+        FittedText fitted = FitText(measurer_, *text, rect, rt->scaleFactor());
+        const int pixels = fitted.pixels;
+        std::vector<TextRun> runs = std::move(fitted.runs);
         // Labels keep their colour while pressed, so they stay readable on the darkened face.
         WidgetLook labelLook = look;
         labelLook.pressed = false;
         for (TextRun& run : runs) run.color = Styled(run.color, labelLook, alpha);
         TextLayout layout = LayOutText(text_, runs, text->fontStyle, pixels, rect,
                                        text->alignment);
-        for (const DrawCommand& d : layout.commands) items.push_back({order, d});
+        for (DrawCommand& d : layout.commands) {
+          // What does not fit even at the label's smallest size is cut at its edges.
+          if (!fitted.fits) {
+            d.clipped = true;
+            d.clip = rect;
+          }
+          items.push_back({order, std::move(d)});
+        }
         layout.commands.clear();
         layouts[text] = std::move(layout);
       } else if (const auto* toggle = dynamic_cast<const Toggle*>(&c)) {

@@ -8,7 +8,9 @@
 // Looks:
 //  - Image: its sprite (same art ids as the world), colour times the
 //    enclosing CanvasGroups' alpha, horizontal fill as a clip.
-//  - Text: its rich-text runs, aligned; bold by its fontStyle.
+//  - Text: its rich-text runs, aligned; bold by its fontStyle; shrunk and
+//    wrapped to fit its rectangle (FitText), and cut at its edges when it
+//    cannot fit.
 //  - Widgets (Button, Toggle, Scrollbar, InputField) tint everything on and
 //    below them: images darker while pressed (labels keep their colour),
 //    everything dimmed and greyed while not interactable. A pressed Button's
@@ -21,18 +23,20 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/sdl/DrawList.h"
 #include "platform/render/sdl/SdlTextCache.h"
+#include "platform/render/sdl/SdlTextMeasurer.h"
 
 namespace puntos {
 
 class SdlUiRenderer {
  public:
-  explicit SdlUiRenderer(SdlTextCache& text) : text_(text) {}
+  explicit SdlUiRenderer(SdlTextCache& text) : text_(text), measurer_(text) {}
 
   // Appends the UI's commands; `time` (engine seconds) makes the caret blink.
   void Collect(const Scene& scene, double time, DrawList& out);
 
  private:
   SdlTextCache& text_;
+  SdlTextMeasurer measurer_;  // fits labels exactly as the layout measured them
 };
 
 }  // namespace puntos
