@@ -4,25 +4,24 @@
 // that skin (PuntoCompleto of the Punto on the same object, when there is one);
 // mounting a number and unmounting do nothing. The loot-box reward is shown
 // this way.
-//
-// FIXME: the kit's mounting interface IPuntoDeMontaje does not exist yet; once it
-// does, this class implements it with these three operations in this order.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/montaje/IPuntoDeMontaje.h"
 
 namespace puntos {
 
-class AdaptadorPuntoDemontajeAPunto final : public ComponentOf<AdaptadorPuntoDemontajeAPunto> {
+class AdaptadorPuntoDemontajeAPunto final : public ComponentOf<AdaptadorPuntoDemontajeAPunto>,
+                                            public IPuntoDeMontaje {
  public:
   // Shows the box of the Punto on this object in skin `id`.
-  void montar(const std::string& id);
+  void montar(const std::string& id) override;
   // Does nothing.
-  void montar(std::int32_t id);
+  void montar(std::int32_t id) override;
   // Does nothing.
-  void desmontar();
+  void desmontar() override;
 };
 
 }  // namespace puntos

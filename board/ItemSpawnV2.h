@@ -1,22 +1,3 @@
 #pragma once
-// ItemSpawnV2: the label of a look. A look is a scene object that shows one
-// skin of a line or a box face; its ItemSpawnV2 carries that skin's id, the text
-// compared with owner texts ("0", "1", ..., "5000" for the neutral skin). It does
-// nothing when it starts or every frame. Kit labels derive from it, so it is not
-// final.
-
-#include <string>
-
-#include "platform/engine/Component.h"
-
-namespace puntos {
-
-class ItemSpawnV2 : public ComponentOf<ItemSpawnV2> {
- public:
-  ItemSpawnV2() = default;
-  explicit ItemSpawnV2(std::string id) : Id(std::move(id)) {}
-
-  std::string Id;
-};
-
-}  // namespace puntos
+// The look label moved next to the engine so that the kit can list it too.
+#include "platform/montaje/ItemSpawnV2.h"

@@ -1,6 +1,6 @@
 #include "game/menuLootBox.h"
 
-#include "board/AdaptadorPuntoDemontajeAPunto.h"
+#include "platform/montaje/IPuntoDeMontaje.h"
 #include "platform/engine/Logger.h"
 
 namespace puntos {
@@ -71,7 +71,7 @@ void menuLootBox::ShowRewar(const std::string& Id) {
   Activo(Rewar, true);
   Activo(GetRewarButton, true);
   if (PuntoDeMontajeGO) {
-    if (auto* montaje = PuntoDeMontajeGO->GetComponentInChildren<AdaptadorPuntoDemontajeAPunto>(true))
+    if (auto* montaje = PuntoDeMontajeGO->GetComponentInChildren<IPuntoDeMontaje>(true))
       montaje->montar(Id);
     else
       log().Warning("menuLootBox: sin punto de montaje para " + Id);

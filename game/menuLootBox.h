@@ -6,8 +6,8 @@
 // does nothing while one is.
 //
 // The won skin is shown by the mounting point under PuntoDeMontajeGO: the
-// first AdaptadorPuntoDemontajeAPunto on it or below (the cell-view adapter,
-// which shows a closed box in that skin).
+// first component offering IPuntoDeMontaje on it or below (in this game the
+// cell-view adapter, which shows a closed box in that skin).
 //
 // Init runs when the component starts, unless one of the three displays was
 // already chosen (the controller switches the panel on and shows the closed

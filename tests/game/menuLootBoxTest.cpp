@@ -9,6 +9,8 @@
 
 #include "board/AdaptadorPuntoDemontajeAPunto.h"
 #include "board/Punto.h"
+#include "Tavix/montaje/ContenedorObjetosV2.h"
+#include "Tavix/montaje/PuntoDeMontajeV2.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 namespace puntos::testing {
@@ -98,6 +100,25 @@ TEST_F(MenuLootBoxTest, SinPuntoDeMontajeElPremioSeMuestraIgual) {
   lb->ShowRewar("2");
   EXPECT_EQ(Vista(), "--PR");
   EXPECT_TRUE(capture.Contains("sin punto de montaje"));
+}
+
+TEST_F(MenuLootBoxTest, ElPremioLlegaACualquierPuntoDeMontaje) {
+  // Any mounting point below PuntoDeMontajeGO shows the reward, not only the
+  // cell-view adapter: here the kit's point with a catalogue of two looks.
+  scene().Destroy(punto->owner());
+  engine.Step();
+  SceneObject& catalogo = scene().CreateObject("Catalogo");
+  ContenedorObjetosV2& contenedor = catalogo.AddComponent<ContenedorObjetosV2>();
+  for (const char* id : {"3", "7"}) {
+    SceneObject& look = scene().CreateObject(std::string("look") + id, &catalogo);
+    contenedor.Objetos.push_back(look.AddComponent<ItemSpawnV2>(id));
+  }
+  PuntoDeMontajeV2& kit = scene().CreateObject("PuntoKit", &*lb->PuntoDeMontajeGO).AddComponent<PuntoDeMontajeV2>();
+  kit.contenedor = contenedor;
+  lb->ShowRewar("7");
+  ASSERT_TRUE(kit.objeto);
+  EXPECT_EQ(kit.objeto->name(), "look7");
+  EXPECT_FALSE(capture.Contains("sin punto de montaje"));
 }
 
 TEST_F(MenuLootBoxTest, EtiquetasYBotonDeCompraSegunElSaldo) {
