@@ -31,6 +31,8 @@ std::string AppUsage() {
       "  --measure-frames N     log the median and p95 time of the next N frames' work, then exit\n"
       "  --screenshot FILE.png  run, write a screenshot to FILE.png and exit\n"
       "  --after SECONDS        engine time to run before the screenshot (default 0)\n"
+      "  --check-layout         build every screen in every language at five window sizes, print\n"
+      "                         each layout problem and the count; exit 1 when there are any\n"
       "  --help                 show this text\n"
       "screens (--open); the scripted ones start from a first start and keep no progress:\n";
   for (const ScreenEntry& s : Screens()) {
@@ -45,6 +47,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
   AppOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    if (flag == "--check-layout") {
+      o.checkLayout = true;
+      continue;
+    }
     if (flag == "--help" || flag == "-h") {
       o.help = true;
       continue;

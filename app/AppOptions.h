@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game:
 //   puntos [--open NAME] [--lang XX] [--size WxH] [--fps N] [--demo N]
-//          [--measure-frames N] [--screenshot FILE.png [--after SECONDS]] [--help]
+//          [--measure-frames N] [--screenshot FILE.png [--after SECONDS]] [--check-layout] [--help]
 // Parsing is pure: it says what to do or why the line is wrong; main acts.
 
 #include <optional>
@@ -12,6 +12,7 @@ namespace puntos {
 
 struct AppOptions {
   bool help = false;
+  bool checkLayout = false;                // run the layout check and exit
   std::optional<std::string> screenshot;  // PNG file to write, then exit
   double after = 0;                       // seconds of engine time before the screenshot
   int width = 540;                        // window size

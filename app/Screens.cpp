@@ -138,7 +138,8 @@ const std::vector<ScreenEntry>& Tabla() {
        [](std::string_view a) { return a.empty() ? "" : Rango(a, 4, 15, "the board size"); },
        [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
          Construir(s, o, Arcade(a.empty() ? 6 : *Entero(a), o));
-       }},
+       },
+       "13"},
       {"desafios", "the list of the 6 x 6 challenges, some won (stars), some locked", SinArgumento,
        [](Scene& s, std::string_view, const OpcionesPantalla& o) {
          ProgresoDesafios(s.engine().preferences(), OpcionesEscena().versionJuego);
@@ -154,7 +155,8 @@ const std::vector<ScreenEntry>& Tabla() {
            prefs.SetString(NivelBloqueadoEstrellas::Clave(version, id), "no,0");
          Construir(s, o,
                    {Tocar("Principal/Desafios"), CartaDesafio(id), Jugar({0}, kRitmo, HastaParte(0.45)), Reposo()});
-       }},
+       },
+       "1"},
       {"multijugador", "multijugador:S[:N]  a local match of S seats (2 to 4) on N x N (4 to 9, default 6)",
        [](std::string_view a) {
          const std::size_t colon = a.find(':');
@@ -170,7 +172,8 @@ const std::vector<ScreenEntry>& Tabla() {
                    {Tocar("Principal/Multijugador"), Tocar("Multijugador/Jugadores" + std::to_string(asientos)),
                     Tocar("Multijugador/Tamano" + std::to_string(n)), Jugar({-1}, kRitmo, HastaParte(0.5)),
                     Reposo()});
-       }},
+       },
+       "4"},
       {"tienda", "the skin store", SinArgumento,
        [](Scene& s, std::string_view, const OpcionesPantalla& o) {
          Construir(s, o, {Tocar("Principal/Tienda"), Esperar(0.3)});

@@ -31,6 +31,7 @@ struct ScreenEntry {
   // The reason the argument is wrong, or empty.
   std::function<std::string(std::string_view argument)> check;
   std::function<void(Scene&, std::string_view argument, const OpcionesPantalla&)> build;
+  std::string sample = {};  // the argument the layout check opens it with (empty: none)
 };
 
 // Every screen, the first being the one the game starts on.

@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/LayoutCheck.h"
 #include "app/Screens.h"
 #include "app/arte/ArteJuego.h"
 #include "platform/audio/AudioService.h"
@@ -125,6 +128,21 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
   }
 }
 
+// The layout check, measuring text with the fonts of an SDL window that is
+// never shown (the offscreen driver unless another is asked for). --open and
+// --lang narrow it to one screen or one language.
+int CheckLayoutWithFonts(const AppOptions& options) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Logger logger;
+  std::unique_ptr<Sdl2Backend> backend = Sdl2Backend::Create(logger, {});
+  if (!backend) return 1;
+  LayoutCheckOptions check;
+  if (options.open) check.screens = {*options.open};
+  if (options.lang) check.languages = {*options.lang};
+  check.prepare = [&backend](Engine& engine) { backend->Attach(engine); };
+  return CheckLayout(check, std::cout) > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +157,7 @@ int main(int argc, char** argv) {
     std::fputs(AppUsage().c_str(), stdout);
     return 0;
   }
+  if (options->checkLayout) return CheckLayoutWithFonts(*options);
 
   std::unique_ptr<Clock> clock;
   if (options->screenshot)

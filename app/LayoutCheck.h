@@ -1,0 +1,42 @@
+#pragma once
+// The layout check (puntos --check-layout): every --open screen in every
+// language at the window sizes players use, built and scripted headless,
+// then searched for what a player would see as broken:
+//  - a label whose text does not fit its rectangle even at its minimum size;
+//  - a text drawn smaller than 2.2 % of the window's short side;
+//  - two widgets a finger can reach (the topmost thing at their centre) that
+//    overlap;
+//  - a reachable widget outside the window or reaching into a reserved strip
+//    (the banner's).
+// Text is measured by the measurer `prepare` installs on each engine (the
+// app's SDL fonts), so the check sees what the renderer draws.
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace puntos {
+
+class Engine;
+
+struct LayoutCheckOptions {
+  std::vector<std::string> screens;    // --open names; empty: every screen (with its sample argument)
+  std::vector<std::string> languages;  // empty: every language of the game
+  std::vector<Vec2> sizes;             // empty: the five sizes below
+  std::function<void(Engine&)> prepare;
+};
+
+// 540 x 960, 1080 x 1920, 1280 x 720, 768 x 1024 and 360 x 640.
+const std::vector<Vec2>& LayoutCheckSizes();
+
+// One problem found on one built screen of the engine, as a line of text.
+std::vector<std::string> LayoutProblems(Engine& engine);
+
+// Runs the check, printing one line per problem and last
+// "N screens checked, M problems"; returns M.
+int CheckLayout(const LayoutCheckOptions& options, std::ostream& out);
+
+}  // namespace puntos
