@@ -5,6 +5,7 @@
 namespace puntos {
 
 efectoSonidoV1::efectoSonidoV1() {
+  receive("activarEfecto", static_cast<void (efectoSonidoV1::*)()>(&efectoSonidoV1::activarEfecto));
   receive("activarEfecto", &efectoSonidoV1::activarEfectoPorId);
   receive("desActivarEfecto", &efectoSonidoV1::desActivarEfecto);
 }

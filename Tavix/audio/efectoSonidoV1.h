@@ -1,7 +1,7 @@
 #pragma once
 // efectoSonidoV1: a sound effect that plays when told to, by call or by the
-// by-name messages "activarEfecto" (with an int: only its own number v_ID)
-// and "desActivarEfecto".
+// by-name messages "activarEfecto" (without a number: plays; with an int:
+// only its own number v_ID) and "desActivarEfecto".
 //
 // When created (Awake) it finds the audio data on "datosAudio" and, as its
 // flags say, takes the default clip (clipBoton[0]) and the effects group from
@@ -10,10 +10,6 @@
 // authored. Unless an audio source was authored, it sets up the one on its
 // own object: not playing on start, looping as `loop`, to v_audioMixerGroup,
 // with v_audioClip when there is one.
-//
-// Careful: the engine keeps one receiver per name, so the message
-// "activarEfecto" must carry the effect number; the form without a number is
-// reached by calling activarEfecto().
 
 #include <string>
 

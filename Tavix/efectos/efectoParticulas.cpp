@@ -5,8 +5,10 @@
 namespace puntos {
 
 efectoParticulas::efectoParticulas() {
+  receive("activarEfecto", static_cast<void (efectoParticulas::*)()>(&efectoParticulas::activarEfecto));
   receive("activarEfecto", &efectoParticulas::activarEfectoPorId);
   receive("desactivarEfecto", static_cast<void (efectoParticulas::*)()>(&efectoParticulas::desactivarEfecto));
+  receive("desactivarEfecto", &efectoParticulas::desactivarEfectoPorId);
   receive("sensorImpulso", &efectoParticulas::sensorImpulso);
   receive("sensorImpulsoID", &efectoParticulas::sensorImpulsoID);
   receive("activarEfectoEnModo", &efectoParticulas::activarEfectoEnModo);

@@ -7,12 +7,11 @@
 // (Taking it at creation matters for looks that are switched on and told to
 // play in the same moment, before they ever had a frame.)
 //
-// Messages: "activarEfecto" with a number, "desactivarEfecto",
-// "sensorImpulso", "sensorImpulsoID" with a number and "activarEfectoEnModo"
-// with a modo. The stop is spelt "desactivarEfecto"; the sound effects'
-// "desActivarEfecto" does not reach it. The engine keeps one receiver per
-// name: the message "activarEfecto" must carry a number and "desactivarEfecto"
-// is the stop without a number; the other forms are calls.
+// Messages, each with and without a number where the operation has both
+// forms: "activarEfecto", "desactivarEfecto", "sensorImpulso",
+// "sensorImpulsoID" with a number and "activarEfectoEnModo" with a modo. The
+// stop is spelt "desactivarEfecto"; the sound effects' "desActivarEfecto" does
+// not reach it.
 //
 // With tomarColorDelVisual, each start takes the colour of the look it
 // belongs to (the Sprite on its object or the nearest ancestor with one) as
@@ -59,6 +58,7 @@ class efectoParticulas final : public ComponentOf<efectoParticulas> {
  private:
   void Iniciar(ParticleSystem& p);
   void activarEfectoPorId(int _id) { activarEfecto(_id); }
+  void desactivarEfectoPorId(int _id) { desactivarEfecto(_id); }
 };
 
 }  // namespace puntos

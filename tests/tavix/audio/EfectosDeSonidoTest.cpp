@@ -51,6 +51,21 @@ TEST_F(EfectoSonidoTest, ALookPlaysOnlyTheEffectWithTheNumberItIsSent) {
   EXPECT_FALSE(caja.v_audioSource->isPlaying());
 }
 
+TEST_F(EfectoSonidoTest, ActivarEfectoWithoutANumberPlaysWhateverItsNumber) {
+  DatosAudio();
+  SceneObject& visual = scene().CreateObject("visual");
+  efectoSonidoV1& e = Efecto("boton", 3, &visual);
+  engine.Step();
+  capture.Clear();
+  visual.BroadcastMessage("activarEfecto");
+  EXPECT_TRUE(e.v_audioSource->isPlaying());
+  visual.BroadcastMessage("desActivarEfecto");
+  EXPECT_FALSE(e.v_audioSource->isPlaying());
+  visual.BroadcastMessage("activarEfecto", 25);
+  EXPECT_FALSE(e.v_audioSource->isPlaying()) << "a number not its own";
+  EXPECT_TRUE(capture.Lines().empty()) << "no mismatched message";
+}
+
 TEST_F(EfectoSonidoTest, APlayingEffectRestartsAndStopsOnlyWhenInterruptible) {
   DatosAudio();
   for (bool interrumpible : {true, false}) {

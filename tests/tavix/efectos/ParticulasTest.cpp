@@ -159,6 +159,27 @@ TEST_F(EfectoParticulasTest, OnlyTheParticleSpellingOfTheStopStopsParticles) {
   EXPECT_FALSE(Playing());
 }
 
+TEST_F(EfectoParticulasTest, EveryFormOfItsMessagesReachesIt) {
+  // By name, with and without a number, as senders of the kit send them.
+  Efecto(4, true);
+  const struct {
+    const char* message;
+    int number;  // -99: no number
+    bool playing;
+  } steps[] = {{"activarEfecto", -99, true},    {"desactivarEfecto", -99, false}, {"activarEfecto", 4, true},
+               {"desactivarEfecto", 5, true},   {"desactivarEfecto", 4, false},   {"activarEfecto", 25, false},
+               {"sensorImpulso", -99, false},   {"sensorImpulsoID", 4, true}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string(s.message) + " " + std::to_string(s.number));
+    if (s.number == -99)
+      objeto.SendMessage(s.message);
+    else
+      objeto.SendMessage(s.message, s.number);
+    EXPECT_EQ(Playing(), s.playing);
+  }
+  EXPECT_TRUE(capture.Lines().empty()) << "no mismatched message";
+}
+
 TEST_F(EfectoParticulasTest, WithoutAParticleSystemEverythingIsSkipped) {
   efectoParticulas& e = objeto.AddComponent<efectoParticulas>();
   engine.Step();
