@@ -1,0 +1,19 @@
+#include "Tavix/ui/botonNivelTorneoSprite.h"
+
+namespace puntos {
+
+botonNivelTorneoSprite::botonNivelTorneoSprite() {
+  receive("desBloquearConEfecto", &botonNivelTorneoSprite::desBloquearConEfecto);
+}
+
+void botonNivelTorneoSprite::Alfas(float completado, float candado) {
+  if (Sprite* s = v_SpriteRendererCompletado.Get()) s->color = Color{1, 1, 1, completado};
+  if (Sprite* s = v_SpriteRendererBloqueado.Get()) s->color = Color{1, 1, 1, candado};
+}
+
+void botonNivelTorneoSprite::desBloquearConEfecto() {
+  Alfas(1, 0);
+  owner().BroadcastMessage("activarEfecto", 25, SendOptions::DontRequireReceiver);
+}
+
+}  // namespace puntos

@@ -1,0 +1,27 @@
+#include "Tavix/ui/controladorImagenConId.h"
+
+namespace puntos {
+
+controladorImagenConId::controladorImagenConId() {
+  receive("actualizarPorsionVisibleDeLaImagen", &controladorImagenConId::actualizarPorsionVisibleDeLaImagen);
+  receive("mostrarImagen", &controladorImagenConId::mostrarImagen);
+  receive("ocultarImagen", &controladorImagenConId::ocultarImagen);
+}
+
+void controladorImagenConId::Awake() {
+  if (!imagen) imagen = owner().GetComponent<Image>();
+}
+
+void controladorImagenConId::mostrarImagen() {
+  if (Image* i = imagen.Get()) i->color = v_colorVisible;
+}
+
+void controladorImagenConId::ocultarImagen() {
+  if (Image* i = imagen.Get()) i->color = v_colorOculta;
+}
+
+void controladorImagenConId::actualizarPorsionVisibleDeLaImagen(float proporcion) {
+  if (Image* i = imagen.Get()) i->SetFillAmount(proporcion);
+}
+
+}  // namespace puntos
