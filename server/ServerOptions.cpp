@@ -19,7 +19,9 @@ std::string ServerOptions::Usage() {
          "The Puntos game server (HTTP/1.1, JSON).\n\n"
          "  --address ADDR        address to listen on      (PUNTOS_SERVER_ADDRESS, default 127.0.0.1)\n"
          "  --port N              port, 0 for any free one  (PUNTOS_SERVER_PORT, default 8080)\n"
-         "  --db PATH             SQLite database file      (PUNTOS_SERVER_DB, default puntos-server.db)\n"
+         "  --db PATH|URI         SQLite database file, or a PostgreSQL URI postgresql://USER@HOST:PORT/DB\n"
+         "                        (or postgres://, any libpq URI)  (PUNTOS_SERVER_DB, default puntos-server.db)\n"
+         "  --db-pool N           PostgreSQL connections     (PUNTOS_SERVER_DB_POOL, default 16)\n"
          "  --salas PATH          rooms file (JSON)         (PUNTOS_SERVER_SALAS, default server/salas.json)\n"
          "  --identity-base URL   identity service address  (PUNTOS_IDENTITY_BASE, default http://127.0.0.1:9099)\n"
          "  --api-key KEY         identity service API key  (PUNTOS_IDENTITY_API_KEY, required)\n"
@@ -47,6 +49,13 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          return true;
        }},
       {"--db", "PUNTOS_SERVER_DB", [&](std::string_view v) { o.database = v; return !v.empty(); }},
+      {"--db-pool", "PUNTOS_SERVER_DB_POOL",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 1, 1024, n)) return false;
+         o.dbPool = static_cast<int>(n);
+         return true;
+       }},
       {"--salas", "PUNTOS_SERVER_SALAS", [&](std::string_view v) { o.salas = v; return !v.empty(); }},
       {"--identity-base", "PUNTOS_IDENTITY_BASE", [&](std::string_view v) { o.identityBase = v; return !v.empty(); }},
       {"--api-key", "PUNTOS_IDENTITY_API_KEY", [&](std::string_view v) { o.apiKey = v; return true; }},

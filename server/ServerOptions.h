@@ -13,7 +13,8 @@ namespace puntos::server {
 struct ServerOptions {
   std::string address = "127.0.0.1";
   unsigned short port = 8080;
-  std::string database = "puntos-server.db";
+  std::string database = "puntos-server.db";  // a SQLite file, or a postgresql:// URI
+  int dbPool = 16;                             // PostgreSQL connections per instance
   std::string salas;  // rooms file; the default is set by the caller
   std::string identityBase = "http://127.0.0.1:9099";
   std::string apiKey;

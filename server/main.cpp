@@ -1,5 +1,5 @@
 // puntos-server: the Puntos game server. Reads its settings (ServerOptions), seeds the
-// rooms file into the SQLite store, and serves HTTP until SIGINT or SIGTERM; then it
+// rooms file into the store (a SQLite file, or PostgreSQL when --db is a URI), and serves HTTP until SIGINT or SIGTERM; then it
 // stops accepting, gives running requests a moment, and closes the store cleanly.
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <chrono>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "server/Router.h"
 #include "server/SalasConfig.h"
 #include "server/ServerOptions.h"
+#include "server/PostgresStorage.h"
 #include "server/SqliteStorage.h"
 
 using namespace puntos::server;
@@ -37,7 +39,13 @@ int main(int argc, char** argv) {
   }
   try {
     const SalasConfig salas = SalasConfig::Leer(opt.salas);
-    SqliteStorage storage(opt.database);
+    std::unique_ptr<Storage> store;
+    if (PostgresStorage::EsUri(opt.database)) {
+      store = std::make_unique<PostgresStorage>(opt.database, static_cast<std::size_t>(opt.dbPool));
+    } else {
+      store = std::make_unique<SqliteStorage>(opt.database);
+    }
+    Storage& storage = *store;
     storage.Sembrar(salas.salas, salas.tableros);
 
     IdentityVerifier identity(opt.identityBase, opt.apiKey);

@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-enum class Kind { kMemory, kSqlite };
+enum class Kind { kMemory, kSqlite, kPostgres };
 
 class RouterTest : public ::testing::TestWithParam<Kind> {
  protected:
@@ -23,7 +23,8 @@ class RouterTest : public ::testing::TestWithParam<Kind> {
     if (GetParam() == Kind::kMemory) {
       storage_ = std::make_unique<MemoryStorage>();
     } else {
-      storage_ = std::make_unique<SqliteStorage>(db_.path());
+      PUNTOS_SKIP_WITHOUT(db_);
+      storage_ = db_.Open();
     }
     const SalasConfig salas = TestSalas();
     storage_->Sembrar(salas.salas, salas.tableros);
@@ -56,7 +57,7 @@ class RouterTest : public ::testing::TestWithParam<Kind> {
     return s;
   }
 
-  TempDb db_;
+  TestDatabase db_{GetParam() == Kind::kPostgres ? Store::kPostgres : Store::kSqlite};
   FakeVerifier verifier_;
   std::unique_ptr<Storage> storage_;
   std::unique_ptr<Router> router_;
@@ -292,8 +293,10 @@ TEST_P(RouterTest, AnswersKeepTheRequestsVersionAndKeepAlive) {
   EXPECT_TRUE(Do(Get("/ListaSalas")).keep_alive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, RouterTest, ::testing::Values(Kind::kMemory, Kind::kSqlite),
-                         [](const auto& info) { return info.param == Kind::kMemory ? "Memory" : "Sqlite"; });
+INSTANTIATE_TEST_SUITE_P(Stores, RouterTest, ::testing::Values(Kind::kMemory, Kind::kSqlite, Kind::kPostgres),
+                         [](const auto& info) {
+                           return info.param == Kind::kMemory ? "Memory" : info.param == Kind::kSqlite ? "Sqlite" : "Postgres";
+                         });
 
 }  // namespace
 }  // namespace puntos::server::testing

@@ -1,15 +1,21 @@
 #pragma once
 // Helpers for the game server's tests: a fake verifier, requests, the rooms used.
 
+#include <libpq-fe.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
 #include "server/Asio.h"
+#include "server/PostgresStorage.h"
 #include "server/SalasConfig.h"
+#include "server/SqliteStorage.h"
 #include "server/TokenVerifier.h"
 
 namespace puntos::server::testing {
@@ -77,5 +83,68 @@ class TempDb {
  private:
   std::filesystem::path path_;
 };
+
+// A fresh, empty schema in the PostgreSQL server of tests/server/run-with-postgres
+// (PUNTOS_TEST_POSTGRES), dropped by the destructor. Without that server, available()
+// is false and the tests that need it skip.
+class TempPg {
+ public:
+  TempPg() {
+    const char* base = std::getenv("PUNTOS_TEST_POSTGRES");
+    if (!base || !*base) return;
+    std::random_device rd;
+    schema_ = "prueba_" + std::to_string(rd()) + "_" + std::to_string(rd());
+    base_ = base;
+    Admin("CREATE SCHEMA " + schema_);
+  }
+  ~TempPg() {
+    if (!schema_.empty()) Admin("DROP SCHEMA " + schema_ + " CASCADE");
+  }
+  TempPg(const TempPg&) = delete;
+  TempPg& operator=(const TempPg&) = delete;
+  bool available() const { return !schema_.empty(); }
+  // A URI whose connections work in this schema only.
+  std::string uri() const { return base_ + "&options=-csearch_path%3D" + schema_; }
+
+ private:
+  void Admin(const std::string& sql) const {
+    PGconn* c = PQconnectdb(base_.c_str());
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    PGresult* r = PQexec(c, sql.c_str());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const std::string msg = PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+    if (!ok) throw std::runtime_error("test postgresql: " + sql + ": " + msg);
+  }
+  std::string base_;
+  std::string schema_;
+};
+
+// The stores that keep their data in a database; each test runs against every one.
+enum class Store { kSqlite, kPostgres };
+
+inline const char* StoreName(Store s) { return s == Store::kSqlite ? "Sqlite" : "Postgres"; }
+
+// A database of one kind for one test, and stores opened on it.
+class TestDatabase {
+ public:
+  explicit TestDatabase(Store kind) : kind_(kind) {}
+  // False for PostgreSQL when no test server runs.
+  bool available() const { return kind_ == Store::kSqlite || pg_.available(); }
+  std::string setting() const { return kind_ == Store::kSqlite ? file_.path() : pg_.uri(); }
+  std::unique_ptr<Storage> Open() const {
+    if (kind_ == Store::kSqlite) return std::make_unique<SqliteStorage>(file_.path());
+    return std::make_unique<PostgresStorage>(pg_.uri(), 8);
+  }
+
+ private:
+  Store kind_;
+  TempDb file_;
+  TempPg pg_;
+};
+
+#define PUNTOS_SKIP_WITHOUT(db) \
+  if (!(db).available()) GTEST_SKIP() << "no PostgreSQL test server (run under tests/server/run-with-postgres)"
 
 }  // namespace puntos::server::testing

@@ -1,0 +1,77 @@
+#pragma once
+// PostgresStorage: the Storage in a PostgreSQL database (libpq), for several stateless
+// server instances over one shared database. The SQL keeps to what PostgreSQL-compatible
+// distributed engines also speak: no advisory locks, no LISTEN, plain row locks.
+//
+// Consistency across instances: a write is one transaction that first locks the row it
+// decides about (the board for a move or a new game, the room for a new board) with
+// SELECT ... FOR UPDATE, then reads, asks the caller's decision and writes. Two
+// instances racing on one board therefore queue on that row and the second one decides
+// on what the first one committed. A transaction that fails with a serialization failure
+// or a deadlock (what serializable engines answer instead of waiting) is run again from
+// the start, a bounded number of times. A write is answered only after COMMIT returned,
+// which with synchronous_commit on means the commit record is on disk.
+//
+// Connections: a pool of at most `pool` connections, each with every statement prepared
+// once. A connection that broke (the server restarted, the network went) is reset the
+// next time it is lent; a request that was using it fails with std::runtime_error.
+// The schema is created or migrated at start; its version is kept in `esquema_version`,
+// and a database written by a newer server is refused. Bound parameters only.
+
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/Storage.h"
+
+namespace puntos::server {
+
+class PostgresStorage final : public Storage {
+ public:
+  // The schema version this server writes.
+  static constexpr int kEsquemaVersion = 1;
+
+  // uri: any libpq connection string or URI ("postgresql://user@host:port/db").
+  // Connects once, creates or migrates the schema. Throws std::runtime_error.
+  PostgresStorage(const std::string& uri, std::size_t pool);
+  ~PostgresStorage() override;
+  PostgresStorage(const PostgresStorage&) = delete;
+  PostgresStorage& operator=(const PostgresStorage&) = delete;
+
+  // Whether the database setting names a PostgreSQL database rather than a file.
+  static bool EsUri(const std::string& setting);
+
+  void Sembrar(const std::vector<Sala>& salas, const std::vector<TableroOnline>& tableros) override;
+  std::vector<Sala> Salas() override;
+  std::optional<Sala> SalaPorId(std::int64_t id) override;
+  std::vector<TableroEstado> TablerosDeSala(std::int64_t salaId) override;
+  std::optional<TableroEstado> Tablero(std::int64_t id) override;
+  CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
+  Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
+  ConteoJuegos ContarJuegos(std::int64_t salaId) override;
+
+  // Transactions run again after a serialization failure or deadlock, since start.
+  long Reintentos() const;
+
+  class Conexion;
+
+ private:
+  class Prestamo;
+  Prestamo Leer();
+  // Runs `body` in one transaction on a pooled connection, again on a retryable failure.
+  void Transaccion(const std::function<void(Conexion&)>& body);
+  void Migrar();
+
+  std::string uri_;
+  std::size_t pool_;
+  mutable std::mutex mutex_;
+  std::condition_variable libre_;
+  std::vector<std::unique_ptr<Conexion>> libres_;
+  std::size_t abiertas_ = 0;
+  long reintentos_ = 0;
+};
+
+}  // namespace puntos::server

@@ -1,0 +1,158 @@
+// The stores that keep their data in a database (a SQLite file, PostgreSQL), from one set
+// of cases: what was written is there after reopening, and moves sent at once from many
+// threads, or through several stores on one database, are each checked against the
+// moves before them.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "server/Reglas.h"
+#include "ServerTestKit.h"
+
+namespace puntos::server::testing {
+namespace {
+
+Storage::Decision Play(Storage& s, std::int64_t board, const std::string& uid, int x, int y, Raya raya) {
+  Movimiento m{board, x, y, raya, "6"};
+  return s.ActualizarJuego(board, [&](const TableroEstado& e) { return Reglas::AplicarJugada(e, uid, m, "t"); });
+}
+
+class StorageTest : public ::testing::TestWithParam<Store> {
+ protected:
+  void SetUp() override {
+    PUNTOS_SKIP_WITHOUT(db_);
+    store_ = db_.Open();
+    store_->Sembrar(salas_.salas, salas_.tableros);
+  }
+  TestDatabase db_{GetParam()};
+  const SalasConfig salas_ = TestSalas();
+  std::unique_ptr<Storage> store_;
+};
+
+TEST_P(StorageTest, EverythingWrittenIsThereAfterReopening) {
+  store_.reset();
+  const SalasConfig& salas = salas_;
+  std::optional<TableroEstado> written;
+  std::int64_t made = 0;
+  {
+    std::unique_ptr<Storage> opened = db_.Open();
+    Storage& s = *opened;
+    s.Sembrar(salas.salas, salas.tableros);
+    made = s.CrearTablero(TableroOnline{0, 2, 5, 5, "ana"}, 10).id.value();
+    ASSERT_TRUE(std::holds_alternative<Juego>(Play(s, 20, "ana", 0, 0, Raya::kLado)));
+    ASSERT_TRUE(std::holds_alternative<Juego>(Play(s, 20, "bea", 0, 0, Raya::kArriba)));
+    written = s.Tablero(20);
+  }
+  std::unique_ptr<Storage> reopened = db_.Open();
+  Storage& again = *reopened;
+  again.Sembrar(salas.salas, salas.tableros);  // seeding again keeps what is there
+  EXPECT_EQ(again.Salas(), salas.salas);
+  const std::optional<TableroEstado> read = again.Tablero(20);
+  ASSERT_TRUE(read && read->juego && written->juego);
+  EXPECT_EQ(read->tablero, written->tablero);
+  EXPECT_EQ(*read->juego, *written->juego);
+  EXPECT_EQ(read->juego->totalJugadas, 2);
+  EXPECT_EQ(read->juego->idJugador2, "bea");
+  const std::optional<TableroEstado> board = again.Tablero(made);
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->tablero, (TableroOnline{made, 2, 5, 5, "ana"}));
+  EXPECT_FALSE(board->juego);
+}
+
+TEST_P(StorageTest, ConcurrentCopiesOfOneMoveApplyOnce) {
+  Storage& s = *store_;
+  constexpr int kThreads = 16;
+  std::atomic<int> applied{0}, refused{0};
+  std::vector<std::thread> threads;
+  for (int k = 0; k < kThreads; ++k) {
+    threads.emplace_back([&] {
+      const Storage::Decision d = Play(s, 10, "ana", 2, 3, Raya::kArriba);
+      (std::holds_alternative<Juego>(d) ? applied : refused)++;
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(applied.load(), 1);
+  EXPECT_EQ(refused.load(), kThreads - 1);
+  EXPECT_EQ(s.Tablero(10)->juego->totalJugadas, 1);
+}
+
+TEST_P(StorageTest, TwoPlayersRacingOnOneBoardAlternateAndCountEveryLineOnce) {
+  Storage& s = *store_;
+  // Two threads per player try every Lado line of board 10 (no Lado line alone closes
+  // a box, so every applied move passes the turn and the game cannot end).
+  std::atomic<int> applied{0};
+  std::vector<std::thread> threads;
+  for (const char* uid : {"ana", "bea", "ana", "bea"}) {
+    threads.emplace_back([&, uid] {
+      for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 7; ++i)
+          for (int j = 0; j < 8; ++j) applied += std::holds_alternative<Juego>(Play(s, 10, uid, i, j, Raya::kLado));
+    });
+  }
+  for (auto& t : threads) t.join();
+  const Juego j = *s.Tablero(10)->juego;
+  int drawn = 0;
+  for (std::size_t at = 0; (at = j.tablero.find("6,", at)) != std::string::npos; ++at) ++drawn;
+  EXPECT_EQ(j.totalJugadas, applied.load());
+  EXPECT_EQ(drawn, applied.load());
+  EXPECT_EQ(j.turno, 1 + applied.load() % 2);
+  EXPECT_GT(applied.load(), 0);
+}
+
+// Two stores on one database stand for two server instances: the same move sent through
+// both at once is applied once, and the room's board limit holds across them.
+TEST_P(StorageTest, TwoStoresOnOneDatabaseApplyAMoveOnceAndKeepTheBoardLimit) {
+  std::unique_ptr<Storage> other = db_.Open();
+  std::atomic<int> applied{0};
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 8; ++k) {
+    Storage& s = k % 2 ? *other : *store_;
+    threads.emplace_back([&] { applied += std::holds_alternative<Juego>(Play(s, 20, "ana", 1, 1, Raya::kArriba)); });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(applied.load(), 1);
+  EXPECT_EQ(other->Tablero(20)->juego->totalJugadas, 1);
+
+  // Room 1 holds 3 seeded boards and at most 4: of six concurrent creations one wins.
+  std::atomic<int> made{0};
+  threads.clear();
+  for (int k = 0; k < 6; ++k) {
+    Storage& s = k % 2 ? *other : *store_;
+    threads.emplace_back([&] { made += s.CrearTablero(TableroOnline{0, 1, 4, 4, "bea"}, 4).id.has_value(); });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(made.load(), 1);
+  EXPECT_EQ(store_->TablerosDeSala(1).size(), 4u);
+  // New boards take ids above the seeded ones.
+  EXPECT_GT(store_->TablerosDeSala(1).back().tablero.id, 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StorageTest, ::testing::Values(Store::kSqlite, Store::kPostgres),
+                         [](const auto& info) { return StoreName(info.param); });
+
+TEST(PostgresStorageTest, RefusesADatabaseOfANewerSchemaAndABadAddress) {
+  TestDatabase db(Store::kPostgres);
+  PUNTOS_SKIP_WITHOUT(db);
+  db.Open();  // creates the schema
+  {
+    PGconn* c = PQconnectdb(db.setting().c_str());
+    PQclear(PQexec(c, "UPDATE esquema_version SET version = version + 1"));
+    PQfinish(c);
+  }
+  try {
+    db.Open();
+    ADD_FAILURE() << "opened a database of a newer schema";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("newer"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(PostgresStorage("postgresql:///nada?host=/nonexistent&port=1", 2), std::runtime_error);
+  EXPECT_TRUE(PostgresStorage::EsUri("postgresql://ana@db:5432/puntos"));
+  EXPECT_TRUE(PostgresStorage::EsUri("postgres://db/puntos"));
+  EXPECT_FALSE(PostgresStorage::EsUri("/var/lib/puntos/puntos-server.db"));
+}
+
+}  // namespace
+}  // namespace puntos::server::testing
