@@ -6,6 +6,7 @@
 #include "Tavix/idioma/RecursoIdiomas.h"
 #include "app/EscenaJuego.h"
 #include "app/Guion.h"
+#include "app/galeria/Galeria.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "platform/data/PreferenceStore.h"
@@ -194,6 +195,18 @@ const std::vector<ScreenEntry>& Tabla() {
                     Hasta([](const EscenaJuego& e) { return e.finJuego->activeInHierarchy(); }, 10, "the end screen"),
                     Esperar(3)},
                    kSemillaFin);
+       }},
+      {"galeria", "galeria[:PAGE]  the kit gallery: its index, or one live page of a kit component",
+       [](std::string_view a) {
+         if (a.empty() || BuscarPaginaGaleria(a)) return std::string();
+         std::string error = "no page \"" + std::string(a) + "\" (pages:";
+         for (const EntradaGaleria* p : PaginasGaleria()) error += " " + p->nombre;
+         return error + ")";
+       },
+       [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+         if (!o.idioma.empty()) s.engine().preferences().SetString("idiomaV2", o.idioma);
+         RegistrarEscenasGaleria(s.engine());
+         ConstruirGaleria(s, a);
        }},
   };
   return screens;

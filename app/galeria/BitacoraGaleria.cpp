@@ -1,0 +1,40 @@
+#include "app/galeria/BitacoraGaleria.h"
+
+#include "platform/engine/Engine.h"
+
+namespace puntos {
+
+void BitacoraGaleria::Awake() {
+  if (instalada_) return;
+  instalada_ = true;
+  auto estado = estado_;
+  const std::size_t maximo = lineas;
+  auto anterior = std::make_shared<Logger::Sink>();
+  *anterior = log().SetSink([estado, maximo, anterior](LogLevel nivel, std::string_view linea) {
+    {
+      std::lock_guard lock(estado->mutex);
+      estado->lineas.emplace_back(linea);
+      while (estado->lineas.size() > maximo) estado->lineas.pop_front();
+    }
+    if (*anterior) (*anterior)(nivel, linea);
+  });
+  anterior_ = *anterior;
+}
+
+void BitacoraGaleria::OnDestroy() {
+  if (!instalada_) return;
+  instalada_ = false;
+  log().SetSink(anterior_);
+}
+
+std::string BitacoraGaleria::Texto() const {
+  std::lock_guard lock(estado_->mutex);
+  std::string texto;
+  for (const std::string& l : estado_->lineas) {
+    if (!texto.empty()) texto += '\n';
+    texto += l;
+  }
+  return texto.empty() ? "(no log lines yet)" : texto;
+}
+
+}  // namespace puntos

@@ -1,0 +1,159 @@
+#include "app/galeria/Galeria.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "app/galeria/PaginaGaleria.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace puntos {
+
+using namespace galeria;
+
+namespace {
+
+// The pages by name. Filled by static initialisers of the page files, so it
+// is made on first use rather than being a namespace-scope object.
+std::map<std::string, EntradaGaleria, std::less<>>& Tabla() {
+  static std::map<std::string, EntradaGaleria, std::less<>> tabla;
+  return tabla;
+}
+
+// Escape: from a page back to the index; on the index it closes the app.
+class TeclaAtrasGaleria final : public ComponentOf<TeclaAtrasGaleria> {
+ public:
+  bool enIndice = false;
+
+  void Update() override {
+    if (!engine().input().GetKeyDown(Key::Escape)) return;
+    if (enIndice)
+      engine().Quit();
+    else
+      engine().LoadScene(std::string(kEscenaGaleria));
+  }
+};
+
+SceneObject& Elemento(Scene& s, const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax,
+                      Vec2 desdeMin, Vec2 desdeMax) {
+  SceneObject& o = s.CreateObject(nombre, &padre);
+  auto& rt = o.AddComponent<RectTransform>();
+  rt.anchorMin = anclaMin;
+  rt.anchorMax = anclaMax;
+  rt.offsetMin = desdeMin;
+  rt.offsetMax = desdeMax;
+  return o;
+}
+
+Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
+             FontStyle estilo) {
+  auto& t = o.AddComponent<Text>(texto);
+  t.fontSize = letra;
+  t.color = color;
+  t.alignment = alineacion;
+  t.fontStyle = estilo;
+  t.raycastTarget = false;
+  t.richText = false;
+  return t;
+}
+
+// The canvas with the background and the title rows; returns the canvas.
+SceneObject& Marco(Scene& s, const std::string& titulo, const std::string& subtitulo, bool enIndice) {
+  s.CreateObject("TeclaAtras").AddComponent<TeclaAtrasGaleria>().enIndice = enIndice;
+  SceneObject& lienzo = s.CreateObject("Canvas");
+  lienzo.AddComponent<Canvas>().referenceResolution = {kAncho, kAlto};
+  lienzo.AddComponent<RectTransform>().Stretch();
+  SceneObject& fondo = Elemento(s, "Fondo", lienzo, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  fondo.AddComponent<Image>("").color = kFondo;
+  Letras(Elemento(s, "Titulo", lienzo, {0, 0}, {1, 0}, {kMargen, 60}, {-kMargen, 170}), titulo, kLetraTitulo, kPapel,
+         TextAlignment::Center, FontStyle::Bold);
+  Letras(Elemento(s, "Subtitulo", lienzo, {0, 0}, {1, 0}, {kMargen, 180}, {-kMargen, 240}), subtitulo, kLetraPequena, kGris,
+         TextAlignment::Center, FontStyle::Regular);
+  return lienzo;
+}
+
+void Indice(Scene& s) {
+  SceneObject& lienzo = Marco(s, "Tavix", "The kit gallery: every component live", true);
+  SceneObject& lista = Elemento(s, "Paginas", lienzo, {0, 0}, {1, 1}, {kMargen, 290}, {-kMargen, -kMargen});
+  const std::vector<const EntradaGaleria*> paginas = PaginasGaleria();
+  constexpr float kAltoCarta = 210;
+  for (std::size_t k = 0; k < paginas.size(); ++k) {
+    const EntradaGaleria& p = *paginas[k];
+    const float columna = static_cast<float>(k % 2);
+    const float y = static_cast<float>(k / 2) * (kAltoCarta + kEspacio);
+    SceneObject& carta = Elemento(s, p.nombre, lista, {columna * 0.5f, 0}, {columna * 0.5f + 0.5f, 0},
+                                  {columna > 0 ? kEspacio / 2 : 0, y}, {columna > 0 ? 0 : -kEspacio / 2, y + kAltoCarta});
+    carta.AddComponent<Image>("boton").color = kPapel;
+    Engine* engine = &s.engine();
+    const std::string escena = EscenaPaginaGaleria(p.nombre);
+    carta.AddComponent<Button>().onClick.AddListener([engine, escena] { engine->LoadScene(escena); });
+    Letras(Elemento(s, "Titulo", carta, {0, 0}, {1, 0}, {16, 18}, {-16, 78}), p.titulo, 38, kTinta,
+           TextAlignment::Center, FontStyle::Bold);
+    Letras(Elemento(s, "Descripcion", carta, {0, 0}, {1, 1}, {16, 84}, {-16, -12}), EnvolverTexto(p.descripcion, 28),
+           kLetraPequena - 10, kFondoClaro, TextAlignment::Top, FontStyle::Regular);
+  }
+  if (paginas.empty())
+    Letras(Elemento(s, "Vacio", lista, {0, 0}, {1, 0}, {0, 0}, {0, 80}), "(no pages)", kLetra, kGris,
+           TextAlignment::Center, FontStyle::Regular);
+}
+
+void Pagina(Scene& s, const EntradaGaleria& entrada) {
+  SceneObject& lienzo = Marco(s, entrada.titulo, entrada.descripcion, false);
+  SceneObject& area = Elemento(s, "Pagina", lienzo, {0, 0}, {1, 1}, {kMargen, 280}, {-kMargen, -200});
+  SceneObject& volver = Elemento(s, "Volver", lienzo, {0.5f, 1}, {0.5f, 1}, {-300, -170}, {300, -50});
+  PaginaGaleria pagina(s, area);
+  Engine* engine = &s.engine();
+  auto& boton = pagina.Boton(volver, "< Gallery", [engine] { engine->LoadScene(std::string(kEscenaGaleria)); });
+  boton.owner().GetComponent<Image>()->color = kFondoClaro;
+  volver.child(0).GetComponent<Text>()->color = kPapel;
+  entrada.construir(pagina);
+}
+
+}  // namespace
+
+bool RegistrarPaginaGaleria(EntradaGaleria entrada) {
+  if (entrada.nombre.empty() || !entrada.construir || Tabla().contains(entrada.nombre)) {
+    std::fprintf(stderr, "galeria: page \"%s\" not registered (empty, without a builder, or repeated)\n",
+                 entrada.nombre.c_str());
+    return false;
+  }
+  std::string nombre = entrada.nombre;
+  Tabla().emplace(std::move(nombre), std::move(entrada));
+  return true;
+}
+
+std::vector<const EntradaGaleria*> PaginasGaleria() {
+  std::vector<const EntradaGaleria*> paginas;
+  for (const auto& [nombre, entrada] : Tabla()) paginas.push_back(&entrada);
+  return paginas;
+}
+
+const EntradaGaleria* BuscarPaginaGaleria(std::string_view nombre) {
+  const auto it = Tabla().find(nombre);
+  return it == Tabla().end() ? nullptr : &it->second;
+}
+
+std::string EscenaPaginaGaleria(std::string_view nombre) { return "galeria/" + std::string(nombre); }
+
+void RegistrarEscenasGaleria(Engine& engine) {
+  engine.RegisterScene(std::string(kEscenaGaleria), [](Scene& s) { ConstruirGaleria(s, ""); });
+  for (const EntradaGaleria* p : PaginasGaleria())
+    engine.RegisterScene(EscenaPaginaGaleria(p->nombre), [nombre = p->nombre](Scene& s) { ConstruirGaleria(s, nombre); });
+}
+
+bool ConstruirGaleria(Scene& scene, std::string_view pagina) {
+  if (pagina.empty()) {
+    Indice(scene);
+    return true;
+  }
+  const EntradaGaleria* entrada = BuscarPaginaGaleria(pagina);
+  if (!entrada) return false;
+  Pagina(scene, *entrada);
+  return true;
+}
+
+}  // namespace puntos
