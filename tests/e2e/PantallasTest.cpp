@@ -67,6 +67,8 @@ class Pantallas : public ::testing::Test {
 
 TEST_F(Pantallas, EveryScreenOpensWithoutErrorAndAnUnknownOneIsRefused) {
   for (const ScreenEntry& s : Screens()) {
+    // The kit gallery is no game scene; GaleriaTest opens its pages.
+    if (s.name == "galeria") continue;
     const std::string open = s.name == "desafio" ? "desafio:1" : s.name == "multijugador" ? "multijugador:2" : s.name;
     SCOPED_TRACE(open);
     const EscenaJuego e = Abrir(open, 1);
