@@ -119,4 +119,14 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
   return runs;
 }
 
+std::string EscapeRichText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '<') out += "\xE2\x81\xA0";  // U+2060 in UTF-8
+  }
+  return out;
+}
+
 }  // namespace puntos

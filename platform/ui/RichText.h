@@ -27,4 +27,9 @@ struct TextRun {
 // an empty text gives no runs.
 std::vector<TextRun> ParseRichText(std::string_view text, Color base);
 
+// `text` made safe to put inside rich text: it shows as written and starts or
+// ends no tag. Each "<" is followed by an invisible word joiner (U+2060), so
+// a name such as "<color=#FF0000>Ana" stays plain text.
+std::string EscapeRichText(std::string_view text);
+
 }  // namespace puntos
