@@ -36,7 +36,9 @@
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MarginBox.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ReservedArea.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -527,6 +529,8 @@ void Constructor::Lienzo() {
   SceneObject& lienzo = s_.CreateObject("Canvas");
   Canvas& canvas = lienzo.AddComponent<Canvas>();
   canvas.referenceResolution = {kAncho, 1920};
+  // The whole reference height shows in landscape and tablet windows too.
+  canvas.scaleMode = CanvasScaleMode::MatchByShape;
   lienzo.AddComponent<RectTransform>().Stretch();
   lienzo_ = &lienzo;
   e_.lienzo = canvas;
@@ -534,6 +538,9 @@ void Constructor::Lienzo() {
 
 void Constructor::Marcador() {
   SceneObject& o = Relleno("Marcador", *lienzo_);
+  auto& marco = o.AddComponent<MarginBox>();
+  marco.maxWidth = kAncho;
+  marco.reservedBottom = kFranjaBanner;
   UiJuegoPuntosYRayas& ui = o.AddComponent<UiJuegoPuntosYRayas>();
   JuegoPuntosYRayas& c = *e_.controlador;
   const float columna = (kAncho - 2 * kMargen) / 4;
@@ -768,7 +775,7 @@ void Constructor::LootBox() {
   caja.BuyPanel = compra;
   e_.anuncios->BotonVideo = video;
 
-  SceneObject& cerrar = Centrada("Cerrar", p, 1700, 840, 140);
+  SceneObject& cerrar = Centrada("Cerrar", p, 1640, 840, 140);
   Boton("LootBox/Cerrar", cerrar, "cerrar", false, kPizarraClara, kPapel);
   e_.lootBox = p;
   e_.menuCaja = caja;
@@ -871,9 +878,9 @@ void Constructor::FinJuego() {
   fin.NivelText = TextoEn(Centrada("Nivel", p, y, 840, 80), "", kLetraPequena, kGris, TextAlignment::Center,
                           FontStyle::Regular);
 
-  fin.SiguienteDesafio = BotonGrande("Fin", p, "Siguiente", "siguienteDesafio", 1320, kAcento);
-  BotonGrande("Fin", p, "Reiniciar", "reiniciar", 1490);
-  BotonGrande("Fin", p, "Menu", "menu", 1660, kPizarraClara, kPapel);
+  fin.SiguienteDesafio = BotonGrande("Fin", p, "Siguiente", "siguienteDesafio", 1300, kAcento);
+  BotonGrande("Fin", p, "Reiniciar", "reiniciar", 1470);
+  BotonGrande("Fin", p, "Menu", "menu", 1640, kPizarraClara, kPapel);
   e_.finJuego = p;
   e_.fin = fin;
   e_.controlador->FinJuegoMenu = fin;
@@ -914,7 +921,10 @@ void Constructor::Despedida() {
 void Constructor::Anuncios() {
   // The banner along the bottom edge, below the in-match buttons; off until
   // the advert service shows it.
-  SceneObject& banner = Elemento("Banner", *lienzo_, {0, 1}, {1, 1}, {0, -120}, {0, 0});
+  // Its strip is reserved whether or not it shows, so that no control ever sits under it.
+  SceneObject& franja = Elemento("FranjaBanner", *lienzo_, {0, 1}, {1, 1}, {0, -kFranjaBanner}, {0, 0});
+  franja.AddComponent<ReservedArea>();
+  SceneObject& banner = Relleno("Banner", franja);
   Imagen(banner, "", kPizarraClara, true);
   Traducido(Relleno("Texto", banner), "anuncioMultijugador", kLetraPequena, kPapel);
   banner.SetActive(false);

@@ -213,7 +213,7 @@ void ConstructorOnline::SinInternet() {
   SceneObject& raiz = Relleno("SinInternetMenu", *lienzo_);
   menu& panel = raiz.AddComponent<menu>();
   SceneObject& p = Relleno("Contenido", raiz);
-  Imagen(p, "", kPizarra, true);
+  Columna(p, kPizarra);
   Titulo(p, "sinConexion", 640, kLetraBoton + 8);
   Traducido(Fila("Pregunta", p, 820, 140), "errorRed", kLetraBoton, kGris);
   BotonGrande("SinInternet", p, "Aceptar", "aceptar", 1100, kAcento);
@@ -227,7 +227,7 @@ void ConstructorOnline::DialogoOnline() {
   // Opened by name ("showMenu"), so its root stays on.
   SceneObject& raiz = Relleno("DialogoOnlineMenu", *lienzo_);
   SceneObject& p = Relleno("Contenido", raiz);
-  Imagen(p, "", Color{0.05f, 0.06f, 0.09f, 0.92f}, true);
+  Columna(p, Color{0.05f, 0.06f, 0.09f, 0.92f});
   SceneObject& tarjeta = Centrada("Tarjeta", p, 560, kAncho - 2 * kMargen, 760);
   Imagen(tarjeta, "boton", kPizarraClara, true);
   UiDialogo& vista = raiz.AddComponent<UiDialogo>();

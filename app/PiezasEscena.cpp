@@ -1,5 +1,6 @@
 #include "app/PiezasEscena.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Tavix/audio/botonConSonidoV1.h"
@@ -7,7 +8,9 @@
 #include "Tavix/ui/menuV2.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/MarginBox.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenFill.h"
 
 namespace puntos {
 
@@ -56,6 +59,8 @@ Text& PiezasEscena::TextoEn(SceneObject& o, const std::string& texto, float letr
   t.alignment = alineacion;
   t.fontStyle = estiloLetra;
   t.raycastTarget = false;
+  // Longer translations shrink to fit, never under the smallest readable size.
+  t.minFontSize = std::min(letra, std::max(kLetraPequena, letra * 0.6f));
   return t;
 }
 
@@ -101,7 +106,7 @@ Button& PiezasEscena::BotonGrande(const std::string& panel, SceneObject& padre, 
 }
 
 Button& PiezasEscena::Volver(const std::string& panel, SceneObject& padre) {
-  return BotonGrande(panel, padre, "Volver", "volver", 1700, kPizarraClara, kPapel);
+  return BotonGrande(panel, padre, "Volver", "volver", 1640, kPizarraClara, kPapel);
 }
 
 void PiezasEscena::Al(const std::string& clave, std::function<void()> accion) {
@@ -116,8 +121,17 @@ SceneObject& PiezasEscena::Panel(const std::string& nombre, Color fondo,
   if (antes) antes(o);
   // Then the panel, so that a closed panel's other components start only once it is shown.
   o.AddComponent<menuV2>();
-  Imagen(o, "", fondo, true);
+  Columna(o, fondo);
   return o;
+}
+
+void PiezasEscena::Columna(SceneObject& o, Color fondo) {
+  auto& columna = o.AddComponent<MarginBox>();
+  columna.maxWidth = kAncho;
+  columna.reservedBottom = kFranjaBanner;
+  SceneObject& capa = Elemento("Fondo", o, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  capa.AddComponent<ScreenFill>();
+  Imagen(capa, "", fondo, true);
 }
 
 void PiezasEscena::Mostrar(const Ref<SceneObject>& panel) {

@@ -30,7 +30,9 @@ inline constexpr float kAncho = 1080;
 inline constexpr float kMargen = 43;        // 4 % of the width
 inline constexpr float kLetraTitulo = 100;  // about 5 % of the height, so eight languages fit a line
 inline constexpr float kLetraBoton = 64;    // about 3.5 %
-inline constexpr float kLetraPequena = 44;  // never under 2.2 %
+inline constexpr float kLetraPequena = 44;  // never under 2.2 % (of the short side, in every window shape)
+// The strip along the bottom that the banner advert may take; panels leave it free.
+inline constexpr float kFranjaBanner = 120;
 }  // namespace estilo
 
 class PiezasEscena {
@@ -74,11 +76,15 @@ class PiezasEscena {
   // Adds a listener to a registered button; throws std::logic_error for an unknown one.
   void Al(const std::string& clave, std::function<void()> accion);
 
-  // A simple panel filling the canvas, with an opaque background that keeps
+  // A simple panel: a centred column of the reference width above the
+  // banner's strip, on an opaque background that fills the window and keeps
   // touches from the board below. `antes` adds components that must start
   // with the scene even though the panel is closed.
   SceneObject& Panel(const std::string& nombre, Color fondo = estilo::kPizarra,
                      const std::function<void(SceneObject&)>& antes = {});
+
+  // Makes `o` such a column on such a background (its first child).
+  void Columna(SceneObject& o, Color fondo);
 
   Scene& s_;
   EscenaJuego& e_;

@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/MarginBox.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenFill.h"
 #include "platform/ui/StackLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFit.h"
@@ -45,7 +46,7 @@ LayoutSizes TextSizes(const SceneObject& o, const Text& text) {
 
 bool ControlsLayout(const SceneObject& o) {
   return Enabled<VerticalStack>(o) || Enabled<HorizontalStack>(o) || Enabled<GridLayout>(o) ||
-         Enabled<MarginBox>(o) || Enabled<ContentSizeFitter>(o);
+         Enabled<MarginBox>(o) || Enabled<ContentSizeFitter>(o) || Enabled<ScreenFill>(o);
 }
 
 void LayOut(SceneObject& o, bool placedByParent) {
@@ -53,6 +54,7 @@ void LayOut(SceneObject& o, bool placedByParent) {
   if (!placedByParent) {
     if (MarginBox* box = Enabled<MarginBox>(o)) box->Apply();
     if (ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(o)) fitter->Apply();
+    if (ScreenFill* fill = Enabled<ScreenFill>(o)) fill->Apply();
   }
   bool group = true;
   if (StackLayout* stack = Enabled<VerticalStack>(o))
