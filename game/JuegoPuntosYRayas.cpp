@@ -139,6 +139,13 @@ void JuegoPuntosYRayas::Start() {
   Niveles.Reset(owner().GetComponent<NivelesPuntosYRayasV1>());
   Inventario.Reset(owner().GetComponent<inventarioOfflineV5>());
 
+  // Everything a start writes (its coins, on a first run the first skin and
+  // the open levels) lands together, so a start cut short leaves the store as
+  // it was before it.
+  PreferenceStore& prefs = engine().preferences();
+  PreferenceStore::Transaction transaccion(prefs);
+  PuedeDesbloquearNuevoBox = std::max(0, prefs.GetInt(ClaveCajas(), 0));
+
   if (inventarioOfflineV5* inv = Inventario.Get()) {
     inv->cargar();
     inv->agregarDinero(kDineroInicio);
@@ -161,12 +168,34 @@ void JuegoPuntosYRayas::Start() {
       t.VisualJugadorSeleccionada[0] = "1";
     } else {
       t.VisualJugadorSeleccionada[0] = equipado;
+      // A first start cut short by an older version could leave the first
+      // skin equipped but not owned.
+      if (equipado == "1" && !inv->siTieneElItem("1")) inv->agregarItem("1");
     }
   }
+  GuardarCajas();
 
   InicializarJuego();
   ActualizarInterfazJuego();
   DefinirNivelesDesbloqueados();
+  transaccion.Commit();
+}
+
+std::string JuegoPuntosYRayas::ClaveCajas() const { return VersionJuego + "PuedeDesbloquearNuevoBox"; }
+
+std::string JuegoPuntosYRayas::ClaveInicioCompleto() const { return VersionJuego + "InicioCompleto"; }
+
+void JuegoPuntosYRayas::GuardarCajas() { engine().preferences().SetInt(ClaveCajas(), PuedeDesbloquearNuevoBox); }
+
+bool JuegoPuntosYRayas::LeerRegistro(std::string_view id, NivelBloqueadoEstrellas& registro) const {
+  bool danado = false;
+  registro = NivelBloqueadoEstrellas::Leer(engine().preferences(), VersionJuego, id, &danado);
+  if (danado) {
+    log().Warning("registro de nivel danado " + NivelBloqueadoEstrellas::Clave(VersionJuego, id) + ": '" +
+                  NivelBloqueadoEstrellas::LeerTexto(engine().preferences(), VersionJuego, id) +
+                  "', leido como " + registro.ToStringDatos());
+  }
+  return !danado;
 }
 
 void JuegoPuntosYRayas::SorteoSkinOponente() {
@@ -208,14 +237,20 @@ void JuegoPuntosYRayas::InicializarJuego() {
 
 void JuegoPuntosYRayas::DefinirNivelesDesbloqueados() {
   PreferenceStore& prefs = engine().preferences();
-  const auto clave = [&](std::string_view id) { return NivelBloqueadoEstrellas::Clave(VersionJuego, id); };
-  if (prefs.GetString(clave("1"), "").empty()) {
-    log().Info("defino niveles");
-    for (const char* id : {"1", "3", "5", "7", "9", "11", "13", "15"}) prefs.SetString(clave(id), "no,0");
+  // One marker, written with the records, says the first run is done: a
+  // first run cut short is done again whole at the next start.
+  if (prefs.GetInt(ClaveInicioCompleto(), 0) == 1) return;
+  PreferenceStore::Transaction transaccion(prefs);
+  log().Info("defino niveles");
+  std::vector<std::string> ids = {"1", "3", "5", "7", "9", "11", "13", "15"};
+  for (int n = 4; n <= 15; ++n) ids.push_back("a" + std::to_string(n));
+  for (const std::string& id : ids) {
+    // A record already there (stars won before the marker existed) stays.
+    const std::string clave = NivelBloqueadoEstrellas::Clave(VersionJuego, id);
+    if (prefs.GetString(clave, "").empty()) prefs.SetString(clave, "no,0");
   }
-  if (prefs.GetString(clave("a4"), "").empty()) {
-    for (int n = 4; n <= 15; ++n) prefs.SetString(clave("a" + std::to_string(n)), "no,0");
-  }
+  prefs.SetInt(ClaveInicioCompleto(), 1);
+  transaccion.Commit();
 }
 
 // ---------------------------------------------------------------- display and turns
@@ -417,7 +452,12 @@ void JuegoPuntosYRayas::DesbloquearSiguiente() {
   if (!niveles || niveles->proximo == 0) return;
   PreferenceStore& prefs = engine().preferences();
   const std::string id = std::to_string(niveles->proximo);
-  if (NivelBloqueadoEstrellas::LeerTexto(prefs, VersionJuego, id) == NivelBloqueadoEstrellas::kSinRegistro) {
+  NivelBloqueadoEstrellas siguiente;
+  const bool sano = LeerRegistro(id, siguiente);
+  // A damaged record that reads locked is opened as a locked one is.
+  const bool bloqueadoDanado = !sano && siguiente.Bloqueado == "si";
+  if (bloqueadoDanado ||
+      NivelBloqueadoEstrellas::LeerTexto(prefs, VersionJuego, id) == NivelBloqueadoEstrellas::kSinRegistro) {
     prefs.SetString(NivelBloqueadoEstrellas::Clave(VersionJuego, id), "no,0");
   }
 }
@@ -425,6 +465,8 @@ void JuegoPuntosYRayas::DesbloquearSiguiente() {
 void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
   const std::int32_t r = LeerEntero(_IdString, "resultado");
   Tablero& t = tablero();
+  // The next level's unlock, the level's record and its coins land together.
+  PreferenceStore::Transaction transaccion(engine().preferences());
   UiFinJuego* fin = FinJuegoMenu.Get();
   if (fin) fin->OcultarSiguienteDesafio();
 
@@ -472,26 +514,26 @@ void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
   std::int32_t ganado = 0;
   if (ContraComputadora()) {
     PreferenceStore& prefs = engine().preferences();
-    try {
-      NivelBloqueadoEstrellas registro = NivelBloqueadoEstrellas::Leer(prefs, VersionJuego, NivelActual);
-      const std::int32_t g = puntaje - registro.Estrellas;
-      if (g > 0) {
-        registro.Estrellas = puntaje;
-        registro.Guardar(prefs, VersionJuego, NivelActual);
-        inventarioOfflineV5* inv = Inventario.Get();
-        log().Info("Dinero Nuevo:" + std::to_string(g) + " Total:" + std::to_string(inv ? inv->getDinero() : 0));
-        if (inv) {
-          inv->agregarDinero(g);
-          inv->guardar();
-        }
-        ganado = g;
+    NivelBloqueadoEstrellas registro;
+    const bool sano = LeerRegistro(NivelActual, registro);
+    const std::int32_t g = puntaje - registro.Estrellas;
+    if (g > 0) {
+      // A damaged record is written back whole; the level was just played,
+      // so it is open.
+      if (!sano) registro.Bloqueado = "no";
+      registro.Estrellas = puntaje;
+      registro.Guardar(prefs, VersionJuego, NivelActual);
+      inventarioOfflineV5* inv = Inventario.Get();
+      log().Info("Dinero Nuevo:" + std::to_string(g) + " Total:" + std::to_string(inv ? inv->getDinero() : 0));
+      if (inv) {
+        inv->agregarDinero(g);
+        inv->guardar();
       }
-    } catch (const std::out_of_range&) {
-      // A damaged record pays nothing and stays as it is; the screen still
-      // gets its texts and the banner still goes.
-      log().Warning("registro de nivel danado " + NivelBloqueadoEstrellas::Clave(VersionJuego, NivelActual));
+      GuardarCajas();
+      ganado = g;
     }
   }
+  transaccion.Commit();
 
   if (fin) {
     fin->MostrarDatos(engine().time() - static_cast<double>(t.InicioPartida), t.MejorCombo, t.PuntosJugador[0], e,
@@ -543,7 +585,7 @@ void JuegoPuntosYRayas::OnClickCargarDesafios(const std::string& IdDesafio) {
       const std::string datos = NivelBloqueadoEstrellas::LeerTexto(prefs, VersionJuego, id);
       log().Info("verifico nivel " + id + " datos " + datos);
       NivelBloqueadoEstrellas registro;
-      registro.FromStringDatos(datos);
+      LeerRegistro(id, registro);
       boton->MostrarDatos(registro);
       boton->setEtiqueta(IdDesafio + "-" + std::to_string(p));
     }
@@ -555,10 +597,9 @@ void JuegoPuntosYRayas::OnClickCargarDesafios(const std::string& IdDesafio) {
 void JuegoPuntosYRayas::OnClickCargarArcadeTodos() {
   SceneObject* arcade = ArcadeMenu.Get();
   if (!arcade) return;
-  const PreferenceStore& prefs = engine().preferences();
   for (BotonNivelBloqueadoConEstrellas* boton : arcade->GetComponentsInChildren<BotonNivelBloqueadoConEstrellas>(true)) {
     NivelBloqueadoEstrellas registro;
-    registro.FromStringDatos(NivelBloqueadoEstrellas::LeerTexto(prefs, VersionJuego, boton->Id));
+    LeerRegistro(boton->Id, registro);
     boton->MostrarDatos(registro);
     const std::string lado = SinA(boton->Id);
     boton->setEtiqueta(lado + "x" + lado);
@@ -569,7 +610,7 @@ void JuegoPuntosYRayas::OnClickCargarArcadeTodos() {
 
 void JuegoPuntosYRayas::videoRecompensaCompleto(const std::string&) {
   ++PuedeDesbloquearNuevoBox;
-  engine().preferences().SetInt(VersionJuego + "PuedeDesbloquearNuevoBox", PuedeDesbloquearNuevoBox);
+  GuardarCajas();
   OnClickMostrarLootBoxMenu();
 }
 
@@ -598,8 +639,12 @@ void JuegoPuntosYRayas::OnClickComprarLootBox() {
     return;
   }
   if (inv->getDinero() < CostoBox) return;
+  // The coins paid and the credit bought land together.
+  PreferenceStore::Transaction transaccion(engine().preferences());
   inv->agregarDinero(-CostoBox);
   ++PuedeDesbloquearNuevoBox;
+  GuardarCajas();
+  transaccion.Commit();
   OnClickMostrarLootBoxMenu();
 }
 
@@ -616,8 +661,12 @@ void JuegoPuntosYRayas::OnClickDesbloquearNuevoBox() {
     const std::int32_t k = azar_->Range(0, static_cast<std::int32_t>(candidatos.size()));
     const std::string id = candidatos.at(static_cast<std::size_t>(k));
     log().Info("nuevo " + id);
+    // The skin won and the credit spent land together.
+    PreferenceStore::Transaction transaccion(engine().preferences());
     inv->agregarItem(id);
     --PuedeDesbloquearNuevoBox;
+    GuardarCajas();
+    transaccion.Commit();
     if (SceneObject* panel = LootBoxMenu.Get()) {
       if (menuLootBox* menu = panel->GetComponent<menuLootBox>()) menu->ShowRewar(id);
     }
@@ -642,7 +691,10 @@ void JuegoPuntosYRayas::ActualizarStore() {
 void JuegoPuntosYRayas::equiparStore(const std::string& Id) {
   Tablero& t = tablero();
   if (inventarioOfflineV5* inv = Inventario.Get()) {
+    PreferenceStore::Transaction transaccion(engine().preferences());
     inv->equiparItem(std::string(kLugarSkin), Id);
+    GuardarCajas();
+    transaccion.Commit();
     t.VisualJugadorSeleccionada.at(0) = inv->getItemEquipado(std::string(kLugarSkin));
   } else {
     t.VisualJugadorSeleccionada.at(0) = Id;

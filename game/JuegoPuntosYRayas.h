@@ -17,7 +17,15 @@
 //  - Start: 150 coins on every start; on a first run skin "1" is owned and
 //    equipped; the computer's skin is drawn (never "5000", never the
 //    player's); first-run unlocking of the first challenge of every size and
-//    of every arcade size.
+//    of every arcade size, done once the marker VersionJuego +
+//    "InicioCompleto" is 1. The box credits are read from VersionJuego +
+//    "PuedeDesbloquearNuevoBox".
+//  - Related records land in one store transaction: a start (coins, first
+//    skin, first-run levels and marker), the end of a match (next level,
+//    record, coins), buying a box (coins, credits), opening one (skin,
+//    credits), equipping. A crash leaves the state before or after, whole.
+//  - A damaged level record (no ",") reads with 0 stars, open unless it
+//    reads "si", and is logged in one line wherever it is read.
 //  - Panels are messaged "hideMenu" only while active. "showInterstitial",
 //    "showBanner" and "hideBanner" go to the own object for the advert
 //    service; none of them needs a receiver.
@@ -47,6 +55,7 @@
 #include "board/Tablero.h"
 #include "game/HeuristicaPuntosYRayas.h"
 #include "game/IBotonNivelBloqueadoConEstrellas.h"
+#include "game/NivelBloqueadoEstrellas.h"
 #include "game/NivelesPuntosYRayasV1.h"
 #include "game/UiFinJuego.h"
 #include "game/UiJuegoPuntosYRayas.h"
@@ -166,6 +175,17 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void Enviar(const char* mensaje);
   // Unlocks the level after the one just won, when it was locked.
   void DesbloquearSiguiente();
+  // VersionJuego + "PuedeDesbloquearNuevoBox": the box credits, kept so that
+  // bought boxes survive a restart.
+  std::string ClaveCajas() const;
+  // VersionJuego + "InicioCompleto": 1 once the first run's records are in.
+  std::string ClaveInicioCompleto() const;
+  // Writes the box credits. Every change of the inventory writes them too,
+  // so whichever change lands next carries the coins and credits that
+  // belong together even after an earlier change was refused.
+  void GuardarCajas();
+  // The level's record; a damaged one is read safely and logged in one line.
+  bool LeerRegistro(std::string_view id, NivelBloqueadoEstrellas& registro) const;
 
   std::shared_ptr<RandomSource> azar_;
 };

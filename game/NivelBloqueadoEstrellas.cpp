@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/data/PreferenceStore.h"
@@ -37,11 +36,11 @@ std::int32_t LeerEntero(std::string_view texto) {
 
 std::string NivelBloqueadoEstrellas::ToStringDatos() const { return Bloqueado + "," + std::to_string(Estrellas); }
 
-void NivelBloqueadoEstrellas::FromStringDatos(std::string_view _Datos) {
+bool NivelBloqueadoEstrellas::FromStringDatos(std::string_view _Datos) {
   const auto partes = Partes(_Datos);
-  if (partes.size() < 2) throw std::out_of_range("registro de nivel sin ',': " + std::string(_Datos));
   Bloqueado = std::string(partes[0]);
-  Estrellas = LeerEntero(partes[1]);
+  Estrellas = partes.size() < 2 ? 0 : LeerEntero(partes[1]);
+  return partes.size() >= 2;
 }
 
 std::string NivelBloqueadoEstrellas::Clave(std::string_view versionJuego, std::string_view idNivel) {
@@ -57,9 +56,10 @@ std::string NivelBloqueadoEstrellas::LeerTexto(const PreferenceStore& store, std
 }
 
 NivelBloqueadoEstrellas NivelBloqueadoEstrellas::Leer(const PreferenceStore& store, std::string_view versionJuego,
-                                                      std::string_view idNivel) {
+                                                      std::string_view idNivel, bool* danado) {
   NivelBloqueadoEstrellas datos;
-  datos.FromStringDatos(LeerTexto(store, versionJuego, idNivel));
+  const bool sano = datos.FromStringDatos(LeerTexto(store, versionJuego, idNivel));
+  if (danado) *danado = !sano;
   return datos;
 }
 

@@ -7,10 +7,10 @@
 // never written reads as "si,0".
 //
 // Reading: the text is split at ","; the first field is Bloqueado, the second
-// is read as a decimal int32 (0 when it is not one). A text without "," has
-// no second field: FromStringDatos throws std::out_of_range, so the operation
-// reading it stops there (the engine logs it at the callback boundary) and
-// the record is left as it was.
+// is read as a decimal int32 (0 when it is not one). A damaged text without
+// "," reads the same way with 0 stars: the whole text is Bloqueado, so the
+// level shows locked only when it reads "si". FromStringDatos answers whether
+// the text had its second field, so the caller can log the damaged record.
 
 #include <cstdint>
 #include <string>
@@ -30,17 +30,18 @@ class NivelBloqueadoEstrellas {
 
   // Bloqueado + "," + Estrellas in decimal.
   std::string ToStringDatos() const;
-  // Reads the text form; throws std::out_of_range when it has no ",".
-  void FromStringDatos(std::string_view _Datos);
+  // Reads the text form; false when it has no "," (read with 0 stars).
+  bool FromStringDatos(std::string_view _Datos);
 
   // VersionJuego + "Nivel" + id.
   static std::string Clave(std::string_view versionJuego, std::string_view idNivel);
   // The stored text of a level, "si,0" when it was never written.
   static std::string LeerTexto(const PreferenceStore& store, std::string_view versionJuego,
                                std::string_view idNivel);
-  // The stored record of a level (see FromStringDatos for a damaged text).
+  // The stored record of a level; a damaged text is read as FromStringDatos
+  // reads it, and `danado`, when given, tells whether it was damaged.
   static NivelBloqueadoEstrellas Leer(const PreferenceStore& store, std::string_view versionJuego,
-                                      std::string_view idNivel);
+                                      std::string_view idNivel, bool* danado = nullptr);
   // Writes this record under the level's key; false when it was not stored.
   bool Guardar(PreferenceStore& store, std::string_view versionJuego, std::string_view idNivel) const;
 

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <exception>
@@ -23,7 +24,9 @@
 // value is either the old one or the new one, whole. (synchronous=NORMAL would
 // already survive a killed process, since the log is written before the
 // commit returns, but can lose recent commits on power loss; preferences
-// change seldom, so one fsync per change costs nothing noticeable.)
+// change seldom, so one fsync per change costs nothing noticeable.) A batch
+// of changes runs between BEGIN IMMEDIATE and COMMIT, so it lands whole or not
+// at all in the same way.
 
 namespace puntos {
 
@@ -115,6 +118,22 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// A file: URI for `path` that opens it without locks or companion files.
+std::string ImmutableUri(const fs::path& path) {
+  std::string uri = "file:";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (unsigned char c : fs::absolute(path).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -129,8 +148,8 @@ std::string UtcStamp() {
 SqlitePreferenceStore::SqlitePreferenceStore(Logger& logger)
     : SqlitePreferenceStore(logger, DataFolder() / "preferences.sqlite3") {}
 
-SqlitePreferenceStore::SqlitePreferenceStore(Logger& logger, fs::path path)
-    : logger_(logger), path_(std::move(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(Logger& logger, fs::path path, Access access)
+    : logger_(logger), path_(std::move(path)), access_(access) {
   try {
     Open();
   } catch (const std::exception& e) {
@@ -149,11 +168,24 @@ void SqlitePreferenceStore::Close() {
   upsert_ = erase_ = eraseAll_ = nullptr;
   sqlite3_close(db_);
   db_ = nullptr;
+  readOnly_ = false;
 }
 
 void SqlitePreferenceStore::Open() {
   const std::string name = path_.string();
   std::error_code ec;
+  if (access_ == Access::ReadOnly) {
+    if (auto failure = OpenReadOnly()) logger_.Error("preferences: cannot open " + name + " to read: " + failure->reason);
+    return;
+  }
+  // Progress that is there must still show when it cannot be saved: the
+  // file is then opened read-only.
+  const auto readOnlyInstead = [&](const std::string& reason) {
+    if (OpenReadOnly()) return false;
+    logger_.Warning("preferences: " + name + " cannot be written (" + reason +
+                    "); opened it read-only, changes will not be saved");
+    return true;
+  };
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
   if (ec) {
     logger_.Error("preferences: cannot create the folder of " + name + ": " + ec.message() +
@@ -171,12 +203,16 @@ void SqlitePreferenceStore::Open() {
   auto failure = OpenExisting();
   if (!failure) return;
   if (!failure->fileAtFault) {
+    if (readOnlyInstead(failure->reason)) return;
     logger_.Error("preferences: cannot open " + name + ": " + failure->reason + "; preferences will not be saved");
     return;
   }
   std::string error;
   auto aside = MoveAside(error);
   if (!aside) {
+    // A folder that cannot be written looks like a damaged file to SQLite
+    // (it cannot make the companion files) and cannot take the rename.
+    if (readOnlyInstead(failure->reason + "; moving it aside failed: " + error)) return;
     logger_.Error("preferences: " + name + " is not a usable store (" + failure->reason +
                   ") and could not be moved aside: " + error + "; preferences will not be saved");
     return;
@@ -190,7 +226,14 @@ void SqlitePreferenceStore::Open() {
                   aside->string() + " and started a fresh store");
 }
 
-std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExisting() {
+std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenReadOnly() {
+  auto failure = OpenExisting(true);
+  if (!failure) return std::nullopt;
+  if (auto immutable = OpenExisting(true, true); !immutable) return std::nullopt;
+  return failure;
+}
+
+std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExisting(bool readOnly, bool immutable) {
   sqlite3* db = nullptr;
   auto fail = [&db](int rc, const std::string& what) {
     Failure failure{what + ": " + Message(db, rc), FileAtFault(rc)};
@@ -202,11 +245,13 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
     return Failure{std::move(reason), fileAtFault};
   };
 
-  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  int rc = immutable ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                     : sqlite3_open_v2(path_.c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                                       nullptr);
   if (rc != SQLITE_OK) return fail(rc, "open");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (sqlite3_db_readonly(db, "main") == 1) return refuse("the file is read-only", false);
+  if (!readOnly && sqlite3_db_readonly(db, "main") == 1) return refuse("the file is read-only", false);
 
   // Every check reads only, so a file that is not ours is left as it was.
   long long number = 0;
@@ -250,8 +295,10 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
   // WAL is kept in the file; a file system without shared memory for it
   // answers with the rollback journal, which with synchronous=FULL is just
   // as durable.
-  if ((rc = RunSql(db, "PRAGMA journal_mode=WAL", nullptr)) != SQLITE_OK) return fail(rc, "set journal mode");
-  if ((rc = RunSql(db, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK) return fail(rc, "set synchronous");
+  if (!readOnly) {
+    if ((rc = RunSql(db, "PRAGMA journal_mode=WAL", nullptr)) != SQLITE_OK) return fail(rc, "set journal mode");
+    if ((rc = RunSql(db, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK) return fail(rc, "set synchronous");
+  }
 
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* erase = nullptr;
@@ -277,6 +324,7 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
   }
 
   db_ = db;
+  readOnly_ = readOnly;
   upsert_ = upsert;
   erase_ = erase;
   eraseAll_ = eraseAll;
@@ -347,17 +395,45 @@ const PreferenceValue* SqlitePreferenceStore::Find(std::string_view key) const {
   return it == values_.end() ? nullptr : &it->second;
 }
 
-bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, int bound, const std::string& action) {
+bool SqlitePreferenceStore::Writable(const std::string& action) {
   if (!db_) {
     logger_.Error("preferences: could not " + action + ": no store is open at " + path_.string());
     return false;
   }
+  if (readOnly_) {
+    logger_.Error("preferences: could not " + action + ": " + path_.string() + " is open read-only");
+    return false;
+  }
+  return true;
+}
+
+int SqlitePreferenceStore::BindUpsert(std::string_view key, const PreferenceValue& value) {
+  int bound = BindText(upsert_, 1, key);
+  if (const int* i = std::get_if<int>(&value)) {
+    if (bound == SQLITE_OK) bound = sqlite3_bind_int(upsert_, 2, kInt);
+    if (bound == SQLITE_OK) bound = sqlite3_bind_int(upsert_, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    if (bound == SQLITE_OK) bound = sqlite3_bind_int(upsert_, 2, kFloat);
+    if (bound == SQLITE_OK) bound = sqlite3_bind_double(upsert_, 3, *f);
+  } else {
+    if (bound == SQLITE_OK) bound = sqlite3_bind_int(upsert_, 2, kText);
+    // The text stays alive in the caller until the statement is reset.
+    if (bound == SQLITE_OK) bound = BindText(upsert_, 3, std::get<std::string>(value));
+  }
+  return bound;
+}
+
+bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, int bound, std::string& message) {
   int rc = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
-  std::string message;
   if (rc != SQLITE_DONE) message = bound == SQLITE_OK ? sqlite3_errmsg(db_) : sqlite3_errstr(bound);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (rc == SQLITE_DONE) return true;
+  return rc == SQLITE_DONE;
+}
+
+bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, int bound, const std::string& action) {
+  std::string message;
+  if (Step(statement, bound, message)) return true;
   // A failed statement outside BEGIN rolls itself back; this makes sure no
   // half-done transaction stays open for the next change.
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -366,35 +442,58 @@ bool SqlitePreferenceStore::Run(sqlite3_stmt* statement, int bound, const std::s
 }
 
 bool SqlitePreferenceStore::Store(std::string_view key, PreferenceValue value) {
-  int bound = SQLITE_OK;
-  if (db_) {
-    bound = BindText(upsert_, 1, key);
-    if (const int* i = std::get_if<int>(&value)) {
-      if (bound == SQLITE_OK) bound = sqlite3_bind_int(upsert_, 2, kInt);
-      if (bound == SQLITE_OK) bound = sqlite3_bind_int(upsert_, 3, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-      if (bound == SQLITE_OK) bound = sqlite3_bind_int(upsert_, 2, kFloat);
-      if (bound == SQLITE_OK) bound = sqlite3_bind_double(upsert_, 3, *f);
-    } else {
-      if (bound == SQLITE_OK) bound = sqlite3_bind_int(upsert_, 2, kText);
-      if (bound == SQLITE_OK) bound = BindText(upsert_, 3, std::get<std::string>(value));
-    }
-  }
-  if (!Run(upsert_, bound, "save '" + std::string(key) + "'")) return false;
+  const std::string action = "save '" + std::string(key) + "'";
+  if (!Writable(action) || !Run(upsert_, BindUpsert(key, value), action)) return false;
   values_.insert_or_assign(std::string(key), std::move(value));
   return true;
 }
 
 bool SqlitePreferenceStore::Erase(std::string_view key) {
-  int bound = db_ ? BindText(erase_, 1, key) : SQLITE_OK;
-  if (!Run(erase_, bound, "delete '" + std::string(key) + "'")) return false;
+  const std::string action = "delete '" + std::string(key) + "'";
+  if (!Writable(action) || !Run(erase_, BindText(erase_, 1, key), action)) return false;
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
   return true;
 }
 
 bool SqlitePreferenceStore::EraseAll() {
-  if (!Run(eraseAll_, SQLITE_OK, "delete every key")) return false;
+  if (!Writable("delete every key") || !Run(eraseAll_, SQLITE_OK, "delete every key")) return false;
   values_.clear();
+  return true;
+}
+
+bool SqlitePreferenceStore::Apply(const PreferenceBatch& batch) {
+  std::string action = "save " + std::to_string(batch.changes.size()) + " changes together (";
+  for (std::size_t k = 0; k < batch.changes.size(); ++k) action += (k ? ", '" : "'") + batch.changes[k].first + "'";
+  action += ")";
+  if (!Writable(action)) return false;
+
+  std::string message;
+  const auto exec = [&](const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    message = sqlite3_errmsg(db_);
+    return false;
+  };
+  bool ok = exec("BEGIN IMMEDIATE");
+  if (ok && batch.clearFirst) ok = Step(eraseAll_, SQLITE_OK, message);
+  for (const auto& [key, value] : batch.changes) {
+    if (!ok) break;
+    ok = value ? Step(upsert_, BindUpsert(key, *value), message) : Step(erase_, BindText(erase_, 1, key), message);
+  }
+  if (ok) ok = exec("COMMIT");
+  if (!ok) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    logger_.Error("preferences: could not " + action + " in " + path_.string() + ": " + message);
+    return false;
+  }
+
+  if (batch.clearFirst) values_.clear();
+  for (const auto& [key, value] : batch.changes) {
+    if (value) {
+      values_.insert_or_assign(key, *value);
+    } else if (auto it = values_.find(key); it != values_.end()) {
+      values_.erase(it);
+    }
+  }
   return true;
 }
 

@@ -6,9 +6,11 @@
 //
 // A file at the path that is not a usable store (not SQLite, damaged, of
 // another schema, unreadable) is renamed to `<name>.corrupt-<UTC time>` with
-// one log line, and a fresh store takes its place. The constructor never
-// throws; when no store can be opened at all, IsOpen() is false, reads give
-// the defaults and every change fails with a log line.
+// one log line, and a fresh store takes its place. A store that cannot be
+// written (a read-only file, folder or disk) is opened read-only with one log
+// line: its values read as stored, and every change fails with a log line.
+// The constructor never throws; when no store can be opened at all, IsOpen()
+// is false, reads give the defaults and every change fails with a log line.
 
 #include <filesystem>
 #include <functional>
@@ -28,10 +30,14 @@ class Logger;
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
+  enum class Access { ReadWrite, ReadOnly };
+
   // Opens (or creates) DataFolder()/preferences.sqlite3.
   explicit SqlitePreferenceStore(Logger& logger);
   // Opens (or creates) the store at `path`, making its folders as needed.
-  SqlitePreferenceStore(Logger& logger, std::filesystem::path path);
+  // ReadOnly opens an existing store for reading only and never changes the
+  // file.
+  SqlitePreferenceStore(Logger& logger, std::filesystem::path path, Access access = Access::ReadWrite);
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -39,12 +45,16 @@ class SqlitePreferenceStore final : public PreferenceStore {
   const std::filesystem::path& Path() const { return path_; }
   // Whether a store file is open; false means changes cannot be saved.
   bool IsOpen() const { return db_ != nullptr; }
+  // Whether the store is open for reading only.
+  bool ReadOnly() const { return readOnly_; }
+  bool CanSave() const override { return db_ != nullptr && !readOnly_; }
 
  protected:
   const PreferenceValue* Find(std::string_view key) const override;
   bool Store(std::string_view key, PreferenceValue value) override;
   bool Erase(std::string_view key) override;
   bool EraseAll() override;
+  bool Apply(const PreferenceBatch& batch) override;
 
  private:
   struct Failure {
@@ -53,17 +63,29 @@ class SqlitePreferenceStore final : public PreferenceStore {
   };
 
   void Open();
-  std::optional<Failure> OpenExisting();
+  // Opens the file at the path as a store; `readOnly` opens it for reading
+  // only, `immutable` also without locks or companion files (for a folder
+  // where they cannot be made).
+  std::optional<Failure> OpenExisting(bool readOnly = false, bool immutable = false);
+  std::optional<Failure> OpenReadOnly();
   std::optional<Failure> CreateFresh();
   std::optional<std::filesystem::path> MoveAside(std::string& error);
-  // Steps a bound change statement; logs and returns false when it fails
+  // Whether a change may be tried; logs why not when it may not.
+  bool Writable(const std::string& action);
+  // Binds a key and its value to the upsert statement.
+  int BindUpsert(std::string_view key, const PreferenceValue& value);
+  // Steps a bound statement and resets it; on failure `message` says why
   // (`bound` carries a binding error).
+  bool Step(sqlite3_stmt* statement, int bound, std::string& message);
+  // Steps a bound change statement; logs and returns false when it fails.
   bool Run(sqlite3_stmt* statement, int bound, const std::string& action);
   void Close();
 
   Logger& logger_;
   std::filesystem::path path_;
+  Access access_;
   sqlite3* db_ = nullptr;
+  bool readOnly_ = false;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;

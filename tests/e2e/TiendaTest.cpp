@@ -205,5 +205,35 @@ TEST_F(Tienda, SecondStartReadsEverythingBack) {
   EXPECT_EQ(SkinMostrado(*e.controlador->VistaPreviaJugador[0]), ganado);
 }
 
+// Boxes bought and not yet opened are still there after quitting, with the
+// coins paid for them gone only once.
+TEST_F(Tienda, BoughtBoxesSurviveARestart) {
+  Abrir();
+  Tocar("Principal/LootBox");
+  Tocar("LootBox/Comprar");
+  Tocar("LootBox/Comprar");
+  EXPECT_EQ(e.menuCaja->BoxContText->text, "2");
+  EXPECT_EQ(e.menuCaja->CoinsText->text, "50");
+  Tocar("LootBox/Cerrar");
+  Tocar("Principal/Salir");
+  Tocar("Despedida/Salir");
+  ASSERT_TRUE(engine().quitRequested());
+
+  Reabrir();
+  Tocar("Principal/LootBox");
+  EXPECT_EQ(e.menuCaja->BoxContText->text, "2");
+  EXPECT_EQ(e.menuCaja->CoinsText->text, "200");
+  EXPECT_TRUE(e.menuCaja->LootBoxClosed->activeSelf());
+  AbrirYReclamar();
+  AbrirYReclamar();
+  EXPECT_FALSE(Visible("LootBox/Abrir"));
+  Tocar("LootBox/Cerrar");
+
+  Reabrir(3);
+  Tocar("Principal/LootBox");
+  EXPECT_EQ(e.menuCaja->BoxContText->text, "0");
+  EXPECT_EQ(Poseidos(), 3);
+}
+
 }  // namespace
 }  // namespace puntos::testing

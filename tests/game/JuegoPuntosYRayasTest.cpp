@@ -73,6 +73,7 @@ TEST_F(JuegoPuntosYRayasTest, FirstStartEquipsSkinOneGivesCoinsAndUnlocksTheFirs
 
 TEST_F(JuegoPuntosYRayasTest, LaterStartAddsOnlyTheCoinsAndKeepsEveryRecord) {
   prefs().SetString("inventarioOfflineV5test", "200;0;1-1|3-1|;SkinJugador-3|");
+  prefs().SetInt("v1InicioCompleto", 1);
   Guardar("1", "no,5");
   Guardar("a4", "no,2");
   Empezar();
@@ -84,6 +85,25 @@ TEST_F(JuegoPuntosYRayasTest, LaterStartAddsOnlyTheCoinsAndKeepsEveryRecord) {
   EXPECT_EQ(Registro("a4"), "no,2");
   EXPECT_EQ(Registro("a5"), "");
   EXPECT_FALSE(capture.Contains("defino niveles"));
+}
+
+// What a first start killed half-way by an older version left (records
+// written one at a time): some levels open, skin "1" equipped but not owned.
+// Without the marker the next start completes the first run, keeping what
+// is there.
+TEST_F(JuegoPuntosYRayasTest, AFirstStartCutShortIsCompletedByTheNextKeepingWhatIsThere) {
+  prefs().SetString("inventarioOfflineV5test", "150;0;;SkinJugador-1|");
+  Guardar("1", "no,5");
+  Guardar("3", "no,0");
+  Guardar("a4", "no,2");
+  Empezar();
+
+  EXPECT_EQ(prefs().GetString("inventarioOfflineV5test"), "300;0;1-1|;SkinJugador-1|");
+  EXPECT_EQ(Registro("1"), "no,5");
+  EXPECT_EQ(Registro("a4"), "no,2");
+  for (const char* id : {"3", "5", "7", "9", "11", "13", "15"}) EXPECT_EQ(Registro(id), "no,0") << id;
+  for (int n = 5; n <= 15; ++n) EXPECT_EQ(Registro("a" + std::to_string(n)), "no,0") << n;
+  EXPECT_EQ(prefs().GetInt("v1InicioCompleto"), 1);
 }
 
 TEST_F(JuegoPuntosYRayasTest, StartSendsTheDifficultyAndSeatCountEvents) {
@@ -555,16 +575,33 @@ TEST_F(JuegoPuntosYRayasTest, AMultiplayerEndKeepsEveryRecordAndPaysNothing) {
   EXPECT_EQ(fin->DineroText->text, "0");
 }
 
-TEST_F(JuegoPuntosYRayasTest, ADamagedRecordPaysNothingButTheScreenIsComplete) {
+// A damaged record reads as 0 stars: the win pays and the record is written
+// back whole, open.
+TEST_F(JuegoPuntosYRayasTest, ADamagedRecordReadsAsNoStarsAndAWinWritesItBackWhole) {
   Empezar();
   controlador->OnClickCargarNivel("a6");
   Guardar("a6", "roto");
   tablero->Efectividad = 0.8f;
   journal.clear();
+  capture.Clear();
   controlador->FinJuego("0");
-  EXPECT_EQ(Registro("a6"), "roto");
-  EXPECT_EQ(fin->DineroText->text, "0");
+  EXPECT_EQ(Registro("a6"), "no,3");
+  EXPECT_EQ(fin->DineroText->text, "3");
+  EXPECT_EQ(inventario->getDinero(), 153);
   EXPECT_EQ(Paneles(), (Journal{"hideBanner"}));
+  EXPECT_EQ(capture.Count("registro de nivel danado v1Nivela6"), 1);
+}
+
+// A damaged next level that reads locked opens when the level before is won.
+TEST_F(JuegoPuntosYRayasTest, AWonChallengeOpensADamagedLockedNextLevel) {
+  Empezar();
+  controlador->OnClickCargarDesafios("6x6");
+  controlador->OnClickCargarNivel("1");
+  Guardar("2", "si");
+  tablero->Efectividad = 0.8f;
+  controlador->FinJuego("0");
+  EXPECT_EQ(Registro("2"), "no,0");
+  EXPECT_EQ(Registro("1"), "no,3");
 }
 
 TEST_F(JuegoPuntosYRayasTest, AWholeMatchOnTheBoardEndsAtTheController) {
@@ -638,6 +675,34 @@ TEST_F(JuegoPuntosYRayasTest, AnUnknownSizeLabelFailsBeforeAnyChange) {
   EXPECT_THROW(controlador->OnClickCargarDesafios("5x5"), std::out_of_range);
   EXPECT_EQ(controlador->ModoJuegoActual, Modo::arcade);
   EXPECT_EQ(BotonesDesafio().size(), 6u);
+}
+
+TEST_F(JuegoPuntosYRayasTest, DamagedRecordsLeaveTheListsWholeWithOneLogLineEach) {
+  Empezar();
+  Guardar("a5", "no");
+  Guardar("a6", "si");
+  Guardar("2", "no");
+  Guardar("16", "");
+  capture.Clear();
+  EXPECT_NO_THROW(controlador->OnClickCargarArcadeTodos());
+  const std::map<std::string, bool> arcade = {{"Botona4", false}, {"Botona5", false}, {"Botona6", true}};
+  for (const auto& [nombre, bloqueado] : arcade) {
+    auto* b = controlador->ArcadeMenu->FindChild(nombre)->GetComponent<BotonNivelBloqueadoConEstrellas>();
+    EXPECT_EQ(b->estaBloqueado(), bloqueado) << nombre;
+    EXPECT_FALSE(b->EstrellaImagen[0]->owner().activeSelf()) << nombre;
+  }
+  EXPECT_EQ(capture.Count("registro de nivel danado"), 2);
+
+  capture.Clear();
+  EXPECT_NO_THROW(controlador->OnClickCargarDesafios("6x6"));
+  engine.Step();
+  const auto botones = BotonesDesafio();
+  ASSERT_EQ(botones.size(), 6u);
+  EXPECT_FALSE(botones[1]->estaBloqueado());  // "2" reads "no"
+  EXPECT_FALSE(botones[2]->estaBloqueado());  // "16" reads "": not "si"
+  EXPECT_TRUE(botones[3]->estaBloqueado());
+  EXPECT_TRUE(controlador->DesafiosSeleccionarMenu->activeSelf());
+  EXPECT_EQ(capture.Count("registro de nivel danado"), 2);
 }
 
 TEST_F(JuegoPuntosYRayasTest, ArcadeButtonsShowTheirRecordsAndSizes) {
@@ -755,6 +820,26 @@ TEST_F(JuegoPuntosYRayasTest, AnEquippedSkinIsWornInTheNextMatch) {
   engine.Step();
   Lado(0, 0);
   EXPECT_EQ(Celda(0, 0).PuntoDatosLocal->LadoEstaCompleto, "2");
+}
+
+// Box credits are kept with the coins they were bought for: buying and
+// opening write both, and a start reads the credits back (a negative stored
+// count reads 0).
+TEST_F(JuegoPuntosYRayasTest, BoxCreditsAreStoredOnEveryChangeAndReadAtStart) {
+  prefs().SetInt("v1PuedeDesbloquearNuevoBox", 2);
+  Empezar();
+  EXPECT_EQ(controlador->PuedeDesbloquearNuevoBox, 2);
+  controlador->OnClickComprarLootBox();
+  EXPECT_EQ(prefs().GetInt("v1PuedeDesbloquearNuevoBox"), 3);
+  EXPECT_EQ(prefs().GetString("inventarioOfflineV5test"), "100;0;1-1|;SkinJugador-1|");
+  azar->indices = {0};
+  controlador->OnClickDesbloquearNuevoBox();
+  EXPECT_EQ(prefs().GetInt("v1PuedeDesbloquearNuevoBox"), 2);
+  EXPECT_EQ(prefs().GetString("inventarioOfflineV5test"), "100;0;1-1|0-1|;SkinJugador-1|");
+
+  prefs().SetInt("v1PuedeDesbloquearNuevoBox", -4);
+  controlador->Start();
+  EXPECT_EQ(controlador->PuedeDesbloquearNuevoBox, 0);
 }
 
 TEST_F(JuegoPuntosYRayasTest, AWatchedVideoGrantsABoxAndOpensThePanel) {

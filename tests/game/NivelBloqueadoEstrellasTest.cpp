@@ -35,12 +35,20 @@ TEST(NivelBloqueadoEstrellas, LecturaDelTexto) {
   }
 }
 
-TEST(NivelBloqueadoEstrellas, TextoSinComaEsErrorDeIndiceYNoCambiaNada) {
-  for (const char* texto : {"", "no", "si0"}) {
+// A damaged record without "," reads its whole text as Bloqueado with 0
+// stars, and says so.
+TEST(NivelBloqueadoEstrellas, TextoSinComaSeLeeConCeroEstrellasYSeAvisa) {
+  const struct {
+    const char* texto;
+    const char* bloqueado;
+  } casos[] = {{"", ""}, {"no", "no"}, {"si", "si"}, {"si0", "si0"}};
+  for (const auto& c : casos) {
     NivelBloqueadoEstrellas d{"no", 4};
-    EXPECT_THROW(d.FromStringDatos(texto), std::out_of_range) << texto;
-    EXPECT_EQ(d, (NivelBloqueadoEstrellas{"no", 4})) << texto;
+    EXPECT_FALSE(d.FromStringDatos(c.texto)) << c.texto;
+    EXPECT_EQ(d, (NivelBloqueadoEstrellas{c.bloqueado, 0})) << c.texto;
   }
+  NivelBloqueadoEstrellas d;
+  EXPECT_TRUE(d.FromStringDatos("no,2"));
 }
 
 TEST(NivelBloqueadoEstrellas, ClaveYAlmacen) {

@@ -232,5 +232,65 @@ TYPED_TEST(PreferenceStoreTest, UnusualKeysAndTextsAreStoredExactly) {
   EXPECT_EQ(this->store().GetString("inventory"), inventory);
 }
 
+TYPED_TEST(PreferenceStoreTest, ATransactionReadsItsChangesAtOnceAndStoresThemTogether) {
+  PreferenceStore& store = this->store();
+  ASSERT_TRUE(store.SetString("record", "si,0"));
+  ASSERT_TRUE(store.SetInt("old", 1));
+  {
+    PreferenceStore::Transaction tx(store);
+    EXPECT_TRUE(store.SetString("record", "no,3"));
+    EXPECT_TRUE(store.SetInt("coins", 153));
+    EXPECT_TRUE(store.SetInt("coins", 154));  // the last value of a key wins
+    EXPECT_TRUE(store.DeleteKey("old"));
+    EXPECT_EQ(store.GetString("record"), "no,3");
+    EXPECT_EQ(store.GetInt("coins"), 154);
+    EXPECT_FALSE(store.HasKey("old"));
+    EXPECT_TRUE(tx.Commit());
+  }
+  this->Reopen();
+  EXPECT_EQ(store.GetString("record"), "no,3");
+  EXPECT_EQ(this->store().GetInt("coins"), 154);
+  EXPECT_FALSE(this->store().HasKey("old"));
+  EXPECT_FALSE(this->store().SavingFailed());
+}
+
+TYPED_TEST(PreferenceStoreTest, ATransactionLeftWithoutCommitChangesNothingAndAJoinedOneWaitsForTheOuter) {
+  ASSERT_TRUE(this->store().SetInt("coins", 100));
+  {
+    PreferenceStore::Transaction tx(this->store());
+    this->store().SetInt("coins", 50);
+    this->store().SetInt("credits", 1);
+    this->store().DeleteAll();
+    EXPECT_FALSE(this->store().HasKey("coins"));
+  }
+  EXPECT_EQ(this->store().GetInt("coins"), 100);
+  EXPECT_FALSE(this->store().HasKey("credits"));
+
+  {
+    PreferenceStore::Transaction outer(this->store());
+    this->store().SetInt("coins", 50);
+    {
+      PreferenceStore::Transaction inner(this->store());
+      this->store().SetInt("credits", 1);
+      EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_EQ(this->store().GetInt("credits"), 1);
+    // The outer transaction is dropped: the joined one's change goes with it.
+  }
+  this->Reopen();
+  EXPECT_EQ(this->store().GetInt("coins"), 100);
+  EXPECT_FALSE(this->store().HasKey("credits"));
+
+  {
+    PreferenceStore::Transaction tx(this->store());
+    this->store().DeleteAll();
+    this->store().SetInt("credits", 2);
+    EXPECT_TRUE(tx.Commit());
+  }
+  this->Reopen();
+  EXPECT_FALSE(this->store().HasKey("coins"));
+  EXPECT_EQ(this->store().GetInt("credits"), 2);
+}
+
 }  // namespace
 }  // namespace puntos

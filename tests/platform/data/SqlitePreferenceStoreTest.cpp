@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -221,6 +222,98 @@ TEST(SqlitePreferenceStoreTest, WriteTheDiskRefusesIsLoggedAndKeepsTheOldValue) 
   EXPECT_EQ(reopened.GetString("inventory"), "old");
   EXPECT_EQ(reopened.GetInt("coins"), 3);
   EXPECT_TRUE(capture.Lines().empty()) << Joined(capture.Lines());
+}
+
+TEST(SqlitePreferenceStoreTest, ATransactionTheDiskRefusesLeavesNoneOfItsChanges) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "preferences.sqlite3";
+  Logger logger;
+  LogCapture capture(logger);
+  auto store = std::make_unique<SqlitePreferenceStore>(logger, path);
+  ASSERT_TRUE(store->SetString("record", "no,0"));
+  ASSERT_TRUE(store->SetString("inventory", "old"));
+
+  std::uintmax_t largest = 0;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) largest = std::max(largest, entry.file_size());
+  {
+    FileSizeLimit limit(largest + 64 * 1024);
+    PreferenceStore::Transaction tx(*store);
+    store->SetString("record", "no,3");
+    store->SetString("inventory", std::string(1 << 20, 'n'));
+    EXPECT_FALSE(tx.Commit());
+  }
+  EXPECT_EQ(capture.Lines().size(), 1u) << Joined(capture.Lines());
+  EXPECT_TRUE(store->SavingFailed());
+  EXPECT_TRUE(store->CanSave());  // the next change may find room again
+  EXPECT_EQ(store->GetString("record"), "no,0");
+  EXPECT_EQ(store->GetString("inventory"), "old");
+
+  store.reset();
+  capture.Clear();
+  SqlitePreferenceStore reopened(logger, path);
+  EXPECT_EQ(reopened.GetString("record"), "no,0");
+  EXPECT_EQ(reopened.GetString("inventory"), "old");
+  EXPECT_FALSE(reopened.SavingFailed());
+  EXPECT_TRUE(capture.Lines().empty()) << Joined(capture.Lines());
+}
+
+// A store opened read-only shows what is stored, refuses every change with a
+// log line and leaves the file as it was.
+void ExpectReadOnly(SqlitePreferenceStore& store, LogCapture& capture) {
+  ASSERT_TRUE(store.IsOpen());
+  EXPECT_TRUE(store.ReadOnly());
+  EXPECT_FALSE(store.CanSave());
+  EXPECT_EQ(store.GetString("inventory"), "3153;0;1-1|;SkinJugador-1|");
+  capture.Clear();
+  EXPECT_FALSE(store.SetString("inventory", "150;0;;"));
+  {
+    PreferenceStore::Transaction tx(store);
+    store.SetInt("credits", 1);
+    EXPECT_FALSE(tx.Commit());
+  }
+  EXPECT_EQ(capture.Lines().size(), 2u) << Joined(capture.Lines());
+  EXPECT_TRUE(store.SavingFailed());
+  EXPECT_EQ(store.GetString("inventory"), "3153;0;1-1|;SkinJugador-1|");
+  EXPECT_FALSE(store.HasKey("credits"));
+}
+
+TEST(SqlitePreferenceStoreTest, ReadOnlyAccessShowsTheStoredValuesAndRefusesChanges) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "preferences.sqlite3";
+  Logger logger;
+  { SqlitePreferenceStore store(logger, path); ASSERT_TRUE(store.SetString("inventory", "3153;0;1-1|;SkinJugador-1|")); }
+  const std::string before = ReadBytes(path);
+  LogCapture capture(logger);
+  {
+    SqlitePreferenceStore store(logger, path, SqlitePreferenceStore::Access::ReadOnly);
+    EXPECT_TRUE(capture.Lines().empty()) << Joined(capture.Lines());
+    ExpectReadOnly(store, capture);
+  }
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(SqlitePreferenceStoreTest, AFileOrFolderThatCannotBeWrittenIsOpenedReadOnlyWithOneLogLine) {
+  if (geteuid() == 0) GTEST_SKIP() << "file modes do not stop root; the read-only mount test covers this";
+  TempFolder folder;
+  const fs::path inner = folder.Path() / "data";
+  const fs::path path = inner / "preferences.sqlite3";
+  Logger logger;
+  { SqlitePreferenceStore store(logger, path); ASSERT_TRUE(store.SetString("inventory", "3153;0;1-1|;SkinJugador-1|")); }
+  for (const bool folderToo : {false, true}) {
+    SCOPED_TRACE(folderToo ? "read-only folder" : "read-only file");
+    fs::permissions(path, fs::perms::owner_read);
+    if (folderToo) fs::permissions(inner, fs::perms::owner_read | fs::perms::owner_exec);
+    LogCapture capture(logger);
+    {
+      SqlitePreferenceStore store(logger, path);
+      EXPECT_EQ(capture.Lines().size(), 1u) << Joined(capture.Lines());
+      ExpectReadOnly(store, capture);
+    }
+    fs::permissions(inner, fs::perms::owner_all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    std::vector<fs::path> aside = MovedAside(inner);
+    EXPECT_TRUE(aside.empty()) << "a good store must not be moved aside";
+  }
 }
 
 }  // namespace
