@@ -1,0 +1,239 @@
+#include "board/CoachSearch.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "board/ChainAnalysis.h"
+
+namespace puntos {
+
+namespace {
+
+constexpr std::int32_t kInfinity = 10000;
+// Undrawn lines up to which the search goes straight for the end after two plies.
+constexpr std::int32_t kSolveAtOnce = 30;
+constexpr std::uint8_t kBoundExact = 0;
+constexpr std::uint8_t kBoundLower = 1;
+constexpr std::uint8_t kBoundUpper = 2;
+constexpr std::uint8_t kBoundMask = 3;
+constexpr std::uint8_t kSolved = 4;
+
+// The undrawn line of a box other than `not_`, or -1.
+std::int32_t OtherOpenLine(const CoachBoard& b, std::int32_t box, std::int32_t not_) {
+  for (std::int32_t l : b.LinesOf(box)) {
+    if (!b.Drawn(l) && l != not_) return l;
+  }
+  return -1;
+}
+
+// Lines worth trying where no safe line is left and some component is not a plain
+// chain or loop: one opening line per chain or loop, every line of the rest.
+void LoonyMoves(const std::vector<Component>& components, std::vector<std::int32_t>& out) {
+  out.clear();
+  for (const Component& c : components) {
+    if (c.kind == ComponentKind::Rest) out.insert(out.end(), c.lines.begin(), c.lines.end());
+  }
+  for (const Component& c : components) {
+    if (c.kind != ComponentKind::Rest) out.push_back(ChainAnalysis::OpeningLine(c));
+  }
+}
+
+bool AnySafe(const CoachBoard& b) {
+  for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+    if (!b.Drawn(l) && b.Safe(l)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CoachSearch::CoachSearch(std::int32_t tableBits)
+    : table_(std::size_t{1} << tableBits), mask_((std::uint64_t{1} << tableBits) - 1) {}
+
+void CoachSearch::Moves(const CoachBoard& b, std::vector<std::int32_t>& out) {
+  out.clear();
+  if (b.CapturableCount() > 0) {
+    std::int32_t capture = -1;
+    std::vector<std::int32_t> declines;
+    for (std::int32_t c = 0; c < b.BoxCount(); ++c) {
+      if (b.Sides(c) != 3) continue;
+      const std::int32_t l = OtherOpenLine(b, c, -1);
+      const std::int32_t d = b.Across(c, l);
+      // Taking c opens nothing new: take it, nothing else needs trying.
+      if (d == CoachBoard::kNoBox || b.Sides(d) != 2) {
+        out.push_back(l);
+        return;
+      }
+      if (capture < 0) capture = l;
+      // Declining: draw d's far side, leaving c and d as a pair taken with one line.
+      const std::int32_t far = OtherOpenLine(b, d, l);
+      const std::int32_t e = b.Across(d, far);
+      bool pair = e == CoachBoard::kNoBox || b.Sides(e) <= 1;
+      if (!pair && b.Sides(e) == 2) {
+        // At the end of a loop: e becomes the end of a second pair.
+        const std::int32_t f = b.Across(e, OtherOpenLine(b, e, far));
+        pair = f != CoachBoard::kNoBox && b.Sides(f) == 3;
+      }
+      if (pair && std::find(declines.begin(), declines.end(), far) == declines.end()) declines.push_back(far);
+    }
+    out.push_back(capture);
+    out.insert(out.end(), declines.begin(), declines.end());
+    return;
+  }
+  for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+    if (!b.Drawn(l) && b.Safe(l)) out.push_back(l);
+  }
+  for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+    if (!b.Drawn(l) && !b.Safe(l)) out.push_back(l);
+  }
+}
+
+bool CoachSearch::TimeUp() {
+  if (aborted_) return true;
+  if ((nodes_ & 255) == 0 && std::chrono::steady_clock::now() >= deadline_) aborted_ = true;
+  return aborted_;
+}
+
+std::int32_t CoachSearch::Horizon() {
+  CoachBoard& b = *board_;
+  // Safe lines never make another line safe, so one pass draws a maximal set of them.
+  std::vector<std::int32_t> drawn;
+  for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+    if (!b.Drawn(l) && b.Safe(l)) {
+      b.Draw(l);
+      drawn.push_back(l);
+    }
+  }
+  const std::int32_t v = ChainAnalysis::Estimate(b, ChainAnalysis::Components(b));
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) b.Undraw(*it);
+  return drawn.size() % 2 == 0 ? v : -v;
+}
+
+std::int32_t CoachSearch::Negamax(std::int32_t depth, std::int32_t alpha, std::int32_t beta, std::int32_t ply) {
+  CoachBoard& b = *board_;
+  if (b.UndrawnCount() == 0) return 0;
+  if (TimeUp()) return 0;
+  ++nodes_;
+
+  const std::uint64_t key = b.Key();
+  const auto raw = static_cast<std::uint32_t>(b.RawKey());
+  Entry& slot = table_[key & mask_];
+  std::int32_t tableLine = -1;
+  if (slot.key == key) {
+    if (slot.raw == raw) tableLine = slot.line;
+    const bool exact = slot.flags & kSolved;
+    if (ply > 0 && (exact || slot.depth >= depth)) {
+      const std::uint8_t bound = slot.flags & kBoundMask;
+      const std::int32_t v = slot.value;
+      if (bound == kBoundExact || (bound == kBoundLower && v >= beta) || (bound == kBoundUpper && v <= alpha)) {
+        if (!exact) inexact_ = true;
+        return v;
+      }
+    }
+  }
+
+  auto& moves = moveStack_[static_cast<std::size_t>(ply)];
+  const bool capturing = b.CapturableCount() > 0;
+  if (!capturing) {
+    if (!AnySafe(b)) {
+      const std::vector<Component> components = ChainAnalysis::Components(b);
+      if (ChainAnalysis::Simple(components) && ply > 0) {
+        const std::int32_t v = ChainAnalysis::Value(ChainAnalysis::Counts(components));
+        slot = {key, raw, static_cast<std::int16_t>(v), -1, 126, static_cast<std::uint8_t>(kBoundExact | kSolved)};
+        return v;
+      }
+      if (depth <= 0 && ply > 0) {
+        inexact_ = true;
+        return ChainAnalysis::Estimate(b, components);
+      }
+      LoonyMoves(components, moves);
+    } else {
+      if (depth <= 0 && ply > 0) {
+        inexact_ = true;
+        return Horizon();
+      }
+      Moves(b, moves);
+    }
+  } else {
+    Moves(b, moves);
+  }
+  if (tableLine >= 0) {
+    auto it = std::find(moves.begin(), moves.end(), tableLine);
+    if (it != moves.end()) std::rotate(moves.begin(), it, it + 1);
+  }
+
+  const bool outer = inexact_;
+  inexact_ = false;
+  const std::int32_t alpha0 = alpha;
+  std::int32_t best = -kInfinity;
+  std::int32_t bestLine = -1;
+  for (std::size_t k = 0; k < moveStack_[static_cast<std::size_t>(ply)].size(); ++k) {
+    const std::int32_t m = moveStack_[static_cast<std::size_t>(ply)][k];
+    const std::int32_t closed = b.Draw(m);
+    const std::int32_t next = (capturing || closed > 0) ? depth : depth - 1;
+    const std::int32_t v = closed > 0 ? closed + Negamax(next, alpha - closed, beta - closed, ply + 1)
+                                      : -Negamax(next, -beta, -alpha, ply + 1);
+    b.Undraw(m);
+    if (aborted_) {
+      inexact_ = true;
+      return 0;
+    }
+    if (v > best) {
+      best = v;
+      bestLine = m;
+    }
+    alpha = std::max(alpha, v);
+    if (alpha >= beta) break;
+  }
+  const bool mine = inexact_;
+  inexact_ = outer || mine;
+  if (ply == 0) rootBest_ = bestLine;
+  const std::uint8_t bound = best <= alpha0 ? kBoundUpper : (best >= beta ? kBoundLower : kBoundExact);
+  // Keep a solved entry of another position against an unsolved newcomer.
+  if (slot.key != key && (slot.flags & kSolved) && mine) return best;
+  slot = {key, raw, static_cast<std::int16_t>(best), static_cast<std::int16_t>(bestLine),
+          static_cast<std::int8_t>(std::min<std::int32_t>(depth, 126)),
+          static_cast<std::uint8_t>(bound | (mine ? 0 : kSolved))};
+  return best;
+}
+
+SearchOutcome CoachSearch::Search(CoachBoard& board, std::chrono::nanoseconds budget, std::int32_t maxDepth) {
+  if (board.Width() != boardW_ || board.Height() != boardH_) {
+    std::fill(table_.begin(), table_.end(), Entry{});
+    boardW_ = board.Width();
+    boardH_ = board.Height();
+  }
+  board_ = &board;
+  deadline_ = std::chrono::steady_clock::now() + budget;
+  aborted_ = false;
+  nodes_ = 0;
+  moveStack_.resize(static_cast<std::size_t>(board.LineCount()) + 2);
+
+  SearchOutcome out;
+  if (board.UndrawnCount() == 0) return out;
+  std::vector<std::int32_t> first;
+  Moves(board, first);
+  out.line = first.front();
+  out.cutShort = true;
+  // Shallow iterations first, for a move in hand; then, when few lines are left, the
+  // whole game at once: there the shallow iterations cost more than they save.
+  for (std::int32_t d = 1; d <= maxDepth; d = (d >= 2 && d < maxDepth && board.UndrawnCount() <= kSolveAtOnce) ? maxDepth : d + 1) {
+    inexact_ = false;
+    rootBest_ = -1;
+    const std::int32_t v = Negamax(d, -kInfinity, kInfinity, 0);
+    if (aborted_) break;
+    out.line = rootBest_;
+    out.value = v;
+    out.depth = d;
+    if (!inexact_) {
+      out.solved = true;
+      break;
+    }
+  }
+  out.cutShort = !out.solved && aborted_;
+  out.nodes = nodes_;
+  board_ = nullptr;
+  return out;
+}
+
+}  // namespace puntos

@@ -1,0 +1,227 @@
+// coach_match: how well the coach plays.
+//
+//   coach_match --boxes 5 --games 200 [--seed 1] [--budget-ms 40]
+//       Matches on a board of 5 x 5 boxes between the coach and the computer's
+//       Dificil level, the seats taking turns to start, Dificil drawing from a source
+//       seeded with seed + game number. Ends with "coach W wins, D draws, L losses of N".
+//   coach_match --check 3 --positions 10000 [--seed 1] [--budget-ms 40]
+//       Random positions of a 3 x 3-box board (random sets of drawn lines): the
+//       coach's value and line against the exhaustive solver's. A disagreement is a
+//       position the coach did not solve, a value that differs, or a line that does
+//       not reach the value. Ends with "N positions, M disagreements"; --verbose
+//       prints each disagreement (its mask of drawn lines, both values, the lines).
+//   coach_match --solve W H
+//       The exhaustive solver's value of the empty board of W x H boxes, and the time.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/AnalisisJugadas.h"
+#include "board/Coach.h"
+#include "board/CoachBoard.h"
+#include "board/CompactBoard.h"
+#include "board/ExhaustiveSolver.h"
+#include "board/MatrizPuntos.h"
+#include "board/PuntoDatos.h"
+#include "board/RandomSource.h"
+
+namespace {
+
+using namespace puntos;
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  std::int32_t boxes = 0;
+  std::int32_t games = 0;
+  std::int32_t check = 0;
+  std::int32_t positions = 0;
+  std::int32_t solveW = 0;
+  std::int32_t solveH = 0;
+  std::uint64_t seed = 1;
+  std::int32_t budgetMs = 40;
+  bool verbose = false;  // --check: print each disagreement
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: coach_match --boxes N --games G [--seed S] [--budget-ms B]\n"
+               "       coach_match --check N --positions P [--seed S] [--budget-ms B] [--verbose]\n"
+               "       coach_match --solve W H\n");
+  return 2;
+}
+
+bool ParseInt(const char* text, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+  char* end = nullptr;
+  const long long v = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+// Draws a move on the record grid for a seat; returns the boxes it closed, which
+// become the seat's.
+std::int32_t Play(MatrizPuntos& grid, const Jugada& m, const std::string& seat) {
+  PuntoDatos& cell = grid.at(m.x, m.y);
+  (m.z == Raya::LADO ? cell.LadoEstaCompleto : cell.ArribaEstaCompleto) = seat;
+  std::int32_t closed = 0;
+  for (auto [i, j] : {std::pair{m.x, m.y}, {m.x - 1, m.y}, {m.x, m.y - 1}}) {
+    if (i < 0 || j < 0 || i >= grid.x() - 1 || j >= grid.y() - 1) continue;
+    PuntoDatos& b = grid.at(i, j);
+    if (b.PuntoEstaCompleto == "no" && b.EstaLadoActivo() && b.EstaArribaActivo() && grid.at(i, j + 1).EstaLadoActivo() &&
+        grid.at(i + 1, j).EstaArribaActivo()) {
+      b.PuntoEstaCompleto = seat;
+      ++closed;
+    }
+  }
+  return closed;
+}
+
+bool Undrawn(const MatrizPuntos& grid, const Jugada& m) {
+  if (m.x < 0 || m.y < 0 || m.x >= grid.x() || m.y >= grid.y()) return false;
+  if (m.z == Raya::LADO) return m.x < grid.x() - 1 && !grid.at(m.x, m.y).EstaLadoActivo();
+  return m.y < grid.y() - 1 && !grid.at(m.x, m.y).EstaArribaActivo();
+}
+
+// One match; returns the coach's boxes minus Dificil's.
+std::int32_t Match(std::int32_t boxes, bool coachStarts, std::uint64_t seed, Coach& coach) {
+  MatrizPuntos grid(boxes + 1, boxes + 1);
+  AnalisisJugadas dificil(std::make_shared<StdRandomSource>(seed));
+  std::int32_t lines = 2 * boxes * (boxes + 1);
+  bool coachTurn = coachStarts;
+  std::int32_t net = 0;
+  while (lines > 0) {
+    Jugada m;
+    if (coachTurn) {
+      const Hint h = coach.Advise(CompactBoard::FromGrid(grid));
+      m = h.move;
+    } else {
+      m = dificil.CalcularJugadaDificil(grid);
+    }
+    if (!Undrawn(grid, m)) {
+      std::fprintf(stderr, "%s played a drawn line %s\n", coachTurn ? "coach" : "Dificil", ToString(m).c_str());
+      std::exit(1);
+    }
+    const std::int32_t closed = Play(grid, m, coachTurn ? "0" : "1");
+    --lines;
+    net += coachTurn ? closed : -closed;
+    if (closed == 0) coachTurn = !coachTurn;
+  }
+  return net;
+}
+
+int RunMatches(const Options& o) {
+  Coach coach(std::chrono::milliseconds(o.budgetMs));
+  std::int32_t wins = 0, draws = 0, losses = 0;
+  const auto start = Clock::now();
+  for (std::int32_t g = 0; g < o.games; ++g) {
+    const std::int32_t net = Match(o.boxes, g % 2 == 0, o.seed + static_cast<std::uint64_t>(g), coach);
+    (net > 0 ? wins : net < 0 ? losses : draws)++;
+    if ((g + 1) % 20 == 0 || g + 1 == o.games) {
+      const double s = std::chrono::duration<double>(Clock::now() - start).count();
+      std::fprintf(stderr, "%d of %d games, %.0f s\n", g + 1, o.games, s);
+    }
+  }
+  std::printf("%d x %d boxes, coach budget %d ms, seeds %llu..%llu\n", o.boxes, o.boxes, o.budgetMs,
+              static_cast<unsigned long long>(o.seed), static_cast<unsigned long long>(o.seed + o.games - 1));
+  std::printf("coach %d wins, %d draws, %d losses of %d\n", wins, draws, losses, o.games);
+  return 0;
+}
+
+int RunCheck(const Options& o) {
+  ExhaustiveSolver solver(o.check, o.check);
+  // A larger table than the game's: the positions share much of their lines.
+  Coach coach(std::chrono::milliseconds(o.budgetMs), 22);
+  std::mt19937_64 rng(o.seed);
+  const std::int32_t lines = CoachBoard(o.check, o.check).LineCount();
+  std::int32_t unsolved = 0, wrongValue = 0, wrongLine = 0, disagreements = 0;
+  for (std::int32_t p = 0; p < o.positions; ++p) {
+    CoachBoard board(o.check, o.check);
+    // A random number of lines, 0 to all but one, in a random order.
+    std::vector<std::int32_t> order(static_cast<std::size_t>(lines));
+    for (std::int32_t l = 0; l < lines; ++l) order[static_cast<std::size_t>(l)] = l;
+    std::shuffle(order.begin(), order.end(), rng);
+    const auto drawn = static_cast<std::int32_t>(rng() % static_cast<std::uint64_t>(lines));
+    for (std::int32_t k = 0; k < drawn; ++k) board.Draw(order[static_cast<std::size_t>(k)]);
+
+    const std::uint32_t mask = ExhaustiveSolver::MaskOf(board);
+    const std::int32_t truth = solver.Value(mask);
+    const Hint h = coach.Advise(board);
+    const std::int32_t line = board.FromJugada(h.move);
+    bool bad = false;
+    if (!h.solved) {
+      ++unsolved;
+      bad = true;
+    } else if (h.net != truth) {
+      ++wrongValue;
+      bad = true;
+    }
+    const std::vector<std::int32_t> best = solver.BestLines(mask);
+    if (std::find(best.begin(), best.end(), line) == best.end()) {
+      ++wrongLine;
+      bad = true;
+    }
+    if (bad) ++disagreements;
+    if (bad && o.verbose) {
+      std::fprintf(stderr, "mask %08x drawn %d truth %d coach net %d solved %d depth %d line %d best:", mask, drawn,
+                   truth, h.net, h.solved, h.depth, line);
+      for (auto b : best) std::fprintf(stderr, " %d", b);
+      std::fprintf(stderr, "\n");
+    }
+  }
+  std::printf("%d x %d boxes, coach budget %d ms: %d unsolved, %d wrong values, %d lines short of the value\n", o.check, o.check, o.budgetMs,
+              unsolved, wrongValue, wrongLine);
+  std::printf("%d positions, %d disagreements\n", o.positions, disagreements);
+  return 0;
+}
+
+int RunSolve(const Options& o) {
+  const auto start = Clock::now();
+  ExhaustiveSolver solver(o.solveW, o.solveH);
+  const std::int32_t v = solver.Value(0u);
+  const double s = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("empty %d x %d boxes: the first player nets %+d boxes (%s), solved in %.2f s\n", o.solveW, o.solveH, v,
+              v > 0 ? "first player wins" : v < 0 ? "second player wins" : "draw", s);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view a = argv[k];
+    std::int64_t v = 0;
+    const auto next = [&](std::int64_t lo, std::int64_t hi) {
+      return k + 1 < argc && ParseInt(argv[++k], lo, hi, v);
+    };
+    if (a == "--boxes" && next(1, 32)) o.boxes = static_cast<std::int32_t>(v);
+    else if (a == "--games" && next(1, 1000000)) o.games = static_cast<std::int32_t>(v);
+    else if (a == "--check" && next(1, 3)) o.check = static_cast<std::int32_t>(v);
+    else if (a == "--positions" && next(1, 100000000)) o.positions = static_cast<std::int32_t>(v);
+    else if (a == "--seed" && next(0, INT64_MAX)) o.seed = static_cast<std::uint64_t>(v);
+    else if (a == "--budget-ms" && next(1, 60000)) o.budgetMs = static_cast<std::int32_t>(v);
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--solve" && next(1, 6)) {
+      o.solveW = static_cast<std::int32_t>(v);
+      if (!next(1, 6)) return Usage();
+      o.solveH = static_cast<std::int32_t>(v);
+    } else return Usage();
+  }
+  try {
+    if (o.boxes > 0 && o.games > 0) return RunMatches(o);
+    if (o.check > 0 && o.positions > 0) return RunCheck(o);
+    if (o.solveW > 0) return RunSolve(o);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "coach_match: %s\n", e.what());
+    return 1;
+  }
+  return Usage();
+}
