@@ -1,0 +1,121 @@
+#include "app/ConstructorJuego.h"
+#include "app/EscenaOnline.h"
+#include "app/escena/ReferenciasEscena.h"
+#include "app/escena/TeclaAtras.h"
+
+namespace puntos {
+
+Punto& ConstructorJuego::CeldaVista(SceneObject& o) {
+  Imagen(o, "boton", kPizarraClara);
+  Punto& punto = o.AddComponent<Punto>();
+  SceneObject& cara = Relleno("Completo", o);
+  for (const std::string& id : SkinsDelJuego()) {
+    SceneObject& look = Elemento("Completo_" + id, cara, {0, 0}, {1, 1}, {8, 8}, {-8, -8});
+    Imagen(look, "cara-" + id, ColorDeSkin(id));
+    look.AddComponent<ItemSpawnV2>(id);
+    look.SetActive(false);
+    punto.VisualCompleto.emplace_back(look);
+  }
+  punto.Completo = cara;
+  return punto;
+}
+
+SceneObject& ConstructorJuego::TarjetaNivel(const std::string& nombre, SceneObject& padre, float x, float y) {
+  SceneObject& o = Caja(nombre, padre, x, y, 260, 220);
+  Imagen(o, "boton", kPapel, true);
+  Pulsador(o);
+  auto& tarjeta = o.AddComponent<BotonNivelBloqueadoConEstrellas>();
+  SceneObject& etiqueta = Elemento("Etiqueta", o, {0, 0}, {1, 0}, {0, 20}, {0, 120});
+  tarjeta.EtiquetaText = TextoEn(etiqueta, "", kLetraBoton, kTinta, TextAlignment::Center, FontStyle::Bold);
+  SceneObject& estrellas = Elemento("Estrellas", o, {0.5f, 1}, {0.5f, 1}, {-105, -90}, {105, -30});
+  for (int k = 0; k < 3; ++k) {
+    SceneObject& e = Caja("Estrella" + std::to_string(k + 1), estrellas, static_cast<float>(k) * 75, 0, 60, 60);
+    tarjeta.EstrellaImagen.emplace_back(Imagen(e, "estrella", BotonNivelBloqueadoConEstrellas::kColorFacil));
+    e.AddComponent<EstrellaBotonNivel>();
+    e.SetActive(false);
+  }
+  SceneObject& candado = Elemento("Candado", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {-45, 0}, {45, 90});
+  tarjeta.BloqueadoImagen = Imagen(candado, "candado", kTinta);
+  return o;
+}
+
+// Every translated label, also in closed panels, and the difficulty names
+// (written by the opponent only when the level changes) in the new language.
+void RefrescarTextos(Scene& scene, const Ref<HeuristicaPuntosYRayas>& heuristica) {
+  for (SceneObject* o : scene.AllObjects(true)) {
+    for (textoIdiomaV2* t : o->GetComponents<textoIdiomaV2>()) t->actualizarTexto();
+  }
+  if (HeuristicaPuntosYRayas* h = heuristica.Get()) {
+    const std::string nombre =
+        idiomaV2::textoTraducido(scene.engine(), HeuristicaPuntosYRayas::Nombre(h->DificultadSelecionada));
+    for (const Ref<Text>& t : h->TextosDificultad)
+      if (t) t->text = nombre;
+  }
+}
+
+void ConstructorJuego::Lienzo() {
+  SceneObject& lienzo = s_.CreateObject("Canvas");
+  Canvas& canvas = lienzo.AddComponent<Canvas>();
+  canvas.referenceResolution = {kAncho, 1920};
+  // The whole reference height shows in landscape and tablet windows too.
+  canvas.scaleMode = CanvasScaleMode::MatchByShape;
+  lienzo.AddComponent<RectTransform>().Stretch();
+  lienzo_ = &lienzo;
+  e_.lienzo = canvas;
+}
+
+void ConstructorJuego::Enlazar() {
+  e_.heuristica->IconosDificultad = iconosDificultad_;
+  e_.heuristica->TextosDificultad = textosDificultad_;
+  EnlazarMarcador();
+  EnlazarPrincipal();
+  EnlazarArcade();
+  EnlazarDesafios();
+  EnlazarMultijugador();
+  EnlazarTienda();
+  EnlazarLootBox();
+  EnlazarAjustes();
+  EnlazarFinJuego();
+  EnlazarCarga();
+  EnlazarDespedida();
+}
+
+void ConstructorJuego::Construir() {
+  Mundo();
+  PlantillaCelda();
+  ObjetoJuego();
+  Lienzo();
+  // Drawing order: later is on top and takes the touch first.
+  Marcador();
+  Principal();
+  Arcade();
+  Desafios();
+  Multijugador();
+  Tienda();
+  LootBox();
+  Ajustes();
+  FinJuego();
+  Carga();
+  Despedida();
+  Anuncios();
+  Enlazar();
+  ConstruirEscenaOnline(s_, e_);  // the online components and panels (app/EscenaOnline.h)
+  s_.CreateObject("Escena").AddComponent<ReferenciasEscena>().escena = e_;
+  auto& atras = s_.CreateObject("TeclaAtras").AddComponent<TeclaAtras>();
+  atras.botones = e_.botones;
+  atras.paneles = {{e_.anuncio, ""},
+                   {e_.despedida, "Despedida/Cancelar"},
+                   {e_.carga, ""},
+                   {e_.finJuego, "Fin/Menu"},
+                   {e_.ajustes, "Ajustes/Volver"},
+                   {e_.lootBox, "LootBox/Cerrar"},
+                   {e_.tienda, "Tienda/Volver"},
+                   {e_.multijugador, "Multijugador/Volver"},
+                   {e_.desafiosSeleccionar, "DesafiosSeleccionar/Volver"},
+                   {e_.desafios, "Desafios/Volver"},
+                   {e_.arcade, "Arcade/Volver"},
+                   {e_.principal, "Principal/Salir"},
+                   {e_.marcador, "Marcador/Menu"}};
+}
+
+}  // namespace puntos

@@ -1,0 +1,43 @@
+#include "app/ConstructorJuego.h"
+
+namespace puntos {
+
+void ConstructorJuego::ObjetoJuego() {
+  SceneObject& juego = s_.CreateObject("Juego");
+  e_.juego = juego;
+  const auto azar = [&](std::uint64_t extra) -> std::shared_ptr<RandomSource> {
+    if (opciones_.semilla) return std::make_shared<StdRandomSource>(*opciones_.semilla + extra);
+    return std::make_shared<StdRandomSource>();
+  };
+  const std::string version = opciones_.versionJuego.empty() ? kVersionPorDefecto : opciones_.versionJuego;
+
+  Tablero& tablero = juego.AddComponent<Tablero>();
+  JuegoPuntosYRayas& controlador = juego.AddComponent<JuegoPuntosYRayas>(azar(0));
+  HeuristicaPuntosYRayas& heuristica = juego.AddComponent<HeuristicaPuntosYRayas>(azar(1));
+  NivelesPuntosYRayasV1& niveles = juego.AddComponent<NivelesPuntosYRayasV1>();
+  inventarioOfflineV5& inventario = juego.AddComponent<inventarioOfflineV5>(version);
+  // The frame-rate governor answers the board's "MaxFPS".
+  juego.AddComponent<ConfiguracionRendimientoV1>();
+  ServicioAnuncios& anuncios = juego.AddComponent<ServicioAnuncios>();
+  // The online components (ControladorOnlinePuntosYCajas,
+  // JuegoOnlinePuntosYCajas) follow here once online play exists.
+
+  SceneObject& eje = s_.CreateObject("eje", &juego);
+  tablero.puntoGameObjet = e_.plantillaPunto;
+  tablero.eje = eje;
+  // Seats 2 and 3 of local matches; the scene keeps them apart from seats 0
+  // and 1 when a multiplayer match opens.
+  tablero.VisualJugadorSeleccionada = {"0", "1", "2", "3"};
+  tablero.SalidaAudioJuego = std::string(SonidosTavix::kGrupoSFX);
+  controlador.VersionJuego = version;
+  heuristica.SpriteDificultad = {"icono-facil", "icono-normal", "icono-dificil"};
+
+  e_.tablero = tablero;
+  e_.controlador = controlador;
+  e_.heuristica = heuristica;
+  e_.niveles = niveles;
+  e_.inventario = inventario;
+  e_.anuncios = anuncios;
+}
+
+}  // namespace puntos
