@@ -101,10 +101,10 @@ void controladorDeDialogo::textoAnterior() {
 std::string controladorDeDialogo::TextoDeLinea(const TextoXML& linea) const {
   std::string prefijo;
   if (linea.personaje == "nombrejugador") {
-    prefijo = std::string("<color=") + kColorJugador + ">" + EscapeRichText(NombreJugador) + ":</color> ";
+    prefijo = "<color=" + colorJugador + ">" + EscapeRichText(NombreJugador) + ":</color> ";
   } else {
     Engine& e = engine();
-    prefijo = std::string("<color=") + kColorPersonaje + ">" +
+    prefijo = "<color=" + colorPersonaje + ">" +
               Mayusculas(idiomaV2::textoTraducido(e, linea.personaje), idiomaV2::idiomaActual(e)) + ":</color> ";
   }
   return prefijo + idiomaV2::textoTraducido(engine(), linea.dialogo);

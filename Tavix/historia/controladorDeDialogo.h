@@ -37,10 +37,6 @@ namespace puntos {
 
 class controladorDeDialogo final : public ComponentOf<controladorDeDialogo> {
  public:
-  // Colours of the speaker's name: the player's and everybody else's.
-  static constexpr const char* kColorJugador = "#0010FF";
-  static constexpr const char* kColorPersonaje = "#FFFF00";
-
   controladorDeDialogo();
 
   listaTextoXML listaTexto;
@@ -56,6 +52,10 @@ class controladorDeDialogo final : public ComponentOf<controladorDeDialogo> {
   bool dialogoVisible = false;
   Ref<Text> dialogo;
   std::string NombreJugador = "Player";
+  // Colours of the speaker's name, as colour-tag values: the player's and
+  // everybody else's. A scene may set others that read better on its panel.
+  std::string colorJugador = "#0010FF";
+  std::string colorPersonaje = "#FFFF00";
 
   void mostrarDialogo();
   void ocultarDialogo();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "app/arte/Retratos.h"
+
 namespace puntos::arte {
 
 namespace {
@@ -501,6 +503,7 @@ struct Catalogo {
     Agrega("icono-salir", Icono(Salir));
     Agrega("icono-pausa", Icono(Pausa));
     Agrega("icono-reiniciar", Icono(Reiniciar));
+    for (Retrato& r : Retratos()) Agrega(std::move(r.id), Icono(std::move(r.pintor)));
   }
   void Agrega(std::string id, Dibujo d) {
     ids.push_back(id);

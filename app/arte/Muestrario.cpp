@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -130,7 +131,8 @@ int Main(int argc, char** argv) {
     const Color tintes[] = {kBlanco, Color::FromRgb(0xF2B705), Color::FromRgb(0x2B2F3A), Color::FromRgb(0x0072B2)};
     int col = 0;
     for (const std::string& id : IdsArteJuego()) {
-      if (id.rfind("cara-", 0) == 0 || id.rfind("barra-", 0) == 0 || id == "tablero" || id == "boton" ||
+      if (id.rfind("cara-", 0) == 0 || id.rfind("barra-", 0) == 0 || id.rfind("retrato-", 0) == 0 ||
+          id == "tablero" || id == "boton" ||
           id == "panel")
         continue;
       const float x = 12 + col * 88.f;
@@ -160,6 +162,20 @@ int Main(int argc, char** argv) {
     h.Arte("estrella-vacia", {500, 790, 80, 80}, 0, Color::FromRgb(0xF2B705));
     h.Arte("candado", {600, 790, 80, 80}, 0, Color::FromRgb(0x9AA0A6));
     if (!h.Guarda(dir / "iconos.png")) return 1;
+  }
+  {  // The story's portraits, large on slate and small on paper.
+    std::vector<std::string> retratos;
+    for (const std::string& id : IdsArteJuego())
+      if (id.rfind("retrato-", 0) == 0) retratos.push_back(id);
+    Hoja h(20 + 220 * static_cast<int>(retratos.size()), 330);
+    h.Fondo(pizarra);
+    h.Rectangulo({0, 230, 20 + 220.f * retratos.size(), 100}, papel);
+    for (std::size_t k = 0; k < retratos.size(); ++k) {
+      h.Arte(retratos[k], {20 + 220.f * k, 10, 200, 200});
+      h.Arte(retratos[k], {20 + 220.f * k, 248, 64, 64});
+      h.Arte(retratos[k], {100 + 220.f * k, 264, 32, 32});
+    }
+    if (!h.Guarda(dir / "retratos.png")) return 1;
   }
   for (const auto& [n, ancho, alto] : {std::tuple{3, 1080, 1920}, std::tuple{15, 540, 960}, std::tuple{6, 540, 960}}) {
     Hoja h(ancho, alto);
