@@ -24,7 +24,42 @@ std::optional<Response> ReadFailureAnswer(const error_code& ec) {
   return std::nullopt;  // time-out, reset, close in the middle of a request
 }
 
-asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits,
+// Waits for the verifier's answer; the answer resumes the session on its own executor,
+// which is kept from running out of work meanwhile.
+template <class CompletionToken>
+auto AsyncVerify(AsyncVerifier& verifier, std::string_view token, CompletionToken&& completion) {
+  return asio::async_initiate<CompletionToken, void(Verification)>(
+      [&verifier](auto handler, std::string_view t) {
+        auto executor = asio::prefer(asio::get_associated_executor(handler), asio::execution::outstanding_work.tracked);
+        auto held = std::make_shared<decltype(handler)>(std::move(handler));
+        verifier.Verify(t, [held, executor](const Verification& v) {
+          asio::post(executor, [held, v]() mutable { std::move(*held)(v); });
+        });
+      },
+      completion, token);
+}
+
+// The answer to one request: the token checked (without holding the thread when an
+// AsyncVerifier is there), then GETs answered here and the rest on a worker.
+asio::awaitable<Response> Answer(const Request& req, const Router& router, AsyncVerifier* verifier,
+                                 asio::thread_pool::executor_type workers) {
+  const bool get = req.method() == http::verb::get;
+  if (!verifier) {
+    if (get) co_return router.HandleRequest(req);
+    co_return co_await asio::co_spawn(
+        workers, [&]() -> asio::awaitable<Response> { co_return router.HandleRequest(req); }, asio::use_awaitable);
+  }
+  if (std::optional<Response> early = router.Precheck(req)) co_return std::move(*early);
+  const std::string_view token = Router::TokenOf(req);
+  std::optional<Verification> who = verifier->Cached(token);
+  if (!who) who = co_await AsyncVerify(*verifier, token, asio::use_awaitable);
+  if (get) co_return router.Answer(req, *who);
+  // Runs on a worker thread; the session goes on on its own thread afterwards.
+  co_return co_await asio::co_spawn(
+      workers, [&]() -> asio::awaitable<Response> { co_return router.Answer(req, *who); }, asio::use_awaitable);
+}
+
+asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits, AsyncVerifier* verifier,
                               asio::thread_pool::executor_type workers, std::shared_ptr<std::atomic<bool>> stopping,
                               std::shared_ptr<std::atomic<int>> count) {
   ++*count;
@@ -49,16 +84,7 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
         }
         break;
       }
-      Response res;
-      if (parser.get().method() == http::verb::get) {
-        res = router.HandleRequest(parser.get());
-      } else {
-        // Runs on a worker thread; the session goes on on its own thread afterwards.
-        const Request& req = parser.get();
-        res = co_await asio::co_spawn(
-            workers, [&]() -> asio::awaitable<Response> { co_return router.HandleRequest(req); },
-            asio::use_awaitable);
-      }
+      Response res = co_await Answer(parser.get(), router, verifier, workers);
       if (stopping->load()) res.keep_alive(false);
       const bool keep = res.keep_alive();
       stream.expires_after(limits.write);
@@ -82,9 +108,11 @@ std::vector<std::unique_ptr<asio::io_context>> Contexts(int n) {
 }
 }  // namespace
 
-HttpServer::HttpServer(const Router& router, int ioThreads, int workerThreads, HttpLimits limits)
+HttpServer::HttpServer(const Router& router, int ioThreads, int workerThreads, HttpLimits limits,
+                       AsyncVerifier* verifier)
     : router_(router),
       limits_(limits),
+      verifier_(verifier),
       contexts_(Contexts(ioThreads)),
       workers_(static_cast<std::size_t>(std::max(1, workerThreads))),
       acceptor_(*contexts_[0]) {
@@ -155,7 +183,7 @@ asio::awaitable<void> HttpServer::Accept() {
     }
     socket.set_option(tcp::no_delay(true), ec);  // small answers go out at once; failing only costs latency
     auto executor = socket.get_executor();
-    asio::co_spawn(executor, Session(beast::tcp_stream(std::move(socket)), router_, limits_, workers_.get_executor(), stopping_,
+    asio::co_spawn(executor, Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(), stopping_,
                                      connections_),
                    asio::detached);
   }

@@ -9,8 +9,9 @@
 // scheduler lock between them). GET requests are answered on the connection's thread;
 // other requests wait for the store's commit, so they run on a separate pool of
 // worker threads, where many of them can wait at once and share one commit.
-// FIXME: a GET whose token is not cached waits for the identity service on the
-// connection's thread (at most its time-out), holding up that thread's other connections.
+// Tokens: with an AsyncVerifier, a token that is not cached is looked up on the
+// verifier's own threads while the session waits without holding its thread, so the
+// connection thread's other connections go on being answered.
 
 #include <atomic>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "server/Asio.h"
+#include "server/AsyncVerifier.h"
 #include "server/Router.h"
 
 namespace puntos::server {
@@ -35,7 +37,9 @@ struct HttpLimits {
 class HttpServer {
  public:
   // ioThreads connection threads (at least 1) and workerThreads for writes (at least 1).
-  HttpServer(const Router& router, int ioThreads, int workerThreads, HttpLimits limits = {});
+  // Without `verifier`, the router asks its own verifier on the thread that answers.
+  HttpServer(const Router& router, int ioThreads, int workerThreads, HttpLimits limits = {},
+             AsyncVerifier* verifier = nullptr);
   // Stops and joins every thread.
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
@@ -59,6 +63,7 @@ class HttpServer {
 
   const Router& router_;
   HttpLimits limits_;
+  AsyncVerifier* verifier_;
   std::vector<std::unique_ptr<asio::io_context>> contexts_;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work_;
   std::vector<std::thread> threads_;

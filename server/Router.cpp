@@ -186,20 +186,33 @@ Response Router::Error(http::status status, const std::string& message, unsigned
   return Json(status, json{{"error", message}}, version, keepAlive);
 }
 
-Response Router::HandleRequest(const Request& req) const {
+std::string_view Router::TokenOf(const Request& req) {
+  const auto header = req[http::field::authorization];
+  return {header.data(), header.size()};
+}
+
+std::optional<Response> Router::Precheck(const Request& req) const {
   const unsigned v = req.version();
   const bool ka = req.keep_alive();
   if (req.body().size() > kBodyLimit) return Error(http::status::payload_too_large, "the body is over 16 KiB", v, ka);
+  if (!PlausibleToken(TokenOf(req))) return Error(http::status::unauthorized, "an ID token in Authorization is required", v, ka);
+  return std::nullopt;
+}
 
-  const auto header = req[http::field::authorization];
-  const std::string_view token(header.data(), header.size());
-  if (!PlausibleToken(token)) return Error(http::status::unauthorized, "an ID token in Authorization is required", v, ka);
+Response Router::HandleRequest(const Request& req) const {
+  if (std::optional<Response> early = Precheck(req)) return std::move(*early);
   Verification who;
   try {
-    who = verifier_.Verify(token);
+    who = verifier_.Verify(TokenOf(req));
   } catch (const std::exception&) {
     who.outcome = Verification::Outcome::kUnavailable;
   }
+  return Answer(req, who);
+}
+
+Response Router::Answer(const Request& req, const Verification& who) const {
+  const unsigned v = req.version();
+  const bool ka = req.keep_alive();
   if (who.outcome == Verification::Outcome::kUnavailable) {
     return Error(http::status::service_unavailable, "the identity service cannot be reached", v, ka);
   }

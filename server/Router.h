@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "server/Asio.h"
@@ -34,8 +35,17 @@ class Router {
   // ahora gives the time written into ultimaActividad (UTC, ISO 8601 by default).
   Router(Storage& storage, TokenVerifier& verifier, Now ahora = Router::AhoraUtc, Log log = nullptr);
 
-  // The answer to one request, with the request's HTTP version and keep-alive.
+  // The answer to one request, with the request's HTTP version and keep-alive. Asks the
+  // verifier on the calling thread.
   Response HandleRequest(const Request& req) const;
+
+  // The same in two steps, for callers that look the token up elsewhere: the answer a
+  // request gets before its token is looked up (413 for a large body, 401 without a
+  // token worth asking about), if any; then the answer once `who` is known.
+  std::optional<Response> Precheck(const Request& req) const;
+  Response Answer(const Request& req, const Verification& who) const;
+  // The token of a request that passed Precheck.
+  static std::string_view TokenOf(const Request& req);
 
   // The current time as "YYYY-MM-DDTHH:MM:SSZ".
   static std::string AhoraUtc();

@@ -26,6 +26,8 @@ std::string ServerOptions::Usage() {
          "  --identity-base URL   identity service address  (PUNTOS_IDENTITY_BASE, default http://127.0.0.1:9099)\n"
          "  --api-key KEY         identity service API key  (PUNTOS_IDENTITY_API_KEY, required)\n"
          "  --threads N           threads for writes        (PUNTOS_SERVER_THREADS, default 64)\n"
+         "  --token-ttl S         seconds a token is trusted (PUNTOS_SERVER_TOKEN_TTL, default 60)\n"
+         "  --identity-lookups N  identity look-ups at once (PUNTOS_SERVER_IDENTITY_LOOKUPS, default 32)\n"
          "  --help                this text\n"
          "Flags win over environment variables. SIGINT or SIGTERM stops the server cleanly.\n";
 }
@@ -64,6 +66,20 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          long n = 0;
          if (!Number(v, 1, 1024, n)) return false;
          o.threads = static_cast<int>(n);
+         return true;
+       }},
+      {"--token-ttl", "PUNTOS_SERVER_TOKEN_TTL",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 1, 86400, n)) return false;
+         o.tokenTtl = static_cast<int>(n);
+         return true;
+       }},
+      {"--identity-lookups", "PUNTOS_SERVER_IDENTITY_LOOKUPS",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 1, 1024, n)) return false;
+         o.identityLookups = static_cast<int>(n);
          return true;
        }},
   };

@@ -19,6 +19,8 @@ struct ServerOptions {
   std::string identityBase = "http://127.0.0.1:9099";
   std::string apiKey;
   int threads = 0;  // worker threads for writes; 0: 64
+  int tokenTtl = 60;         // seconds an accepted token is trusted without asking again
+  int identityLookups = 32;  // identity look-ups at once
   bool help = false;
 
   using Env = std::function<const char*(const char*)>;

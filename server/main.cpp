@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "server/Asio.h"
-#include "server/CachingVerifier.h"
+#include "server/AsyncVerifier.h"
 #include "server/HttpServer.h"
 #include "server/IdentityVerifier.h"
 #include "server/Router.h"
@@ -49,12 +49,16 @@ int main(int argc, char** argv) {
     storage.Sembrar(salas.salas, salas.tableros);
 
     IdentityVerifier identity(opt.identityBase, opt.apiKey);
-    CachingVerifier verifier(identity, std::chrono::seconds(60), 100'000);
+    AsyncVerifier::Options lookups;
+    lookups.ttl = std::chrono::seconds(opt.tokenTtl);
+    lookups.refusedTtl = std::min(lookups.ttl, std::chrono::seconds(10));
+    lookups.lookups = static_cast<std::size_t>(opt.identityLookups);
+    AsyncVerifier verifier(identity, lookups);
     Router router(storage, verifier, Router::AhoraUtc, [](const std::string& line) { std::cerr << line << "\n"; });
 
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int workers = opt.threads > 0 ? opt.threads : 64;
-    HttpServer server(router, cores, workers);
+    HttpServer server(router, cores, workers, HttpLimits{}, &verifier);
     const unsigned short port = server.Listen(opt.address, opt.port);
 
     // Signals are awaited on the main thread: stop accepting, give running requests a
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
     std::cout << "puntos-server: listening on http://" << opt.address << ":" << port << std::endl;
     control.run();
     server.Join();
+    verifier.Stop();  // before the server's executors go
     std::cerr << "puntos-server: stopped\n";
   } catch (const std::exception& e) {
     std::cerr << "puntos-server: " << e.what() << "\n";

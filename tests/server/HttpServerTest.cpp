@@ -141,5 +141,44 @@ TEST_F(HttpServerTest, StopRefusesNewConnectionsAndEndsOnceConnectionsHaveEnded)
   EXPECT_TRUE(ec) << "connected after Stop";
 }
 
+// A token that is not cached is looked up off the connection's thread: with one
+// connection thread, a player whose token is cached is answered while another
+// connection's look-up hangs, and that one is answered when the look-up returns.
+TEST(HttpServerLookUpTest, ASlowTokenLookUpDoesNotHoldUpOtherConnections) {
+  MemoryStorage storage;
+  const SalasConfig salas = TestSalas();
+  storage.Sembrar(salas.salas, salas.tableros);
+  GatedVerifier identity;
+  AsyncVerifier verifier(identity, AsyncVerifier::Options{});
+  Router router(storage, verifier);
+  auto server = std::make_unique<HttpServer>(router, 1, 2, HttpLimits{}, &verifier);
+  const unsigned short port = server->Listen("127.0.0.1", 0);
+  ASSERT_EQ(verifier.Verify("tok-ana").uid, "ana");  // cached from now on
+
+  identity.Close();
+  asio::io_context io;
+  tcp::socket slow(io), fast(io);
+  slow.connect({asio::ip::make_address("127.0.0.1"), port});
+  fast.connect({asio::ip::make_address("127.0.0.1"), port});
+  http::write(slow, Get("/VerJuego/10", "tok-bea"));
+  identity.WaitForCalls(2);
+  beast::flat_buffer fb;
+  for (int k = 0; k < 20; ++k) {
+    http::write(fast, Get("/VerJuego/10", "tok-ana"));
+    Response res;
+    http::read(fast, fb, res);
+    EXPECT_EQ(res.result_int(), 200);
+  }
+  identity.Open();
+  beast::flat_buffer sb;
+  Response res;
+  http::read(slow, sb, res);
+  EXPECT_EQ(res.result_int(), 200) << res.body();
+  server->Stop();
+  server->Halt();
+  server->Join();
+  verifier.Stop();
+}
+
 }  // namespace
 }  // namespace puntos::server::testing

@@ -5,7 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <set>
+#include <thread>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -34,6 +39,44 @@ class FakeVerifier final : public TokenVerifier {
 
  private:
   std::mutex mutex_;
+};
+
+// Tokens as in FakeVerifier; the look-ups wait while the gate is closed.
+class GatedVerifier final : public TokenVerifier {
+ public:
+  Verification Verify(std::string_view token) override {
+    ++calls;
+    {
+      std::unique_lock lock(m_);
+      cv_.notify_all();
+      cv_.wait(lock, [&] { return open_; });
+      if (deleted.contains(std::string(token))) return {Verification::Outcome::kInvalid, {}};
+    }
+    return fake_.Verify(token);
+  }
+  void Close() {
+    std::lock_guard lock(m_);
+    open_ = false;
+  }
+  void Open() {
+    {
+      std::lock_guard lock(m_);
+      open_ = true;
+    }
+    cv_.notify_all();
+  }
+  // Waits until at least n look-ups have started.
+  void WaitForCalls(int n) {
+    for (int k = 0; k < 400 && calls.load() < n; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::atomic<int> calls{0};
+  std::set<std::string> deleted;  // set before look-ups run
+
+ private:
+  FakeVerifier fake_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool open_ = true;
 };
 
 inline Request Make(http::verb verb, std::string target, std::string body = {}, std::string token = "tok-ana") {

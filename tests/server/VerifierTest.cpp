@@ -1,12 +1,15 @@
-// The identity check: the cache in front of the identity service, and the real client
+// The identity check: the cache in front of the identity service and its look-ups, and the real client
 // against a stand-in of accounts:lookup served on a loopback port.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <map>
+#include <set>
 #include <thread>
 
-#include "server/CachingVerifier.h"
+#include "server/AsyncVerifier.h"
 #include "server/IdentityVerifier.h"
 #include "ServerTestKit.h"
 
@@ -14,45 +17,165 @@ namespace puntos::server::testing {
 namespace {
 
 using Outcome = Verification::Outcome;
+
 using namespace std::chrono_literals;
 
-TEST(CachingVerifierTest, RemembersAcceptedTokensForTheirTimeOnly) {
-  FakeVerifier inner;
-  auto now = std::chrono::steady_clock::time_point{};
-  CachingVerifier cache(inner, 60s, 100, [&] { return now; });
-  EXPECT_EQ(cache.Verify("tok-ana").uid, "ana");
-  EXPECT_EQ(cache.Verify("tok-ana").uid, "ana");
-  EXPECT_EQ(inner.calls, 1);
-  now += 59s;
-  EXPECT_EQ(cache.Verify("tok-ana").outcome, Outcome::kValid);
-  EXPECT_EQ(inner.calls, 1);
-  now += 2s;  // expired: asked again
-  EXPECT_EQ(cache.Verify("tok-ana").uid, "ana");
-  EXPECT_EQ(inner.calls, 2);
-  // Refusals and failures are asked every time.
-  for (const char* token : {"forged", "down"}) {
-    cache.Verify(token);
-    cache.Verify(token);
+// A clock the test sets, read from the look-up threads too.
+class ManualClock {
+ public:
+  void Set(std::chrono::seconds since) { at_ = since.count(); }
+  AsyncVerifier::Clock fn() {
+    return [this] { return std::chrono::steady_clock::time_point{} + std::chrono::seconds(at_.load()); };
   }
-  EXPECT_EQ(inner.calls, 6);
-  EXPECT_EQ(cache.Verify("forged").outcome, Outcome::kInvalid);
-  EXPECT_EQ(cache.Verify("down").outcome, Outcome::kUnavailable);
+
+ private:
+  std::atomic<long> at_{0};
+};
+
+AsyncVerifier::Options Options() {
+  AsyncVerifier::Options o;
+  o.lookups = 4;
+  return o;
 }
 
-TEST(CachingVerifierTest, StaysWithinItsCapacity) {
-  FakeVerifier inner;
-  auto now = std::chrono::steady_clock::time_point{};
-  CachingVerifier cache(inner, 60s, 3, [&] { return now; });
-  for (int k = 0; k < 10; ++k) {
-    now += 1s;
-    EXPECT_EQ(cache.Verify("tok-u" + std::to_string(k)).uid, "u" + std::to_string(k));
-    EXPECT_LE(cache.size(), 3u);
+TEST(AsyncVerifierTest, KeepsAcceptedTokensForTheirTtlAndRefusedOnesBriefly) {
+  GatedVerifier inner;
+  ManualClock clock;
+  AsyncVerifier cache(inner, Options(), clock.fn());
+  EXPECT_EQ(cache.Verify("tok-ana").uid, "ana");
+  EXPECT_EQ(cache.Verify("tok-bea").uid, "bea");
+  EXPECT_EQ(cache.Verify("forged").outcome, Outcome::kInvalid);
+  EXPECT_EQ(cache.Verify("down").outcome, Outcome::kUnavailable);
+  EXPECT_EQ(inner.calls.load(), 4);
+  struct Case {
+    std::chrono::seconds after;  // since the first look-ups
+    const char* token;
+    bool asked;  // whether this check asks the identity service again
+  };
+  const Case cases[] = {
+      {5s, "tok-ana", false}, {5s, "forged", false}, {5s, "down", true},  // failures are never kept
+      {11s, "forged", true},                                               // refused: kept 10 s
+      {41s, "tok-ana", false},  // accepted: before its refresh (70 % to 95 % of 60 s), kept
+      {61s, "tok-bea", true},   // unused since it was accepted: expired after 60 s
+  };
+  for (const Case& c : cases) {
+    clock.Set(c.after);
+    const int before = inner.calls.load();
+    cache.Verify(c.token);
+    EXPECT_EQ(inner.calls.load() - before, c.asked ? 1 : 0) << c.token << " after " << c.after.count() << " s";
   }
-  const int calls = inner.calls;
-  cache.Verify("tok-u9");  // the newest is kept
-  EXPECT_EQ(inner.calls, calls);
+}
+
+TEST(AsyncVerifierTest, OneLookUpPerTokenHoweverManyRequestsWait) {
+  GatedVerifier inner;
+  inner.Close();
+  ManualClock clock;
+  AsyncVerifier cache(inner, Options(), clock.fn());
+  std::atomic<int> answered{0};
+  for (int k = 0; k < 50; ++k) {
+    cache.Verify("tok-ana", [&](const Verification& v) { answered += v.uid == "ana"; });
+  }
+  EXPECT_FALSE(cache.Cached("tok-ana"));
+  inner.Open();
+  inner.WaitForCalls(1);
+  for (int k = 0; k < 200 && answered.load() < 50; ++k) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(answered.load(), 50);
+  EXPECT_EQ(inner.calls.load(), 1);
+}
+
+TEST(AsyncVerifierTest, BeyondItsQueueOrPastTheTimeOutATokenIsAnsweredUnavailable) {
+  GatedVerifier inner;
+  inner.Close();
+  ManualClock clock;
+  AsyncVerifier::Options o = Options();
+  o.lookups = 1;
+  o.queue = 2;
+  o.timeout = 1s;
+  AsyncVerifier cache(inner, o, clock.fn());
+  std::map<std::string, Outcome> got;
+  std::mutex m;
+  auto record = [&](std::string token) {
+    return [&, token](const Verification& v) {
+      std::lock_guard lock(m);
+      got[token] = v.outcome;
+    };
+  };
+  cache.Verify("tok-a", record("a"));  // taken by the one look-up thread, which blocks
+  inner.WaitForCalls(1);
+  cache.Verify("tok-b", record("b"));  // queued
+  cache.Verify("tok-c", record("c"));  // queued
+  cache.Verify("tok-d", record("d"));  // the queue is full: answered at once
+  {
+    std::lock_guard lock(m);
+    EXPECT_EQ(got, (std::map<std::string, Outcome>{{"d", Outcome::kUnavailable}}));
+  }
+  clock.Set(2s);  // b and c have waited past the time-out
+  inner.Open();
+  for (int k = 0; k < 200; ++k) {
+    {
+      std::lock_guard lock(m);
+      if (got.size() == 4) break;
+    }
+    std::this_thread::sleep_for(5ms);
+  }
+  std::lock_guard lock(m);
+  EXPECT_EQ(got, (std::map<std::string, Outcome>{{"a", Outcome::kValid},
+                                                 {"b", Outcome::kUnavailable},
+                                                 {"c", Outcome::kUnavailable},
+                                                 {"d", Outcome::kUnavailable}}));
+  EXPECT_EQ(inner.calls.load(), 1);  // the late ones were not asked about
+}
+
+TEST(AsyncVerifierTest, RefreshesTokensInUseAheadOfExpirySpreadOverTime) {
+  GatedVerifier inner;
+  ManualClock clock;
+  AsyncVerifier::Options o = Options();
+  o.ttl = 100s;
+  AsyncVerifier cache(inner, o, clock.fn());
+  constexpr int kTokens = 200;
+  for (int k = 0; k < kTokens; ++k) cache.Verify("tok-u" + std::to_string(k));
+  inner.deleted.insert("tok-u0");  // an account deleted meanwhile
+  // Every token is used once a second for 150 s: none is ever missing from the cache,
+  // and their refreshes fall between 70 % and 95 % of the ttl, spread over many seconds.
+  std::set<int> refreshSeconds;
+  int missing = 0;
+  for (int second = 1; second <= 150; ++second) {
+    clock.Set(std::chrono::seconds(second));
+    const int before = inner.calls.load();
+    for (int k = 1; k < kTokens; ++k) missing += !cache.Cached("tok-u" + std::to_string(k)).has_value();
+    for (int k = 0; k < 1000 && cache.InFlight() > 0; ++k) {
+      std::this_thread::sleep_for(1ms);  // the background refreshes of this second run now
+    }
+    if (inner.calls.load() > before) refreshSeconds.insert(second);
+    cache.Cached("tok-u0");
+  }
+  EXPECT_EQ(missing, 0);
+  ASSERT_FALSE(refreshSeconds.empty());
+  EXPECT_GE(*refreshSeconds.begin(), 70);
+  EXPECT_GE(refreshSeconds.size(), 10u);
+  // The deleted account's token was refused at its refresh, within the ttl.
+  EXPECT_EQ(cache.Cached("tok-u0")->outcome, Outcome::kInvalid);
+}
+
+TEST(AsyncVerifierTest, StaysWithinItsCapacity) {
+  GatedVerifier inner;
+  ManualClock clock;
+  AsyncVerifier::Options o = Options();
+  o.capacity = 3;
+  o.refusedCapacity = 3;
+  AsyncVerifier cache(inner, o, clock.fn());
+  for (int k = 0; k < 10; ++k) {
+    clock.Set(std::chrono::seconds(k));
+    EXPECT_EQ(cache.Verify("tok-u" + std::to_string(k)).uid, "u" + std::to_string(k));
+    cache.Verify("forged-" + std::to_string(k));
+    EXPECT_LE(cache.size(), 6u);
+  }
+  // Refused tokens never pushed an accepted one out: the three newest are kept.
+  const int calls = inner.calls.load();
+  for (int k = 7; k < 10; ++k) cache.Verify("tok-u" + std::to_string(k));
+  EXPECT_EQ(inner.calls.load(), calls);
   cache.Verify("tok-u0");  // the oldest went
-  EXPECT_EQ(inner.calls, calls + 1);
+  EXPECT_EQ(inner.calls.load(), calls + 1);
 }
 
 // A one-connection-at-a-time stand-in for accounts:lookup: records the last request

@@ -46,6 +46,9 @@ def main():
             return self.answer(200, {"kind": "identitytoolkit#GetAccountInfoResponse",
                                      "users": [{"localId": uid, "email": f"{uid}@example.test"}]})
 
+    # The default backlog of 5 drops connections under a flood, which a real service
+    # would not; the server's look-ups would then wait for SYN retransmits.
+    ThreadingHTTPServer.request_queue_size = 256
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     print(f"identity_stub: listening on http://127.0.0.1:{args.port}", flush=True)
     try:

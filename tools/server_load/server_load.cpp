@@ -5,6 +5,8 @@
 //   server_load moves  --port P --boards-file F --connections C --seconds T [--log L] [--finish 1]
 //   server_load get    --port P --boards-file F --connections C --seconds T
 //   server_load check  --port P --boards-file F --log L
+//   server_load flood  --port P --boards-file F --connections C --seconds T   GET /VerJuego with
+//                                                                  made-up tokens, a new one each time
 //
 // Tokens are those of tools/identity_stub: board k (0-based in the file) is played by
 // "test-token-<2k>" and "test-token-<2k+1>". In `moves`, every connection owns the
@@ -220,8 +222,8 @@ int Run(const Args& a, bool moves) {
     threads.emplace_back([&, c] {
       Conn conn(a.port);
       std::vector<BoardPlay> mine;
-      for (int k = c; k < static_cast<int>(ids.size()); k += a.connections) mine.push_back({ids[k], k});
-      if (mine.empty()) mine.push_back({ids[c % ids.size()], c % static_cast<int>(ids.size())});
+      for (int k = c; k < static_cast<int>(ids.size()); k += a.connections) mine.push_back(BoardPlay{ids[k], k, 0, {}, 0, {}});
+      if (mine.empty()) mine.push_back(BoardPlay{ids[c % ids.size()], c % static_cast<int>(ids.size()), 0, {}, 0, {}});
       std::vector<double>& lat = latencies[static_cast<std::size_t>(c)];
       for (int tries = 0; tries < 200; ++tries) {
         bool ok = true;
@@ -302,6 +304,35 @@ int Run(const Args& a, bool moves) {
   return 0;
 }
 
+// Made-up tokens, each new: every request needs a look-up the identity service refuses.
+int Flood(const Args& a) {
+  const std::vector<std::string> ids = ReadBoards(a.boardsFile);
+  std::atomic<long> sent{0}, refused{0}, other{0};
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.seconds));
+  std::vector<std::thread> threads;
+  for (int c = 0; c < a.connections; ++c) {
+    threads.emplace_back([&, c] {
+      Conn conn(a.port);
+      for (long n = 0; Clock::now() < end; ++n) {
+        const std::string token = "forged-" + std::to_string(c) + "-" + std::to_string(n);
+        auto res = conn.Send(http::verb::get, "/VerJuego/" + ids[static_cast<std::size_t>(n) % ids.size()], token);
+        ++sent;
+        if (res && res->result_int() == 401) {
+          ++refused;
+        } else {
+          ++other;
+          if (!res) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::printf("flood: %d connections, %.1f s: %ld made-up tokens (%.0f/s), %ld answered 401, %ld otherwise\n",
+              a.connections, a.seconds, sent.load(), static_cast<double>(sent.load()) / a.seconds, refused.load(),
+              other.load());
+  return 0;
+}
+
 int Check(const Args& a) {
   const std::vector<std::string> ids = ReadBoards(a.boardsFile);
   std::map<std::string, std::vector<Line>> acked;
@@ -364,6 +395,7 @@ int main(int argc, char** argv) {
     if (a.mode == "moves") return Run(a, true);
     if (a.mode == "get") return Run(a, false);
     if (a.mode == "check") return Check(a);
+    if (a.mode == "flood") return Flood(a);
     throw std::runtime_error("unknown mode " + a.mode);
   } catch (const std::exception& e) {
     std::cerr << "server_load: " << e.what() << "\n";
