@@ -98,6 +98,7 @@ void ConstructorJuego::Construir() {
   Carga();
   Despedida();
   Anuncios();
+  AvisoGuardado();
   Enlazar();
   ConstruirEscenaOnline(s_, e_);  // the online components and panels (app/EscenaOnline.h)
   s_.CreateObject("Escena").AddComponent<ReferenciasEscena>().escena = e_;

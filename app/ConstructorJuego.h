@@ -90,6 +90,8 @@ class ConstructorJuego : private EscenaEnConstruccion, private PiezasEscena {
   void Carga();
   void Despedida();
   void Anuncios();
+  // The notice that progress is not being saved, on top of everything.
+  void AvisoGuardado();
   // Binds every button to its operation, once every panel exists: each
   // panel's file binds its own.
   void Enlazar();

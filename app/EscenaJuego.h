@@ -27,7 +27,9 @@
 //    the banner and every panel (simple panels, menuV2): the main menu, arcade
 //    sizes, challenge sizes, challenge list, multiplayer set-up, store, loot
 //    box, settings, end screen, loading screen, farewell and the house advert;
-//    the switched-off challenge card template sits under the canvas;
+//    the switched-off challenge card template sits under the canvas; on top,
+//    the switched-off notice that progress is not being saved, with its
+//    AvisoProgresoNoGuardado on the canvas;
 //  - "Escena": holds the references that ReferenciasEscenaJuego hands out;
 //  - "TeclaAtras": the back key (Escape) presses the back button of the
 //    panel on top; in a match the pause / menu button; on the main menu the
@@ -111,6 +113,7 @@ struct EscenaJuego {
   Ref<SceneObject> despedida;
   Ref<SceneObject> anuncio;
   Ref<SceneObject> banner;
+  Ref<SceneObject> avisoGuardado;  // "progress is not being saved", shown once
 
   Ref<UiFinJuego> fin;
   Ref<UiJuegoPuntosYRayas> ui;

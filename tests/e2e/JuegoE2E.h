@@ -74,7 +74,8 @@ class JuegoE2E : public ::testing::Test {
     auto salida = std::make_unique<RecordingAudioOutput>();
     sonido_ = salida.get();
     engine_->Service<AudioService>().SetOutput(std::move(salida));
-    engine_->SetPreferences(std::make_unique<SqlitePreferenceStore>(engine_->logger(), carpeta_ / "prefs.sqlite"));
+    engine_->SetPreferences(
+        std::make_unique<SqlitePreferenceStore>(engine_->logger(), carpeta_ / "prefs.sqlite", accesoAlmacen_));
     // The device's language would follow the environment; the player has chosen Spanish.
     if (!engine_->preferences().HasKey("idiomaV2")) engine_->preferences().SetString("idiomaV2", "ES");
     OpcionesEscena opciones;
@@ -94,6 +95,8 @@ class JuegoE2E : public ::testing::Test {
   }
   // A second start of the game on the same device.
   void Reabrir(std::uint64_t semilla = 2) { Abrir(semilla); }
+  // The folder of the preference file.
+  const std::filesystem::path& Carpeta() const { return carpeta_; }
 
   Engine& engine() { return *engine_; }
   PreferenceStore& prefs() { return engine_->preferences(); }
@@ -338,6 +341,8 @@ class JuegoE2E : public ::testing::Test {
   }
 
   EscenaJuego e;
+  // How the next start opens the preference file.
+  SqlitePreferenceStore::Access accesoAlmacen_ = SqlitePreferenceStore::Access::ReadWrite;
 
  private:
   const Tablero& tablero_() const { return *e.tablero; }
