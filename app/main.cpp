@@ -22,12 +22,15 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/Arranque.h"
 #include "app/LayoutCheck.h"
 #include "app/Screens.h"
 #include "app/arte/ArteJuego.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/sdl/SdlAudioOutput.h"
+#include "platform/data/DataFolder.h"
+#include "platform/data/DataFolderLock.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -157,6 +160,13 @@ int main(int argc, char** argv) {
     std::fputs(AppUsage().c_str(), stdout);
     return 0;
   }
+  // What the game needs before it can show anything: its assets and its font.
+  for (const auto& falta : {ComprobarAssets(), ComprobarFuentes()}) {
+    if (falta) {
+      std::fprintf(stderr, "puntos: %s\n", falta->c_str());
+      return 1;
+    }
+  }
   if (options->checkLayout) return CheckLayoutWithFonts(*options);
 
   std::unique_ptr<Clock> clock;
@@ -167,11 +177,24 @@ int main(int argc, char** argv) {
   Engine engine(std::move(clock));
   const std::string open = options->open.value_or(options->demo ? "arcade:13" : "");
   // Scripted screens and the demo start from a first start and leave the
-  // player's own progress alone.
-  if (IsPlainMenu(open) && !options->demo)
+  // player's own progress alone. A game on the player's progress runs alone
+  // on its data folder: two copies would each write their own inventory over
+  // the other's.
+  std::optional<DataFolderLock> cerrojo;
+  if (IsPlainMenu(open) && !options->demo) {
+    cerrojo = DataFolderLock::Acquire(DataFolder());
+    if (cerrojo->result() == DataFolderLock::Result::HeldByOther) {
+      std::fprintf(stderr,
+                   "puntos: the game is already running (%s) with the data folder %s; "
+                   "close it before starting another copy\n",
+                   cerrojo->detail().c_str(), DataFolder().c_str());
+      return 1;
+    }
+    if (cerrojo->result() == DataFolderLock::Result::NoLock) engine.logger().Warning("puntos: " + cerrojo->detail());
     engine.SetPreferences(std::make_unique<SqlitePreferenceStore>(engine.logger()));
-  else
+  } else {
     engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
+  }
   engine.SetTargetFrameRate(options->fps);
   OpcionesPantalla pantalla;
   pantalla.idioma = options->lang.value_or("");
@@ -183,6 +206,11 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<Sdl2Backend> backend = Sdl2Backend::Create(engine.logger(), {options->width, options->height});
   if (!backend) return 1;
+  // Before the first frame, so that nothing has started (nor paid its coins).
+  if (const auto sinPantalla = ComprobarPantalla()) {
+    std::fprintf(stderr, "puntos: %s\n", sinPantalla->c_str());
+    return 1;
+  }
   backend->SetArt(std::make_unique<ArteJuego>());
   engine.SetBackend(backend.get());
   // Sound before the scene starts its music; screenshots stay silent. No

@@ -33,6 +33,12 @@ std::filesystem::path CarpetaAssets() {
 
 std::optional<std::string> LeerRecursoIdiomas(const std::filesystem::path& carpeta, Logger& log) {
   const std::filesystem::path ruta = carpeta / kArchivo;
+  // A folder opens as a file and reads as empty; it is no resource.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec)) {
+    log.Error("idiomaV2: cannot read the translation resource " + ruta.string() + ": not a file");
+    return std::nullopt;
+  }
   std::ifstream in(ruta, std::ios::binary);
   std::string texto;
   if (in.is_open()) texto.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -43,7 +43,9 @@ std::optional<std::filesystem::path> SdlFonts::Find(FontStyle style) {
   // fontconfig substitutes another family when DejaVu is missing: take only
   // the file we asked for.
   const std::string found = FcMatch(style == FontStyle::Bold ? "DejaVu Sans:style=Bold" : "DejaVu Sans:style=Book");
-  if (std::filesystem::path(found).filename() == file) return found;
+  // Its cache may still name a file that has since gone.
+  std::error_code ec;
+  if (std::filesystem::path(found).filename() == file && std::filesystem::is_regular_file(found, ec)) return found;
   return std::nullopt;
 }
 
