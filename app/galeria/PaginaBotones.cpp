@@ -169,6 +169,7 @@ struct Pagina {
     const char* iconos[] = {"estrella", "moneda", "cofre"};
     for (int k = 0; k < 3; ++k) {
       SceneObject& celda = Caja(fila, iconos[k], k, 5);
+      celda.GetComponent<Image>()->raycastTarget = true;  // what the tap hits
       Button& b = celda.AddComponent<Button>();
       celda.AddComponentWith<UiBotonIconoID>([&](UiBotonIconoID& u) {
         u.Duenio = duenio;
@@ -180,7 +181,7 @@ struct Pagina {
       celda.GetComponent<UiBotonIconoID>()->setIcono(iconos[k]);
     }
     SceneObject& tarjeta = Elemento(s, "Tarjeta", fila, {0.6f, 0}, {1, 1}, {8, 0}, {0, 0});
-    Imagen(tarjeta, "panel", kPapel);
+    Imagen(tarjeta, "panel", kPapel).raycastTarget = true;
     Button& iniciar = tarjeta.AddComponent<Button>();
     auto& card = tarjeta.AddComponentWith<UiNivelIconoDescripcion>([&](UiNivelIconoDescripcion& u) {
       u.duenio = duenio;
