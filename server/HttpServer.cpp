@@ -49,14 +49,21 @@ asio::awaitable<Response> Answer(const Request& req, const Router& router, Async
     co_return co_await asio::co_spawn(
         workers, [&]() -> asio::awaitable<Response> { co_return router.HandleRequest(req); }, asio::use_awaitable);
   }
-  if (std::optional<Response> early = router.Precheck(req)) co_return std::move(*early);
-  const std::string_view token = Router::TokenOf(req);
-  std::optional<Verification> who = verifier->Cached(token);
-  if (!who) who = co_await AsyncVerify(*verifier, token, asio::use_awaitable);
-  if (get) co_return router.Answer(req, *who);
-  // Runs on a worker thread; the session goes on on its own thread afterwards.
-  co_return co_await asio::co_spawn(
-      workers, [&]() -> asio::awaitable<Response> { co_return router.Answer(req, *who); }, asio::use_awaitable);
+  std::optional<Response> res = router.Precheck(req);
+  if (!res) {
+    const std::string_view token = Router::TokenOf(req);
+    std::optional<Verification> who = verifier->Cached(token);
+    if (!who) who = co_await AsyncVerify(*verifier, token, asio::use_awaitable);
+    if (get) {
+      res = router.Answer(req, *who);
+    } else {
+      // Runs on a worker thread; the session goes on on its own thread afterwards.
+      res = co_await asio::co_spawn(
+          workers, [&]() -> asio::awaitable<Response> { co_return router.Answer(req, *who); }, asio::use_awaitable);
+    }
+  }
+  router.AddCors(req, *res);
+  co_return std::move(*res);
 }
 
 asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits, AsyncVerifier* verifier,

@@ -14,7 +14,7 @@ struct Sala {
   std::int64_t id = 0;
   std::string nombre_codigo;
   int regla_max_tablero = 0;        // largest board side, in dots
-  int regla_max_tiempo_jugada = 0;  // seconds; shown to clients, not enforced
+  int regla_max_tiempo_jugada = 0;  // seconds the seat in turn has to move; 0: no limit
   int regla_min_puntos = 0;         // shown to clients, not enforced
   int regla_min_tiempo_activo = 0;  // seconds; shown to clients, not enforced
   int max_tableros = 0;             // how many boards the room may hold
@@ -58,6 +58,7 @@ struct Juego {
 struct TableroEstado {
   TableroOnline tablero;
   std::optional<Juego> juego;
+  int plazoJugada = 0;  // the room's regla_max_tiempo_jugada; filled for ActualizarJuego's decision
 };
 
 // A refused request: the HTTP status and a short message for the client.

@@ -56,7 +56,9 @@ constexpr Preparada kSentencias[] = {
      " (SELECT last_value FROM tableros_id_seq)))"},
     {"tableros_contar", "SELECT COUNT(*) FROM tableros WHERE sala_id = $1"},
     {"tablero_insertar", "INSERT INTO tableros(sala_id, x, y, id_jugador) VALUES($1, $2, $3, $4) RETURNING id"},
-    {"tablero_bloquear", "SELECT id, sala_id, x, y, id_jugador FROM tableros WHERE id = $1 FOR UPDATE"},
+    {"tablero_bloquear",
+     "SELECT t.id, t.sala_id, t.x, t.y, t.id_jugador, s.regla_max_tiempo_jugada FROM tableros t"
+     " JOIN salas s ON s.id = t.sala_id WHERE t.id = $1 FOR UPDATE OF t"},
     {"estado", PUNTOS_SELECT_ESTADO "WHERE t.id = $1"},
     {"estados_sala", PUNTOS_SELECT_ESTADO "WHERE t.sala_id = $1 ORDER BY t.id"},
     {"juego_ultimo", "SELECT " PUNTOS_COLUMNAS_JUEGO " FROM juegos WHERE tablero_id = $1 ORDER BY id DESC LIMIT 1"},
@@ -431,6 +433,7 @@ Storage::Decision PostgresStorage::ActualizarJuego(std::int64_t tableroId, const
     }
     TableroEstado e;
     e.tablero = LeerTablero(t, 0);
+    e.plazoJugada = t.Int32(0, 5);
     const Resultado ultimo = c.Ejecutar("juego_ultimo", {Str(tableroId)});
     if (ultimo.Filas() > 0) e.juego = LeerJuego(ultimo, 0, 0, tableroId);
     d = decidir(e);

@@ -1,5 +1,6 @@
 #include "server/Reglas.h"
 
+#include <ctime>
 #include <stdexcept>
 
 #include "board/MatrizPuntos.h"
@@ -32,6 +33,32 @@ int Reglas::Asiento(const Juego& juego, const std::string& uid) {
   if (!juego.idJugador1.empty() && juego.idJugador1 == uid) return 1;
   if (!juego.idJugador2.empty() && juego.idJugador2 == uid) return 2;
   return 0;
+}
+
+namespace {
+
+// Seconds since the epoch of "YYYY-MM-DDTHH:MM:SSZ"; empty when the text is not that.
+std::optional<std::int64_t> Segundos(const std::string& utc) {
+  std::tm tm{};
+  const char* end = strptime(utc.c_str(), "%Y-%m-%dT%H:%M:%SZ", &tm);
+  if (!end || *end != '\0') return std::nullopt;
+  return static_cast<std::int64_t>(timegm(&tm));
+}
+
+}  // namespace
+
+std::optional<Juego> Reglas::Abandonado(const TableroEstado& estado, const std::string& ahora) {
+  if (!estado.juego || estado.juego->estado != kJugando || estado.plazoJugada <= 0) return std::nullopt;
+  const Juego& j = *estado.juego;
+  if (JugadorIdTurno(j).empty()) return std::nullopt;
+  const std::optional<std::int64_t> desde = Segundos(j.ultimaActividad);
+  const std::optional<std::int64_t> hasta = Segundos(ahora);
+  if (!desde || !hasta || *hasta - *desde < estado.plazoJugada) return std::nullopt;
+  Juego fin = j;
+  fin.estado = kTerminado;
+  fin.resultado = j.turno == 1 ? "jugador2" : "jugador1";
+  fin.ultimaActividad = ahora;
+  return fin;
 }
 
 std::string Reglas::JugadorIdTurno(const Juego& juego) {

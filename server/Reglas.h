@@ -8,9 +8,11 @@
 // exist on the board and be undrawn; it is drawn with the move's skin id as owner; every
 // box it closes goes to the mover (box text = skin id, one point each) and the mover
 // keeps the turn, otherwise the turn passes; when every box is owned the game ends
-// with the result by points.
+// with the result by points. A seat in turn that lets the room's time for a move pass
+// loses the game (Abandonado), so players who leave do not keep a board for ever.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -42,6 +44,12 @@ class Reglas {
   // board, 409 for the wrong turn or a drawn line, 403 for a third player.
   static std::variant<Rechazo, Juego> AplicarJugada(const TableroEstado& estado, const std::string& uid,
                                                     const Movimiento& m, const std::string& ahora);
+  // The board's running game ended because the seat in turn has not moved within the
+  // room's time (plazoJugada seconds after ultimaActividad; `ahora` in the same UTC
+  // "YYYY-MM-DDTHH:MM:SSZ" form): the other seat wins. Empty while there is time, when
+  // the room sets no limit, or when the seat in turn is still free (a game waiting for
+  // its second player blocks nobody: anyone may take that seat).
+  static std::optional<Juego> Abandonado(const TableroEstado& estado, const std::string& ahora);
   // The uid whose turn it is; empty when the game is over or that seat is still free.
   static std::string JugadorIdTurno(const Juego& juego);
   // Which seat (1 or 2) `uid` holds in the game, 0 for none.

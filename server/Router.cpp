@@ -191,23 +191,50 @@ std::string_view Router::TokenOf(const Request& req) {
   return {header.data(), header.size()};
 }
 
+bool Router::Allowed(std::string_view origin) const {
+  return !origin.empty() && std::find(origins_.begin(), origins_.end(), origin) != origins_.end();
+}
+
+void Router::AddCors(const Request& req, Response& res) const {
+  const auto origin = req[http::field::origin];
+  if (!Allowed({origin.data(), origin.size()})) return;
+  res.set(http::field::access_control_allow_origin, origin);
+  res.set(http::field::vary, "Origin");
+}
+
 std::optional<Response> Router::Precheck(const Request& req) const {
   const unsigned v = req.version();
   const bool ka = req.keep_alive();
+  if (req.method() == http::verb::options && req.count(http::field::origin) > 0) {
+    const auto origin = req[http::field::origin];
+    if (!Allowed({origin.data(), origin.size()})) return Error(http::status::forbidden, "origin not allowed", v, ka);
+    Response res{http::status::no_content, v};
+    res.keep_alive(ka);
+    res.set(http::field::access_control_allow_methods, "GET, POST, OPTIONS");
+    res.set(http::field::access_control_allow_headers, "Authorization, Content-Type");
+    res.set(http::field::access_control_max_age, "600");
+    AddCors(req, res);
+    res.prepare_payload();
+    return res;
+  }
   if (req.body().size() > kBodyLimit) return Error(http::status::payload_too_large, "the body is over 16 KiB", v, ka);
   if (!PlausibleToken(TokenOf(req))) return Error(http::status::unauthorized, "an ID token in Authorization is required", v, ka);
   return std::nullopt;
 }
 
 Response Router::HandleRequest(const Request& req) const {
-  if (std::optional<Response> early = Precheck(req)) return std::move(*early);
-  Verification who;
-  try {
-    who = verifier_.Verify(TokenOf(req));
-  } catch (const std::exception&) {
-    who.outcome = Verification::Outcome::kUnavailable;
+  std::optional<Response> early = Precheck(req);
+  if (!early) {
+    Verification who;
+    try {
+      who = verifier_.Verify(TokenOf(req));
+    } catch (const std::exception&) {
+      who.outcome = Verification::Outcome::kUnavailable;
+    }
+    early = Answer(req, who);
   }
-  return Answer(req, who);
+  AddCors(req, *early);
+  return std::move(*early);
 }
 
 Response Router::Answer(const Request& req, const Verification& who) const {
@@ -279,8 +306,19 @@ Response Router::Route(const Request& req, const std::string& uid) const {
     }
     m.skinId = Text(b, "skinId");
     const std::string ahora = ahora_();
-    Storage::Decision d = storage_.ActualizarJuego(
-        m.idTablero, [&](const TableroEstado& e) { return Reglas::AplicarJugada(e, uid, m, ahora); });
+    // A game whose seat in turn let its time pass is ended first (its own transaction);
+    // the move then goes to the board's next game.
+    bool cerrado = false;
+    auto jugar = [&](const TableroEstado& e) -> Storage::Decision {
+      cerrado = false;
+      if (std::optional<Juego> fin = Reglas::Abandonado(e, ahora)) {
+        cerrado = true;
+        return *fin;
+      }
+      return Reglas::AplicarJugada(e, uid, m, ahora);
+    };
+    Storage::Decision d = storage_.ActualizarJuego(m.idTablero, jugar);
+    if (cerrado) d = storage_.ActualizarJuego(m.idTablero, jugar);
     if (const Rechazo* r = std::get_if<Rechazo>(&d)) throw Refused{StatusOf(r->status), r->mensaje};
     const Juego& j = std::get<Juego>(d);
     const char* resultado = j.estado != kJugando                  ? "fin"
@@ -318,11 +356,19 @@ Response Router::Route(const Request& req, const std::string& uid) const {
     const std::int64_t id = Integer(b, "idTablero", 0, kMaxId);
     const std::string ahora = ahora_();
     std::int64_t salaId = 0;
-    Storage::Decision d = storage_.ActualizarJuego(id, [&](const TableroEstado& e) -> Storage::Decision {
+    bool cerrado = false;
+    auto crear = [&](const TableroEstado& e) -> Storage::Decision {
       salaId = e.tablero.sala_id;
+      cerrado = false;
+      if (std::optional<Juego> fin = Reglas::Abandonado(e, ahora)) {
+        cerrado = true;
+        return *fin;
+      }
       if (e.juego && e.juego->estado == kJugando) return Rechazo{409, "a game is already running on this board"};
       return Reglas::NuevoJuego(e.tablero, ahora);
-    });
+    };
+    Storage::Decision d = storage_.ActualizarJuego(id, crear);
+    if (cerrado) d = storage_.ActualizarJuego(id, crear);
     if (const Rechazo* r = std::get_if<Rechazo>(&d)) throw Refused{StatusOf(r->status), r->mensaje};
     const Storage::ConteoJuegos c = storage_.ContarJuegos(salaId);
     return Json(http::status::ok,

@@ -12,11 +12,17 @@
 //   POST /CrearJuego    {"idTablero":N}
 // Answers are JSON; every member of a single answer is a string. A refused request
 // gets a 4xx with {"error": "..."} and changes nothing; a failure of the store a 500.
+// Browsers: for the origins given to AllowOrigins (none by default), a CORS preflight
+// (OPTIONS) is answered 204 and every answer carries Access-Control-Allow-Origin, so a
+// game page served from such an origin can call the server; other origins get no
+// CORS headers (their preflight a 403), and the browser keeps their pages out.
 
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "server/Asio.h"
 #include "server/Storage.h"
@@ -46,6 +52,10 @@ class Router {
   Response Answer(const Request& req, const Verification& who) const;
   // The token of a request that passed Precheck.
   static std::string_view TokenOf(const Request& req);
+  // Adds the CORS headers to an answer when the request's Origin is allowed.
+  void AddCors(const Request& req, Response& res) const;
+  // Exact origins ("https://juego.example", scheme, host and port as the browser sends).
+  void AllowOrigins(std::vector<std::string> origins) { origins_ = std::move(origins); }
 
   // The current time as "YYYY-MM-DDTHH:MM:SSZ".
   static std::string AhoraUtc();
@@ -57,8 +67,11 @@ class Router {
 
   Storage& storage_;
   TokenVerifier& verifier_;
+  bool Allowed(std::string_view origin) const;
+
   Now ahora_;
   Log log_;
+  std::vector<std::string> origins_;
 };
 
 }  // namespace puntos::server

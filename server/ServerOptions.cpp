@@ -28,6 +28,8 @@ std::string ServerOptions::Usage() {
          "  --threads N           threads for writes        (PUNTOS_SERVER_THREADS, default 64)\n"
          "  --token-ttl S         seconds a token is trusted (PUNTOS_SERVER_TOKEN_TTL, default 60)\n"
          "  --identity-lookups N  identity look-ups at once (PUNTOS_SERVER_IDENTITY_LOOKUPS, default 32)\n"
+         "  --cors-origins LIST   browser origins allowed to call the server, comma-separated,\n"
+         "                        e.g. https://juego.example  (PUNTOS_SERVER_CORS_ORIGINS, default none)\n"
          "  --help                this text\n"
          "Flags win over environment variables. SIGINT or SIGTERM stops the server cleanly.\n";
 }
@@ -73,6 +75,23 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          long n = 0;
          if (!Number(v, 1, 86400, n)) return false;
          o.tokenTtl = static_cast<int>(n);
+         return true;
+       }},
+      {"--cors-origins", "PUNTOS_SERVER_CORS_ORIGINS",
+       [&](std::string_view v) {
+         o.corsOrigins.clear();
+         while (!v.empty()) {
+           const std::size_t comma = v.find(',');
+           std::string_view one = v.substr(0, comma);
+           v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+           while (!one.empty() && one.front() == ' ') one.remove_prefix(1);
+           while (!one.empty() && one.back() == ' ') one.remove_suffix(1);
+           // An origin is scheme://host[:port], without a path or a trailing slash.
+           if (!(one.starts_with("http://") || one.starts_with("https://")) || one.find('/', 8) != std::string_view::npos) {
+             return false;
+           }
+           o.corsOrigins.emplace_back(one);
+         }
          return true;
        }},
       {"--identity-lookups", "PUNTOS_SERVER_IDENTITY_LOOKUPS",

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace puntos::server {
 
@@ -21,6 +22,7 @@ struct ServerOptions {
   int threads = 0;  // worker threads for writes; 0: 64
   int tokenTtl = 60;         // seconds an accepted token is trusted without asking again
   int identityLookups = 32;  // identity look-ups at once
+  std::vector<std::string> corsOrigins;  // browser origins allowed to call; none by default
   bool help = false;
 
   using Env = std::function<const char*(const char*)>;

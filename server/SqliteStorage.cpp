@@ -375,10 +375,15 @@ Storage::CreacionTablero SqliteStorage::CrearTablero(const TableroOnline& nuevo,
 Storage::Decision SqliteStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) {
   Decision d = Rechazo{500, "not run"};
   Escribir([&](Conexion& c) {
-    const std::optional<TableroEstado> e = EstadoDeTablero(c, tableroId);
+    std::optional<TableroEstado> e = EstadoDeTablero(c, tableroId);
     if (!e) {
       d = Rechazo{404, "no board with that id"};
       return;
+    }
+    {
+      Sentencia s(c, "SELECT regla_max_tiempo_jugada FROM salas WHERE id = ?");
+      s.Bind(e->tablero.sala_id);
+      if (s.Paso()) e->plazoJugada = static_cast<int>(s.Int(0));
     }
     d = decidir(*e);
     Juego* j = std::get_if<Juego>(&d);

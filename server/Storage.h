@@ -40,7 +40,7 @@ class Storage {
 
   using Decision = std::variant<Rechazo, Juego>;
   using Decidir = std::function<Decision(const TableroEstado&)>;
-  // Reads the board and its latest game, asks `decidir`, and stores the game it
+  // Reads the board, its latest game and its room's time rule, asks `decidir`, and stores the game it
   // returns (a new game when its id is 0, else an update). Answers the decision with
   // the stored game's id filled in; Rechazo{404} for an unknown board.
   virtual Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) = 0;

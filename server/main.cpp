@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     lookups.lookups = static_cast<std::size_t>(opt.identityLookups);
     AsyncVerifier verifier(identity, lookups);
     Router router(storage, verifier, Router::AhoraUtc, [](const std::string& line) { std::cerr << line << "\n"; });
+    router.AllowOrigins(opt.corsOrigins);
 
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int workers = opt.threads > 0 ? opt.threads : 64;

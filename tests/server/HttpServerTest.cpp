@@ -151,6 +151,7 @@ TEST(HttpServerLookUpTest, ASlowTokenLookUpDoesNotHoldUpOtherConnections) {
   GatedVerifier identity;
   AsyncVerifier verifier(identity, AsyncVerifier::Options{});
   Router router(storage, verifier);
+  router.AllowOrigins({"https://juego.example"});
   auto server = std::make_unique<HttpServer>(router, 1, 2, HttpLimits{}, &verifier);
   const unsigned short port = server->Listen("127.0.0.1", 0);
   ASSERT_EQ(verifier.Verify("tok-ana").uid, "ana");  // cached from now on
@@ -174,6 +175,12 @@ TEST(HttpServerLookUpTest, ASlowTokenLookUpDoesNotHoldUpOtherConnections) {
   Response res;
   http::read(slow, sb, res);
   EXPECT_EQ(res.result_int(), 200) << res.body();
+  Request fromPage = Get("/VerJuego/10", "tok-ana");
+  fromPage.set(http::field::origin, "https://juego.example");
+  http::write(fast, fromPage);
+  Response cors;
+  http::read(fast, fb, cors);
+  EXPECT_EQ(cors[http::field::access_control_allow_origin], "https://juego.example");
   server->Stop();
   server->Halt();
   server->Join();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "server/MemoryStorage.h"
+#include "server/Reglas.h"
 #include "server/Router.h"
 #include "server/SqliteStorage.h"
 #include "ServerTestKit.h"
@@ -28,7 +29,7 @@ class RouterTest : public ::testing::TestWithParam<Kind> {
     }
     const SalasConfig salas = TestSalas();
     storage_->Sembrar(salas.salas, salas.tableros);
-    router_ = std::make_unique<Router>(*storage_, verifier_, [] { return std::string("2030-01-02T03:04:05Z"); });
+    router_ = std::make_unique<Router>(*storage_, verifier_, [this] { return ahora_; });
   }
 
   Response Do(const Request& req) { return router_->HandleRequest(req); }
@@ -59,6 +60,7 @@ class RouterTest : public ::testing::TestWithParam<Kind> {
 
   TestDatabase db_{GetParam() == Kind::kPostgres ? Store::kPostgres : Store::kSqlite};
   FakeVerifier verifier_;
+  std::string ahora_ = "2030-01-02T03:04:05Z";  // the router's clock, set by the tests
   std::unique_ptr<Storage> storage_;
   std::unique_ptr<Router> router_;
 };
@@ -173,6 +175,112 @@ TEST_P(RouterTest, ThirdPlayerAndWrongTurnAreRefused) {
   EXPECT_EQ(end["resultado"], "fin");
   EXPECT_EQ(Ver(21)["resultado"], "jugador2");
   EXPECT_EQ(Ver(21)["tablero"], "1,1,2|2,no,no|no,2,no|no,no,no|");
+}
+
+// Room 1 gives the seat in turn 60 s. Two players who leave a game do not keep its
+// board: once the time is up, the next move or CrearJuego ends the game (the seat in
+// turn loses) and the board takes a new one.
+TEST_P(RouterTest, AGameWhoseSeatInTurnLetsTheTimePassEndsAndTheBoardTakesANewOne) {
+  Move("tok-ana", 10, 0, 0, "LADO", "1");
+  Move("tok-bea", 10, 0, 1, "LADO", "2");  // ana's turn, last move at 03:04:05
+  ahora_ = "2030-01-02T03:05:04Z";         // 59 s later: the game still runs
+  Move("tok-carla", 10, 0, 2, "LADO", "3", 403);
+  ahora_ = "2030-01-02T03:05:05Z";  // 60 s: ana's time is up
+  const json moved = Move("tok-carla", 10, 0, 2, "LADO", "3");
+  EXPECT_EQ(moved["tablero"].get<std::string>().substr(0, 26), "no,no,no|no,no,no|3,no,no|");  // only carla's line
+  const json next = Ver(10);
+  EXPECT_EQ(next["idJugador1"], "carla");
+  EXPECT_EQ(next["idJugador2"], "");
+  EXPECT_EQ(next["totalJugadas"], "1");
+  EXPECT_EQ(next["ultimaActividad"], "2030-01-02T03:05:05Z");
+
+  // A game waiting for its second player blocks nobody and never times out; one whose
+  // second seat is in turn does, and then CrearJuego may start the next game.
+  ahora_ = "2030-01-02T04:00:00Z";
+  Move("tok-dora", 10, 1, 0, "LADO", "4");
+  EXPECT_EQ(Ver(10)["idJugador2"], "dora");
+  EXPECT_EQ(Do(Post("/CrearJuego", R"({"idTablero":10})")).result_int(), 409);
+  ahora_ = "2030-01-02T04:01:00Z";
+  const Response made = Do(Post("/CrearJuego", R"({"idTablero":10})"));
+  EXPECT_EQ(made.result_int(), 200) << made.body();
+  EXPECT_EQ(Ver(10)["totalJugadas"], "0");
+  EXPECT_EQ(Ver(10)["estado"], "jugando");
+}
+
+TEST(RouterCorsTest, AllowedOriginsGetPreflightsAndTheHeaderOthersGetNeither) {
+  MemoryStorage storage;
+  const SalasConfig salas = TestSalas();
+  storage.Sembrar(salas.salas, salas.tableros);
+  FakeVerifier verifier;
+  Router router(storage, verifier);
+  router.AllowOrigins({"https://juego.example", "http://127.0.0.1:5173"});
+  struct Case {
+    http::verb verb;
+    const char* origin;  // "" for none
+    const char* token;
+    int status;
+    bool cors;  // whether the answer carries Access-Control-Allow-Origin
+  };
+  const Case cases[] = {
+      {http::verb::options, "https://juego.example", "", 204, true},
+      {http::verb::options, "http://127.0.0.1:5173", "", 204, true},
+      {http::verb::options, "https://otro.example", "", 403, false},
+      {http::verb::options, "https://juego.example.otro.example", "", 403, false},
+      {http::verb::get, "https://juego.example", "tok-ana", 200, true},
+      {http::verb::get, "https://juego.example", "", 401, true},  // the page can read the error
+      {http::verb::get, "https://otro.example", "tok-ana", 200, false},
+      {http::verb::get, "", "tok-ana", 200, false},
+  };
+  for (const Case& c : cases) {
+    Request req = Make(c.verb, "/VerJuego/10", {}, c.token);
+    if (*c.origin) req.set(http::field::origin, c.origin);
+    if (c.verb == http::verb::options) req.set(http::field::access_control_request_method, "POST");
+    const Response res = router.HandleRequest(req);
+    EXPECT_EQ(res.result_int(), c.status) << c.origin;
+    EXPECT_EQ(res.count(http::field::access_control_allow_origin) > 0, c.cors) << c.origin;
+    if (c.cors) {
+      EXPECT_EQ(res[http::field::access_control_allow_origin], c.origin);
+      EXPECT_EQ(res[http::field::vary], "Origin");
+    }
+    if (c.status == 204) {
+      EXPECT_NE(std::string(res[http::field::access_control_allow_headers]).find("Authorization"), std::string::npos);
+      EXPECT_NE(std::string(res[http::field::access_control_allow_methods]).find("POST"), std::string::npos);
+    }
+  }
+}
+
+TEST(ReglasTest, TheSeatInTurnLosesWhenItsTimeIsUp) {
+  TableroEstado e{TableroOnline{10, 1, 3, 3, ""}, Reglas::NuevoJuego(TableroOnline{10, 1, 3, 3, ""}, "2030-01-02T03:00:00Z"), 60};
+  e.juego->idJugador1 = "ana";
+  e.juego->idJugador2 = "bea";
+  struct Case {
+    int turno;
+    int plazo;
+    const char* seat2;
+    const char* ahora;
+    const char* resultado;  // "" when the game goes on
+  };
+  const Case cases[] = {
+      {1, 60, "bea", "2030-01-02T03:00:59Z", ""},
+      {1, 60, "bea", "2030-01-02T03:01:00Z", "jugador2"},
+      {2, 60, "bea", "2030-01-02T03:01:00Z", "jugador1"},
+      {2, 60, "", "2030-01-02T09:00:00Z", ""},    // seat 2 still free: waiting for a player
+      {1, 0, "bea", "2030-01-02T09:00:00Z", ""},  // the room sets no limit
+      {1, 60, "bea", "2030-01-02T02:00:00Z", ""},  // a clock behind the last move
+      {1, 60, "bea", "not a time", ""},
+  };
+  for (const Case& c : cases) {
+    e.juego->turno = c.turno;
+    e.juego->idJugador2 = c.seat2;
+    e.plazoJugada = c.plazo;
+    const std::optional<Juego> fin = Reglas::Abandonado(e, c.ahora);
+    EXPECT_EQ(fin ? fin->resultado : "", c.resultado) << c.turno << " " << c.ahora;
+    if (fin) {
+      EXPECT_EQ(fin->estado, kTerminado);
+      EXPECT_EQ(fin->ultimaActividad, c.ahora);
+      EXPECT_EQ(fin->id, e.juego->id);
+    }
+  }
 }
 
 TEST_P(RouterTest, CreatesBoardsWithinTheRoomsLimitsAndOneRunningGamePerBoard) {

@@ -34,6 +34,15 @@ TEST(ServerOptionsTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
   EXPECT_EQ(o.apiKey, "k1");
   EXPECT_EQ(o.identityBase, "http://id:1");
   EXPECT_EQ(o.salas, "salas.json");
+  EXPECT_TRUE(o.corsOrigins.empty());
+  const auto cors = Parse({"--api-key", "k", "--cors-origins", "https://juego.example, http://127.0.0.1:5173",
+                           "--db", "postgresql://ana@db:5432/puntos", "--db-pool", "8"},
+                          {});
+  ASSERT_TRUE(std::holds_alternative<ServerOptions>(cors)) << std::get<std::string>(cors);
+  EXPECT_EQ(std::get<ServerOptions>(cors).corsOrigins,
+            (std::vector<std::string>{"https://juego.example", "http://127.0.0.1:5173"}));
+  EXPECT_EQ(std::get<ServerOptions>(cors).database, "postgresql://ana@db:5432/puntos");
+  EXPECT_EQ(std::get<ServerOptions>(cors).dbPool, 8);
 }
 
 TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
@@ -42,6 +51,9 @@ TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
       {"--api-key", "k", "--port", "70000"},  //
       {"--api-key", "k", "--port", "8o"},   //
       {"--api-key", "k", "--threads", "0"},  //
+      {"--api-key", "k", "--cors-origins", "https://juego.example/"},  // a path is no origin
+      {"--api-key", "k", "--cors-origins", "juego.example"},           // nor is a bare host
+      {"--api-key", "k", "--db-pool", "0"},                           //
       {"--api-key", "k", "--bogus", "1"},   //
       {"--api-key"},                        //
   };
