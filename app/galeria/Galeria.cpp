@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -53,6 +54,9 @@ Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color,
              FontStyle estilo) {
   auto& t = o.AddComponent<Text>(texto);
   t.fontSize = letra;
+  // Long names and descriptions shrink, then wrap at spaces.
+  t.minFontSize = std::min(letra, 34.f);
+  t.wrap = true;
   t.color = color;
   t.alignment = alineacion;
   t.fontStyle = estilo;
@@ -79,25 +83,24 @@ SceneObject& Marco(Scene& s, const std::string& titulo, const std::string& subti
 void Indice(Scene& s) {
   SceneObject& lienzo = Marco(s, "Tavix", "The kit gallery: every component live", true);
   SceneObject& lista = Elemento(s, "Paginas", lienzo, {0, 0}, {1, 1}, {kMargen, 290}, {-kMargen, -kMargen});
+  auto& rejilla = lista.AddComponent<GridLayout>();
+  rejilla.columns = 2;
+  rejilla.cellSize = {0, 210};
+  rejilla.spacing = {kEspacio, kEspacio};
   const std::vector<const EntradaGaleria*> paginas = PaginasGaleria();
-  constexpr float kAltoCarta = 210;
-  for (std::size_t k = 0; k < paginas.size(); ++k) {
-    const EntradaGaleria& p = *paginas[k];
-    const float columna = static_cast<float>(k % 2);
-    const float y = static_cast<float>(k / 2) * (kAltoCarta + kEspacio);
-    SceneObject& carta = Elemento(s, p.nombre, lista, {columna * 0.5f, 0}, {columna * 0.5f + 0.5f, 0},
-                                  {columna > 0 ? kEspacio / 2 : 0, y}, {columna > 0 ? 0 : -kEspacio / 2, y + kAltoCarta});
+  for (const EntradaGaleria* p : paginas) {
+    SceneObject& carta = Elemento(s, p->nombre, lista, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     carta.AddComponent<Image>("boton").color = kPapel;
     Engine* engine = &s.engine();
-    const std::string escena = EscenaPaginaGaleria(p.nombre);
+    const std::string escena = EscenaPaginaGaleria(p->nombre);
     carta.AddComponent<Button>().onClick.AddListener([engine, escena] { engine->LoadScene(escena); });
-    Letras(Elemento(s, "Titulo", carta, {0, 0}, {1, 0}, {16, 18}, {-16, 78}), p.titulo, 38, kTinta,
+    Letras(Elemento(s, "Titulo", carta, {0, 0}, {1, 0}, {16, 16}, {-16, 80}), p->titulo, kLetra, kTinta,
            TextAlignment::Center, FontStyle::Bold);
-    Letras(Elemento(s, "Descripcion", carta, {0, 0}, {1, 1}, {16, 84}, {-16, -12}), EnvolverTexto(p.descripcion, 28),
-           kLetraPequena - 10, kFondoClaro, TextAlignment::Top, FontStyle::Regular);
+    Letras(Elemento(s, "Descripcion", carta, {0, 0}, {1, 1}, {16, 84}, {-16, -16}), p->descripcion, kLetraPequena,
+           kFondoClaro, TextAlignment::Top, FontStyle::Regular);
   }
   if (paginas.empty())
-    Letras(Elemento(s, "Vacio", lista, {0, 0}, {1, 0}, {0, 0}, {0, 80}), "(no pages)", kLetra, kGris,
+    Letras(Elemento(s, "Vacio", lienzo, {0, 0}, {1, 0}, {kMargen, 300}, {-kMargen, 380}), "(no pages)", kLetra, kGris,
            TextAlignment::Center, FontStyle::Regular);
 }
 

@@ -11,7 +11,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
@@ -31,15 +33,20 @@ SceneObject& Elemento(Scene& s, const std::string& nombre, SceneObject& padre, V
 }
 
 // Characters of DejaVu Sans that fit `ancho` reference pixels at `letra`
-// (about 0.6 em each on average, a little more for bold).
-std::size_t Columnas(float ancho, float letra) { return static_cast<std::size_t>(ancho / (letra * 0.6f)); }
+// (about 0.55 em each on average).
+std::size_t Columnas(float ancho, float letra) { return static_cast<std::size_t>(ancho / (letra * 0.55f)); }
 
 constexpr float kAnchoArea = kAncho - 2 * kMargen;
+
+// Labels shrink to fit down to this size and wrap at spaces.
+constexpr float kLetraMinima = 34;
 
 Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
              FontStyle estilo = FontStyle::Regular) {
   auto& t = o.AddComponent<Text>(texto);
   t.fontSize = letra;
+  t.minFontSize = std::min(letra, kLetraMinima);
+  t.wrap = true;
   t.color = color;
   t.alignment = alineacion;
   t.fontStyle = estilo;
@@ -105,7 +112,10 @@ std::string TextoDeRegistro(const PreferenceStore& prefs, const std::string& cla
   return std::to_string(prefs.GetInt(clave, 0)) + "  (int)";
 }
 
-PaginaGaleria::PaginaGaleria(Scene& scene, SceneObject& area) : scene_(scene), area_(area) {}
+PaginaGaleria::PaginaGaleria(Scene& scene, SceneObject& area) : scene_(scene), area_(area) {
+  auto& pila = area_.AddComponent<VerticalStack>(kEspacio);
+  pila.alignment = LayoutAlign::Start;
+}
 
 Engine& PaginaGaleria::engine() const { return scene_.engine(); }
 
@@ -113,7 +123,9 @@ SceneObject& PaginaGaleria::Objeto(const std::string& nombre) { return scene_.Cr
 
 SceneObject& PaginaGaleria::Fila(float alto) {
   if (filas_ > 0) y_ += kEspacio;
+  // Placed by the area's stack; the offsets only hold until its first layout.
   SceneObject& o = Elemento(scene_, "Fila" + std::to_string(++filas_), area_, {0, 0}, {1, 0}, {0, y_}, {0, y_ + alto});
+  o.AddComponent<LayoutElement>(-1.f, alto).minHeight = alto;
   y_ += alto;
   return o;
 }
@@ -122,7 +134,7 @@ Text& PaginaGaleria::Etiqueta(const std::string& texto, float alto, float letra,
   const std::string envuelto = EnvolverTexto(texto, Columnas(kAnchoArea, letra));
   // The row grows to the lines the text takes.
   const float lineas = static_cast<float>(1 + std::count(envuelto.begin(), envuelto.end(), '\n'));
-  return Letras(Fila(std::max(alto, lineas * letra * 1.25f)), envuelto, letra, color, TextAlignment::TopLeft);
+  return Letras(Fila(std::max(alto, lineas * letra * 1.3f)), envuelto, letra, color, TextAlignment::TopLeft);
 }
 
 std::vector<Button*> PaginaGaleria::Botones(const std::vector<Accion>& acciones, float alto) {
@@ -156,15 +168,13 @@ Text& PaginaGaleria::Vivo(std::function<std::string()> texto, float alto, float 
   Text& t = Letras(dentro, "", letra, kPapel, TextAlignment::Left);
   auto& vivo = dentro.AddComponent<TextoVivo>();
   vivo.texto = t;
-  vivo.fuente = [texto = std::move(texto), columnas = Columnas(kAnchoArea - 40, letra)] {
-    return EnvolverTexto(texto(), columnas);
-  };
+  vivo.fuente = std::move(texto);
   t.text = vivo.fuente();
   return t;
 }
 
 Text& PaginaGaleria::Registro(const std::string& clave, float alto) {
-  Etiqueta("stored under \"" + clave + "\":", 56, kLetraPequena, kGris);
+  Etiqueta("stored under " + clave, 56, kLetraPequena, kGris);
   SceneObject& fila = Fila(alto);
   fila.AddComponent<Image>("").color = kPapel;
   SceneObject& dentro = Elemento(scene_, "Registro", fila, {0, 0}, {1, 1}, {20, 10}, {-20, -10});
@@ -180,8 +190,10 @@ Text& PaginaGaleria::Registro(const std::string& clave, float alto) {
 }
 
 Text& PaginaGaleria::Bitacora(float alto, std::size_t lineas) {
-  Etiqueta("log:", 56, kLetraPequena, kGris);
+  Etiqueta("log", 56, kLetraPequena, kGris);
+  // The last row: it gives up height when the page is full.
   SceneObject& fila = Fila(alto);
+  fila.GetComponent<LayoutElement>()->minHeight = std::min(alto, 100.f);
   fila.AddComponent<Image>("").color = kFondoClaro;
   SceneObject& dentro = Elemento(scene_, "Bitacora", fila, {0, 0}, {1, 1}, {20, 10}, {-20, -10});
   Text& t = Letras(dentro, "", kLetraPequena - 8, kPapel, TextAlignment::TopLeft);

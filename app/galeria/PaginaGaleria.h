@@ -53,8 +53,9 @@ inline constexpr float kEspacio = 24;  // between rows of the page
 // number with its kind, or "(nothing stored)".
 std::string TextoDeRegistro(const PreferenceStore& prefs, const std::string& clave);
 
-// `texto` cut into lines of at most `columnas` characters (the renderer does
-// not wrap): at spaces where it can, inside long words (records) where not.
+// `texto` cut into lines of at most `columnas` characters: at spaces where
+// it can, inside long words where not (the renderer wraps only at spaces,
+// and stored records have none).
 std::string EnvolverTexto(std::string_view texto, std::size_t columnas);
 
 class PaginaGaleria {
@@ -83,7 +84,8 @@ class PaginaGaleria {
   // A button filling `padre`, with a literal label.
   Button& Boton(SceneObject& padre, const std::string& texto, std::function<void()> accion,
                 float letra = galeria::kLetra);
-  // A row on a card whose text is `texto()` every frame, wrapped.
+  // A row on a card whose text is `texto()` every frame (shrunk, then
+  // wrapped at spaces, to fit).
   Text& Vivo(std::function<std::string()> texto, float alto = 90, float letra = galeria::kLetra);
   // A captioned card showing the preference-store text under `clave` as it
   // stands, every frame ("(nothing stored)" while the key is absent),
