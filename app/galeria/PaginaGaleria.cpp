@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/galeria/BarraViva.h"
 #include "app/galeria/BitacoraGaleria.h"
 #include "app/galeria/TextoVivo.h"
 #include "platform/data/PreferenceStore.h"
@@ -161,6 +162,13 @@ Button& PaginaGaleria::Boton(SceneObject& padre, const std::string& texto, std::
   return b;
 }
 
+Text& PaginaGaleria::Tarjeta(const std::string& texto, float alto, float letra) {
+  SceneObject& fila = Fila(alto);
+  fila.AddComponent<Image>("").color = kFondoClaro;
+  SceneObject& dentro = Elemento(scene_, "Texto", fila, {0, 0}, {1, 1}, {20, 4}, {-20, -4});
+  return Letras(dentro, texto, letra, kAcento, TextAlignment::Center, FontStyle::Bold);
+}
+
 Text& PaginaGaleria::Vivo(std::function<std::string()> texto, float alto, float letra) {
   SceneObject& fila = Fila(alto);
   fila.AddComponent<Image>("").color = kFondoClaro;
@@ -204,6 +212,19 @@ Text& PaginaGaleria::Bitacora(float alto, std::size_t lineas) {
     return EnvolverTexto(bitacora.Texto(), columnas);
   };
   return t;
+}
+
+Image& PaginaGaleria::Barra(std::function<float()> valor, float alto, Color color) {
+  SceneObject& fila = Fila(alto);
+  fila.AddComponent<Image>("").color = kFondoClaro;
+  SceneObject& dentro = Elemento(scene_, "Relleno", fila, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Image& relleno = dentro.AddComponent<Image>("");
+  relleno.color = color;
+  relleno.fillMethod = FillMethod::Horizontal;
+  auto& barra = dentro.AddComponent<BarraViva>();
+  barra.relleno = relleno;
+  barra.fuente = std::move(valor);
+  return relleno;
 }
 
 }  // namespace puntos

@@ -24,6 +24,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace puntos {
@@ -84,6 +85,8 @@ class PaginaGaleria {
   // A button filling `padre`, with a literal label.
   Button& Boton(SceneObject& padre, const std::string& texto, std::function<void()> accion,
                 float letra = galeria::kLetra);
+  // A row on a card with a text that others may change (a component's label).
+  Text& Tarjeta(const std::string& texto, float alto = 90, float letra = galeria::kLetra);
   // A row on a card whose text is `texto()` every frame (shrunk, then
   // wrapped at spaces, to fit).
   Text& Vivo(std::function<std::string()> texto, float alto = 90, float letra = galeria::kLetra);
@@ -92,6 +95,8 @@ class PaginaGaleria {
   // wrapped.
   Text& Registro(const std::string& clave, float alto = 200);
 
+  // A bar filled to `valor()` (0 to 1) every frame.
+  Image& Barra(std::function<float()> valor, float alto = 40, Color color = galeria::kAcento);
   // A captioned card with the last log lines written while the page is open
   // (refusals and skipped pieces show there).
   Text& Bitacora(float alto = 200, std::size_t lineas = 4);

@@ -32,6 +32,7 @@ class Calendar {
   std::chrono::year_month_day LocalDate() const;
   const Culture& culture() const { return clock_->culture(); }
   const WallClock& clock() const { return *clock_; }
+  WallClock& clock() { return *clock_; }
 
   void SetClock(std::unique_ptr<WallClock> clock);
   // Replaces the clock with a manual one standing at `start`, and returns it.

@@ -3,9 +3,13 @@
 // page builds and runs without an error.
 #include <gtest/gtest.h>
 
+#include "Tavix/progreso/juegoConEnergia.h"
+#include "Tavix/progreso/personajeConNiveles.h"
+#include "Tavix/progreso/torneoTavix.h"
 #include "app/Screens.h"
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
+#include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
 #include "platform/ui/RectTransform.h"
@@ -68,7 +72,7 @@ TEST_F(GaleriaTest, EveryPageOpensFromItsCardAndReturns) {
     SCOPED_TRACE(p->nombre);
     Tocar(p->nombre);
     EXPECT_EQ(engine.sceneName(), "galeria/" + p->nombre);
-    Tocar("Volver");
+    Tocar("Canvas/Volver");
   }
   EXPECT_EQ(engine.sceneName(), "galeria/indice");
 }
@@ -92,6 +96,46 @@ TEST_F(GaleriaTest, EveryPageRunsWithoutErrors) {
     engine.Advance(2);
     for (const std::string& l : errores) ADD_FAILURE() << l;
   }
+}
+
+// The progress pages' buttons reach their components: what a person sees
+// change when pressing them.
+TEST_F(GaleriaTest, TheProgressPagesButtonsDriveTheirComponents) {
+  Abrir("galeria:habilidades");
+  Tocar("Canvas/Pagina/Fila2/Boton2");  // upgrade fuego: unlocks it first
+  Tocar("Canvas/Pagina/Fila2/Boton2");
+  EXPECT_EQ(engine.preferences().GetString("habilidadesOfflineV5Galeria"), "fuego-2|;");
+
+  Abrir("galeria:energia");
+  auto* energia = engine.scene().FindComponent<juegoConEnergia>();
+  ASSERT_NE(energia, nullptr);
+  EXPECT_EQ(energia->getEnergiaActual(), 5);
+  Tocar("Canvas/Pagina/Fila2/Boton1");  // consume
+  EXPECT_EQ(energia->getEnergiaActual(), 4);
+  engine.Advance(1.5);
+  EXPECT_EQ(energia->textoEspera->text, "00:00:19");
+  Tocar("Canvas/Pagina/Fila3/Boton1");  // restart 3 h later: a new start, caught up
+  energia = engine.scene().FindComponent<juegoConEnergia>();
+  EXPECT_EQ(energia->getEnergiaActual(), 5);
+  Tocar("Canvas/Pagina/Fila3/Boton3");  // back to the real clock
+
+  Abrir("galeria:niveles");
+  auto* niveles = engine.scene().FindComponent<personajeConNiveles>();
+  ASSERT_NE(niveles, nullptr);
+  Tocar("Canvas/Pagina/Fila2/Boton2");  // +250 XP
+  EXPECT_EQ(niveles->v_nivelActual, 1);
+  engine.Advance(1.1);
+  EXPECT_EQ(niveles->v_nivelActual, 2);
+
+  Abrir("galeria:torneo");
+  auto* torneo = engine.scene().FindComponent<torneoTavix>();
+  ASSERT_NE(torneo, nullptr);
+  Tocar("Canvas/Pagina/Fila2/Boton1");  // play a round
+  EXPECT_GT(torneo->progresoActual, 0);
+  Tocar("Canvas/Pagina/Fila2/Boton3");  // a name holding "+": refused
+  EXPECT_EQ(torneo->nombre, "Liga1");
+  Tocar("Canvas/Pagina/Fila3/Boton1");  // store the text
+  EXPECT_EQ(engine.preferences().GetString("galeriaTorneoTexto"), "Liga1+5+1-100*2-50*+jugador1-jugador2-");
 }
 
 TEST_F(GaleriaTest, AnUnknownPageIsRefusedWithThePagesThereAre) {

@@ -1,0 +1,58 @@
+// Gallery page of the tournament: its text written and read back (also a
+// damaged one), entries holding the text's separators refused, a round of
+// the game played, and the league clock counting in the preference store.
+#include <algorithm>
+#include <random>
+
+#include "Tavix/progreso/torneoTavix.h"
+#include "app/galeria/Galeria.h"
+#include "app/galeria/PaginaGaleria.h"
+#include "platform/data/PreferenceStore.h"
+#include "platform/engine/Engine.h"
+
+namespace puntos {
+namespace {
+
+constexpr const char* kClaveTexto = "galeriaTorneoTexto";
+
+void Construir(PaginaGaleria& p) {
+  SceneObject& liga = p.Objeto("Liga");
+  auto& t = liga.AddComponent<torneoTavix>();
+  liga.AddComponent<participanteTorneo>();
+  PreferenceStore* prefs = &p.engine().preferences();
+  t.setNombre("Liga1");
+  t.nivelMinimo = 5;
+  t.agregarPremio("1", "100");
+  t.agregarPremio("2", "50");
+  t.agregarParticipante("jugador1");
+  t.agregarParticipante("jugador2");
+  // The game's rounds, drawn for the page; the kit only keeps the numbers.
+  auto azar = std::make_shared<std::mt19937>(7);
+
+  p.Etiqueta("A league: name, minimum level, prizes by rank and participants, stored as one text.");
+  p.Botones({{"play a round",
+              [&t, azar] {
+                t.progresoActual += static_cast<int>((*azar)() % 40 + 10);
+                t.mejorResultado = std::max(t.mejorResultado, t.progresoActual);
+              }},
+             {"add player", [&t] { t.agregarParticipante("jugador" + std::to_string(t.participantesTorneo.size() + 1)); }},
+             {"name \"Liga+2\"", [&t] { t.setNombre("Liga+2"); }}});
+  p.Botones({{"store text", [&t, prefs] { prefs->SetString(kClaveTexto, t.toString()); }},
+             {"read it back", [&t, prefs] { t.fromString(prefs->GetString(kClaveTexto, t.toString())); }},
+             {"read bad text", [&t] { t.fromString("Copa+7+1-500*oro*"); }}});
+  p.Botones({{"new league clock", [&t] { t.ReiniciarContadorTiempo(); }}});
+  p.Vivo([&t] {
+    return "time in this league " + t.DuracionTorneoString() + "; progress " + std::to_string(t.progresoActual) +
+           ", best " + std::to_string(t.mejorResultado);
+  });
+  p.Vivo([&t] { return t.toString(); });
+  p.Registro(kClaveTexto, 90);
+  p.Registro(std::string(torneoTavix::kClaveTiempo), 70);
+  p.Bitacora(160, 2);
+}
+
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"torneo", "torneoTavix", "A league with prizes and its clock", Construir});
+
+}  // namespace
+}  // namespace puntos
