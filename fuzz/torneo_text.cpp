@@ -1,7 +1,7 @@
 // Fuzzes the tournament text reader (TorneoDatos::Leer). The input is the
 // text. Checks the name and level against a plain reading, then writes the
-// value and checks that the text reads back completely and writes the same
-// text again, and as the same value when nothing was left out.
+// value whole and checks that the text reads back completely, as the same
+// value, and writes the same text again.
 
 #include <charconv>
 #include <cstddef>
@@ -30,16 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   d.participantes = {"previo"};
   const TorneoDatos::Lectura lectura = d.Leer(text);
   Require(d.nombre == text.substr(0, text.find('+')));
-  for (const std::string& p : d.participantes) Require(!p.empty() && TorneoDatos::TextoValido(p));
+  for (const std::string& p : d.participantes) Require(!p.empty() && p.find_first_of("+-") == std::string::npos);
   for (const auto& [clave, valor] : d.premios) Require(TorneoDatos::TextoValido(clave) && TorneoDatos::TextoValido(valor));
 
   int omitidos = -1;
   const std::string written = d.Escribir(&omitidos);
-  Require(omitidos == (TorneoDatos::TextoValido(d.nombre) ? 0 : 1));
+  // Whatever was read is written whole.
+  Require(omitidos == 0);
   if (written == text) Require(lectura.completa());
   TorneoDatos again;
   Require(again.Leer(written).completa());
   Require(again.Escribir() == written);
-  if (omitidos == 0) Require(again == d);
+  Require(again == d);
   return 0;
 }

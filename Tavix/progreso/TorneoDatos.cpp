@@ -9,7 +9,9 @@ bool TorneoDatos::TextoValido(std::string_view texto) { return piezas::SinSepara
 std::string TorneoDatos::Escribir(int* omitidos) const {
   int fuera = 0;
   std::string out;
-  if (TextoValido(nombre))
+  // Only what would read back as something else is left out: the name ends
+  // at "+", a prize at "*", "-" or "+", a participant at "-" or "+".
+  if (piezas::SinSeparadores(nombre, "+"))
     out += nombre;
   else
     ++fuera;
@@ -29,7 +31,7 @@ std::string TorneoDatos::Escribir(int* omitidos) const {
   out += '+';
   for (const std::string& p : participantes) {
     // An empty name would vanish on reading; it is left out as well.
-    if (p.empty() || !TextoValido(p)) {
+    if (p.empty() || !piezas::SinSeparadores(p, "+-")) {
       ++fuera;
       continue;
     }

@@ -8,9 +8,12 @@
 // "Liga1+5+1-100*2-50*+jugador1-jugador2-" has two prizes and two
 // participants; "Liga1+5++" has neither.
 //
-// Names, keys and values holding "+", "-" or "*" would read back as other
-// entries: Escribir leaves such entries out (a bad name is written empty) and
-// counts them, so the text always reads back as what was written.
+// Names, keys and values must not hold "+", "-" or "*" (TextoValido; the
+// component's setters refuse them). Escribir leaves out whatever would read
+// back as other entries - a name holding "+" (written empty), a prize whose
+// key or value holds one of the three, a participant holding "+" or "-", an
+// empty participant - and counts them, so the text always reads back as what
+// was written; whatever Leer gives is written whole.
 //
 // Reading (Leer) replaces everything and keeps what it can:
 //  - The text is cut at "+": name, level, prizes, participants; missing

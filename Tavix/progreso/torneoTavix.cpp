@@ -44,8 +44,8 @@ std::string torneoTavix::toString() const {
   std::string texto = Datos().Escribir(&omitidos);
   if (omitidos > 0)
     log().Warning("torneoTavix: " + std::to_string(omitidos) +
-                  " names, prizes or participants holding '+', '-' or '*' (or empty participants) were left out of "
-                  "the text of tournament '" + nombre + "'");
+                  " entries that would read back as others (a name holding '+', a prize holding '+', '-' or '*', "
+                  "a participant empty or holding '+' or '-') were left out of the text of tournament '" + nombre + "'");
   return texto;
 }
 

@@ -14,8 +14,8 @@
 //    absent) and counts on from it every second, storing each new value.
 //  - Names, keys and values holding "+", "-" or "*" cannot be written in the
 //    text: setNombre, agregarPremio and agregarParticipante refuse them with
-//    one log line, and toString leaves out any such entry set directly in the
-//    fields, with one log line.
+//    one log line; toString leaves out, with one log line, any entry set
+//    directly in the fields that would read back as other entries.
 //  - fromString replaces name, level, prizes and participants; pieces it
 //    cannot read are skipped and reported in one log line.
 // Main thread only.

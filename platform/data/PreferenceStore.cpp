@@ -8,7 +8,9 @@ PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store
   if (store_.pending_) {
     joined_ = true;
   } else {
-    store_.pending_.emplace();
+    // Assigned rather than emplaced: clang takes the nested record, whose
+    // members have initialisers, as not default-constructible here.
+    store_.pending_ = Pending{};
   }
 }
 

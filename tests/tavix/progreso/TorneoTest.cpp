@@ -112,7 +112,7 @@ TEST_F(Torneo, EntriesHoldingASeparatorAreRefused) {
   log.Clear();
   t.nombre = "Liga+1";
   t.premios.Agregar("3-x", "1");
-  t.participantesTorneo.push_back("luis*");
+  t.participantesTorneo.push_back("luis-x");
   EXPECT_EQ(t.toString(), "+5+1-100*+ana-");
   EXPECT_EQ(log.Count("were left out"), 1);
 }
