@@ -1,11 +1,28 @@
 #include "game/botonComprarItemV1.h"
 
+#include "Tavix/ui/bloqueado.h"
+#include "Tavix/ui/equipado.h"
+
 namespace puntos {
 
 namespace {
 
-void Alfa(const Ref<Image>& imagen, float alfa) {
-  if (imagen) imagen->color.a = alfa;
+// Shows or hides a mark through the kit's mark on the image's object, which
+// is added the first time the mark is used.
+template <class Marca>
+void Marcar(const Ref<Image>& imagen, bool visible) {
+  Image* i = imagen.Get();
+  if (!i) return;
+  SceneObject& o = i->owner();
+  Marca* marca = o.GetComponent<Marca>();
+  if (!marca) {
+    marca = &o.AddComponent<Marca>();
+    marca->imagen = *i;
+  }
+  if (visible)
+    marca->mostrar();
+  else
+    marca->ocultar();
 }
 
 }  // namespace
@@ -32,13 +49,13 @@ void botonComprarItemV1::setIcono(const std::string& _icono) {
 void botonComprarItemV1::bloquear() {
   if (!v_iconoBloqueo) return;
   v_bloqueado = true;
-  Alfa(v_iconoBloqueo, 1);
+  Marcar<bloqueado>(v_iconoBloqueo, true);
 }
 
 void botonComprarItemV1::desBloquear() {
   if (!v_iconoBloqueo) return;
   v_bloqueado = false;
-  Alfa(v_iconoBloqueo, 0);
+  Marcar<bloqueado>(v_iconoBloqueo, false);
 }
 
 void botonComprarItemV1::DesbloquearId(const std::string& Id) {
@@ -52,8 +69,8 @@ void botonComprarItemV1::EquiparId(const std::string& Id) {
     desEquipar();
 }
 
-void botonComprarItemV1::equipar() { Alfa(v_iconoEquipado, 1); }
-void botonComprarItemV1::desEquipar() { Alfa(v_iconoEquipado, 0); }
+void botonComprarItemV1::equipar() { Marcar<equipado>(v_iconoEquipado, true); }
+void botonComprarItemV1::desEquipar() { Marcar<equipado>(v_iconoEquipado, false); }
 
 void botonComprarItemV1::OnClickBotonEquipamento() {
   if (v_bloqueado) return;

@@ -6,9 +6,10 @@
 // The store brings the buttons in line with the inventory by broadcasting:
 // "bloquear" (every button locks itself, whatever the id), "DesbloquearId" id
 // (the button of that skin unlocks) and "EquiparId" id (that button shows the
-// mark, every other one hides it). The lock and the mark are shown through
-// their image's alpha (1 shown, 0 hidden); a button without a lock image
-// ignores locking, one without a mark image ignores the mark.
+// mark, every other one hides it). The lock and the mark are the kit's marks
+// (bloqueado, equipado) on the lock and mark images: their alpha is 1 shown,
+// 0 hidden; a button without a lock image ignores locking, one without a
+// mark image ignores the mark.
 //
 // A press (OnClickBotonEquipamento, listening to the button from Start) on an
 // unlocked button sends "equiparStore" with v_id: to the owner named by the
