@@ -251,17 +251,10 @@ void ConstructorOnline::DialogoOnline() {
 }
 
 void ConstructorOnline::BotonPrincipal() {
-  // Six stacked buttons where five were: a little closer and lower, so that
-  // the row of icons keeps its place.
-  SceneObject& principal = *e_.principal;
-  const char* orden[] = {"Arcade", "Desafios", "Multijugador", "Online", "Tienda", "LootBox"};
-  BotonGrande("Principal", principal, "Online", "Online", 0, kPapel);
-  for (int k = 0; k < 6; ++k) {
-    auto* rt = e_.Boton(std::string("Principal/") + orden[k]).owner().GetComponent<RectTransform>();
-    const float y = 430 + static_cast<float>(k) * 150;
-    rt->offsetMin.y = y;
-    rt->offsetMax.y = y + 130;
-  }
+  // Between multiplayer and the store, in the main menu's stack of buttons.
+  SceneObject& botones = *e_.principal->FindChild("Contenido")->FindChild("Botones");
+  BotonApilado("Principal", botones, "Online", "Online");
+  botones.FindChild("Online")->SetSiblingIndex(botones.FindChild("Multijugador")->siblingIndex() + 1);
 }
 
 void ConstructorOnline::Enlazar() {

@@ -8,9 +8,11 @@
 #include "Tavix/ui/menuV2.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/MarginBox.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenFill.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
@@ -123,6 +125,36 @@ SceneObject& PiezasEscena::Panel(const std::string& nombre, Color fondo,
   o.AddComponent<menuV2>();
   Columna(o, fondo);
   return o;
+}
+
+SceneObject& PiezasEscena::Pila(const std::string& nombre, SceneObject& padre, float espacio) {
+  SceneObject& o = Relleno(nombre, padre);
+  o.AddComponent<VerticalStack>(espacio);
+  return o;
+}
+
+SceneObject& PiezasEscena::Hilera(const std::string& nombre, SceneObject& padre, float espacio) {
+  SceneObject& o = Relleno(nombre, padre);
+  o.AddComponent<HorizontalStack>(espacio);
+  return o;
+}
+
+SceneObject& PiezasEscena::Hueco(SceneObject& padre, float flexible) {
+  SceneObject& o = Relleno("Hueco", padre);
+  auto& le = o.AddComponent<LayoutElement>(0.f, 0.f);
+  le.flexibleWidth = le.flexibleHeight = flexible;
+  return o;
+}
+
+SceneObject& PiezasEscena::Pieza(const std::string& nombre, SceneObject& padre, float ancho, float alto) {
+  SceneObject& o = Relleno(nombre, padre);
+  o.AddComponent<LayoutElement>(ancho, alto);
+  return o;
+}
+
+Button& PiezasEscena::BotonApilado(const std::string& panel, SceneObject& padre, const std::string& nombre,
+                                   const std::string& id, Color fondo, Color letra, float ancho, float alto) {
+  return Boton(panel + "/" + nombre, Pieza(nombre, padre, ancho, alto), id, false, fondo, letra);
 }
 
 void PiezasEscena::Columna(SceneObject& o, Color fondo) {

@@ -84,6 +84,19 @@ class PiezasEscena {
   SceneObject& Panel(const std::string& nombre, Color fondo = estilo::kPizarra,
                      const std::function<void(SceneObject&)>& antes = {});
 
+  // Pieces placed by layout groups (platform/ui/Layout.h) rather than by
+  // coordinates: a column (VerticalStack) or a row (HorizontalStack) with
+  // `espacio` between its children, which fills its parent unless a size
+  // is asked for; a flexible gap; a child asking for a size (-1: its
+  // content's).
+  SceneObject& Pila(const std::string& nombre, SceneObject& padre, float espacio);
+  SceneObject& Hilera(const std::string& nombre, SceneObject& padre, float espacio);
+  SceneObject& Hueco(SceneObject& padre, float flexible = 1);
+  SceneObject& Pieza(const std::string& nombre, SceneObject& padre, float ancho, float alto);
+  // A button of a stacked menu, registered under "<panel>/<nombre>".
+  Button& BotonApilado(const std::string& panel, SceneObject& padre, const std::string& nombre, const std::string& id,
+                       Color fondo = estilo::kPapel, Color letra = estilo::kTinta, float ancho = 840, float alto = 130);
+
   // Makes `o` such a column on such a background (its first child).
   void Columna(SceneObject& o, Color fondo);
 

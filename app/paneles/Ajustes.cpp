@@ -63,7 +63,7 @@ void ConstructorJuego::EnlazarAjustes() {
   const EscenaJuego& e = e_;
   Scene* escena = &s_;
 
-// Settings.
+  // Settings.
   Al("Ajustes/Dificultad", [h] {
     if (h) h->OnClickCambiarDificultad();
   });

@@ -24,7 +24,7 @@ void ConstructorJuego::Arcade() {
 void ConstructorJuego::EnlazarArcade() {
   const EscenaJuego& e = e_;
 
-// Arcade: the cards call the controller themselves.
+  // Arcade: the cards call the controller themselves.
   Al("Arcade/Volver", [p = e.arcade] { Ocultar(p); });
 }
 

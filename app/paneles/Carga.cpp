@@ -25,7 +25,7 @@ void ConstructorJuego::Carga() {
 void ConstructorJuego::EnlazarCarga() {
   const EscenaJuego& e = e_;
 
-// Loading screen.
+  // Loading screen.
   Al("Carga/Continuar", [carga = e.pantallaCarga] {
     if (carga) carga->OnClickContinuar();
   });

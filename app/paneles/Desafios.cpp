@@ -36,7 +36,7 @@ void ConstructorJuego::EnlazarDesafios() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
-// Challenges.
+  // Challenges.
   for (int n = 6; n <= 13; ++n) {
     const std::string etiqueta = std::to_string(n) + "x" + std::to_string(n);
     Al("Desafios/" + etiqueta, [c, etiqueta] {

@@ -18,7 +18,7 @@ void ConstructorJuego::EnlazarDespedida() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
-// Farewell.
+  // Farewell.
   Al("Despedida/Salir", [c] {
     if (c) c->OnClickCerrarJuegoQuit();
   });

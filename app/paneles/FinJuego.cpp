@@ -56,7 +56,7 @@ void ConstructorJuego::EnlazarFinJuego() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
-// End screen.
+  // End screen.
   Al("Fin/Siguiente", [c] {
     if (c) c->OnClickContinuarSiguienteDesafio();
   });

@@ -54,7 +54,7 @@ void ConstructorJuego::EnlazarLootBox() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
-// Loot box: the video button is the advert service's own.
+  // Loot box: the video button is the advert service's own.
   Al("LootBox/Abrir", [c] {
     if (c) c->OnClickDesbloquearNuevoBox();
   });

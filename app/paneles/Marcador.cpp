@@ -48,7 +48,7 @@ void ConstructorJuego::EnlazarMarcador() {
   const Ref<Tablero> t = e_.tablero;
   const EscenaJuego& e = e_;
 
-// In-match display.
+  // In-match display.
   Al("Marcador/Menu", [t, p = e.principal] {
     if (t) t->OnClickGamePlayPause();
     Mostrar(p);

@@ -32,7 +32,7 @@ void ConstructorJuego::EnlazarMultijugador() {
   const Ref<Tablero> t = e_.tablero;
   const EscenaJuego& e = e_;
 
-// Local multiplayer.
+  // Local multiplayer.
   for (int n = 2; n <= 4; ++n) {
     Al("Multijugador/Jugadores" + std::to_string(n), [c, n] {
       if (c) c->OnClickCambiarLimiteJugadores(n);

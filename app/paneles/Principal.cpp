@@ -1,54 +1,69 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/SaldoMonedas.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
 void ConstructorJuego::Principal() {
   SceneObject& p = Panel("PrincipalMenu");
   p.GetComponent<menuV2>()->isOpen = true;
-  SceneObject& titulo = Elemento("Titulo", p, {0, 0}, {1, 0}, {kMargen, 170}, {-kMargen, 340});
-  TextoEn(titulo, "Puntos", 150, kPapel, TextAlignment::Center, FontStyle::Bold);
 
   // The coin balance, top right.
   SceneObject& saldo = Elemento("Monedas", p, {1, 0}, {1, 0}, {-380, kMargen}, {-kMargen, kMargen + 90});
-  SceneObject& moneda = Caja("Moneda", saldo, 0, 10, 70, 70);
-  Imagen(moneda, "moneda", kOro);
-  SceneObject& cifra = Elemento("Cifra", saldo, {0, 0}, {1, 1}, {85, 0}, {0, 0});
-  Text& monedas = TextoEn(cifra, "0", 64, kOro, TextAlignment::Right, FontStyle::Bold);
+  auto& filaSaldo = saldo.AddComponent<HorizontalStack>(15.f);
+  filaSaldo.alignment = LayoutAlign::End;
+  filaSaldo.stretchCross = false;
+  Imagen(Pieza("Moneda", saldo, 70, 70), "moneda", kOro);
+  Text& monedas = TextoEn(Pieza("Cifra", saldo, -1, 90), "0", 64, kOro, TextAlignment::Right, FontStyle::Bold);
   auto& saldoComp = p.AddComponent<SaldoMonedas>();
   saldoComp.inventario = e_.inventario;
   saldoComp.etiqueta = monedas;
   e_.monedasPrincipal = monedas;
 
-  BotonGrande("Principal", p, "Arcade", "arcade", 470, kAcento);
-  BotonGrande("Principal", p, "Desafios", "desafio", 640);
-  BotonGrande("Principal", p, "Multijugador", "Multijugador", 810);
-  // The online button goes here (between multiplayer and the store) once
-  // online play exists.
-  BotonGrande("Principal", p, "Tienda", "tienda", 980);
-  BotonGrande("Principal", p, "LootBox", "cajaPremios", 1150);
+  // Title, the stacked buttons, and the row of round icon buttons at the bottom.
+  SceneObject& contenido = Pila("Contenido", p, 40);
+  auto& pila = *contenido.GetComponent<VerticalStack>();
+  pila.padding = {kMargen, 150, kMargen, 40};
+  pila.alignment = LayoutAlign::Start;
+  TextoEn(Pieza("Titulo", contenido, -1, 200), "Puntos", 150, kPapel, TextAlignment::Center, FontStyle::Bold);
 
-  // A row of round icon buttons with a small caption under each.
-  const float lado = 190, hueco = (kAncho - 2 * kMargen - 4 * lado) / 3;
-  auto icono = [&](int k, const std::string& nombre, const std::string& sprite, const std::string& id) -> SceneObject& {
-    const float x = kMargen + static_cast<float>(k) * (lado + hueco);
-    SceneObject& b = Caja(nombre, p, x, 1420, lado, lado);
+  SceneObject& botones = Pila("Botones", contenido, 20);
+  botones.GetComponent<VerticalStack>()->stretchCross = false;
+  BotonApilado("Principal", botones, "Arcade", "arcade", kAcento);
+  BotonApilado("Principal", botones, "Desafios", "desafio");
+  BotonApilado("Principal", botones, "Multijugador", "Multijugador");
+  // The online button goes here, between multiplayer and the store (app/EscenaOnline.cpp).
+  BotonApilado("Principal", botones, "Tienda", "tienda");
+  BotonApilado("Principal", botones, "LootBox", "cajaPremios");
+  Hueco(contenido);
+
+  // Each icon's column is as wide as its caption needs (the row shares out
+  // what is left), and a caption too long for the row wraps onto two lines.
+  SceneObject& iconos = Hilera("Iconos", contenido, 10);
+  iconos.AddComponent<LayoutElement>(-1.f, 320.f);
+  auto icono = [&](const std::string& nombre, const std::string& sprite, const std::string& id) -> SceneObject& {
+    SceneObject& columna = Pila(nombre + "Columna", iconos, 10);
+    columna.GetComponent<VerticalStack>()->stretchCross = false;
+    columna.GetComponent<VerticalStack>()->alignment = LayoutAlign::Start;
+    columna.AddComponent<LayoutElement>().flexibleWidth = 1;
+    SceneObject& b = Pieza(nombre, columna, 190, 190);
     Imagen(b, "boton-redondo", kPizarraClara, true);
     e_.botones["Principal/" + nombre] = Pulsador(b);
     SceneObject& img = Elemento("Icono", b, {0, 0}, {1, 1}, {40, 40}, {-40, -40});
     Imagen(img, sprite, kPapel);
-    SceneObject& pie = Caja("Pie", p, x - 30, 1620, lado + 60, 70);
-    if (!id.empty()) Traducido(pie, id, kLetraPequena, kPapel);
+    SceneObject& pie = Pieza("Pie", columna, -1, 110);
+    Text& t = id.empty() ? TextoEn(pie, "", kLetraPequena, kPapel, TextAlignment::Top, FontStyle::Regular)
+                         : Traducido(pie, id, kLetraPequena, kPapel, TextAlignment::Top);
+    t.wrap = true;
     return b;
   };
-  SceneObject& dificultad = icono(0, "Dificultad", "icono-facil", "");
+  SceneObject& dificultad = icono("Dificultad", "icono-facil", "");
   iconosDificultad_.emplace_back(dificultad.FindChild("Icono")->GetComponent<Image>());
-  SceneObject* pieDificultad = p.FindChild("Pie");
-  textosDificultad_.emplace_back(TextoEn(*pieDificultad, "", kLetraPequena, kPapel, TextAlignment::Center,
-                                         FontStyle::Regular));
-  icono(1, "Idioma", "icono-idioma", "nombreIdioma");
-  icono(2, "Ajustes", "icono-ajustes", "ajustes");
-  icono(3, "Salir", "icono-salir", "salir");
+  textosDificultad_.emplace_back(dificultad.parent()->FindChild("Pie")->GetComponent<Text>());
+  icono("Idioma", "icono-idioma", "nombreIdioma");
+  icono("Ajustes", "icono-ajustes", "ajustes");
+  icono("Salir", "icono-salir", "salir");
   e_.principal = p;
   e_.controlador->PrincipalMenu = p;
 }
@@ -60,7 +75,7 @@ void ConstructorJuego::EnlazarPrincipal() {
   const EscenaJuego& e = e_;
   Scene* escena = &s_;
 
-// Main menu.
+  // Main menu.
   Al("Principal/Arcade", [c, p = e.arcade] {
     Mostrar(p);
     if (c) c->OnClickCargarArcadeTodos();

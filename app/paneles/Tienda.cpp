@@ -44,7 +44,7 @@ void ConstructorJuego::EnlazarTienda() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
-// Store: the skin buttons send "equiparStore" to the game object themselves.
+  // Store: the skin buttons send "equiparStore" to the game object themselves.
   Al("Tienda/LootBox", [c] {
     if (c) c->OnClickMostrarLootBoxMenu();
   });

@@ -57,6 +57,16 @@ std::size_t SceneObject::siblingIndex() const {
   return 0;
 }
 
+void SceneObject::SetSiblingIndex(std::size_t index) {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  const std::size_t from = siblingIndex();
+  const std::size_t to = std::min(index, list.size() - 1);
+  if (from == to) return;
+  std::unique_ptr<SceneObject> self = std::move(list[from]);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent == parent_) return;
   if (parent && IsAncestorOf(*parent)) {

@@ -61,6 +61,9 @@ class SceneObject final : public Tracked {
   // Moves this object under `parent` (null: scene root), as its last child.
   void SetParent(SceneObject* parent, bool keepWorld = false);
   std::size_t siblingIndex() const;
+  // Moves this object to `index` among its siblings (clamped to the last
+  // place): its drawing order and its place in a layout group.
+  void SetSiblingIndex(std::size_t index);
   // True when `other` is this object or below it.
   bool IsAncestorOf(const SceneObject& other) const;
 
