@@ -78,6 +78,7 @@ void ConstructorJuego::Enlazar() {
   EnlazarFinJuego();
   EnlazarCarga();
   EnlazarDespedida();
+  EnlazarTutorial();
 }
 
 void ConstructorJuego::Construir() {
@@ -98,13 +99,15 @@ void ConstructorJuego::Construir() {
   Carga();
   Despedida();
   Anuncios();
+  Tutorial();
   AvisoGuardado();
   Enlazar();
   ConstruirEscenaOnline(s_, e_);  // the online components and panels (app/EscenaOnline.h)
   s_.CreateObject("Escena").AddComponent<ReferenciasEscena>().escena = e_;
   auto& atras = s_.CreateObject("TeclaAtras").AddComponent<TeclaAtras>();
   atras.botones = e_.botones;
-  atras.paneles = {{e_.anuncio, ""},
+  atras.paneles = {{tutorial_, "Tutorial/Cerrar"},
+                   {e_.anuncio, ""},
                    {e_.despedida, "Despedida/Cancelar"},
                    {e_.carga, ""},
                    {e_.finJuego, "Fin/Menu"},

@@ -16,6 +16,7 @@
 #include "Tavix/audio/SonidosTavix.h"
 #include "app/arte/Dibujos.h"
 #include "Tavix/audio/botonConSonidoV1.h"
+#include "Tavix/historia/controladorDeDialogo.h"
 #include "Tavix/audio/efectoSonidoV1.h"
 #include "Tavix/audio/manejadorAudioMixer.h"
 #include "Tavix/audio/musicaFondoV1.h"
@@ -92,6 +93,8 @@ class ConstructorJuego : private EscenaEnConstruccion, private PiezasEscena {
   void Anuncios();
   // The notice that progress is not being saved, on top of everything.
   void AvisoGuardado();
+  // The how-to-play story and its entry on the main menu (app/paneles/Tutorial.cpp).
+  void Tutorial();
   // Binds every button to its operation, once every panel exists: each
   // panel's file binds its own.
   void Enlazar();
@@ -106,11 +109,14 @@ class ConstructorJuego : private EscenaEnConstruccion, private PiezasEscena {
   void EnlazarFinJuego();
   void EnlazarCarga();
   void EnlazarDespedida();
+  void EnlazarTutorial();
 
 
   const OpcionesEscena& opciones_;
   std::vector<Ref<Text>> textosDificultad_;
   std::vector<Ref<Image>> iconosDificultad_;
+  Ref<controladorDeDialogo> dialogo_;
+  Ref<SceneObject> tutorial_;  // active while the how-to-play story shows
 };
 
 // Every translated label, also in closed panels, and the difficulty names

@@ -196,6 +196,10 @@ const std::vector<ScreenEntry>& Tabla() {
                     Esperar(3)},
                    kSemillaFin);
        }},
+      {"tutorial", "the how-to-play story a new player is offered on the main menu", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         Construir(s, o, {Tocar("Principal/ComoSeJuega"), Esperar(0.3)});
+       }},
       {"galeria", "galeria[:PAGE]  the kit gallery: its index, or one live page of a kit component",
        [](std::string_view a) {
          if (a.empty() || BuscarPaginaGaleria(a)) return std::string();

@@ -11,6 +11,7 @@ menuContenido::menuContenido() {
 }
 
 void menuContenido::Mostrar(bool visible) {
+  if (SceneObject* m = marcaAbierto.Get()) m->SetActive(visible);
   SceneObject* c = contenido.Get();
   if (!c) return;
   CanvasGroup* grupo = c->GetComponent<CanvasGroup>();

@@ -17,6 +17,9 @@ class menuContenido final : public ComponentOf<menuContenido>, public IMenuContr
   menuContenido();
 
   Ref<SceneObject> contenido;
+  // Optional: an object active exactly while the panel is open, for code
+  // that tells open panels by their active objects (a back key).
+  Ref<SceneObject> marcaAbierto;
 
   bool abierto() const { return abierto_; }
   void showMenu() override;

@@ -60,7 +60,7 @@ void Construir(PaginaGaleria& p) {
 }
 
 [[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"historia", "Story dialogue", "controladorDeDialogo: lines, portraits, choices", Construir});
+    {"historia", "Story dialogue", "Lines, portraits, choices", Construir});
 
 }  // namespace
 }  // namespace puntos

@@ -133,7 +133,7 @@ void Construir(PaginaGaleria& p) {
 }
 
 [[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"selector", "Rotary selector", "SelectRotatorio, SelectorFecha, botonConRollin", Construir});
+    {"selector", "Rotary selector", "Drums for dates and lists", Construir});
 
 }  // namespace
 }  // namespace puntos

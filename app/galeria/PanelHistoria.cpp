@@ -48,9 +48,13 @@ std::string LeerHistoriaTutorial(Logger& log) {
   return texto.str();
 }
 
-controladorDeDialogo& ConstruirPanelHistoria(Scene& s, SceneObject& padre, historiaXML& historia) {
+controladorDeDialogo& ConstruirPanelHistoria(Scene& s, SceneObject& padre, historiaXML& historia,
+                                             const MarcoPanelHistoria& marco) {
   using namespace galeria;
-  SceneObject& tarjeta = Elemento(s, "Tarjeta", padre, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  // What shows and hides: the veil, if any, with the card on it.
+  SceneObject& contenido = Elemento(s, "Contenido", padre, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  if (marco.velo) contenido.AddComponent<Image>("").color = Color{0, 0, 0, 0.6f};
+  SceneObject& tarjeta = Elemento(s, "Tarjeta", contenido, marco.anclaMin, marco.anclaMax, marco.desdeMin, marco.desdeMax);
   tarjeta.AddComponent<Image>("panel").color = kFondoClaro;
 
   // Right to left, the card is mirrored: the portrait on the right and the
@@ -112,7 +116,7 @@ controladorDeDialogo& ConstruirPanelHistoria(Scene& s, SceneObject& padre, histo
     b.AddComponent<botonOpcionDialogo>();
   }
 
-  padre.AddComponent<menuContenido>().contenido = &tarjeta;
+  padre.AddComponent<menuContenido>().contenido = &contenido;
   return padre.AddComponentWith<controladorDeDialogo>([&](controladorDeDialogo& d) {
     d.historia = &historia;
     d.dialogo = &linea;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/engine/Math.h"
+
 #include "Tavix/historia/controladorDeDialogo.h"
 #include "Tavix/historia/historiaXML.h"
 
@@ -19,8 +21,18 @@ class SceneObject;
 // The assets' how-to-play story, or an empty text (logged) when it cannot be read.
 std::string LeerHistoriaTutorial(Logger& log);
 
-// Builds the card filling `padre` (an element with a RectTransform) and the
+// Where the card sits in `padre` (anchors and offsets, reference pixels), and
+// whether a dark veil covers the rest of `padre` while it shows, keeping
+// touches from what lies below.
+struct MarcoPanelHistoria {
+  Vec2 anclaMin{0, 0}, anclaMax{1, 1};
+  Vec2 desdeMin{0, 0}, desdeMax{0, 0};
+  bool velo = false;
+};
+
+// Builds the card in `padre` (an element with a RectTransform) and the
 // controller on `padre`, playing `historia`. Call before the first frame.
-controladorDeDialogo& ConstruirPanelHistoria(Scene& s, SceneObject& padre, historiaXML& historia);
+controladorDeDialogo& ConstruirPanelHistoria(Scene& s, SceneObject& padre, historiaXML& historia,
+                                             const MarcoPanelHistoria& marco = {});
 
 }  // namespace puntos

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Tavix/historia/controladorDeDialogo.h"
+#include "game/JuegoPuntosYRayas.h"
+
+namespace puntos {
+
+// On the game object: the how-to-play story's last choice sends
+// "jugarTutorial", which closes the story and opens a 4 x 4 arcade match
+// against the computer.
+class AccionesTutorial final : public ComponentOf<AccionesTutorial> {
+ public:
+  static constexpr int kTamanio = 4;
+
+  AccionesTutorial() { receive("jugarTutorial", &AccionesTutorial::jugarTutorial); }
+
+  Ref<controladorDeDialogo> dialogo;
+  Ref<JuegoPuntosYRayas> controlador;
+
+  void jugarTutorial() {
+    if (controladorDeDialogo* d = dialogo.Get()) d->ocultarDialogo();
+    if (JuegoPuntosYRayas* c = controlador.Get()) c->OnClickCrearTableroCuadrado(kTamanio);
+  }
+};
+
+}  // namespace puntos

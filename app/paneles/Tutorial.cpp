@@ -1,0 +1,61 @@
+#include "Tavix/historia/historiaXML.h"
+#include "Tavix/ui/menuContenido.h"
+#include "app/ConstructorJuego.h"
+#include "app/escena/AccionesTutorial.h"
+#include "app/galeria/PanelHistoria.h"
+#include "platform/data/PreferenceStore.h"
+
+namespace puntos {
+
+namespace {
+// Set once the player has opened the how-to-play story: the main menu stops offering it.
+constexpr const char* kClaveTutorialVisto = "tutorialVisto";
+}  // namespace
+
+void ConstructorJuego::Tutorial() {
+  // The main menu's entry, between the stacked buttons and the row of icons.
+  Boton("Principal/ComoSeJuega", Centrada("ComoSeJuega", *e_.principal, 1322, 640, 86), "comoSeJuega", false,
+        kPizarraClara, kPapel, kLetraPequena);
+  // The story over everything else, on a veil that keeps the menu's touches.
+  SceneObject& panel = Relleno("Tutorial", *lienzo_);
+  auto& historia = s_.CreateObject("Historia").AddComponent<historiaXML>(LeerHistoriaTutorial(s_.engine().logger()));
+  MarcoPanelHistoria marco;
+  marco.anclaMin = marco.anclaMax = {0.5f, 0.5f};
+  marco.desdeMin = {-(kAncho / 2 - kMargen), -330};
+  marco.desdeMax = {kAncho / 2 - kMargen, 330};
+  marco.velo = true;
+  controladorDeDialogo& dialogo = ConstruirPanelHistoria(s_, panel, historia, marco);
+  dialogo.buscarJuegoAutomatico = false;
+  dialogo.juego = e_.juego;
+  // The back key closes the story: its button is active exactly while the story shows.
+  SceneObject& cerrar = Elemento("Cerrar", panel, {0, 0}, {0, 0}, {0, 0}, {0, 0});
+  e_.botones["Tutorial/Cerrar"] = cerrar.AddComponent<Button>();
+  panel.GetComponent<menuContenido>()->marcaAbierto = cerrar;
+  tutorial_ = cerrar;
+  auto& acciones = e_.juego->AddComponent<AccionesTutorial>();
+  acciones.dialogo = dialogo;
+  acciones.controlador = e_.controlador;
+  dialogo_ = dialogo;
+}
+
+void ConstructorJuego::EnlazarTutorial() {
+  Engine* engine = &s_.engine();
+  SceneObject& entrada = e_.Boton("Principal/ComoSeJuega").owner();
+  // Offered to a new player only.
+  if (engine->preferences().HasKey(kClaveTutorialVisto)) entrada.SetActive(false);
+  Al("Tutorial/Cerrar", [d = dialogo_] {
+    if (controladorDeDialogo* dialogo = d.Get()) dialogo->ocultarDialogo();
+  });
+  Al("Principal/ComoSeJuega", [d = dialogo_, entrada = Ref<SceneObject>(&entrada), engine] {
+    controladorDeDialogo* dialogo = d.Get();
+    if (!dialogo) return;
+    PreferenceStore& prefs = engine->preferences();
+    const std::string nombre = prefs.GetString("displayName", "");
+    dialogo->NombreJugador = nombre.empty() ? idiomaV2::textoTraducido(dialogo->engine(), "jugador") : nombre;
+    dialogo->mostrarDialogo();
+    prefs.SetInt(kClaveTutorialVisto, 1);
+    if (SceneObject* e = entrada.Get()) e->SetActive(false);
+  });
+}
+
+}  // namespace puntos
