@@ -1,6 +1,7 @@
 #include "server/HttpServer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 
 namespace puntos::server {
@@ -68,21 +69,41 @@ asio::awaitable<Response> Answer(const Request& req, const Router& router, Async
 
 asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits, AsyncVerifier* verifier,
                               asio::thread_pool::executor_type workers, std::shared_ptr<std::atomic<bool>> stopping,
-                              std::shared_ptr<std::atomic<int>> count) {
-  ++*count;
+                              std::shared_ptr<std::atomic<int>> count, IdleConnections* idle) {
+  // The count was raised by the acceptor, so the cap sees this connection at once.
+  IdleConnections::Entry me;
+  me.stream = &stream;
   struct Leave {
     std::atomic<int>& c;
-    ~Leave() { --c; }
-  } leave{*count};
+    IdleConnections& idle;
+    IdleConnections::Entry& me;
+    ~Leave() {
+      if (me.listed) idle.entries.erase(me.at);
+      --c;
+    }
+  } leave{*count, *idle, me};
   error_code ec;
   beast::flat_buffer buffer;
+  bool first = true;
   try {
     for (;;) {
       http::request_parser<http::string_body> parser;
       parser.header_limit(static_cast<std::uint32_t>(limits.header));
       parser.body_limit(limits.body);
       stream.expires_after(limits.read);
+      // Between requests, with nothing of the next one read yet, the connection is idle
+      // and may be closed to make room for new clients.
+      if (!first && buffer.size() == 0) {
+        me.at = idle->entries.insert(idle->entries.end(), &me);
+        me.listed = true;
+      }
+      first = false;
       co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
+      if (me.listed) {
+        idle->entries.erase(me.at);
+        me.listed = false;
+      }
+      if (ec == asio::error::operation_aborted) break;  // closed to make room
       if (ec == http::error::end_of_stream) break;
       if (ec) {
         if (std::optional<Response> answer = ReadFailureAnswer(ec)) {
@@ -105,7 +126,28 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
   stream.socket().close(ec);
 }
 
+// Answers a connection over the cap with 503 and closes it.
+asio::awaitable<void> Refuse(beast::tcp_stream stream) {
+  Response res = Router::Error(http::status::service_unavailable, "the server is full; try again", 11, false);
+  res.set(http::field::retry_after, "1");
+  error_code ec;
+  stream.expires_after(std::chrono::seconds(1));
+  co_await http::async_write(stream, res, asio::redirect_error(asio::use_awaitable, ec));
+  stream.socket().shutdown(tcp::socket::shutdown_send, ec);
+  stream.socket().close(ec);
+}
+
 }  // namespace
+
+void IdleConnections::Shed(std::size_t n) {
+  for (; n > 0 && !entries.empty(); --n) {
+    Entry* e = entries.front();
+    entries.pop_front();
+    e->listed = false;
+    error_code ec;
+    e->stream->socket().close(ec);  // its pending read ends with operation_aborted
+  }
+}
 
 namespace {
 std::vector<std::unique_ptr<asio::io_context>> Contexts(int n) {
@@ -123,7 +165,21 @@ HttpServer::HttpServer(const Router& router, int ioThreads, int workerThreads, H
       contexts_(Contexts(ioThreads)),
       workers_(static_cast<std::size_t>(std::max(1, workerThreads))),
       acceptor_(*contexts_[0]) {
-  for (auto& c : contexts_) work_.push_back(asio::make_work_guard(*c));
+  for (auto& c : contexts_) {
+    work_.push_back(asio::make_work_guard(*c));
+    idle_.push_back(std::make_unique<IdleConnections>());
+  }
+}
+
+void HttpServer::MakeRoom(std::size_t n) {
+  const std::size_t each = n / contexts_.size() + 1;
+  for (std::size_t k = 0; k < contexts_.size(); ++k) {
+    asio::post(*contexts_[k], [list = idle_[k].get(), each, shed = shed_] {
+      const std::size_t before = list->entries.size();
+      list->Shed(each);
+      *shed += static_cast<long>(before - list->entries.size());
+    });
+  }
 }
 
 HttpServer::~HttpServer() {
@@ -180,18 +236,37 @@ asio::awaitable<void> HttpServer::Accept() {
   for (;;) {
     error_code ec;
     asio::io_context& target = *contexts_[nextContext_++ % contexts_.size()];
+    IdleConnections* idle = idle_[(nextContext_ - 1) % contexts_.size()].get();
     tcp::socket socket = co_await acceptor_.async_accept(target, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
       if (ec == asio::error::operation_aborted || !acceptor_.is_open()) co_return;
-      // Out of descriptors or the like: wait a little instead of spinning.
+      // Out of descriptors or the like: make room, wait a little instead of spinning,
+      // and say so at most once a second.
+      if (ec == asio::error::no_descriptors || ec.value() == ENFILE) MakeRoom(64);
+      const auto now = std::chrono::steady_clock::now();
+      if (log_ && now - lastShortage_ >= std::chrono::seconds(1)) {
+        lastShortage_ = now;
+        log_("puntos-server: cannot accept connections: " + ec.message() + " (" +
+             std::to_string(connections_->load()) + " open)");
+      }
       pause.expires_after(std::chrono::milliseconds(50));
       co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, ec));
       continue;
     }
     socket.set_option(tcp::no_delay(true), ec);  // small answers go out at once; failing only costs latency
     auto executor = socket.get_executor();
-    asio::co_spawn(executor, Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(), stopping_,
-                                     connections_),
+    const int cap = limits_.maxConnections;
+    const int open = connections_->load();
+    if (cap > 0 && open >= cap - std::max(1, cap / 10)) MakeRoom(static_cast<std::size_t>(open - (cap - std::max(1, cap / 10)) + 1));
+    if (cap > 0 && open >= cap) {
+      ++refused_;
+      asio::co_spawn(executor, Refuse(beast::tcp_stream(std::move(socket))), asio::detached);
+      continue;
+    }
+    ++*connections_;
+    asio::co_spawn(executor,
+                   Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(),
+                           stopping_, connections_, idle),
                    asio::detached);
   }
 }

@@ -9,6 +9,11 @@
 // scheduler lock between them). GET requests are answered on the connection's thread;
 // other requests wait for the store's commit, so they run on a separate pool of
 // worker threads, where many of them can wait at once and share one commit.
+// Connections: at most `maxConnections` (0: no cap). From 90 % of the cap on, the
+// connections that sit idle between requests are closed, oldest first, to make room;
+// a connection accepted at the cap while none is idle gets 503 and is closed. When the
+// process runs out of descriptors, accepting pauses briefly, idle connections are
+// closed, and that is logged at most once a second.
 // Tokens: with an AsyncVerifier, a token that is not cached is looked up on the
 // verifier's own threads while the session waits without holding its thread, so the
 // connection thread's other connections go on being answered.
@@ -16,6 +21,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +39,20 @@ struct HttpLimits {
   std::size_t header = 8 * 1024;
   std::chrono::seconds read{30};
   std::chrono::seconds write{30};
+  int maxConnections = 0;  // 0: no cap
+};
+
+// The keep-alive connections of one connection thread that wait for their next
+// request, oldest first. Only that thread touches it.
+struct IdleConnections {
+  struct Entry {
+    beast::tcp_stream* stream = nullptr;
+    bool listed = false;
+    std::list<Entry*>::iterator at;
+  };
+  std::list<Entry*> entries;
+  // Closes up to n of them, oldest first; their sessions end.
+  void Shed(std::size_t n);
 };
 
 class HttpServer {
@@ -57,13 +78,22 @@ class HttpServer {
   void Join();
   // Connections open now.
   int Connections() const { return connections_->load(); }
+  // Connections closed to make room, and connections refused at the cap, since start.
+  long Shed() const { return shed_->load(); }
+  long Refused() const { return refused_.load(); }
+  // Where problems of the server itself go (one line each).
+  void SetLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
 
  private:
   asio::awaitable<void> Accept();
+  // Asks every connection thread to close idle connections, n in all.
+  void MakeRoom(std::size_t n);
 
   const Router& router_;
   HttpLimits limits_;
   AsyncVerifier* verifier_;
+  // Before the contexts: sessions destroyed with their context still unlist themselves.
+  std::vector<std::unique_ptr<IdleConnections>> idle_;  // one per context
   std::vector<std::unique_ptr<asio::io_context>> contexts_;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work_;
   std::vector<std::thread> threads_;
@@ -72,6 +102,10 @@ class HttpServer {
   asio::ip::tcp::acceptor acceptor_;
   std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
   std::shared_ptr<std::atomic<int>> connections_ = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<std::atomic<long>> shed_ = std::make_shared<std::atomic<long>>(0);
+  std::atomic<long> refused_{0};
+  std::function<void(const std::string&)> log_;
+  std::chrono::steady_clock::time_point lastShortage_{};
 };
 
 }  // namespace puntos::server

@@ -28,6 +28,9 @@ std::string ServerOptions::Usage() {
          "  --threads N           threads for writes        (PUNTOS_SERVER_THREADS, default 64)\n"
          "  --token-ttl S         seconds a token is trusted (PUNTOS_SERVER_TOKEN_TTL, default 60)\n"
          "  --identity-lookups N  identity look-ups at once (PUNTOS_SERVER_IDENTITY_LOOKUPS, default 32)\n"
+         "  --max-connections N   open connections at most (PUNTOS_SERVER_MAX_CONNECTIONS, default: as\n"
+         "                        many as the descriptor limit allows, less a reserve for the store\n"
+         "                        and the identity look-ups; the soft limit is raised to the hard one)\n"
          "  --cors-origins LIST   browser origins allowed to call the server, comma-separated,\n"
          "                        e.g. https://juego.example  (PUNTOS_SERVER_CORS_ORIGINS, default none)\n"
          "  --help                this text\n"
@@ -75,6 +78,13 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          long n = 0;
          if (!Number(v, 1, 86400, n)) return false;
          o.tokenTtl = static_cast<int>(n);
+         return true;
+       }},
+      {"--max-connections", "PUNTOS_SERVER_MAX_CONNECTIONS",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 1, 10'000'000, n)) return false;
+         o.maxConnections = static_cast<int>(n);
          return true;
        }},
       {"--cors-origins", "PUNTOS_SERVER_CORS_ORIGINS",

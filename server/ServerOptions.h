@@ -22,6 +22,7 @@ struct ServerOptions {
   int threads = 0;  // worker threads for writes; 0: 64
   int tokenTtl = 60;         // seconds an accepted token is trusted without asking again
   int identityLookups = 32;  // identity look-ups at once
+  int maxConnections = 0;    // open connections at most; 0: as many as the descriptors allow
   std::vector<std::string> corsOrigins;  // browser origins allowed to call; none by default
   bool help = false;
 

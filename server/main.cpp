@@ -2,6 +2,8 @@
 // rooms file into the store (a SQLite file, or PostgreSQL when --db is a URI), and serves HTTP until SIGINT or SIGTERM; then it
 // stops accepting, gives running requests a moment, and closes the store cleanly.
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "server/AsyncVerifier.h"
 #include "server/HttpServer.h"
 #include "server/IdentityVerifier.h"
+#include "server/LogLimiter.h"
 #include "server/Router.h"
 #include "server/SalasConfig.h"
 #include "server/ServerOptions.h"
@@ -24,6 +27,22 @@
 #include "server/SqliteStorage.h"
 
 using namespace puntos::server;
+
+namespace {
+
+// Raises the soft limit of open descriptors to the hard one; answers the limit now.
+long RaiseDescriptorLimit() {
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) != 0) return 1024;
+  if (r.rlim_cur < r.rlim_max) {
+    rlimit raised = r;
+    raised.rlim_cur = r.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) r = raised;
+  }
+  return r.rlim_cur == RLIM_INFINITY ? 1'000'000L : static_cast<long>(std::min<rlim_t>(r.rlim_cur, 1'000'000));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   auto parsed = ServerOptions::Parse(argc, argv, [](const char* n) { return std::getenv(n); },
@@ -54,13 +73,25 @@ int main(int argc, char** argv) {
     lookups.refusedTtl = std::min(lookups.ttl, std::chrono::seconds(10));
     lookups.lookups = static_cast<std::size_t>(opt.identityLookups);
     AsyncVerifier verifier(identity, lookups);
-    Router router(storage, verifier, Router::AhoraUtc, [](const std::string& line) { std::cerr << line << "\n"; });
+    LogLimiter log([](const std::string& line) { std::cerr << line << "\n"; });
+    Router router(storage, verifier, Router::AhoraUtc, [&log](const std::string& line) { log(line); });
     router.AllowOrigins(opt.corsOrigins);
 
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int workers = opt.threads > 0 ? opt.threads : 64;
-    HttpServer server(router, cores, workers, HttpLimits{}, &verifier);
+    // Descriptors kept for what is not a client connection: the store (SQLite holds the
+    // file, its log and its shared memory per connection, one connection per thread at
+    // most), the identity look-ups, and the process's own files.
+    const long reserve = 3L * (cores + workers) + opt.dbPool + 2L * opt.identityLookups + 64;
+    const long descriptors = RaiseDescriptorLimit();
+    HttpLimits limits;
+    limits.maxConnections = static_cast<int>(std::max(16L, descriptors - reserve));
+    if (opt.maxConnections > 0) limits.maxConnections = std::min(limits.maxConnections, opt.maxConnections);
+    HttpServer server(router, cores, workers, limits, &verifier);
+    server.SetLog([&log](const std::string& line) { log(line); });
     const unsigned short port = server.Listen(opt.address, opt.port);
+    std::cerr << "puntos-server: at most " << limits.maxConnections << " connections (" << descriptors
+              << " descriptors)\n";
 
     // Signals are awaited on the main thread: stop accepting, give running requests a
     // moment to be answered, then end every connection.

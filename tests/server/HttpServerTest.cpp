@@ -141,6 +141,66 @@ TEST_F(HttpServerTest, StopRefusesNewConnectionsAndEndsOnceConnectionsHaveEnded)
   EXPECT_TRUE(ec) << "connected after Stop";
 }
 
+// The connection cap: near it, connections idle between requests are closed to make
+// room and the new client is served; at the cap with none idle, a new one gets 503.
+TEST(HttpServerCapTest, IdleConnectionsMakeRoomAndBusyOnesAreKept) {
+  MemoryStorage storage;
+  const SalasConfig salas = TestSalas();
+  storage.Sembrar(salas.salas, salas.tableros);
+  FakeVerifier verifier;
+  Router router(storage, verifier);
+  HttpLimits limits;
+  limits.maxConnections = 10;
+  auto server = std::make_unique<HttpServer>(router, 2, 2, limits);
+  const unsigned short port = server->Listen("127.0.0.1", 0);
+  asio::io_context io;
+  auto connect = [&] {
+    tcp::socket s(io);
+    s.connect({asio::ip::make_address("127.0.0.1"), port});
+    return s;
+  };
+  auto wait_for = [&](int n) {
+    for (int k = 0; k < 200 && server->Connections() != n; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return server->Connections();
+  };
+
+  // Ten connections that have sent nothing yet are busy (a request may be on its way).
+  std::vector<tcp::socket> busy;
+  for (int k = 0; k < 10; ++k) busy.push_back(connect());
+  ASSERT_EQ(wait_for(10), 10);
+  {
+    tcp::socket late = connect();
+    beast::flat_buffer b;
+    Response res;
+    boost::system::error_code ec;
+    http::read(late, b, res, ec);
+    EXPECT_EQ(res.result_int(), 503);
+  }
+  EXPECT_EQ(server->Refused(), 1);
+  busy.clear();
+  ASSERT_EQ(wait_for(0), 0);
+
+  // Ten keep-alive connections idle after one request each: a new client is served.
+  std::vector<tcp::socket> idle;
+  for (int k = 0; k < 10; ++k) {
+    idle.push_back(connect());
+    http::write(idle.back(), Get("/ListaSalas"));
+    beast::flat_buffer b;
+    Response res;
+    http::read(idle.back(), b, res);
+    ASSERT_EQ(res.result_int(), 200);
+  }
+  tcp::socket fresh = connect();
+  beast::flat_buffer b;
+  http::write(fresh, Get("/VerJuego/10"));
+  Response res;
+  http::read(fresh, b, res);
+  EXPECT_EQ(res.result_int(), 200);
+  EXPECT_GE(server->Shed(), 1);
+  EXPECT_EQ(server->Refused(), 1);
+  EXPECT_LE(server->Connections(), 10);
+}
+
 // A token that is not cached is looked up off the connection's thread: with one
 // connection thread, a player whose token is cached is answered while another
 // connection's look-up hangs, and that one is answered when the look-up returns.

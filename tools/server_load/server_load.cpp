@@ -14,9 +14,14 @@
 // (never the last line, so no game ends, unless --finish 1); it follows the server's jugadorIdTurno, and
 // after any connection error it reconnects and re-reads its boards (the server may have
 // been killed). Every move answered 200 is appended to the log as "board x y raya".
-// `check` verifies, for every board: each logged move is drawn in the game, the number
-// of drawn lines equals totalJugadas (no move applied twice), the scores equal the
-// owned boxes, and the board string is well formed.
+// The driver keeps its own record of the lines answered 200 in the running game and
+// never sends one of them again, whatever the server shows after a reconnect: a move
+// the server lost stays missing (and `check` fails) instead of being drawn anew. A line
+// drawn without a 200 (the answer was lost with the connection) is skipped.
+// `check` verifies, for every board: each logged move is drawn in the game, no move was
+// logged twice, the number of drawn lines equals totalJugadas (no move applied twice),
+// the scores equal the owned boxes, and the board string is well formed. Games must not
+// end during a checked run (no --finish), since only the running game is read back.
 // Every loop is bounded by --seconds; all traffic goes to 127.0.0.1.
 
 #include <algorithm>
@@ -182,6 +187,7 @@ struct BoardPlay {
   std::vector<Line> lines;
   std::size_t next = 0;
   std::string turnToken;
+  std::vector<bool> answered;  // lines[k] was answered 200 in the running game
 };
 
 // Re-reads a board: its size, the first undrawn line of our order, whose turn it is.
@@ -191,12 +197,14 @@ bool Sync(Conn& c, BoardPlay& b, bool all) {
   const json j = json::parse(res->body());
   b.d = std::stoi(j["Tamanio"].get<std::string>());
   if (b.lines.empty()) b.lines = Lines(b.d, all);
+  b.answered.resize(b.lines.size(), false);
   const std::vector<std::string> entries = Split(j["tablero"].get<std::string>(), '|');
   b.next = 0;
-  while (b.next < b.lines.size() && Drawn(entries, b.d, b.lines[b.next])) ++b.next;
+  while (b.next < b.lines.size() && (b.answered[b.next] || Drawn(entries, b.d, b.lines[b.next]))) ++b.next;
   const std::string turn = j["jugadorIdTurno"].get<std::string>();
   if (j["estado"].get<std::string>() == "terminado") {  // the next move starts a new game
     b.next = 0;
+    b.answered.assign(b.lines.size(), false);
     b.turnToken = Token(2 * b.k);
     return true;
   }
@@ -222,8 +230,8 @@ int Run(const Args& a, bool moves) {
     threads.emplace_back([&, c] {
       Conn conn(a.port);
       std::vector<BoardPlay> mine;
-      for (int k = c; k < static_cast<int>(ids.size()); k += a.connections) mine.push_back(BoardPlay{ids[k], k, 0, {}, 0, {}});
-      if (mine.empty()) mine.push_back(BoardPlay{ids[c % ids.size()], c % static_cast<int>(ids.size()), 0, {}, 0, {}});
+      for (int k = c; k < static_cast<int>(ids.size()); k += a.connections) mine.push_back(BoardPlay{ids[k], k, 0, {}, 0, {}, {}});
+      if (mine.empty()) mine.push_back(BoardPlay{ids[c % ids.size()], c % static_cast<int>(ids.size()), 0, {}, 0, {}, {}});
       std::vector<double>& lat = latencies[static_cast<std::size_t>(c)];
       for (int tries = 0; tries < 200; ++tries) {
         bool ok = true;
@@ -267,9 +275,11 @@ int Run(const Args& a, bool moves) {
               std::lock_guard lock(logMutex);
               log << b.id << " " << l.x << " " << l.y << " " << l.raya << "\n";
             }
-            ++b.next;
+            b.answered[b.next] = true;
+            while (b.next < b.lines.size() && b.answered[b.next]) ++b.next;
             if (over) {  // the next move starts a new game, its first mover is player 1
               b.next = 0;
+              b.answered.assign(b.lines.size(), false);
               b.turnToken = Token(2 * b.k);
             }
           } else if (res) {
@@ -336,11 +346,14 @@ int Flood(const Args& a) {
 int Check(const Args& a) {
   const std::vector<std::string> ids = ReadBoards(a.boardsFile);
   std::map<std::string, std::vector<Line>> acked;
+  std::map<std::string, int> seen;
+  long loggedTwice = 0;
   std::ifstream in(a.log);
   for (std::string id, raya; in >> id;) {
     int x, y;
     in >> x >> y >> raya;
     acked[id].push_back({x, y, raya == "LADO" ? "LADO" : "ARRIBA"});
+    loggedTwice += ++seen[id + " " + std::to_string(x) + " " + std::to_string(y) + " " + raya] > 1;
   }
   Conn c(a.port);
   long missing = 0, twice = 0, malformed = 0, scores = 0, total = 0, applied = 0;
@@ -380,10 +393,10 @@ int Check(const Args& a) {
     applied += totalJugadas;
   }
   std::printf("check: %zu boards, %ld moves answered 200, %ld applied; %ld answered moves missing, "
-              "%ld boards whose line count differs from totalJugadas, %ld whose scores differ from their boxes, "
-              "%ld malformed board strings\n",
-              ids.size(), total, applied, missing, twice, scores, malformed);
-  return missing || twice || scores || malformed ? 1 : 0;
+              "%ld moves answered 200 twice, %ld boards whose line count differs from totalJugadas, "
+              "%ld whose scores differ from their boxes, %ld malformed board strings\n",
+              ids.size(), total, applied, missing, loggedTwice, twice, scores, malformed);
+  return missing || loggedTwice || twice || scores || malformed ? 1 : 0;
 }
 
 }  // namespace
