@@ -7,6 +7,7 @@
 #include "Tavix/idioma/idiomaV2.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
 #include "game/NivelBloqueadoEstrellas.h"
+#include "game/PistaEntrenador.h"
 #include "game/menuLootBox.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -219,6 +220,7 @@ void JuegoPuntosYRayas::SorteoSkinOponente() {
 
 void JuegoPuntosYRayas::InicializarJuego() {
   Tablero& t = tablero();
+  if (PistaEntrenador* pista = owner().GetComponent<PistaEntrenador>()) pista->NuevaPartida();
   for (const Ref<Punto>& vista : VistaPreviaJugador) {
     if (Punto* p = vista.Get()) p->owner().SetActive(false);
   }
@@ -538,6 +540,10 @@ void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
   if (fin) {
     fin->MostrarDatos(engine().time() - static_cast<double>(t.InicioPartida), t.MejorCombo, t.PuntosJugador[0], e,
                       ganado);
+    // Hints exist only in matches against the computer.
+    const PistaEntrenador* pista = owner().GetComponent<PistaEntrenador>();
+    if (pista && ContraComputadora()) fin->setPistas(pista->PistasUsadas());
+    else fin->OcultarPistas();
   }
   Enviar("hideBanner");
 }

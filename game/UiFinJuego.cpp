@@ -27,6 +27,15 @@ void UiFinJuego::setEfectividad(const std::string& texto) { Escribir(Efectividad
 void UiFinJuego::setNivel(const std::string& texto) { Escribir(NivelText, texto); }
 void UiFinJuego::setDinero(const std::string& texto) { Escribir(DineroText, texto); }
 
+void UiFinJuego::setPistas(std::int32_t usadas) {
+  if (SceneObject* fila = PistasFila.Get()) fila->SetActive(true);
+  Escribir(PistasText, std::to_string(usadas));
+}
+
+void UiFinJuego::OcultarPistas() {
+  if (SceneObject* fila = PistasFila.Get()) fila->SetActive(false);
+}
+
 std::string UiFinJuego::getVictoriaDerrota() const { return VictoriaDerrotaText ? VictoriaDerrotaText->text : ""; }
 void UiFinJuego::setVictoriaDerrota(const std::string& texto) { Escribir(VictoriaDerrotaText, texto); }
 

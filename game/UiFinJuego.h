@@ -2,7 +2,8 @@
 // UiFinJuego: the end-of-match screen. It only shows what the game controller
 // hands it: the title, up to three stars (with the animator state
 // "EstrellasFinal"), the time, the best run, the score, the share of boxes,
-// the level and the coins won, and the next-challenge button.
+// the level, the coins won, the hints used (matches against the computer only)
+// and the next-challenge button.
 //
 // The controller writes the labels through the set… properties; the static
 // formatters give the texts the screen uses for time ("hh:mm:ss") and share
@@ -39,6 +40,8 @@ class UiFinJuego final : public ComponentOf<UiFinJuego> {
   Ref<Text> EfectividadText;
   Ref<Text> NivelText;
   Ref<Text> DineroText;
+  Ref<Text> PistasText;           // hints used in the match
+  Ref<SceneObject> PistasFila;    // caption and value of the hints, hidden where there are none
   Ref<SceneObject> Estrella1;
   Ref<SceneObject> Estrella2;
   Ref<SceneObject> Estrella3;
@@ -52,6 +55,9 @@ class UiFinJuego final : public ComponentOf<UiFinJuego> {
   void setEfectividad(const std::string& texto);
   void setNivel(const std::string& texto);
   void setDinero(const std::string& texto);
+  // The hints used: the row shown with the count; OcultarPistas hides the row.
+  void setPistas(std::int32_t usadas);
+  void OcultarPistas();
   // The title ("" without a title label).
   std::string getVictoriaDerrota() const;
   void setVictoriaDerrota(const std::string& texto);

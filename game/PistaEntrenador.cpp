@@ -1,0 +1,132 @@
+#include "game/PistaEntrenador.h"
+
+#include "Tavix/idioma/idiomaV2.h"
+#include "board/CompactBoard.h"
+#include "game/JuegoPuntosYRayas.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/Sprite.h"
+
+namespace puntos {
+
+namespace {
+// How much thicker than a drawn line the mark is.
+constexpr float kGrosorMarca = 1.8f;
+}  // namespace
+
+PistaEntrenador::PistaEntrenador() {
+  receive("OnClickPista", &PistaEntrenador::OnClickPista);
+  receive("Parpadeo", &PistaEntrenador::Parpadeo);
+  receive("FinMarca", &PistaEntrenador::FinMarca);
+  receive("OcultarTexto", &PistaEntrenador::OcultarTexto);
+}
+
+void PistaEntrenador::Start() {
+  tablero_ = owner().GetComponent<Tablero>();
+  controlador_ = owner().GetComponent<JuegoPuntosYRayas>();
+  coach_.SetBudget(Presupuesto);
+  OcultarTexto();
+}
+
+bool PistaEntrenador::ContraComputadora() const {
+  const JuegoPuntosYRayas* c = controlador_.Get();
+  if (!c) return false;
+  return c->ModoJuegoActual == JuegoPuntosYRayas::ModoJuego::arcade ||
+         c->ModoJuegoActual == JuegoPuntosYRayas::ModoJuego::desafio;
+}
+
+void PistaEntrenador::Update() {
+  SceneObject* boton = Boton.Get();
+  if (!boton) return;
+  const Tablero* t = tablero_.Get();
+  // Shown from the opening of a match against the computer to its end.
+  const bool abierta = t && !t->Puntos.empty() && !(t->GamePlayPause && t->TurnoBloqueado);
+  const bool mostrar = ContraComputadora() && abierta;
+  if (boton->activeSelf() != mostrar) boton->SetActive(mostrar);
+}
+
+bool PistaEntrenador::PuedeDarPista() const {
+  const Tablero* t = tablero_.Get();
+  return t && ContraComputadora() && t->Turno == 0 && !t->TurnoBloqueado && !t->GamePlayPause &&
+         !t->Puntos.empty();
+}
+
+const char* PistaEntrenador::TextoDe(HintReason motivo) {
+  switch (motivo) {
+    case HintReason::TakesBox: return "pistaTomaCaja";
+    case HintReason::SafeLine: return "pistaLineaSegura";
+    case HintReason::KeepsControl: return "pistaControl";
+    case HintReason::OpensSmallest: return "pistaCadenaCorta";
+    case HintReason::ChangesParity: return "pistaSacrificio";
+  }
+  return "pistaLineaSegura";
+}
+
+void PistaEntrenador::OnClickPista() {
+  if (!PuedeDarPista()) return;
+  const Tablero& t = *tablero_.Get();
+  coach_.SetBudget(Presupuesto);
+  const Hint h = coach_.Advise(CompactBoard::FromGrid(t.PuntosDatos));
+  if (!h.hasMove) return;
+  ultima_ = h;
+  ++usadas_;
+  Marcar(h.move);
+  if (Text* texto = TextoPista.Get()) {
+    texto->text = idiomaV2::textoTraducido(engine(), TextoDe(h.reason));
+    texto->owner().SetActive(true);
+    CancelInvoke("OcultarTexto");
+    Invoke("OcultarTexto", DuracionTexto);
+  }
+}
+
+void PistaEntrenador::Marcar(const Jugada& m) {
+  FinMarca();
+  const Tablero& t = *tablero_.Get();
+  if (m.x < 0 || m.y < 0 || static_cast<std::size_t>(m.x) >= t.Puntos.size() ||
+      static_cast<std::size_t>(m.y) >= t.Puntos[static_cast<std::size_t>(m.x)].size()) {
+    return;
+  }
+  Punto* p = t.Puntos[static_cast<std::size_t>(m.x)][static_cast<std::size_t>(m.y)].Get();
+  if (!p) return;
+  const bool lado = m.z == Raya::LADO;
+  SceneObject* holder = (lado ? p->Lado : p->Arriba).Get();
+  if (!holder) return;
+  // The mark lies over the line's looks, a little thicker than a drawn line.
+  Vec3 escala{1, 1, 1};
+  const auto& looks = lado ? p->VisualLado : p->VisualArriba;
+  if (!looks.empty() && looks.front()) escala = looks.front()->transform().localScale;
+  (lado ? escala.y : escala.x) *= kGrosorMarca;
+  SceneObject& marca = scene().CreateObject("MarcaPista", holder);
+  marca.transform().localScale = escala;
+  marca.AddComponent<Sprite>(SpriteMarca, ColorMarca, 3);
+  marca_ = marca;
+  InvokeRepeating("Parpadeo", kPeriodoParpadeo, kPeriodoParpadeo);
+  Invoke("FinMarca", DuracionMarca);
+}
+
+void PistaEntrenador::Parpadeo() {
+  if (SceneObject* m = marca_.Get()) m->SetActive(!m->activeSelf());
+}
+
+void PistaEntrenador::FinMarca() {
+  CancelInvoke("Parpadeo");
+  CancelInvoke("FinMarca");
+  if (SceneObject* m = marca_.Get()) scene().Destroy(*m);
+  marca_ = Ref<SceneObject>();
+}
+
+void PistaEntrenador::OcultarTexto() {
+  CancelInvoke("OcultarTexto");
+  if (Text* texto = TextoPista.Get()) {
+    texto->text.clear();
+    texto->owner().SetActive(false);
+  }
+}
+
+void PistaEntrenador::NuevaPartida() {
+  usadas_ = 0;
+  ultima_ = {};
+  FinMarca();
+  OcultarTexto();
+}
+
+}  // namespace puntos
