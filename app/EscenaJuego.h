@@ -54,6 +54,7 @@
 #include "game/HeuristicaPuntosYRayas.h"
 #include "game/JuegoPuntosYRayas.h"
 #include "game/NivelesPuntosYRayasV1.h"
+#include "game/PistaEntrenador.h"
 #include "game/ServicioAnuncios.h"
 #include "game/UiFinJuego.h"
 #include "game/UiJuegoPuntosYRayas.h"
@@ -94,6 +95,7 @@ struct EscenaJuego {
   Ref<NivelesPuntosYRayasV1> niveles;
   Ref<inventarioOfflineV5> inventario;
   Ref<ServicioAnuncios> anuncios;
+  Ref<PistaEntrenador> pista;  // the hint button's component
   Ref<idiomaV2> idioma;
   Ref<SceneObject> plantillaPunto;
   Ref<Canvas> lienzo;

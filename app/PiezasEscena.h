@@ -25,6 +25,8 @@ inline const Color kTinta = Color::FromRgb(0x2B2F3A);
 inline const Color kGris = Color::FromRgb(0x9AA0A6);
 inline const Color kAcento = Color::FromRgb(0xE69F00);
 inline const Color kOro = Color::FromRgb(0xF0C419);
+// The hint: its button and the blinking mark on the line, apart from every skin.
+inline const Color kColorPista = Color::FromRgb(0xD4147A);
 
 // Reference pixels of the 1080 x 1920 canvas.
 inline constexpr float kAncho = 1080;

@@ -84,6 +84,19 @@ std::vector<Guion::Paso> Arcade(int n, const OpcionesPantalla& o) {
   return pasos;
 }
 
+// An arcade match in progress, then the hint on the player's turn, asked again every
+// second so that a picture taken any time later shows one.
+std::vector<Guion::Paso> Pista(int n, const OpcionesPantalla& o) {
+  std::vector<Guion::Paso> pasos = Arcade(n, o);
+  pasos.push_back(Hasta([](const EscenaJuego& e) { return e.pista && e.pista->PuedeDarPista(); }, 10,
+                        "the player's turn"));
+  for (int k = 0; k < 120; ++k) {
+    pasos.push_back(Tocar("Marcador/Pista"));
+    pasos.push_back(Esperar(1));
+  }
+  return pasos;
+}
+
 // Progress of a player who won some of the 6 x 6 levels: three stars on
 // Dificil, two on Normal, one on Facil, one open level without stars, the
 // rest locked; the other sizes as on a first start.
@@ -141,6 +154,12 @@ const std::vector<ScreenEntry>& Tabla() {
          Construir(s, o, Arcade(a.empty() ? 6 : *Entero(a), o));
        },
        "13"},
+      {"pista", "pista:N  an N x N arcade match in progress with the coach's hint shown (default 6)",
+       [](std::string_view a) { return a.empty() ? "" : Rango(a, 4, 15, "the board size"); },
+       [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+         Construir(s, o, Pista(a.empty() ? 6 : *Entero(a), o));
+       },
+       "6"},
       {"desafios", "the list of the 6 x 6 challenges, some won (stars), some locked", SinArgumento,
        [](Scene& s, std::string_view, const OpcionesPantalla& o) {
          ProgresoDesafios(s.engine().preferences(), OpcionesEscena().versionJuego);

@@ -11,6 +11,8 @@ namespace puntos {
 namespace {
 // How much thicker than a drawn line the mark is.
 constexpr float kGrosorMarca = 1.8f;
+// The mark's lighter phase.
+constexpr float kAlfaTenue = 0.45f;
 }  // namespace
 
 PistaEntrenador::PistaEntrenador() {
@@ -72,7 +74,7 @@ void PistaEntrenador::OnClickPista() {
   Marcar(h.move);
   if (Text* texto = TextoPista.Get()) {
     texto->text = idiomaV2::textoTraducido(engine(), TextoDe(h.reason));
-    texto->owner().SetActive(true);
+    if (SceneObject* aviso = Aviso()) aviso->SetActive(true);
     CancelInvoke("OcultarTexto");
     Invoke("OcultarTexto", DuracionTexto);
   }
@@ -104,7 +106,11 @@ void PistaEntrenador::Marcar(const Jugada& m) {
 }
 
 void PistaEntrenador::Parpadeo() {
-  if (SceneObject* m = marca_.Get()) m->SetActive(!m->activeSelf());
+  SceneObject* m = marca_.Get();
+  Sprite* s = m ? m->GetComponent<Sprite>() : nullptr;
+  if (!s) return;
+  // Pulses between full colour and a lighter one: always visible, never still.
+  s->color.a = s->color.a > kAlfaTenue ? kAlfaTenue : ColorMarca.a;
 }
 
 void PistaEntrenador::FinMarca() {
@@ -116,10 +122,14 @@ void PistaEntrenador::FinMarca() {
 
 void PistaEntrenador::OcultarTexto() {
   CancelInvoke("OcultarTexto");
-  if (Text* texto = TextoPista.Get()) {
-    texto->text.clear();
-    texto->owner().SetActive(false);
-  }
+  if (Text* texto = TextoPista.Get()) texto->text.clear();
+  if (SceneObject* aviso = Aviso()) aviso->SetActive(false);
+}
+
+SceneObject* PistaEntrenador::Aviso() const {
+  if (SceneObject* aviso = AvisoPista.Get()) return aviso;
+  Text* texto = TextoPista.Get();
+  return texto ? &texto->owner() : nullptr;
 }
 
 void PistaEntrenador::NuevaPartida() {

@@ -6,7 +6,7 @@
 //
 // Pressed on the player's turn while the match is under way, it asks the coach
 // (board/Coach) for the line a strong player would draw, marks that line on the
-// board for DuracionMarca seconds (a bar in ColorMarca over the line, blinking), and
+// board for DuracionMarca seconds (a bar in ColorMarca over the line, pulsing), and
 // shows the reason as a translated sentence in TextoPista for DuracionTexto seconds.
 // It counts the hints of the match; the controller resets the count when a match
 // opens and hands it to the end screen. At other times a press does nothing.
@@ -37,6 +37,7 @@ class PistaEntrenador final : public ComponentOf<PistaEntrenador> {
 
   Ref<SceneObject> Boton;            // the hint button's object
   Ref<Text> TextoPista;              // the reason, as a sentence
+  Ref<SceneObject> AvisoPista;       // shown with the sentence (the label's own object if empty)
   double DuracionMarca = 1.6;        // seconds the line stays marked
   double DuracionTexto = 4;          // seconds the sentence stays
   std::string SpriteMarca = "barra-5000";
@@ -66,6 +67,7 @@ class PistaEntrenador final : public ComponentOf<PistaEntrenador> {
  private:
   bool ContraComputadora() const;
   void Marcar(const Jugada& m);
+  SceneObject* Aviso() const;
 
   Ref<Tablero> tablero_;
   Ref<JuegoPuntosYRayas> controlador_;

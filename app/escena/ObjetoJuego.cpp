@@ -19,6 +19,8 @@ void ConstructorJuego::ObjetoJuego() {
   // The frame-rate governor answers the board's "MaxFPS".
   juego.AddComponent<ConfiguracionRendimientoV1>();
   ServicioAnuncios& anuncios = juego.AddComponent<ServicioAnuncios>();
+  PistaEntrenador& pista = juego.AddComponent<PistaEntrenador>();
+  pista.ColorMarca = kColorPista;
   // The online components (ControladorOnlinePuntosYCajas,
   // JuegoOnlinePuntosYCajas) follow here once online play exists.
 
@@ -38,6 +40,7 @@ void ConstructorJuego::ObjetoJuego() {
   e_.niveles = niveles;
   e_.inventario = inventario;
   e_.anuncios = anuncios;
+  e_.pista = pista;
 }
 
 }  // namespace puntos

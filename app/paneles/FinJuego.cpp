@@ -41,6 +41,13 @@ void ConstructorJuego::FinJuego() {
                        FontStyle::Bold);
     y += 100;
   }
+  // The hints used, in matches against the computer: a sixth row in the same style.
+  SceneObject& fila = Caja("FilaPistas", p, 120, y, 840, 90);
+  Traducido(Caja("PistasPie", fila, 0, 0, 480, 90), "pistasUsadas", kLetraPequena + 8, kGris, TextAlignment::Left);
+  fin.PistasText = TextoEn(Caja("Pistas", fila, 500, 0, 340, 90), "", kLetraBoton, kPapel, TextAlignment::Right,
+                           FontStyle::Bold);
+  fin.PistasFila = fila;
+  y += 100;
   fin.NivelText = TextoEn(Centrada("Nivel", p, y, 840, 80), "", kLetraPequena, kGris, TextAlignment::Center,
                           FontStyle::Regular);
 

@@ -35,6 +35,22 @@ void ConstructorJuego::Marcador() {
   indicador.tablero = e_.tablero;
   indicador.controlador = e_.controlador;
 
+  // The hint: a button at the end of the combo row, and its sentence over the
+  // scores while it shows.
+  Boton("Marcador/Pista", Caja("Pista", o, kAncho - kMargen - 260, 310, 260, 90), "pista", false, kColorPista,
+        kPapel, kLetraPequena + 4);
+  SceneObject& aviso = Caja("AvisoPista", o, kMargen, 40, kAncho - 2 * kMargen, 250);
+  Imagen(aviso, "boton", kPizarraClara);
+  Text& frase = TextoEn(Elemento("Frase", aviso, {0, 0}, {1, 1}, {30, 20}, {-30, -20}), "", kLetraBoton - 8, kPapel,
+                        TextAlignment::Center, FontStyle::Bold);
+  frase.wrap = true;
+  frase.minFontSize = kLetraPequena;
+  if (PistaEntrenador* pista = e_.pista.Get()) {
+    pista->Boton = o.FindChild("Pista");
+    pista->TextoPista = frase;
+    pista->AvisoPista = aviso;
+  }
+
   Boton("Marcador/Menu", Caja("Menu", o, kMargen + 40, 1600, 440, 140), "menu", false, kPapel, kTinta);
   Boton("Marcador/Reiniciar", Caja("Reiniciar", o, kAncho - kMargen - 480, 1600, 440, 140), "reiniciar", false,
         kAcento, kTinta);
@@ -55,6 +71,9 @@ void ConstructorJuego::EnlazarMarcador() {
   });
   Al("Marcador/Reiniciar", [c] {
     if (c) c->OnClickReiniciarJuego();
+  });
+  Al("Marcador/Pista", [p = e.pista] {
+    if (p) p->OnClickPista();
   });
 }
 
