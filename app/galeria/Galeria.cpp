@@ -55,7 +55,7 @@ Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color,
   auto& t = o.AddComponent<Text>(texto);
   t.fontSize = letra;
   // Long names and descriptions shrink, then wrap at spaces.
-  t.minFontSize = std::min(letra, 34.f);
+  t.minFontSize = std::min(letra, kLetraPequena);
   t.wrap = true;
   t.color = color;
   t.alignment = alineacion;
@@ -65,23 +65,31 @@ Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color,
   return t;
 }
 
-// The canvas with the background and the title rows; returns the canvas.
+// The canvas with the background and the title rows; returns the column
+// the page goes in.
 SceneObject& Marco(Scene& s, const std::string& titulo, const std::string& subtitulo, bool enIndice) {
   s.CreateObject("TeclaAtras").AddComponent<TeclaAtrasGaleria>().enIndice = enIndice;
   SceneObject& lienzo = s.CreateObject("Canvas");
-  lienzo.AddComponent<Canvas>().referenceResolution = {kAncho, kAlto};
+  auto& canvas = lienzo.AddComponent<Canvas>();
+  canvas.referenceResolution = {kAncho, kAlto};
+  // Landscape windows show the whole portrait page, centred.
+  canvas.scaleMode = CanvasScaleMode::MatchByShape;
   lienzo.AddComponent<RectTransform>().Stretch();
   SceneObject& fondo = Elemento(s, "Fondo", lienzo, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   fondo.AddComponent<Image>("").color = kFondo;
-  Letras(Elemento(s, "Titulo", lienzo, {0, 0}, {1, 0}, {kMargen, 60}, {-kMargen, 170}), titulo, kLetraTitulo, kPapel,
+  // A portrait column, centred when the window is wider than the canvas.
+  SceneObject& columna = Elemento(s, "Columna", lienzo, {0.5f, 0}, {0.5f, 1}, {-kAncho / 2, 0}, {kAncho / 2, 0});
+  Letras(Elemento(s, "Titulo", columna, {0, 0}, {1, 0}, {kMargen, 60}, {-kMargen, 170}), titulo, kLetraTitulo, kPapel,
          TextAlignment::Center, FontStyle::Bold);
-  Letras(Elemento(s, "Subtitulo", lienzo, {0, 0}, {1, 0}, {kMargen, 180}, {-kMargen, 240}), subtitulo, kLetraPequena, kGris,
+  Letras(Elemento(s, "Subtitulo", columna, {0, 0}, {1, 0}, {kMargen, 180}, {-kMargen, 240}), subtitulo, kLetraPequena, kGris,
          TextAlignment::Center, FontStyle::Regular);
-  return lienzo;
+  return columna;
 }
 
 void Indice(Scene& s) {
-  SceneObject& lienzo = Marco(s, "Tavix", "The kit gallery: every component live", true);
+  SceneObject& columna = Marco(s, "Tavix", "The kit gallery: every component live", true);
+  // The cards use the whole window's width, in two columns.
+  SceneObject& lienzo = *s.Find("Canvas");
   SceneObject& lista = Elemento(s, "Paginas", lienzo, {0, 0}, {1, 1}, {kMargen, 290}, {-kMargen, -kMargen});
   auto& rejilla = lista.AddComponent<GridLayout>();
   rejilla.columns = 2;
@@ -94,20 +102,22 @@ void Indice(Scene& s) {
     Engine* engine = &s.engine();
     const std::string escena = EscenaPaginaGaleria(p->nombre);
     carta.AddComponent<Button>().onClick.AddListener([engine, escena] { engine->LoadScene(escena); });
-    Letras(Elemento(s, "Titulo", carta, {0, 0}, {1, 0}, {16, 16}, {-16, 80}), p->titulo, kLetra, kTinta,
+    // The page's short name: component names are single long words that a
+    // half-width card cannot hold at a readable size; the page shows it.
+    Letras(Elemento(s, "Titulo", carta, {0, 0}, {1, 0}, {16, 16}, {-16, 80}), p->nombre, kLetra, kTinta,
            TextAlignment::Center, FontStyle::Bold);
     Letras(Elemento(s, "Descripcion", carta, {0, 0}, {1, 1}, {16, 84}, {-16, -16}), p->descripcion, kLetraPequena,
            kFondoClaro, TextAlignment::Top, FontStyle::Regular);
   }
   if (paginas.empty())
-    Letras(Elemento(s, "Vacio", lienzo, {0, 0}, {1, 0}, {kMargen, 300}, {-kMargen, 380}), "(no pages)", kLetra, kGris,
+    Letras(Elemento(s, "Vacio", columna, {0, 0}, {1, 0}, {kMargen, 300}, {-kMargen, 380}), "(no pages)", kLetra, kGris,
            TextAlignment::Center, FontStyle::Regular);
 }
 
 void Pagina(Scene& s, const EntradaGaleria& entrada) {
-  SceneObject& lienzo = Marco(s, entrada.titulo, entrada.descripcion, false);
-  SceneObject& area = Elemento(s, "Pagina", lienzo, {0, 0}, {1, 1}, {kMargen, 280}, {-kMargen, -200});
-  SceneObject& volver = Elemento(s, "Volver", lienzo, {0.5f, 1}, {0.5f, 1}, {-300, -170}, {300, -50});
+  SceneObject& columna = Marco(s, entrada.titulo, entrada.descripcion, false);
+  SceneObject& area = Elemento(s, "Pagina", columna, {0, 0}, {1, 1}, {kMargen, 280}, {-kMargen, -200});
+  SceneObject& volver = Elemento(s, "Volver", columna, {0.5f, 1}, {0.5f, 1}, {-300, -170}, {300, -50});
   PaginaGaleria pagina(s, area);
   Engine* engine = &s.engine();
   auto& boton = pagina.Boton(volver, "< Gallery", [engine] { engine->LoadScene(std::string(kEscenaGaleria)); });

@@ -34,8 +34,8 @@ class Scene;
 class PaginaGaleria;
 
 struct EntradaGaleria {
-  std::string nombre;       // "energia": opened as galeria:energia
-  std::string titulo;       // the component's name, the index card's title
+  std::string nombre;       // "energia": opened as galeria:energia, the index card's title
+  std::string titulo;       // the component's name, the page's title
   std::string descripcion;  // one short line under the title
   std::function<void(PaginaGaleria&)> construir;
 };

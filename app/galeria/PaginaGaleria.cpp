@@ -40,7 +40,7 @@ std::size_t Columnas(float ancho, float letra) { return static_cast<std::size_t>
 constexpr float kAnchoArea = kAncho - 2 * kMargen;
 
 // Labels shrink to fit down to this size and wrap at spaces.
-constexpr float kLetraMinima = 34;
+constexpr float kLetraMinima = kLetraPequena;
 
 Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
              FontStyle estilo = FontStyle::Regular) {
@@ -204,11 +204,11 @@ Text& PaginaGaleria::Bitacora(float alto, std::size_t lineas) {
   fila.GetComponent<LayoutElement>()->minHeight = std::min(alto, 100.f);
   fila.AddComponent<Image>("").color = kFondoClaro;
   SceneObject& dentro = Elemento(scene_, "Bitacora", fila, {0, 0}, {1, 1}, {20, 10}, {-20, -10});
-  Text& t = Letras(dentro, "", kLetraPequena - 8, kPapel, TextAlignment::TopLeft);
+  Text& t = Letras(dentro, "", kLetraPequena, kPapel, TextAlignment::TopLeft);
   auto& bitacora = dentro.AddComponentWith<BitacoraGaleria>([lineas](BitacoraGaleria& b) { b.lineas = lineas; });
   auto& vivo = dentro.AddComponent<TextoVivo>();
   vivo.texto = t;
-  vivo.fuente = [&bitacora, columnas = Columnas(kAnchoArea - 40, kLetraPequena - 8)] {
+  vivo.fuente = [&bitacora, columnas = Columnas(kAnchoArea - 40, kLetraPequena)] {
     return EnvolverTexto(bitacora.Texto(), columnas);
   };
   return t;

@@ -35,20 +35,19 @@ void Construir(PaginaGaleria& p) {
                 t.progresoActual += static_cast<int>((*azar)() % 40 + 10);
                 t.mejorResultado = std::max(t.mejorResultado, t.progresoActual);
               }},
-             {"add player", [&t] { t.agregarParticipante("jugador" + std::to_string(t.participantesTorneo.size() + 1)); }},
-             {"name \"Liga+2\"", [&t] { t.setNombre("Liga+2"); }}});
+             {"add player", [&t] { t.agregarParticipante("jugador" + std::to_string(t.participantesTorneo.size() + 1)); }}});
+  p.Botones({{"name \"Liga+2\"", [&t] { t.setNombre("Liga+2"); }},
+             {"new league clock", [&t] { t.ReiniciarContadorTiempo(); }}});
   p.Botones({{"store text", [&t, prefs] { prefs->SetString(kClaveTexto, t.toString()); }},
              {"read it back", [&t, prefs] { t.fromString(prefs->GetString(kClaveTexto, t.toString())); }},
              {"read bad text", [&t] { t.fromString("Copa+7+1-500*oro*"); }}});
-  p.Botones({{"new league clock", [&t] { t.ReiniciarContadorTiempo(); }}});
-  p.Vivo([&t] {
-    return "time in this league " + t.DuracionTorneoString() + "; progress " + std::to_string(t.progresoActual) +
-           ", best " + std::to_string(t.mejorResultado);
-  });
-  p.Vivo([&t] { return t.toString(); });
+  p.Vivo([&t] { return "time in this league " + t.DuracionTorneoString(); });
+  p.Vivo([&t] { return "progress " + std::to_string(t.progresoActual) + ", best " + std::to_string(t.mejorResultado); });
+  // The text has no spaces to wrap at: cut it to the card's width.
+  p.Vivo([&t] { return EnvolverTexto(t.toString(), 32); }, 130);
   p.Registro(kClaveTexto, 90);
-  p.Registro(std::string(torneoTavix::kClaveTiempo), 70);
-  p.Bitacora(160, 2);
+  p.Registro(std::string(torneoTavix::kClaveTiempo), 80);
+  p.Bitacora(150, 2);
 }
 
 [[maybe_unused]] const bool registrada =

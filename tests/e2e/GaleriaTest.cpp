@@ -72,7 +72,7 @@ TEST_F(GaleriaTest, EveryPageOpensFromItsCardAndReturns) {
     SCOPED_TRACE(p->nombre);
     Tocar(p->nombre);
     EXPECT_EQ(engine.sceneName(), "galeria/" + p->nombre);
-    Tocar("Canvas/Volver");
+    Tocar("Canvas/Columna/Volver");
   }
   EXPECT_EQ(engine.sceneName(), "galeria/indice");
 }
@@ -102,27 +102,27 @@ TEST_F(GaleriaTest, EveryPageRunsWithoutErrors) {
 // change when pressing them.
 TEST_F(GaleriaTest, TheProgressPagesButtonsDriveTheirComponents) {
   Abrir("galeria:habilidades");
-  Tocar("Canvas/Pagina/Fila2/Boton2");  // upgrade fuego: unlocks it first
-  Tocar("Canvas/Pagina/Fila2/Boton2");
+  Tocar("Canvas/Columna/Pagina/Fila2/Boton2");  // upgrade fuego: unlocks it first
+  Tocar("Canvas/Columna/Pagina/Fila2/Boton2");
   EXPECT_EQ(engine.preferences().GetString("habilidadesOfflineV5Galeria"), "fuego-2|;");
 
   Abrir("galeria:energia");
   auto* energia = engine.scene().FindComponent<juegoConEnergia>();
   ASSERT_NE(energia, nullptr);
   EXPECT_EQ(energia->getEnergiaActual(), 5);
-  Tocar("Canvas/Pagina/Fila2/Boton1");  // consume
+  Tocar("Canvas/Columna/Pagina/Fila2/Boton1");  // consume
   EXPECT_EQ(energia->getEnergiaActual(), 4);
   engine.Advance(1.5);
   EXPECT_EQ(energia->textoEspera->text, "00:00:19");
-  Tocar("Canvas/Pagina/Fila3/Boton1");  // restart 3 h later: a new start, caught up
+  Tocar("Canvas/Columna/Pagina/Fila3/Boton1");  // restart 3 h later: a new start, caught up
   energia = engine.scene().FindComponent<juegoConEnergia>();
   EXPECT_EQ(energia->getEnergiaActual(), 5);
-  Tocar("Canvas/Pagina/Fila3/Boton3");  // back to the real clock
+  Tocar("Canvas/Columna/Pagina/Fila3/Boton3");  // back to the real clock
 
   Abrir("galeria:niveles");
   auto* niveles = engine.scene().FindComponent<personajeConNiveles>();
   ASSERT_NE(niveles, nullptr);
-  Tocar("Canvas/Pagina/Fila2/Boton2");  // +250 XP
+  Tocar("Canvas/Columna/Pagina/Fila2/Boton2");  // +250 XP
   EXPECT_EQ(niveles->v_nivelActual, 1);
   engine.Advance(1.1);
   EXPECT_EQ(niveles->v_nivelActual, 2);
@@ -130,11 +130,11 @@ TEST_F(GaleriaTest, TheProgressPagesButtonsDriveTheirComponents) {
   Abrir("galeria:torneo");
   auto* torneo = engine.scene().FindComponent<torneoTavix>();
   ASSERT_NE(torneo, nullptr);
-  Tocar("Canvas/Pagina/Fila2/Boton1");  // play a round
+  Tocar("Canvas/Columna/Pagina/Fila2/Boton1");  // play a round
   EXPECT_GT(torneo->progresoActual, 0);
-  Tocar("Canvas/Pagina/Fila2/Boton3");  // a name holding "+": refused
+  Tocar("Canvas/Columna/Pagina/Fila3/Boton1");  // a name holding "+": refused
   EXPECT_EQ(torneo->nombre, "Liga1");
-  Tocar("Canvas/Pagina/Fila3/Boton1");  // store the text
+  Tocar("Canvas/Columna/Pagina/Fila4/Boton1");  // store the text
   EXPECT_EQ(engine.preferences().GetString("galeriaTorneoTexto"), "Liga1+5+1-100*2-50*+jugador1-jugador2-");
 }
 
