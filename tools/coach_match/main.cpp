@@ -4,11 +4,12 @@
 //       Matches on a board of 5 x 5 boxes between the coach and the computer's
 //       Dificil level, the seats taking turns to start, Dificil drawing from a source
 //       seeded with seed + game number. Ends with "coach W wins, D draws, L losses of N".
-//   coach_match --check 3 --positions 10000 [--seed 1] [--budget-ms 40]
+//   coach_match --check 3 --positions 10000 [--seed 1] [--budget-ms 300]
 //       Random positions of a 3 x 3-box board (random sets of drawn lines): the
 //       coach's value and line against the exhaustive solver's. A disagreement is a
 //       position the coach did not solve, a value that differs, or a line that does
-//       not reach the value. Ends with "N positions, M disagreements"; --verbose
+//       not reach the value. The default budget is longer than a match's 40 ms:
+//       near the empty board the search needs a few hundred milliseconds to solve. Ends with "N positions, M disagreements"; --verbose
 //       prints each disagreement (its mask of drawn lines, both values, the lines).
 //   coach_match --solve W H
 //       The exhaustive solver's value of the empty board of W x H boxes, and the time.
@@ -46,7 +47,7 @@ struct Options {
   std::int32_t solveW = 0;
   std::int32_t solveH = 0;
   std::uint64_t seed = 1;
-  std::int32_t budgetMs = 40;
+  std::int32_t budgetMs = 0;  // 0: 40 ms for matches, 300 ms for --check
   bool verbose = false;  // --check: print each disagreement
 };
 
@@ -176,8 +177,8 @@ int RunCheck(const Options& o) {
       std::fprintf(stderr, "\n");
     }
   }
-  std::printf("%d x %d boxes, coach budget %d ms: %d unsolved, %d wrong values, %d lines short of the value\n", o.check, o.check, o.budgetMs,
-              unsolved, wrongValue, wrongLine);
+  std::printf("%d x %d boxes, coach budget %d ms: %d unsolved, %d wrong values, %d lines short of the value\n",
+              o.check, o.check, o.budgetMs, unsolved, wrongValue, wrongLine);
   std::printf("%d positions, %d disagreements\n", o.positions, disagreements);
   return 0;
 }
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
       o.solveH = static_cast<std::int32_t>(v);
     } else return Usage();
   }
+  if (o.budgetMs == 0) o.budgetMs = o.check > 0 ? 300 : 40;
   try {
     if (o.boxes > 0 && o.games > 0) return RunMatches(o);
     if (o.check > 0 && o.positions > 0) return RunCheck(o);
