@@ -30,9 +30,10 @@ void BitacoraGaleria::OnDestroy() {
 std::string BitacoraGaleria::Texto() const {
   std::lock_guard lock(estado_->mutex);
   std::string texto;
-  for (const std::string& l : estado_->lineas) {
+  // Newest first: a card too short for every line still shows the last one.
+  for (auto it = estado_->lineas.rbegin(); it != estado_->lineas.rend(); ++it) {
     if (!texto.empty()) texto += '\n';
-    texto += l;
+    texto += *it;
   }
   return texto.empty() ? "(no log lines yet)" : texto;
 }

@@ -20,7 +20,7 @@ class BitacoraGaleria final : public ComponentOf<BitacoraGaleria> {
 
   void Awake() override;
   void OnDestroy() override;
-  // The kept lines, oldest first, one per line.
+  // The kept lines, newest first, one per line.
   std::string Texto() const;
 
  private:

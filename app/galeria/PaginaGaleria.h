@@ -97,8 +97,8 @@ class PaginaGaleria {
 
   // A bar filled to `valor()` (0 to 1) every frame.
   Image& Barra(std::function<float()> valor, float alto = 40, Color color = galeria::kAcento);
-  // A captioned card with the last log lines written while the page is open
-  // (refusals and skipped pieces show there).
+  // A captioned card with the last log lines written while the page is open,
+  // newest first (refusals and skipped pieces show there).
   Text& Bitacora(float alto = 200, std::size_t lineas = 4);
 
   // Reference pixels used by the rows so far.

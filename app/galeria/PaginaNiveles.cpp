@@ -61,9 +61,8 @@ void Construir(PaginaGaleria& p) {
   vivo.fuente = [&n] { return "level " + std::to_string(n.v_nivelActual); };
   p.Barra([&n] { return n.v_progresoNivelActual; }, 50);
   p.Vivo([&n] {
-    return "experience " + Numero(n.v_experienciaActual) + " (level from " +
-           Numero(n.v_experienciaRequeridaParaNivelActual) + ", next at " +
-           Numero(n.v_experienciaRequeridaParaProximoNivel) + ")";
+    return "XP " + Numero(n.v_experienciaActual) + ": level from " + Numero(n.v_experienciaRequeridaParaNivelActual) +
+           ", next " + Numero(n.v_experienciaRequeridaParaProximoNivel);
   });
   p.Vivo([&oyente] { return oyente.Texto(); }, 130, galeria::kLetraPequena);
   p.Bitacora(200, 2);

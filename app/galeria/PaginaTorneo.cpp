@@ -29,7 +29,7 @@ void Construir(PaginaGaleria& p) {
   // The game's rounds, drawn for the page; the kit only keeps the numbers.
   auto azar = std::make_shared<std::mt19937>(7);
 
-  p.Etiqueta("A league: name, minimum level, prizes by rank and participants, stored as one text.");
+  p.Etiqueta("Name, minimum level, prizes and players in one text.");
   p.Botones({{"play a round",
               [&t, azar] {
                 t.progresoActual += static_cast<int>((*azar)() % 40 + 10);
@@ -46,7 +46,7 @@ void Construir(PaginaGaleria& p) {
   // The text has no spaces to wrap at: cut it to the card's width.
   p.Vivo([&t] { return EnvolverTexto(t.toString(), 32); }, 130);
   p.Registro(kClaveTexto, 90);
-  p.Registro(std::string(torneoTavix::kClaveTiempo), 80);
+  p.Vivo([prefs] { return "stored league time " + TextoDeRegistro(*prefs, std::string(torneoTavix::kClaveTiempo)); });
   p.Bitacora(150, 2);
 }
 
