@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# The game server's figures on loopback, next to nginx on the same machine:
-#   GET /VerJuego over 100 boards (wrk, 64 connections) against puntos-server, and
-#   against nginx serving a static JSON file of the same size as one VerJuego answer;
-#   POST /Jugada over 100 games (tools/server_load, 64 connections, 8 x 8 boards,
-#   played to the end and started again).
-# Tokens are checked by tools/identity_stub through the server's real identity client
-# and its cache. Every run is bounded (SECONDS_PER_RUN, 10 by default).
-# Usage: bench/server/figures.sh [build-dir]   (needs wrk, nginx, python3)
+# The game server's figures on loopback, in one run:
+#   moves   POST /Jugada over 100 games of 8 x 8 (tools/server_load, 64 connections,
+#           played to the end and started again), durable on each store: SQLite,
+#           PostgreSQL with one instance, PostgreSQL with two instances (the driver
+#           spreads its connections over both); PostgreSQL runs with fsync and
+#           synchronous_commit on, in a private cluster (tests/server/run-with-postgres)
+#   sizes   the same on SQLite with boards of 13 x 13 and 40 x 40
+#   get     GET /VerJuego over 100 boards (wrk, 64 connections) against puntos-server and
+#           against nginx serving a static file of the same size as one answer
+#   flood   real players' GET /VerJuego (server_load get) alone, then with 64 more
+#           connections sending made-up tokens, with a token ttl of 5 s so the run
+#           crosses several cache expiries
+#   idle    new clients while 19 000 keep-alive connections sit idle (the machine's hard
+#           descriptor limit is 20 000 per process)
+# Tokens are checked by tools/identity_stub through the server's real identity client.
+# Every run is bounded (SECONDS_PER_RUN, 10 by default); all traffic stays on 127.0.0.1.
+# Usage: bench/server/figures.sh [build-dir]   (needs wrk, nginx, python3, PostgreSQL)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+if [[ -z "${PUNTOS_TEST_POSTGRES:-}" ]]; then
+  exec tests/server/run-with-postgres "$0" "$@"
+fi
 build="${1:-build/release}"
 secs="${SECONDS_PER_RUN:-10}"
 for t in puntos-server server_load; do cmake --build "$build" --target "$t" >/dev/null; done
@@ -25,36 +37,68 @@ cleanup() {
 trap cleanup EXIT
 
 wait_port() {
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null && return 0
     sleep 0.1
   done
   echo "figures: nothing listens on port $1" >&2
   return 1
 }
+# start_server PORT DB [flags...]: the pid goes to $last
+start_server() {
+  local port="$1" db="$2"
+  shift 2
+  "$server" --port "$port" --db "$db" --salas bench/server/salas_carga.json \
+    --identity-base "http://127.0.0.1:$stub_port" --api-key load-test "$@" >>"$work/server-$port.log" 2>&1 &
+  last=$!
+  pids+=("$last")
+  wait_port "$port"
+}
+stop_server() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 
-stub_port=19199 server_port=18090 nginx_port=18091
+stub_port=19199 sqlite_port=18090 nginx_port=18091 pg_a=18092 pg_b=18093
 python3 tools/identity_stub/identity_stub.py --port $stub_port --tokens 256 >"$work/stub.log" 2>&1 &
 pids+=($!)
 wait_port $stub_port
-"$server" --port $server_port --db "$work/load.db" --salas bench/server/salas_carga.json \
-  --identity-base "http://127.0.0.1:$stub_port" --api-key load-test >"$work/server.log" 2>&1 &
-pids+=($!)
-wait_port $server_port
+echo "figures: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); $secs s per run"
 
-"$driver" setup --port $server_port --sala 3 --boards 100 --size 8 >"$work/boards.txt"
-echo "figures: $(nproc) cores; 100 boards of 8 x 8 dots; $secs s per run"
+echo "== moves, 8 x 8, 64 connections"
+start_server $sqlite_port "$work/load.db"
+sqlite_pid=$last
+"$driver" setup --port $sqlite_port --sala 3 --boards 100 --size 8 >"$work/boards.txt"
+echo -n "SQLite:                   "
+"$driver" moves --port $sqlite_port --boards-file "$work/boards.txt" --connections 64 --seconds "$secs" --finish 1
 
-# Moves first, so the games hold lines when they are read.
-"$driver" moves --port $server_port --boards-file "$work/boards.txt" --connections 64 --seconds "$secs" --finish 1
+start_server $pg_a "$PUNTOS_TEST_POSTGRES" --db-pool 32
+pg_a_pid=$last
+start_server $pg_b "$PUNTOS_TEST_POSTGRES" --db-pool 32
+"$driver" setup --port $pg_a --sala 3 --boards 100 --size 8 >"$work/pg1.txt"
+"$driver" setup --port $pg_a --sala 3 --boards 100 --size 8 >"$work/pg2.txt"
+echo -n "PostgreSQL, one instance:  "
+"$driver" moves --port $pg_a --boards-file "$work/pg1.txt" --connections 64 --seconds "$secs" --finish 1
+echo -n "PostgreSQL, two instances: "
+"$driver" moves --ports "$pg_a,$pg_b" --boards-file "$work/pg2.txt" --connections 64 --seconds "$secs" --finish 1
+echo -n "PostgreSQL, one instance, GET /VerJuego: "
+"$driver" get --port $pg_a --boards-file "$work/pg1.txt" --connections 64 --seconds "$secs"
 
+echo "== the cost of a move by board size (SQLite, 64 connections)"
+for size in 13 40; do
+  "$driver" setup --port $sqlite_port --sala 3 --boards 100 --size $size >"$work/boards-$size.txt"
+  echo -n "$size x $size: "
+  "$driver" moves --port $sqlite_port --boards-file "$work/boards-$size.txt" --connections 64 --seconds "$secs" --finish 1
+done
+
+echo "== GET /VerJuego against nginx"
 first=$(head -1 "$work/boards.txt")
-curl -s -H "Authorization: test-token-0" "http://127.0.0.1:$server_port/VerJuego/$first" >"$work/verjuego.json"
+curl -s -H "Authorization: test-token-0" "http://127.0.0.1:$sqlite_port/VerJuego/$first" >"$work/verjuego.json"
 size=$(stat -c %s "$work/verjuego.json")
 echo "figures: one VerJuego answer body is $size bytes"
 export BOARDS_FILE="$work/boards.txt"
 echo -n "puntos-server GET /VerJuego: "
-wrk -t 8 -c 64 -d "${secs}s" --latency -s bench/server/verjuego.lua "http://127.0.0.1:$server_port" | grep '^wrk:'
+wrk -t 8 -c 64 -d "${secs}s" --latency -s bench/server/verjuego.lua "http://127.0.0.1:$sqlite_port" | grep '^wrk:'
 
 mkdir -p "$work/nginx/html" "$work/nginx/tmp"
 cp "$work/verjuego.json" "$work/nginx/html/verjuego.json"
@@ -76,7 +120,28 @@ http {
 }
 CONF
 nginx -c "$work/nginx/nginx.conf" -g 'daemon off;' &
-pids+=($!)
+nginx_pid=$!
+pids+=($nginx_pid)
 wait_port $nginx_port
 echo -n "nginx static file of $size bytes:  "
 wrk -t 8 -c 64 -d "${secs}s" --latency -s bench/server/verjuego.lua "http://127.0.0.1:$nginx_port" | grep '^wrk:'
+stop_server $nginx_pid
+
+echo "== made-up tokens against real players (token ttl 5 s)"
+stop_server $sqlite_pid
+start_server $sqlite_port "$work/load.db" --token-ttl 5
+sqlite_pid=$last
+echo -n "without the flood: "
+"$driver" get --port $sqlite_port --boards-file "$work/boards.txt" --connections 64 --seconds "$secs"
+"$driver" flood --port $sqlite_port --boards-file "$work/boards.txt" --connections 64 --seconds $((secs + 3)) \
+  >"$work/flood.txt" &
+flood_pid=$!
+sleep 1
+echo -n "with the flood:    "
+"$driver" get --port $sqlite_port --boards-file "$work/boards.txt" --connections 64 --seconds "$secs"
+wait $flood_pid
+cat "$work/flood.txt"
+
+echo "== new clients beside 19 000 idle connections"
+"$driver" idle --port $sqlite_port --connections 19000 --seconds 3
+grep -h "at most" "$work/server-$sqlite_port.log" | tail -1

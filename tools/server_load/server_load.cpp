@@ -7,6 +7,11 @@
 //   server_load check  --port P --boards-file F --log L
 //   server_load flood  --port P --boards-file F --connections C --seconds T   GET /VerJuego with
 //                                                                  made-up tokens, a new one each time
+//   server_load idle   --port P --connections C [--seconds T]      opens C keep-alive connections
+//                      (one request each) and leaves them idle, then times new clients
+//                      (connect and one GET each, one after another, for T seconds)
+// `moves`, `get` and `flood` take --ports P1,P2,... instead of --port to spread their
+// connections over several server instances (connection c goes to port c % n).
 //
 // Tokens are those of tools/identity_stub: board k (0-based in the file) is played by
 // "test-token-<2k>" and "test-token-<2k+1>". In `moves`, every connection owns the
@@ -23,6 +28,8 @@
 // the scores equal the owned boxes, and the board string is well formed. Games must not
 // end during a checked run (no --finish), since only the running game is read back.
 // Every loop is bounded by --seconds; all traffic goes to 127.0.0.1.
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -55,6 +62,10 @@ struct Args {
   bool finish = false;  // play every line: games end and the next move starts a new one
   double seconds = 10;
   std::string boardsFile, log;
+  std::vector<unsigned short> ports;  // --ports; else just --port
+  unsigned short PortFor(int connection) const {
+    return ports.empty() ? port : ports[static_cast<std::size_t>(connection) % ports.size()];
+  }
 };
 
 Args ParseArgs(int argc, char** argv) {
@@ -64,6 +75,11 @@ Args ParseArgs(int argc, char** argv) {
   for (int k = 2; k + 1 < argc; k += 2) {
     const std::string f = argv[k], v = argv[k + 1];
     if (f == "--port") a.port = static_cast<unsigned short>(std::stoi(v));
+    else if (f == "--ports") {
+      std::istringstream in(v);
+      for (std::string p; std::getline(in, p, ',');) a.ports.push_back(static_cast<unsigned short>(std::stoi(p)));
+      if (!a.ports.empty()) a.port = a.ports.front();
+    }
     else if (f == "--sala") a.sala = std::stoi(v);
     else if (f == "--boards") a.boards = std::stoi(v);
     else if (f == "--size") a.size = std::stoi(v);
@@ -228,7 +244,7 @@ int Run(const Args& a, bool moves) {
   std::vector<std::thread> threads;
   for (int c = 0; c < a.connections; ++c) {
     threads.emplace_back([&, c] {
-      Conn conn(a.port);
+      Conn conn(a.PortFor(c));
       std::vector<BoardPlay> mine;
       for (int k = c; k < static_cast<int>(ids.size()); k += a.connections) mine.push_back(BoardPlay{ids[k], k, 0, {}, 0, {}, {}});
       if (mine.empty()) mine.push_back(BoardPlay{ids[c % ids.size()], c % static_cast<int>(ids.size()), 0, {}, 0, {}, {}});
@@ -322,7 +338,7 @@ int Flood(const Args& a) {
   std::vector<std::thread> threads;
   for (int c = 0; c < a.connections; ++c) {
     threads.emplace_back([&, c] {
-      Conn conn(a.port);
+      Conn conn(a.PortFor(c));
       for (long n = 0; Clock::now() < end; ++n) {
         const std::string token = "forged-" + std::to_string(c) + "-" + std::to_string(n);
         auto res = conn.Send(http::verb::get, "/VerJuego/" + ids[static_cast<std::size_t>(n) % ids.size()], token);
@@ -340,6 +356,65 @@ int Flood(const Args& a) {
   std::printf("flood: %d connections, %.1f s: %ld made-up tokens (%.0f/s), %ld answered 401, %ld otherwise\n",
               a.connections, a.seconds, sent.load(), static_cast<double>(sent.load()) / a.seconds, refused.load(),
               other.load());
+  return 0;
+}
+
+// Many idle keep-alive connections, then new clients one after another.
+int Idle(const Args& a) {
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &r);
+  }
+  asio::io_context ioc;
+  std::vector<tcp::socket> idle;
+  idle.reserve(static_cast<std::size_t>(a.connections));
+  long opened = 0, failed = 0;
+  const auto t0 = Clock::now();
+  for (int c = 0; c < a.connections; ++c) {
+    boost::system::error_code ec;
+    tcp::socket s(ioc);
+    s.connect({asio::ip::make_address("127.0.0.1"), a.port}, ec);
+    if (!ec) {
+      Request req{http::verb::get, "/ListaSalas", 11};
+      req.set(http::field::host, "127.0.0.1");
+      req.set(http::field::authorization, Token(0));
+      http::write(s, req, ec);
+      beast::flat_buffer b;
+      Response res;
+      if (!ec) http::read(s, b, res, ec);
+      if (!ec && res.result_int() == 200) {
+        idle.push_back(std::move(s));
+        ++opened;
+        continue;
+      }
+    }
+    ++failed;
+  }
+  std::printf("idle: %ld connections opened and left idle in %.1f s, %ld failed\n", opened,
+              std::chrono::duration<double>(Clock::now() - t0).count(), failed);
+  std::vector<double> lat;
+  long ok = 0, other = 0;
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.seconds));
+  while (Clock::now() < end) {
+    const auto s0 = Clock::now();
+    Conn fresh(a.port);
+    auto res = fresh.Send(http::verb::get, "/ListaSalas", Token(0));
+    lat.push_back(std::chrono::duration<double, std::milli>(Clock::now() - s0).count());
+    (res && res->result_int() == 200 ? ok : other)++;
+  }
+  long closed = 0;
+  for (tcp::socket& s : idle) {  // which idle ones the server closed to make room
+    s.non_blocking(true);
+    char c;
+    boost::system::error_code ec;
+    s.read_some(asio::buffer(&c, 1), ec);
+    closed += ec != asio::error::would_block;
+  }
+  const double p50 = Percentile(lat, 0.5), p99 = Percentile(lat, 0.99), max = lat.empty() ? 0.0 : lat.back();
+  std::printf("idle: new clients: %ld served 200, %ld not; connect + GET p50 %.3f ms p99 %.3f ms max %.3f ms; "
+              "%ld of the idle connections were closed by the server\n",
+              ok, other, p50, p99, max, closed);
   return 0;
 }
 
@@ -409,6 +484,7 @@ int main(int argc, char** argv) {
     if (a.mode == "get") return Run(a, false);
     if (a.mode == "check") return Check(a);
     if (a.mode == "flood") return Flood(a);
+    if (a.mode == "idle") return Idle(a);
     throw std::runtime_error("unknown mode " + a.mode);
   } catch (const std::exception& e) {
     std::cerr << "server_load: " << e.what() << "\n";
