@@ -248,7 +248,7 @@ TYPED_TEST(PreferenceStoreTest, ATransactionReadsItsChangesAtOnceAndStoresThemTo
     EXPECT_TRUE(tx.Commit());
   }
   this->Reopen();
-  EXPECT_EQ(store.GetString("record"), "no,3");
+  EXPECT_EQ(this->store().GetString("record"), "no,3");
   EXPECT_EQ(this->store().GetInt("coins"), 154);
   EXPECT_FALSE(this->store().HasKey("old"));
   EXPECT_FALSE(this->store().SavingFailed());
