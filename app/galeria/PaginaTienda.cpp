@@ -83,7 +83,7 @@ SceneObject& PlantillaBoton(Scene& s, SceneObject& padre) {
     b.v_textRequerimientosOInfoMejora =
         Letrero(Elemento(s, "Info", t, {0, 0.5f}, {0.4f, 1}, {124, 0}, {0, -4}), "", 30, kGris, TextAlignment::Left);
     b.v_textNivelMejoraActual =
-        Letrero(Elemento(s, "Nivel", t, {0.4f, 0.5f}, {0.62f, 1}, {0, 0}, {0, -40}), "", 30, kGris, TextAlignment::Left);
+        Letrero(Elemento(s, "Nivel", t, {0.4f, 0}, {0.62f, 1}, {0, 36}, {-10, -38}), "", 30, kGris, TextAlignment::Left);
     SceneObject& barra = Elemento(s, "Barra", t, {0.4f, 1}, {0.62f, 1}, {0, -34}, {-10, -14});
     Imagen(barra, "", kFondo);
     Image& relleno = Imagen(Elemento(s, "Relleno", barra), "", Color::FromRgb(0x009E73));
