@@ -21,15 +21,15 @@ std::vector<std::int32_t> OpenLines(const CoachBoard& board, std::int32_t box) {
 
 }  // namespace
 
-std::vector<Component> ChainAnalysis::Components(const CoachBoard& board) {
+std::vector<ChainComponent> ChainAnalysis::Components(const CoachBoard& board) {
   const std::int32_t n = board.BoxCount();
   std::vector<char> seen(static_cast<std::size_t>(n), 0);
-  std::vector<Component> out;
+  std::vector<ChainComponent> out;
   for (std::int32_t start = 0; start < n; ++start) {
     if (seen[static_cast<std::size_t>(start)] || board.Sides(start) == 4) continue;
     if (board.Sides(start) == 3) throw std::logic_error("ChainAnalysis: a box can be taken");
     // Gather the component.
-    Component c;
+    ChainComponent c;
     std::vector<std::int32_t> stack{start};
     seen[static_cast<std::size_t>(start)] = 1;
     bool junction = false;
@@ -100,14 +100,14 @@ std::vector<Component> ChainAnalysis::Components(const CoachBoard& board) {
   return out;
 }
 
-bool ChainAnalysis::Simple(const std::vector<Component>& components) {
+bool ChainAnalysis::Simple(const std::vector<ChainComponent>& components) {
   return std::all_of(components.begin(), components.end(),
-                     [](const Component& c) { return c.kind != ComponentKind::Rest; });
+                     [](const ChainComponent& c) { return c.kind != ComponentKind::Rest; });
 }
 
-ChainCounts ChainAnalysis::Counts(const std::vector<Component>& components) {
+ChainCounts ChainAnalysis::Counts(const std::vector<ChainComponent>& components) {
   ChainCounts k;
-  for (const Component& c : components) {
+  for (const ChainComponent& c : components) {
     if (c.kind == ComponentKind::Chain) k.chains.push_back(c.size());
     else if (c.kind == ComponentKind::Loop) k.loops.push_back(c.size());
   }
@@ -249,7 +249,7 @@ ChainAnalysis::Opening ChainAnalysis::BestOpening(const ChainCounts& counts) {
   return best;
 }
 
-std::int32_t ChainAnalysis::OpeningLine(const Component& c) {
+std::int32_t ChainAnalysis::OpeningLine(const ChainComponent& c) {
   if (c.kind == ComponentKind::Chain && c.size() == 2) return c.lines[1];
   return c.lines.front();
 }
@@ -260,10 +260,10 @@ bool ChainAnalysis::TakeAll(ComponentKind opened, std::int32_t n, const ChainCou
   return n + v >= declined;
 }
 
-std::int32_t ChainAnalysis::Estimate(const CoachBoard& board, const std::vector<Component>& components) {
+std::int32_t ChainAnalysis::Estimate(const CoachBoard& board, const std::vector<ChainComponent>& components) {
   ChainCounts counts = Counts(components);
   std::vector<char> seen(static_cast<std::size_t>(board.BoxCount()), 0);
-  for (const Component& c : components) {
+  for (const ChainComponent& c : components) {
     if (c.kind != ComponentKind::Rest) continue;
     // Cut at the boxes where chains meet: each row of two-sided boxes between them
     // counts as a chain, and the meeting boxes join the longest row.

@@ -23,7 +23,7 @@ namespace puntos {
 
 enum class ComponentKind : std::int32_t { Chain = 0, Loop = 1, Rest = 2 };
 
-struct Component {
+struct ChainComponent {
   ComponentKind kind = ComponentKind::Rest;
   // The boxes in order along the chain or loop (any order for the rest).
   std::vector<std::int32_t> boxes;
@@ -44,10 +44,10 @@ class ChainAnalysis {
  public:
   // The components of the open boxes of a board with no box of three sides drawn.
   // Throws std::logic_error if some box has three sides drawn.
-  static std::vector<Component> Components(const CoachBoard& board);
+  static std::vector<ChainComponent> Components(const CoachBoard& board);
   // True when every component is a chain or a loop.
-  static bool Simple(const std::vector<Component>& components);
-  static ChainCounts Counts(const std::vector<Component>& components);
+  static bool Simple(const std::vector<ChainComponent>& components);
+  static ChainCounts Counts(const std::vector<ChainComponent>& components);
 
   // Long chains: three boxes or more.
   static std::int32_t LongChains(const ChainCounts& counts);
@@ -73,7 +73,7 @@ class ChainAnalysis {
   static Opening BestOpening(const ChainCounts& counts);
   // The line that opens a component: the middle of a chain of two, otherwise the
   // first line of the component.
-  static std::int32_t OpeningLine(const Component& c);
+  static std::int32_t OpeningLine(const ChainComponent& c);
 
   // When the other player has just opened a chain of n boxes (or a loop of n) in
   // front of the player to move, and `rest` is what is left: true when taking all
@@ -84,7 +84,7 @@ class ChainAnalysis {
   // it is made of chains and loops; otherwise the rest is cut where chains meet, each
   // row between the meeting boxes counted as a chain and those boxes added to the
   // longest row.
-  static std::int32_t Estimate(const CoachBoard& board, const std::vector<Component>& components);
+  static std::int32_t Estimate(const CoachBoard& board, const std::vector<ChainComponent>& components);
 
  private:
   struct Groups;

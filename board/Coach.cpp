@@ -33,10 +33,10 @@ Hint Coach::Advise(CoachBoard& board) {
   bool anySafe = false;
   for (std::int32_t l = 0; l < board.LineCount() && !anySafe; ++l) anySafe = !board.Drawn(l) && board.Safe(l);
   if (board.CapturableCount() == 0 && !anySafe) {
-    const std::vector<Component> components = ChainAnalysis::Components(board);
+    const std::vector<ChainComponent> components = ChainAnalysis::Components(board);
     if (ChainAnalysis::Simple(components)) {
       const ChainAnalysis::Opening best = ChainAnalysis::BestOpening(ChainAnalysis::Counts(components));
-      const auto it = std::find_if(components.begin(), components.end(), [&](const Component& c) {
+      const auto it = std::find_if(components.begin(), components.end(), [&](const ChainComponent& c) {
         return c.kind == best.kind && c.size() == best.length;
       });
       const std::int32_t line = ChainAnalysis::OpeningLine(*it);

@@ -28,12 +28,12 @@ std::int32_t OtherOpenLine(const CoachBoard& b, std::int32_t box, std::int32_t n
 
 // Lines worth trying where no safe line is left and some component is not a plain
 // chain or loop: one opening line per chain or loop, every line of the rest.
-void LoonyMoves(const std::vector<Component>& components, std::vector<std::int32_t>& out) {
+void LoonyMoves(const std::vector<ChainComponent>& components, std::vector<std::int32_t>& out) {
   out.clear();
-  for (const Component& c : components) {
+  for (const ChainComponent& c : components) {
     if (c.kind == ComponentKind::Rest) out.insert(out.end(), c.lines.begin(), c.lines.end());
   }
-  for (const Component& c : components) {
+  for (const ChainComponent& c : components) {
     if (c.kind != ComponentKind::Rest) out.push_back(ChainAnalysis::OpeningLine(c));
   }
 }
@@ -136,7 +136,7 @@ std::int32_t CoachSearch::Negamax(std::int32_t depth, std::int32_t alpha, std::i
   const bool capturing = b.CapturableCount() > 0;
   if (!capturing) {
     if (!AnySafe(b)) {
-      const std::vector<Component> components = ChainAnalysis::Components(b);
+      const std::vector<ChainComponent> components = ChainAnalysis::Components(b);
       if (ChainAnalysis::Simple(components) && ply > 0) {
         const std::int32_t v = ChainAnalysis::Value(ChainAnalysis::Counts(components));
         slot = {key, raw, static_cast<std::int16_t>(v), -1, 126, static_cast<std::uint8_t>(kBoundExact | kSolved)};
