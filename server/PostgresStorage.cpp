@@ -100,7 +100,7 @@ std::string Str(std::int64_t v) { return std::to_string(v); }
 }  // namespace
 
 // One result, freed when it goes.
-class Resultado {
+class PostgresStorage::Resultado {
  public:
   explicit Resultado(PGresult* r) : r_(r) {}
   ~Resultado() { PQclear(r_); }
@@ -122,6 +122,8 @@ class Resultado {
   PGresult* r_;
 };
 
+using Resultado = PostgresStorage::Resultado;
+
 // One connection with every statement prepared; used by one thread at a time.
 class PostgresStorage::Conexion {
  public:
@@ -141,8 +143,9 @@ class PostgresStorage::Conexion {
 
   // Reconnects a connection that broke, and prepares the statements once per session.
   void Asegurar() {
-    if (PQstatus(pg_) != CONNECTION_OK) {
+    if (!Viva()) {
       PQreset(pg_);
+      rota_ = false;
       preparada_ = false;
       if (PQstatus(pg_) != CONNECTION_OK) throw ErrorPg("", std::string("postgresql: cannot reconnect: ") + PQerrorMessage(pg_));
     }
@@ -164,7 +167,7 @@ class PostgresStorage::Conexion {
   }
 
   bool EnTransaccion() const { return PQtransactionStatus(pg_) != PQTRANS_IDLE; }
-  bool Viva() const { return PQstatus(pg_) == CONNECTION_OK; }
+  bool Viva() const { return !rota_ && PQstatus(pg_) == CONNECTION_OK; }
 
  private:
   Resultado Comprobar(PGresult* r, const char* que) {
@@ -173,12 +176,17 @@ class PostgresStorage::Conexion {
     const char* estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     std::string msg = r ? PQresultErrorMessage(r) : PQerrorMessage(pg_);
     PQclear(r);
+    // No SQLSTATE (the connection went), a connection failure (08...) or the server
+    // shutting down (57P...): this connection is done with, whatever PQstatus says.
+    const std::string_view st = estado ? estado : "";
+    if (st.empty() || st.starts_with("08") || st.starts_with("57P")) rota_ = true;
     while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
     throw ErrorPg(estado ? estado : "", std::string("postgresql: ") + que + ": " + msg);
   }
 
   PGconn* pg_;
   bool preparada_ = false;
+  bool rota_ = false;
 };
 
 // A pooled connection, given back when the handle goes.
@@ -294,7 +302,14 @@ void PostgresStorage::Transaccion(const std::function<void(Conexion&)>& body) {
   for (int intento = 1;; ++intento) {
     Prestamo p = Leer();
     try {
-      p->Sql("BEGIN");
+      try {
+        p->Sql("BEGIN");
+      } catch (const ErrorPg&) {
+        // Nothing was done yet: a connection found broken here (the database restarted
+        // since it was last used) is reset and the transaction starts again.
+        if (p->Viva() || intento == kIntentos) throw;
+        continue;
+      }
       body(*p);
       p->Sql("COMMIT");
       return;
@@ -375,32 +390,41 @@ void PostgresStorage::Sembrar(const std::vector<Sala>& salas, const std::vector<
   });
 }
 
+PostgresStorage::Resultado PostgresStorage::Consultar(const char* nombre, const std::vector<std::string>& params) {
+  for (int intento = 1;; ++intento) {
+    Prestamo p = Leer();
+    try {
+      return p->Ejecutar(nombre, params);
+    } catch (const ErrorPg&) {
+      // A read changes nothing: on a connection that broke since its last use it is
+      // asked once more, on the connection reset.
+      if (p->Viva() || intento == 2) throw;
+    }
+  }
+}
+
 std::vector<Sala> PostgresStorage::Salas() {
-  Prestamo p = Leer();
-  const Resultado r = p->Ejecutar("salas");
+  const Resultado r = Consultar("salas", {});
   std::vector<Sala> out;
   for (int k = 0; k < r.Filas(); ++k) out.push_back(LeerSala(r, k));
   return out;
 }
 
 std::optional<Sala> PostgresStorage::SalaPorId(std::int64_t id) {
-  Prestamo p = Leer();
-  const Resultado r = p->Ejecutar("sala", {Str(id)});
+  const Resultado r = Consultar("sala", {Str(id)});
   if (r.Filas() == 0) return std::nullopt;
   return LeerSala(r, 0);
 }
 
 std::vector<TableroEstado> PostgresStorage::TablerosDeSala(std::int64_t salaId) {
-  Prestamo p = Leer();
-  const Resultado r = p->Ejecutar("estados_sala", {Str(salaId)});
+  const Resultado r = Consultar("estados_sala", {Str(salaId)});
   std::vector<TableroEstado> out;
   for (int k = 0; k < r.Filas(); ++k) out.push_back(LeerEstado(r, k));
   return out;
 }
 
 std::optional<TableroEstado> PostgresStorage::Tablero(std::int64_t id) {
-  Prestamo p = Leer();
-  const Resultado r = p->Ejecutar("estado", {Str(id)});
+  const Resultado r = Consultar("estado", {Str(id)});
   if (r.Filas() == 0) return std::nullopt;
   return LeerEstado(r, 0);
 }
@@ -455,8 +479,7 @@ Storage::Decision PostgresStorage::ActualizarJuego(std::int64_t tableroId, const
 }
 
 Storage::ConteoJuegos PostgresStorage::ContarJuegos(std::int64_t salaId) {
-  Prestamo p = Leer();
-  const Resultado r = p->Ejecutar("juegos_contar", {Str(salaId)});
+  const Resultado r = Consultar("juegos_contar", {Str(salaId)});
   ConteoJuegos c;
   if (r.Filas() > 0) {
     c.tableros = r.Int32(0, 0);

@@ -14,7 +14,9 @@
 //
 // Connections: a pool of at most `pool` connections, each with every statement prepared
 // once. A connection that broke (the server restarted, the network went) is reset the
-// next time it is lent; a request that was using it fails with std::runtime_error.
+// next time it is lent; a read or a transaction that finds it broken before it did
+// anything runs again on the reset connection, while one that broke midway fails with
+// std::runtime_error (a transaction cut off at COMMIT may or may not have committed).
 // The schema is created or migrated at start; its version is kept in `esquema_version`,
 // and a database written by a newer server is refused. Bound parameters only.
 
@@ -57,10 +59,13 @@ class PostgresStorage final : public Storage {
   long Reintentos() const;
 
   class Conexion;
+  class Resultado;
 
  private:
   class Prestamo;
   Prestamo Leer();
+  // One read statement on a pooled connection.
+  Resultado Consultar(const char* nombre, const std::vector<std::string>& params);
   // Runs `body` in one transaction on a pooled connection, again on a retryable failure.
   void Transaccion(const std::function<void(Conexion&)>& body);
   void Migrar();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -152,6 +153,27 @@ TEST(PostgresStorageTest, RefusesADatabaseOfANewerSchemaAndABadAddress) {
   EXPECT_TRUE(PostgresStorage::EsUri("postgresql://ana@db:5432/puntos"));
   EXPECT_TRUE(PostgresStorage::EsUri("postgres://db/puntos"));
   EXPECT_FALSE(PostgresStorage::EsUri("/var/lib/puntos/puntos-server.db"));
+}
+
+// After the database restarts, pooled connections are broken: the next reads and moves
+// find out before doing anything, reconnect and are answered, instead of failing once
+// per pooled connection.
+TEST(PostgresStorageTest, ReadsAndMovesGoOnAfterTheDatabaseRestarts) {
+  TestDatabase db(Store::kPostgres);
+  PUNTOS_SKIP_WITHOUT(db);
+  const char* ctl = std::getenv("PUNTOS_TEST_PG_CTL");
+  if (!ctl) GTEST_SKIP() << "no PUNTOS_TEST_PG_CTL";
+  std::unique_ptr<Storage> s = db.Open();
+  const SalasConfig salas = TestSalas();
+  s->Sembrar(salas.salas, salas.tableros);
+  // Several connections in the pool, all of them used once.
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 4; ++k) threads.emplace_back([&] { s->Tablero(10); });
+  for (auto& t : threads) t.join();
+  ASSERT_EQ(std::system((std::string(ctl) + " restart -m immediate >/dev/null").c_str()), 0);
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(s->Tablero(10).has_value());
+  EXPECT_TRUE(std::holds_alternative<Juego>(Play(*s, 20, "ana", 0, 0, Raya::kLado)));
+  EXPECT_EQ(s->Tablero(20)->juego->totalJugadas, 1);
 }
 
 }  // namespace

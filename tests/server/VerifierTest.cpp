@@ -139,6 +139,7 @@ TEST(AsyncVerifierTest, RefreshesTokensInUseAheadOfExpirySpreadOverTime) {
   // and their refreshes fall between 70 % and 95 % of the ttl, spread over many seconds.
   std::set<int> refreshSeconds;
   int missing = 0;
+  bool refusedWithinTtl = false;
   for (int second = 1; second <= 150; ++second) {
     clock.Set(std::chrono::seconds(second));
     const int before = inner.calls.load();
@@ -147,14 +148,15 @@ TEST(AsyncVerifierTest, RefreshesTokensInUseAheadOfExpirySpreadOverTime) {
       std::this_thread::sleep_for(1ms);  // the background refreshes of this second run now
     }
     if (inner.calls.load() > before) refreshSeconds.insert(second);
-    cache.Cached("tok-u0");
+    const std::optional<Verification> u0 = cache.Cached("tok-u0");
+    refusedWithinTtl = refusedWithinTtl || (second <= 100 && u0 && u0->outcome == Outcome::kInvalid);
   }
   EXPECT_EQ(missing, 0);
   ASSERT_FALSE(refreshSeconds.empty());
   EXPECT_GE(*refreshSeconds.begin(), 70);
   EXPECT_GE(refreshSeconds.size(), 10u);
   // The deleted account's token was refused at its refresh, within the ttl.
-  EXPECT_EQ(cache.Cached("tok-u0")->outcome, Outcome::kInvalid);
+  EXPECT_TRUE(refusedWithinTtl);
 }
 
 TEST(AsyncVerifierTest, StaysWithinItsCapacity) {
