@@ -15,14 +15,24 @@ namespace {
 
 using asio::ip::tcp;
 
-class HttpServerTest : public ::testing::Test {
+enum class Kind { kMemory, kSqlite, kPostgres };
+
+// Over every store: the sessions' answers must not depend on which one is behind them.
+class HttpServerTest : public ::testing::TestWithParam<Kind> {
  protected:
   void SetUp() override {
+    if (GetParam() == Kind::kMemory) {
+      storage_ = std::make_unique<MemoryStorage>();
+    } else {
+      PUNTOS_SKIP_WITHOUT(db_);
+      storage_ = db_.Open();
+    }
+    router_ = std::make_unique<Router>(*storage_, verifier_);
     const SalasConfig salas = TestSalas();
-    storage_.Sembrar(salas.salas, salas.tableros);
+    storage_->Sembrar(salas.salas, salas.tableros);
     HttpLimits limits;
     limits.read = std::chrono::seconds(2);
-    server_ = std::make_unique<HttpServer>(router_, 2, 4, limits);
+    server_ = std::make_unique<HttpServer>(*router_, 2, 4, limits);
     port_ = server_->Listen("127.0.0.1", 0);
   }
   void TearDown() override { server_.reset(); }
@@ -54,14 +64,15 @@ class HttpServerTest : public ::testing::Test {
   }
 
   asio::io_context client_;
-  MemoryStorage storage_;
+  TestDatabase db_{GetParam() == Kind::kPostgres ? Store::kPostgres : Store::kSqlite};
+  std::unique_ptr<Storage> storage_;
   FakeVerifier verifier_;
-  Router router_{storage_, verifier_};
+  std::unique_ptr<Router> router_;
   std::unique_ptr<HttpServer> server_;
   unsigned short port_ = 0;
 };
 
-TEST_F(HttpServerTest, KeepsTheConnectionAliveAcrossRequests) {
+TEST_P(HttpServerTest, KeepsTheConnectionAliveAcrossRequests) {
   tcp::socket s = Connect();
   beast::flat_buffer buffer;
   Request move = Post("/Jugada", R"({"idTablero":10,"x":0,"y":2,"raya":"ARRIBA","skinId":"6"})");
@@ -79,7 +90,7 @@ TEST_F(HttpServerTest, KeepsTheConnectionAliveAcrossRequests) {
   EXPECT_TRUE(Closed(s));
 }
 
-TEST_F(HttpServerTest, RefusesLargeBodiesAndHeadersAndClosesTheConnection) {
+TEST_P(HttpServerTest, RefusesLargeBodiesAndHeadersAndClosesTheConnection) {
   {
     tcp::socket s = Connect();
     const std::string body(16 * 1024 + 1, 'x');
@@ -104,7 +115,7 @@ TEST_F(HttpServerTest, RefusesLargeBodiesAndHeadersAndClosesTheConnection) {
   }
 }
 
-TEST_F(HttpServerTest, AnswersWithoutATokenWith401AndGarbageWith400) {
+TEST_P(HttpServerTest, AnswersWithoutATokenWith401AndGarbageWith400) {
   tcp::socket s = Connect();
   const Response res = SendRaw(s, "GET /VerJuego/10 HTTP/1.1\r\nHost: a\r\n\r\n");
   EXPECT_EQ(res.result_int(), 401);
@@ -117,14 +128,14 @@ TEST_F(HttpServerTest, AnswersWithoutATokenWith401AndGarbageWith400) {
   EXPECT_TRUE(Closed(g));
 }
 
-TEST_F(HttpServerTest, ClosesAnIdleConnectionAfterTheReadTimeout) {
+TEST_P(HttpServerTest, ClosesAnIdleConnectionAfterTheReadTimeout) {
   tcp::socket s = Connect();
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(Closed(s));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
 
-TEST_F(HttpServerTest, StopRefusesNewConnectionsAndEndsOnceConnectionsHaveEnded) {
+TEST_P(HttpServerTest, StopRefusesNewConnectionsAndEndsOnceConnectionsHaveEnded) {
   tcp::socket open = Connect();
   beast::flat_buffer buffer;
   ASSERT_EQ(Exchange(open, Get("/ListaSalas"), buffer).result_int(), 200);
@@ -140,6 +151,11 @@ TEST_F(HttpServerTest, StopRefusesNewConnectionsAndEndsOnceConnectionsHaveEnded)
   s.connect({asio::ip::make_address("127.0.0.1"), port_}, ec);
   EXPECT_TRUE(ec) << "connected after Stop";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, HttpServerTest, ::testing::Values(Kind::kMemory, Kind::kSqlite, Kind::kPostgres),
+                         [](const auto& info) {
+                           return info.param == Kind::kMemory ? "Memory" : info.param == Kind::kSqlite ? "Sqlite" : "Postgres";
+                         });
 
 // The connection cap: near it, connections idle between requests are closed to make
 // room and the new client is served; at the cap with none idle, a new one gets 503.
