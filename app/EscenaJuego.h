@@ -71,7 +71,7 @@ struct OpcionesEscena {
   // Prefix of the level progress keys and of the inventory's key.
   std::string versionJuego = "PuntosV1";
   // Folder of idiomas.xml; empty: CarpetaAssets().
-  std::filesystem::path carpetaAssets;
+  std::filesystem::path carpetaAssets{};
   // Seeds the computer's skin draws, the loot boxes and the opponent's
   // choices; without it they come from the system's entropy.
   std::optional<std::uint64_t> semilla;

@@ -25,6 +25,13 @@ std::optional<Response> ReadFailureAnswer(const error_code& ec) {
   return std::nullopt;  // time-out, reset, close in the middle of a request
 }
 
+// GCC 12 pairs the coroutine frame's sized operator delete in Asio's awaitable_frame_base
+// with the wrong operator new and warns (-Wmismatched-new-delete) at the end of the
+// coroutine bodies below; Asio allocates and frees the frame with the matching pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 // Waits for the verifier's answer; the answer resumes the session on its own executor,
 // which is kept from running out of work meanwhile.
 template <class CompletionToken>
@@ -125,6 +132,9 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
   stream.socket().shutdown(tcp::socket::shutdown_send, ec);  // the peer may be gone already
   stream.socket().close(ec);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Answers a connection over the cap with 503 and closes it.
 asio::awaitable<void> Refuse(beast::tcp_stream stream) {

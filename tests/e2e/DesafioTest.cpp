@@ -71,9 +71,12 @@ TEST_F(Desafio, WinWithTwoStarsPaysCoinsAndOpensTheNextLevel) {
   EXPECT_GT(presets, 0);
   for (int i = 0; i < 6; ++i) {
     for (int j = 0; j < 6; ++j) {
-      if (Celda(i, j).EstaLadoActivo()) EXPECT_EQ(Encendidos(Celda(i, j).VisualLado), std::vector<std::string>{"5000"});
-      if (Celda(i, j).EstaArribaActivo())
+      if (Celda(i, j).EstaLadoActivo()) {
+        EXPECT_EQ(Encendidos(Celda(i, j).VisualLado), std::vector<std::string>{"5000"});
+      }
+      if (Celda(i, j).EstaArribaActivo()) {
         EXPECT_EQ(Encendidos(Celda(i, j).VisualArriba), std::vector<std::string>{"5000"});
+      }
     }
   }
 

@@ -200,10 +200,10 @@ struct BoardPlay {
   std::string id;
   int k;  // position in the boards file
   int d = 0;
-  std::vector<Line> lines;
+  std::vector<Line> lines{};
   std::size_t next = 0;
-  std::string turnToken;
-  std::vector<bool> answered;  // lines[k] was answered 200 in the running game
+  std::string turnToken{};
+  std::vector<bool> answered{};  // lines[k] was answered 200 in the running game
 };
 
 // Re-reads a board: its size, the first undrawn line of our order, whose turn it is.

@@ -49,10 +49,14 @@ TEST_F(MenuTest, OpeningTakesTouchesFromThePollAfterTheAnimatorRestsInOpen) {
     const bool open = p.animator.IsInState("Open") && !p.animator.IsInTransition();
     if (open && reachedOpen < 0) {
       reachedOpen = engine.time();
-      if (!TakesTouches()) EXPECT_EQ(TapButton(), 0) << "open, but before the next poll";
+      if (!TakesTouches()) {
+        EXPECT_EQ(TapButton(), 0) << "open, but before the next poll";
+      }
     }
     if (TakesTouches()) tookTouches = engine.time();
-    if (reachedOpen < 0) EXPECT_TRUE(TakesNoTouches()) << "opening at " << engine.time();
+    if (reachedOpen < 0) {
+      EXPECT_TRUE(TakesNoTouches()) << "opening at " << engine.time();
+    }
   }
   ASSERT_GT(reachedOpen, 0.23 - 1e-9);
   // The first poll (every 0.05 s from time 0) at or after reaching Open.
