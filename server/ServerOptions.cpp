@@ -21,7 +21,7 @@ std::string ServerOptions::Usage() {
          "  --port N              port, 0 for any free one  (PUNTOS_SERVER_PORT, default 8080)\n"
          "  --db PATH|URI         SQLite database file, or a PostgreSQL URI postgresql://USER@HOST:PORT/DB\n"
          "                        (or postgres://, any libpq URI)  (PUNTOS_SERVER_DB, default puntos-server.db)\n"
-         "  --db-pool N           PostgreSQL connections     (PUNTOS_SERVER_DB_POOL, default 16)\n"
+         "  --db-pool N           PostgreSQL connections    (PUNTOS_SERVER_DB_POOL, default 16)\n"
          "  --salas PATH          rooms file (JSON)         (PUNTOS_SERVER_SALAS, default server/salas.json)\n"
          "  --identity-base URL   identity service address  (PUNTOS_IDENTITY_BASE, default http://127.0.0.1:9099)\n"
          "  --api-key KEY         identity service API key  (PUNTOS_IDENTITY_API_KEY, required)\n"
