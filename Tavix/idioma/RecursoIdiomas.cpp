@@ -23,6 +23,13 @@ std::filesystem::path CarpetaAssets() {
   std::error_code ec;
   const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
+#ifdef PUNTOS_INSTALLED_ASSETS
+  // An installed game: the data folder as it lies from the program's folder,
+  // so a package unpacked anywhere still finds its own assets.
+  if (const std::filesystem::path instalada = programa.parent_path() / PUNTOS_INSTALLED_ASSETS;
+      std::filesystem::is_regular_file(instalada / kArchivo, ec))
+    return instalada.lexically_normal();
+#endif
   for (std::filesystem::path dir = programa.parent_path(); !dir.empty(); dir = dir.parent_path()) {
     const std::filesystem::path candidata = dir / "assets";
     if (std::filesystem::is_regular_file(candidata / kArchivo, ec)) return candidata;

@@ -3,9 +3,12 @@
 // codes it holds.
 //
 // The asset folder is $PUNTOS_ASSETS_DIR when that is set and not empty;
-// otherwise the first "assets" folder holding idiomas.xml found next to the
-// running program or in a folder above it (so the app finds the source
-// tree's assets when run from the build tree). Tests pass their own folder.
+// otherwise the installed data folder, when the build names one relative to
+// the program's folder (PUNTOS_INSTALLED_ASSETS, e.g. ../share/puntos) and it
+// holds idiomas.xml; otherwise the first "assets" folder holding idiomas.xml
+// found next to the running program or in a folder above it (so the app
+// finds the source tree's assets when run from the build tree). Tests pass
+// their own folder.
 
 #include <filesystem>
 #include <optional>
