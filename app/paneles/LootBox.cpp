@@ -1,50 +1,86 @@
 #include "app/ConstructorJuego.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
 void ConstructorJuego::LootBox() {
   SceneObject& p = Panel("LootBoxMenu");
-  Titulo(p, "cajaPremios");
   menuLootBox& caja = p.AddComponent<menuLootBox>();
+  SceneObject& contenido = Pila("Contenido", p, 30);
+  auto& pila = *contenido.GetComponent<VerticalStack>();
+  pila.padding = {kMargen, 110, kMargen, 40};
+  pila.alignment = LayoutAlign::Start;
+  pila.stretchCross = false;
+  const auto ancho = [](SceneObject& o) -> SceneObject& {
+    o.GetComponent<LayoutElement>()->flexibleWidth = 1;
+    return o;
+  };
+  Text& titulo = Traducido(ancho(Pieza("Titulo", contenido, -1, 150)), "cajaPremios", kLetraTitulo, kPapel,
+                           TextAlignment::Center, FontStyle::Bold);
+  titulo.wrap = true;
 
-  SceneObject& cuentas = Centrada("Cuentas", p, 290, 900, 80);
-  Traducido(Caja("MonedasPie", cuentas, 0, 0, 250, 80), "monedas", kLetraPequena, kGris, TextAlignment::Right);
-  caja.CoinsText =
-      TextoEn(Caja("Monedas", cuentas, 270, 0, 160, 80), "0", 60, kOro, TextAlignment::Left, FontStyle::Bold);
-  Traducido(Caja("CajasPie", cuentas, 450, 0, 280, 80), "cajasGanadas", kLetraPequena, kGris, TextAlignment::Right);
-  caja.BoxContText =
-      TextoEn(Caja("Cajas", cuentas, 750, 0, 150, 80), "0", 60, kPapel, TextAlignment::Left, FontStyle::Bold);
+  // The balance: each caption before its figure, captions taking what the
+  // figures leave and wrapping when they are long.
+  SceneObject& cuentas = ancho(Pieza("Cuentas", contenido, -1, 110));
+  cuentas.AddComponent<HorizontalStack>(20.f);
+  const auto pie = [&](const std::string& nombre, const std::string& id) {
+    SceneObject& o = Pieza(nombre, cuentas, -1, -1);
+    o.GetComponent<LayoutElement>()->flexibleWidth = 1;
+    Traducido(o, id, kLetraPequena, kGris, TextAlignment::Right).wrap = true;
+  };
+  pie("MonedasPie", "monedas");
+  caja.CoinsText = TextoEn(Pieza("Monedas", cuentas, -1, -1), "0", 60, kOro, TextAlignment::Left, FontStyle::Bold);
+  pie("CajasPie", "cajasGanadas");
+  caja.BoxContText = TextoEn(Pieza("Cajas", cuentas, -1, -1), "0", 60, kPapel, TextAlignment::Left, FontStyle::Bold);
 
-  SceneObject& cerrada = Centrada("CajaCerrada", p, 420, 420, 420);
+  // The closed box and the reward take turns on one stage.
+  SceneObject& escenario = ancho(Pieza("Escenario", contenido, -1, 560));
+  SceneObject& cerrada = Elemento("CajaCerrada", escenario, {0.5f, 0.5f}, {0.5f, 0.5f}, {-210, -210}, {210, 210});
   Imagen(cerrada, "cofre", Color::FromRgb(0xB8763A));
   caja.LootBoxClosed = cerrada;
-
-  SceneObject& premio = Centrada("Premio", p, 420, 600, 500);
-  Traducido(Elemento("Pie", premio, {0, 0}, {1, 0}, {0, 0}, {0, 80}), "nuevoAspecto", kLetraPequena + 8, kPapel);
-  SceneObject& montaje = Centrada("PuntoDeMontaje", premio, 100, 360, 360);
+  SceneObject& premio = Relleno("Premio", escenario);
+  Traducido(Elemento("Pie", premio, {0, 0}, {1, 0}, {0, 0}, {0, 130}), "nuevoAspecto", kLetraPequena + 8, kPapel)
+      .wrap = true;
+  SceneObject& montaje = Elemento("PuntoDeMontaje", premio, {0.5f, 0}, {0.5f, 0}, {-180, 160}, {180, 520});
   CeldaVista(montaje);
   montaje.AddComponent<AdaptadorPuntoDemontajeAPunto>();
   caja.Rewar = premio;
   caja.PuntoDeMontajeGO = montaje;
 
-  caja.OpenBoxButton = BotonGrande("LootBox", p, "Abrir", "abrir", 960, kAcento);
-  caja.GetRewarButton = BotonGrande("LootBox", p, "Reclamar", "aceptar", 960, kAcento);
+  // Open and claim take turns in one place.
+  SceneObject& acciones = Pieza("Acciones", contenido, 840, 140);
+  caja.OpenBoxButton = Boton("LootBox/Abrir", Relleno("Abrir", acciones), "abrir", false, kAcento, kTinta);
+  caja.GetRewarButton = Boton("LootBox/Reclamar", Relleno("Reclamar", acciones), "aceptar", false, kAcento, kTinta);
 
-  SceneObject& compra = Centrada("PanelCompra", p, 1150, 900, 330);
+  SceneObject& compra = ancho(Pieza("PanelCompra", contenido, -1, 330));
   Imagen(compra, "panel", kPizarraClara);
-  SceneObject& precio = Elemento("Precio", compra, {0, 0}, {1, 0}, {40, 20}, {-40, 100});
-  Traducido(Caja("Pie", precio, 0, 0, 400, 80), "precio", kLetraPequena, kGris, TextAlignment::Right);
-  TextoEn(Caja("Valor", precio, 420, 0, 300, 80), std::to_string(e_.controlador->CostoBox), 60, kOro,
-          TextAlignment::Left, FontStyle::Bold);
-  caja.ComprarButton = Boton("LootBox/Comprar", Elemento("Comprar", compra, {0, 0}, {0.5f, 0}, {30, 140}, {-15, 290}),
-                             "comprarCaja", false, kPapel, kTinta, kLetraPequena + 4);
-  Button& video = Boton("LootBox/Video", Elemento("Video", compra, {0.5f, 0}, {1, 0}, {15, 140}, {-30, 290}),
-                        "verVideo", false, kPapel, kTinta, kLetraPequena + 4);
+  auto& pilaCompra = compra.AddComponent<VerticalStack>(20.f);
+  pilaCompra.padding = Padding::All(30);
+  SceneObject& precio = Hilera("Precio", compra, 20);
+  precio.AddComponent<LayoutElement>(-1.f, 80.f);
+  SceneObject& pieP = Pieza("Pie", precio, -1, -1);
+  pieP.GetComponent<LayoutElement>()->flexibleWidth = 1;
+  Traducido(pieP, "precio", kLetraPequena, kGris, TextAlignment::Right);
+  SceneObject& valor = Pieza("Valor", precio, -1, -1);
+  valor.GetComponent<LayoutElement>()->flexibleWidth = 1;
+  TextoEn(valor, std::to_string(e_.controlador->CostoBox), 60, kOro, TextAlignment::Left, FontStyle::Bold);
+  SceneObject& botones = Hilera("Botones", compra, 30);
+  botones.AddComponent<LayoutElement>().flexibleHeight = 1;
+  const auto boton = [&](const std::string& nombre, const std::string& id) -> Button& {
+    SceneObject& o = Pieza(nombre, botones, 0, -1);
+    o.GetComponent<LayoutElement>()->flexibleWidth = 1;
+    Button& b = Boton("LootBox/" + nombre, o, id, false, kPapel, kTinta, kLetraPequena + 4);
+    o.FindChild("Etiqueta")->GetComponent<Text>()->wrap = true;
+    return b;
+  };
+  caja.ComprarButton = boton("Comprar", "comprarCaja");
+  Button& video = boton("Video", "verVideo");
   caja.BuyPanel = compra;
   e_.anuncios->BotonVideo = video;
 
-  SceneObject& cerrar = Centrada("Cerrar", p, 1640, 840, 140);
-  Boton("LootBox/Cerrar", cerrar, "cerrar", false, kPizarraClara, kPapel);
+  Hueco(contenido);
+  BotonApilado("LootBox", contenido, "Cerrar", "cerrar", kPizarraClara, kPapel, 840, 140);
   e_.lootBox = p;
   e_.menuCaja = caja;
   e_.controlador->LootBoxMenu = p;
