@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/render/Camera.h"
 
 namespace puntos {
@@ -13,11 +14,13 @@ inline constexpr float kLadoTarjeta = 15.2f;
 inline constexpr float kMedioAnchoVisible = 7.8f;
 
 // Fits the orthographic camera to the screen every frame: the board card
-// fills the width (or the height of a wide window, which then letterboxes),
-// and the board sits a little below the middle, between the scores at the
-// top and the buttons at the bottom.
+// (with a thin margin) as large as the in-match display's board zone allows,
+// centred in it. Without a zone (or before its layout), the card fills the
+// width, or the height of a wide window, a little below the middle.
 class AjusteCamaraTablero final : public ComponentOf<AjusteCamaraTablero> {
  public:
+  Ref<RectTransform> zona;
+
   void Start() override { Ajustar(); }
   void Update() override { Ajustar(); }
 
@@ -25,9 +28,19 @@ class AjusteCamaraTablero final : public ComponentOf<AjusteCamaraTablero> {
     Camera* camara = owner().GetComponent<Camera>();
     const Vec2 pantalla = engine().screenSize();
     if (!camara || pantalla.x <= 0 || pantalla.y <= 0) return;
+    Vec3& p = transform().localPosition;
+    const RectTransform* z = zona.Get();
+    const Rect r = z && z->owner().activeInHierarchy() ? z->rect() : Rect{};
+    constexpr float kLadoConMargen = kLadoTarjeta + 0.3f;
+    if (r.width > 1 && r.height > 1) {
+      const float pixelesPorUnidad = std::min(r.width, r.height) / kLadoConMargen;
+      camara->orthographicSize = pantalla.y / 2 / pixelesPorUnidad;
+      p.x = -(r.center().x - pantalla.x / 2) / pixelesPorUnidad;
+      p.y = (r.center().y - pantalla.y / 2) / pixelesPorUnidad;
+      return;
+    }
     const float porAncho = kMedioAnchoVisible * pantalla.y / pantalla.x;
     camara->orthographicSize = std::max(porAncho, 11.f);
-    Vec3& p = transform().localPosition;
     p.x = 0;
     p.y = 0.04f * camara->orthographicSize;
   }

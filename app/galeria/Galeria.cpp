@@ -93,7 +93,7 @@ void Indice(Scene& s) {
   SceneObject& lista = Elemento(s, "Paginas", lienzo, {0, 0}, {1, 1}, {kMargen, 290}, {-kMargen, -kMargen});
   auto& rejilla = lista.AddComponent<GridLayout>();
   rejilla.columns = 2;
-  rejilla.cellSize = {0, 210};
+  rejilla.cellSize = {0, 240};  // room for a description of three lines
   rejilla.spacing = {kEspacio, kEspacio};
   const std::vector<const EntradaGaleria*> paginas = PaginasGaleria();
   for (const EntradaGaleria* p : paginas) {
@@ -106,8 +106,9 @@ void Indice(Scene& s) {
     // half-width card cannot hold at a readable size; the page shows it.
     Letras(Elemento(s, "Titulo", carta, {0, 0}, {1, 0}, {16, 16}, {-16, 80}), p->nombre, kLetra, kTinta,
            TextAlignment::Center, FontStyle::Bold);
-    Letras(Elemento(s, "Descripcion", carta, {0, 0}, {1, 1}, {16, 84}, {-16, -16}), p->descripcion, kLetraPequena,
-           kFondoClaro, TextAlignment::Top, FontStyle::Regular);
+    Letras(Elemento(s, "Descripcion", carta, {0, 0}, {1, 1}, {16, 76}, {-16, -12}), p->descripcion, kLetraPequena,
+           kFondoClaro, TextAlignment::Top, FontStyle::Regular)
+        .wrap = true;
   }
   if (paginas.empty())
     Letras(Elemento(s, "Vacio", columna, {0, 0}, {1, 0}, {kMargen, 300}, {-kMargen, 380}), "(no pages)", kLetra, kGris,

@@ -1,59 +1,100 @@
 #include "app/ConstructorJuego.h"
+#include "app/escena/AjusteCamaraTablero.h"
 #include "app/escena/ColumnasAsientos.h"
+#include "app/escena/DisposicionPartida.h"
 #include "app/escena/IndicadorTurno.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
 void ConstructorJuego::Marcador() {
   SceneObject& o = Relleno("Marcador", *lienzo_);
+  auto& disposicion = o.AddComponent<DisposicionPartida>();
   auto& marco = o.AddComponent<MarginBox>();
   marco.maxWidth = kAncho;
   marco.reservedBottom = kFranjaBanner;
+  auto& vertical = o.AddComponent<VerticalStack>(20.f);
+  vertical.padding = {kMargen, 30, kMargen, 20};
+  auto& horizontal = o.AddComponent<HorizontalStack>(kMargen);
+  horizontal.padding = {kMargen, 30, kMargen, 20};
+  horizontal.SetEnabled(false);
   UiJuegoPuntosYRayas& ui = o.AddComponent<UiJuegoPuntosYRayas>();
   JuegoPuntosYRayas& c = *e_.controlador;
-  const float columna = (kAncho - 2 * kMargen) / 4;
+
+  // The scores of the seats in play, then the turn indicator and the combo.
+  SceneObject& cabecera = Pila("Cabecera", o, 10);
+  cabecera.AddComponent<LayoutElement>(kAncho - 2 * kMargen, 360.f);
+  SceneObject& fila = Hilera("Asientos", cabecera, 0);
+  fila.AddComponent<LayoutElement>(-1.f, 250.f);
+  fila.GetComponent<HorizontalStack>()->alignment = LayoutAlign::Center;
   auto& columnas = o.AddComponent<ColumnasAsientos>();
   columnas.tablero = e_.tablero;
-  columnas.ancho = columna;
   const std::array<Ref<Text>*, 4> puntos{&ui.PuntosJugador1Text, &ui.PuntosJugador2Text, &ui.PuntosJugador3Text,
                                          &ui.PuntosJugador4Text};
   for (std::size_t k = 0; k < puntos.size(); ++k) {
-    const float x = kMargen + static_cast<float>(k) * columna;
-    SceneObject& asiento = Caja("Asiento" + std::to_string(k + 1), o, x, 50, columna, 250);
-    columnas.columnas.emplace_back(asiento.GetComponent<RectTransform>());
+    SceneObject& asiento = Pieza("Asiento" + std::to_string(k + 1), fila, 240, -1);
+    columnas.columnas.emplace_back(asiento);
     SceneObject& vista = Elemento("VistaPreviaJugador" + std::to_string(k + 1), asiento, {0.5f, 0}, {0.5f, 0},
                                   {-60, 0}, {60, 120});
     c.VistaPreviaJugador.emplace_back(CeldaVista(vista));
     SceneObject& etiqueta = Elemento("Puntos", asiento, {0, 0}, {1, 0}, {0, 130}, {0, 240});
     *puntos[k] = TextoEn(etiqueta, "", 84, kPapel, TextAlignment::Center, FontStyle::Bold);
   }
-  SceneObject& turno = Caja("JugadorActual", o, 380, 310, 90, 90);
-  c.JugadorActual = CeldaVista(turno);
-  SceneObject& combo = Caja("Combo", o, 490, 310, 260, 90);
-  ui.ComboText = TextoEn(combo, "x00", 64, kAcento, TextAlignment::Left, FontStyle::Bold);
+  SceneObject& estado = Hilera("Estado", cabecera, 20);
+  estado.AddComponent<LayoutElement>(-1.f, 90.f);
+  estado.GetComponent<HorizontalStack>()->stretchCross = false;
+  c.JugadorActual = CeldaVista(Pieza("JugadorActual", estado, 90, 90));
+  ui.ComboText = TextoEn(Pieza("Combo", estado, 200, 90), "x00", 64, kAcento, TextAlignment::Left, FontStyle::Bold);
   auto& indicador = o.AddComponent<IndicadorTurno>();
   indicador.tablero = e_.tablero;
   indicador.controlador = e_.controlador;
 
-  // The hint: a button at the end of the combo row, and its sentence over the
-  // scores while it shows.
-  Boton("Marcador/Pista", Caja("Pista", o, kAncho - kMargen - 260, 310, 260, 90), "pista", false, kColorPista,
-        kPapel, kLetraPequena + 4);
-  SceneObject& aviso = Caja("AvisoPista", o, kMargen, 40, kAncho - 2 * kMargen, 250);
+  // The hint: a button at the end of the turn and combo row, and its
+  // sentence over the scores while it shows.
+  Boton("Marcador/Pista", Pieza("Pista", estado, 260, 90), "pista", false, kColorPista, kPapel, kLetraPequena + 4);
+  SceneObject& aviso = Elemento("AvisoPista", cabecera, {0, 0}, {1, 0}, {0, 0}, {0, 250});
+  aviso.AddComponent<LayoutElement>().ignoreLayout = true;
   Imagen(aviso, "boton", kPizarraClara);
   Text& frase = TextoEn(Elemento("Frase", aviso, {0, 0}, {1, 1}, {30, 20}, {-30, -20}), "", kLetraBoton - 8, kPapel,
                         TextAlignment::Center, FontStyle::Bold);
   frase.wrap = true;
   frase.minFontSize = kLetraPequena;
   if (PistaEntrenador* pista = e_.pista.Get()) {
-    pista->Boton = o.FindChild("Pista");
+    pista->Boton = estado.FindChild("Pista");
     pista->TextoPista = frase;
     pista->AvisoPista = aviso;
   }
 
-  Boton("Marcador/Menu", Caja("Menu", o, kMargen + 40, 1600, 440, 140), "menu", false, kPapel, kTinta);
-  Boton("Marcador/Reiniciar", Caja("Reiniciar", o, kAncho - kMargen - 480, 1600, 440, 140), "reiniciar", false,
-        kAcento, kTinta);
+  // The board's zone: the camera fits the board card into it.
+  SceneObject& zona = Pieza("ZonaTablero", o, 0, 0);
+  zona.GetComponent<LayoutElement>()->flexibleWidth = 1;
+  zona.GetComponent<LayoutElement>()->flexibleHeight = 1;
+  if (auto* ajuste = e_.camara->owner().GetComponent<AjusteCamaraTablero>())
+    ajuste->zona = zona.GetComponent<RectTransform>();
+
+  SceneObject& botones = Hilera("Botones", o, 40);
+  botones.AddComponent<LayoutElement>(kAncho - 2 * kMargen, 140.f);
+  const auto boton = [&](const std::string& nombre, const std::string& id, Color fondo) {
+    SceneObject& b = Pieza(nombre, botones, 0, -1);
+    b.GetComponent<LayoutElement>()->flexibleWidth = 1;
+    Boton("Marcador/" + nombre, b, id, false, fondo, kTinta);
+  };
+  boton("Menu", "menu", kPapel);
+  boton("Reiniciar", "reiniciar", kAcento);
+
+  // The side column of wide windows: scores above, buttons below.
+  SceneObject& lateral = Pila("Lateral", o, 20);
+  lateral.AddComponent<LayoutElement>(kAncho - 2 * kMargen, -1.f);
+  lateral.GetComponent<VerticalStack>()->stretchCross = false;
+  lateral.GetComponent<VerticalStack>()->alignment = LayoutAlign::Start;
+  Hueco(lateral);
+  lateral.SetActive(false);
+  disposicion.cabecera = cabecera;
+  disposicion.zona = zona;
+  disposicion.botones = botones;
+  disposicion.lateral = lateral;
+
   e_.marcador = o;
   e_.ui = ui;
   c.JuegoMenu = ui;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/PiezasEscena.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/MarginBox.h"
+#include "platform/ui/StackLayout.h"
+
+namespace puntos {
+
+// Arranges the in-match display by the window's shape: upright, the scores
+// on top, the board's zone in the middle and the buttons at the bottom, in a
+// column of the reference width; in a wide window, the board's zone on the
+// left and a side column with the scores above and the buttons below.
+// Goes on the display's root before its MarginBox, so that the layout of the
+// same frame sees the new arrangement.
+class DisposicionPartida final : public ComponentOf<DisposicionPartida> {
+ public:
+  Ref<SceneObject> cabecera;  // scores, turn and combo
+  Ref<SceneObject> zona;      // where the camera fits the board
+  Ref<SceneObject> botones;
+  Ref<SceneObject> lateral;   // the side column of wide windows
+
+  // Wide from this width-to-height ratio on.
+  static constexpr float kApaisado = 1.25f;
+
+  void Start() override { Disponer(); }
+  void Update() override { Disponer(); }
+
+  void Disponer() {
+    const Vec2 s = engine().screenSize();
+    const bool apaisado = s.y > 0 && s.x >= kApaisado * s.y;
+    if (hecho_ && apaisado == apaisado_) return;
+    SceneObject* c = cabecera.Get();
+    SceneObject* z = zona.Get();
+    SceneObject* b = botones.Get();
+    SceneObject* l = lateral.Get();
+    if (!c || !z || !b || !l) return;
+    hecho_ = true;
+    apaisado_ = apaisado;
+    SceneObject& raiz = owner();
+    if (apaisado) {
+      c->SetParent(l);
+      c->SetSiblingIndex(0);
+      b->SetParent(l);
+      z->SetSiblingIndex(0);
+      l->SetActive(true);
+    } else {
+      c->SetParent(&raiz);
+      b->SetParent(&raiz);
+      z->SetSiblingIndex(c->siblingIndex() + 1);
+      l->SetActive(false);
+    }
+    if (auto* v = raiz.GetComponent<VerticalStack>()) v->SetEnabled(!apaisado);
+    if (auto* h = raiz.GetComponent<HorizontalStack>()) h->SetEnabled(apaisado);
+    if (auto* m = raiz.GetComponent<MarginBox>()) m->maxWidth = apaisado ? 0 : estilo::kAncho;
+  }
+
+ private:
+  bool hecho_ = false;
+  bool apaisado_ = false;
+};
+
+}  // namespace puntos
