@@ -25,6 +25,9 @@ namespace {
 
 // The longest a scripted screen may take to reach its state.
 constexpr double kLimiteGuion = 60;
+// Frames per second of engine time while a screen is scripted: the scripts
+// count engine seconds, so fewer frames reach the same state sooner.
+constexpr int kFps = 20;
 // Rectangles that share less than this many pixels across do not overlap
 // (rounding at the shared edges of neighbours).
 constexpr float kHolgura = 1;
@@ -161,14 +164,14 @@ int CheckLayout(const LayoutCheckOptions& options, std::ostream& out) {
           continue;
         }
         // The script's taps, then a second for the last animations.
-        engine.Advance(0.1);
+        engine.Advance(0.1, kFps);
         for (double t = 0; t < kLimiteGuion; t += 0.5) {
           const SceneObject* o = engine.scene().Find("Guion");
           const Guion* g = o ? o->GetComponent<Guion>() : nullptr;
           if (!g || g->terminado()) break;
-          engine.Advance(0.5);
+          engine.Advance(0.5, kFps);
         }
-        engine.Advance(1);
+        engine.Advance(1, kFps);
         for (const std::string& e : errores) {
           out << donde << "error: " << e << "\n";
           ++problemas;
