@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/Camera.h"
 
 namespace puntos {
 
@@ -18,9 +17,9 @@ bool CircleCollider2D::OverlapPoint(Vec2 world) const {
 }
 
 SceneObject* WorldRaycaster::Raycast(Engine& engine, Vec2 screen, Vec2& world) {
-  const Camera* camera = Camera::Main(engine.scene());
-  // Without a camera, screen pixels are world units (headless tests).
-  world = camera ? camera->ScreenToWorld(screen, engine.screenSize()) : screen;
+  // Without a view (no camera: headless tests), screen pixels are world units.
+  const WorldView* view = engine.FindService<WorldView>();
+  world = view ? view->ScreenToWorld(engine, screen) : screen;
   SceneObject* best = nullptr;
   float bestZ = 0;
   for (SceneObject* o : engine.scene().AllObjects(false)) {

@@ -27,10 +27,20 @@ class CircleCollider2D final : public ComponentOf<CircleCollider2D, Collider2D> 
   float radius = 0.5f;
 };
 
+// How screen pixels map to world units: an engine service that the render
+// layer's camera sets (the engine knows no cameras). Without it, a pixel is a
+// world unit.
+class WorldView {
+ public:
+  virtual ~WorldView() = default;
+  virtual Vec2 ScreenToWorld(Engine& engine, Vec2 screen) const = 0;
+};
+
 // Hits the collider under the pointer that is nearest the camera (smallest
 // world z); among equals the one met last in scene order, which draws on top.
 class WorldRaycaster final : public PointerRaycaster {
  public:
+  static constexpr int kPriority = 100;  // after the UI's raycaster
   SceneObject* Raycast(Engine& engine, Vec2 screen, Vec2& world) override;
 };
 

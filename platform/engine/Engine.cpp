@@ -5,13 +5,8 @@
 
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/engine/Collider2D.h"
-#include "platform/ui/UiRaycaster.h"
 
 namespace puntos {
-
-namespace {
-constexpr int kWorldRaycasterPriority = 100;
-}
 
 Engine::Engine() : Engine(std::make_unique<ManualClock>()) {}
 
@@ -21,8 +16,8 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       preferences_(std::make_unique<MemoryPreferenceStore>()),
       input_(*this),
       scene_(std::make_unique<Scene>(*this)) {
-  input_.AddRaycaster(std::make_unique<UiRaycaster>(), 0);  // UI widgets before the world
-  input_.AddRaycaster(std::make_unique<WorldRaycaster>(), kWorldRaycasterPriority);
+  // The UI raycaster (ahead of the world) comes with the first Canvas.
+  input_.AddRaycaster(std::make_unique<WorldRaycaster>(), WorldRaycaster::kPriority);
   frameTime_ = clock_->Now();
 }
 

@@ -2,9 +2,26 @@
 
 #include <cmath>
 
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 
 namespace puntos {
+
+namespace {
+// The main camera of the moment, or pixels as world units when there is none.
+class MainCameraView final : public WorldView {
+ public:
+  Vec2 ScreenToWorld(Engine& engine, Vec2 screen) const override {
+    const Camera* camera = Camera::Main(engine.scene());
+    return camera ? camera->ScreenToWorld(screen, engine.screenSize()) : screen;
+  }
+};
+}  // namespace
+
+void Camera::Awake() {
+  if (!engine().FindService<WorldView>()) engine().SetService<WorldView>(std::make_shared<MainCameraView>());
+}
 
 Vec2 Camera::HalfExtents(Vec2 screenSize) const {
   float half = orthographicSize;

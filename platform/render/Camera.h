@@ -21,6 +21,9 @@ class Camera final : public ComponentOf<Camera> {
   Vec2 WorldToScreen(Vec2 world, Vec2 screenSize) const;
 
   static Camera* Main(const Scene& scene);
+
+  // Makes world pointer input see through the main camera.
+  void Awake() override;
 };
 
 }  // namespace puntos

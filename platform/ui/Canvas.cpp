@@ -3,8 +3,21 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/UiRaycaster.h"
 
 namespace puntos {
+
+namespace {
+// Marks an engine whose pointer input has the UI raycaster.
+struct UiRaycasterInstalled {};
+}  // namespace
+
+void Canvas::Awake() {
+  Engine& e = engine();
+  if (e.FindService<UiRaycasterInstalled>()) return;
+  e.SetService(std::make_shared<UiRaycasterInstalled>());
+  e.input().AddRaycaster(std::make_unique<UiRaycaster>(), UiRaycaster::kPriority);
+}
 
 float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0) return 1;

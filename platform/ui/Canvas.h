@@ -45,6 +45,10 @@ class Canvas final : public ComponentOf<Canvas> {
   static Canvas* Nearest(const SceneObject& object);
   // The outermost Canvas on this object or its ancestors, or null.
   static Canvas* Root(const SceneObject& object);
+
+  // Gives the engine's pointer input the UI raycaster, once per engine: there
+  // is no UI to hit before the first Canvas.
+  void Awake() override;
 };
 
 }  // namespace puntos

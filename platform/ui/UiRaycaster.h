@@ -1,7 +1,7 @@
 #pragma once
 // Finds the UI element under the pointer, for PointerInput (registered by the
-// Engine ahead of the world colliders, so UI on top of the board takes the
-// touch first).
+// first Canvas of an engine, ahead of the world colliders, so UI on top of the
+// board takes the touch first).
 //
 // A hit is an object active in the hierarchy with a RectTransform whose
 // rectangle contains the point and an enabled Graphic (Image, Text) with
@@ -22,6 +22,7 @@ namespace puntos {
 
 class UiRaycaster final : public PointerRaycaster {
  public:
+  static constexpr int kPriority = 0;  // before the world's raycaster
   SceneObject* Raycast(Engine& engine, Vec2 screen, Vec2& world) override;
 
   // The topmost UI element at `screen` before bubbling up, or null.

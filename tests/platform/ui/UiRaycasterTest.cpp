@@ -1,3 +1,4 @@
+#include "platform/engine/Collider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiRaycaster.h"
@@ -80,6 +81,24 @@ TEST_F(UiRaycasterTest, AGroupThatLetsRaycastsThroughUncoversWhatIsBelow) {
   EXPECT_EQ(UiRaycaster::HitAt(engine, kOverlap)->name(), "overlay child");
   outer.blocksRaycasts = false;
   EXPECT_EQ(UiRaycaster::HitAt(engine, kOverlap)->name(), "below");
+}
+
+// The UI's raycaster comes with the first Canvas, also one made after the world's
+// colliders, and is asked before them.
+TEST_F(UiRaycasterTest, AnElementOverAColliderTakesThePressAndTheColliderGetsTheRest) {
+  SceneObject& world = scene().CreateObject("world");
+  world.transform().localPosition = {150, 150, 0};  // no camera: pixels are world units
+  world.AddComponent<BoxCollider2D>().size = {200, 200};
+  PointerLog& below = world.AddComponent<PointerLog>();
+  Tap({60, 60});
+  EXPECT_EQ(below.clicks, 1) << "before any Canvas, the world takes every press";
+
+  SceneObject& canvas = MakeCanvas();
+  PointerLog& above = Box("over", canvas, {100, 100, 100, 100}).AddComponent<PointerLog>();
+  Tap(kOverlap);
+  Tap({60, 60});
+  EXPECT_EQ(above.clicks, 1);
+  EXPECT_EQ(below.clicks, 2);
 }
 
 }  // namespace
