@@ -139,10 +139,17 @@ TEST_F(DialogoTest, TheViewSkipsMissingLabelsAndButtons) {
   vacia.setTextoNoButton("n");
   vacia.onClickSiButton([] {});
   vacia.onClickNoButton([] {});
-  // A button without any label below it.
-  vacia.SiButton = Box("sinTexto", canvas, {0, 800, 10, 10}).AddComponent<Button>();
+  // A button without any label below it: the caption is skipped, the listener is not.
+  Button& sinTexto = Box("sinTexto", canvas, {0, 800, 10, 10}).AddComponent<Button>();
+  vacia.SiButton = sinTexto;
   vacia.setTextoSiButton("s");
-  SUCCEED();
+  int pulsado = 0;
+  vacia.onClickSiButton([&pulsado] { ++pulsado; });
+  EXPECT_EQ(sinTexto.owner().GetComponentInChildren<Text>(true), nullptr);
+  EXPECT_EQ(sinTexto.onClick.listenerCount(), 1u);
+  sinTexto.onClick.Invoke();
+  EXPECT_EQ(pulsado, 1);
+  EXPECT_EQ(capture.Lines(), std::vector<std::string>{});
 }
 
 }  // namespace
