@@ -3,15 +3,21 @@
 #include <SDL_ttf.h>
 
 #include "platform/engine/Logger.h"
+#include "platform/render/sdl/RendererChoice.h"
 
 namespace puntos {
 
 std::unique_ptr<Sdl2Backend> Sdl2Backend::Create(Logger& logger, const Sdl2BackendOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of art
-  // With the CPU renderer asked for (SDL_RENDER_DRIVER=software), the window
+  // Without a GPU, the CPU renderer (RendererChoice.h). With the CPU
+  // renderer asked for or chosen (SDL_RENDER_DRIVER=software), the window
   // surface is presented without OpenGL too: otherwise SDL loads Mesa just to
   // blit it, which doubled the start-up time and tripled the memory.
-  if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver && SDL_strcasecmp(driver, "software") == 0)
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  const char* softwareGl = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+  const bool software = PreferSoftwareRenderer(asked ? asked : "", softwareGl ? softwareGl : "", HasGpuRenderNode());
+  if (software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (software || (asked && SDL_strcasecmp(asked, "software") == 0))
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     logger.Error(std::string("SDL cannot start its video: ") + SDL_GetError());
