@@ -57,7 +57,10 @@ void UiFinJuego::MostrarEstrellas(std::int32_t n) {
   if (AnimacionEstrellas) AnimacionEstrellas->Play(kEstadoEstrellas);
 }
 
-void UiFinJuego::OcultarMenu() { owner().SendMessage("hideMenu"); }
+void UiFinJuego::OcultarMenu() {
+  // Only an open panel answers (an inactive object receives no messages).
+  if (owner().activeInHierarchy()) owner().SendMessage("hideMenu");
+}
 
 void UiFinJuego::OcultarSiguienteDesafio() {
   if (SiguienteDesafio) SiguienteDesafio->owner().SetActive(false);

@@ -67,7 +67,7 @@ class UiFinJuego final : public ComponentOf<UiFinJuego> {
   // Replays the star display for EstrellasTotal.
   void EfectoEstrellas();
 
-  // "hideMenu" to its own object.
+  // "hideMenu" to its own object, while it is open.
   void OcultarMenu();
   // The next-challenge button's object off / on.
   void OcultarSiguienteDesafio();

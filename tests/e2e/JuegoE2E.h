@@ -88,6 +88,13 @@ class JuegoE2E : public ::testing::Test {
   }
   // Quits the game (the engine and its scene go; the preference file stays).
   void Cerrar() {
+    // A message that reaches nobody (a misspelt name, or an argument no receiver
+    // takes) fails the test that sent it.
+    if (captura_) {
+      for (const std::string& linea : captura_->Lines()) {
+        if (linea.find("has no receiver") != std::string::npos) ADD_FAILURE() << linea;
+      }
+    }
     e = {};
     sonido_ = nullptr;
     captura_.reset();
