@@ -1,4 +1,5 @@
 #include "app/ConstructorJuego.h"
+#include "app/escena/ResaltarIdioma.h"
 #include "app/escena/SincronizarAjustesAudio.h"
 
 namespace puntos {
@@ -27,10 +28,12 @@ void ConstructorJuego::Ajustes() {
   const std::vector<std::pair<std::string, std::string>> idiomas{
       {"ES", "Español"},  {"EN", "English"},  {"AR", "العربية"},   {"IT", "Italiano"},
       {"DE", "Deutsch"},  {"FR", "Français"}, {"ID", "Indonesia"}, {"PT", "Português"}};
+  auto& marca = p.AddComponent<ResaltarIdioma>();
   for (std::size_t k = 0; k < idiomas.size(); ++k) {
     SceneObject& b = Caja("Idioma" + idiomas[k].first, p, 110 + static_cast<float>(k % 2) * 450,
                           590 + static_cast<float>(k / 2) * 150, 410, 120);
     Boton("Ajustes/Idioma" + idiomas[k].first, b, idiomas[k].second, true, kPapel, kTinta, kLetraPequena + 8);
+    marca.fondos[idiomas[k].first] = b.GetComponent<Image>();
   }
 
   // The bar gets a row of its own under its caption, which is long in some languages.
