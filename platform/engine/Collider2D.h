@@ -1,7 +1,10 @@
 #pragma once
-// 2D colliders: the shapes that world pointer input hits. The shape lives in
-// the object's local space, so position, rotation and scale of the transform
-// move and size it.
+// 2D colliders: the shapes that world pointer input hits and that the physics
+// step tests for trigger contacts (see Physics2D). The shape lives in the
+// object's local space, so position, rotation and scale of the transform move
+// and size it. A circle takes the larger of the two world scales.
+
+#include <array>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/PointerInput.h"
@@ -12,19 +15,40 @@ class Collider2D : public Component {
  public:
   // Whether a world point is inside the shape.
   virtual bool OverlapPoint(Vec2 world) const = 0;
+  // Whether the two shapes overlap in the world; touching counts.
+  bool Overlaps(const Collider2D& other) const;
+
   Vec2 offset;
+  // A trigger reports contacts and is not a solid shape.
+  bool isTrigger = false;
+
+ protected:
+  // The shape in world space: a circle, or a convex quad (corners in order).
+  struct WorldShape {
+    bool circle = false;
+    Vec2 center;
+    float radius = 0;
+    std::array<Vec2, 4> corners{};
+  };
+  virtual WorldShape Shape() const = 0;
 };
 
 class BoxCollider2D final : public ComponentOf<BoxCollider2D, Collider2D> {
  public:
   bool OverlapPoint(Vec2 world) const override;
   Vec2 size{1, 1};
+
+ protected:
+  WorldShape Shape() const override;
 };
 
 class CircleCollider2D final : public ComponentOf<CircleCollider2D, Collider2D> {
  public:
   bool OverlapPoint(Vec2 world) const override;
   float radius = 0.5f;
+
+ protected:
+  WorldShape Shape() const override;
 };
 
 // How screen pixels map to world units: an engine service that the render

@@ -17,6 +17,34 @@ Logger& Component::log() const { return engine().logger(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled && !enabled_ && owner_) owner_->scene().MarkStartPending();
   enabled_ = enabled;
+  SyncLive();
+}
+
+void Component::SyncLive() {
+  if (!owner_ || !awoken_) return;
+  const bool should = IsActiveAndEnabled();
+  if (should == live_) return;
+  live_ = should;
+  try {
+    if (should) {
+      OnEnable();
+    } else {
+      OnDisable();
+    }
+  } catch (const std::exception& e) {
+    log().Error("Exception in " + TypeName() + (should ? ".OnEnable" : ".OnDisable") + " on '" + owner_->name() +
+                "': " + e.what());
+  }
+}
+
+void Component::EndLive() {
+  if (!live_) return;
+  live_ = false;
+  try {
+    OnDisable();
+  } catch (const std::exception& e) {
+    log().Error("Exception in " + TypeName() + ".OnDisable on '" + owner_->name() + "': " + e.what());
+  }
 }
 
 bool Component::destroyed() const { return destroyed_ || (owner_ && owner_->destroying()); }

@@ -4,11 +4,22 @@
 // Lifecycle, in this order:
 //  - Awake()      once, as soon as the component exists (AddComponent, or a
 //                 template copy once the whole copy is made and remapped);
+//  - OnEnable()   right after Awake when the component is enabled and its
+//                 object active in the hierarchy, and again each time it
+//                 becomes so (SetEnabled(true), the object or an ancestor
+//                 activated, the object moved under an active parent);
 //  - Start()      once, at the start of the first frame in which its object is
-//                 active in the hierarchy and the component is enabled;
+//                 active in the hierarchy and the component is enabled, so
+//                 after the first OnEnable;
+//  - FixedUpdate() every physics step while active and enabled (see Physics2D);
 //  - Update()     every frame while active and enabled;
+//  - OnDisable()  when it stops being enabled and active (the reverse of each
+//                 OnEnable), and once just before OnDestroy if it was;
 //  - OnDestroy()  once, when the destruction of the component or its object
 //                 takes effect (end of frame) or the scene is torn down.
+// Trigger callbacks (OnTriggerEnter2D / Stay / Exit) come from the physics
+// step when a trigger collider of this object and another collider begin,
+// go on and stop overlapping.
 // Pointer callbacks come from the pointer input when the pointer acts on this
 // object's collider or UI widget.
 //
@@ -37,6 +48,7 @@ class Logger;
 class Scene;
 class SceneObject;
 class Transform;
+class Collider2D;
 
 class Component : public Tracked {
  public:
@@ -62,7 +74,15 @@ class Component : public Tracked {
   virtual void Awake() {}
   virtual void Start() {}
   virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
   virtual void OnDestroy() {}
+
+  // Trigger hooks; `other` is the collider of the other object.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
   // Pointer hooks; see PointerInput for when each comes.
   virtual void OnPointerDown(const PointerEvent&) {}
@@ -128,7 +148,14 @@ class Component : public Tracked {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool live_ = false;  // OnEnable ran and its OnDisable has not yet
   ReceiverTable receivers_;
+
+  // Runs OnEnable or OnDisable when IsActiveAndEnabled() no longer matches
+  // what the component was last told.
+  void SyncLive();
+  // OnDisable before destruction, when the component was live.
+  void EndLive();
 };
 
 // Base of every concrete component: supplies Clone() through the copy

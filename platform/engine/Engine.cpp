@@ -37,6 +37,7 @@ void Engine::Step() {
   if (backend_) backend_->PollEvents(*this);
   input_.Process();
   scene_->StartPending();
+  physics_.Simulate(*scene_, deltaTime_);
   scene_->UpdateAll();
   scheduler_.RunDue();
   RunPosted();
@@ -108,8 +109,11 @@ bool Engine::LoadScene(const std::string& name) {
 void Engine::SwapScene() {
   if (pendingScene_.empty()) return;
   const std::string name = std::exchange(pendingScene_, {});
+  auto kept = scene_->TakeKept();
   scene_->Clear();
+  physics_.Reset();
   scene_ = std::make_unique<Scene>(*this);
+  scene_->Adopt(std::move(kept));
   sceneName_ = name;
   try {
     sceneBuilders_.at(name)(*scene_);

@@ -4,7 +4,8 @@
 // engines can run side by side in one process.
 //
 // A frame (Step):
-//   input -> Start of new components -> Update -> due calls and routines
+//   input -> Start of new components -> physics steps due (FixedUpdate,
+//   triggers; see Physics2D) -> Update -> due calls and routines
 //   -> posted tasks (network answers) -> destruction -> scene change -> render
 // The app steps on a real clock at the target frame rate (Run); tests make the
 // engine with a manual clock and call Advance(seconds, fps), which runs whole
@@ -25,6 +26,7 @@
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/physics/Physics2D.h"
 
 namespace puntos {
 
@@ -57,6 +59,7 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   Scene& scene() { return *scene_; }
   PointerInput& input() { return input_; }
+  Physics2D& physics() { return physics_; }
   PreferenceStore& preferences() { return *preferences_; }
   // Replaces the preference store (an in-memory one by default).
   void SetPreferences(std::unique_ptr<PreferenceStore> store);
@@ -110,7 +113,9 @@ class Engine {
   }
 
   // Scenes by name: a builder fills a fresh scene. LoadScene takes effect at
-  // the end of the frame; it returns false for an unknown name.
+  // the end of the frame; it returns false for an unknown name. Objects kept
+  // with Scene::DontDestroyOnLoad move into the new scene before its builder
+  // runs.
   void RegisterScene(std::string name, std::function<void(Scene&)> build);
   bool LoadScene(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
@@ -125,6 +130,7 @@ class Engine {
   std::unique_ptr<PreferenceStore> preferences_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   PointerInput input_;
+  Physics2D physics_;
   std::unique_ptr<Scene> scene_;
   Backend* backend_ = nullptr;
   Vec2 screenSize_{540, 960};

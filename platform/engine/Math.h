@@ -26,6 +26,17 @@ struct Vec3 {
   Vec2 xy() const { return {x, y}; }
 };
 
+inline constexpr float kDeg2Rad = 3.14159265358979f / 180.f;
+inline constexpr float kRad2Deg = 180.f / 3.14159265358979f;
+// `v` turned counter-clockwise by `degrees`.
+inline Vec2 RotateVector(Vec2 v, float degrees) {
+  const float r = degrees * kDeg2Rad;
+  const float c = std::cos(r), s = std::sin(r);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+// The angle of a direction from the x axis, in degrees (-180..180].
+inline float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * kRad2Deg; }
+
 // Colour with components in 0..1.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

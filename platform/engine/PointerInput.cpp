@@ -34,6 +34,20 @@ std::vector<std::pair<int, Vec2>> PointerInput::pressedPointers() const {
   return out;
 }
 
+std::vector<PointerInput::Touch> PointerInput::touches() const {
+  std::vector<Touch> out;
+  for (const Pointer& p : pointers_) {
+    if (p.down) out.push_back({p.id, p.position, p.position - p.frameStart});
+  }
+  return out;
+}
+
+float PointerInput::pinchDelta() const {
+  const std::vector<Touch> t = touches();
+  if (t.size() != 2) return 0;
+  return (t[0].position - t[1].position).Length() - (t[0].previous() - t[1].previous()).Length();
+}
+
 PointerInput::Pointer& PointerInput::PointerFor(int id) {
   for (Pointer& p : pointers_) {
     if (p.id == id) return p;
@@ -94,6 +108,7 @@ void PointerInput::Process() {
   presses_.clear();
   auto events = std::move(queue_);
   queue_.clear();
+  for (Pointer& p : pointers_) p.frameStart = p.position;
   for (const RawEvent& ev : events) {
     switch (ev.kind) {
       case Kind::KeyDown:
@@ -110,6 +125,8 @@ void PointerInput::Process() {
         break;
     }
     Pointer& p = PointerFor(ev.pointer);
+    // A press starts a new stroke: its motion counts from where it went down.
+    if (ev.kind == Kind::Press && !p.down) p.frameStart = ev.screen;
     const Vec2 delta = ev.screen - p.position;
     p.position = ev.screen;
     SceneObject* hit = Raycast(ev.screen, p.world);

@@ -13,6 +13,13 @@
 //   BeginDrag / Drag / EndDrag  to the pressed object once the pointer has
 //                  moved dragThreshold pixels while pressed.
 // Screen positions are pixels with the origin at the top left.
+//
+// Per-pointer motion: touches() lists the pointers pressed after this frame's
+// input step with their movement during it (from where each was at the end of
+// the previous frame, or from its press when it went down this frame), and
+// pinchDelta() is the change of the distance between two pressed pointers
+// over the frame: positive while they spread, negative while they close in,
+// 0 unless exactly two are pressed.
 
 #include <memory>
 #include <set>
@@ -78,6 +85,14 @@ class PointerInput {
   // The presses of this frame (pointer id, screen position), also those
   // already released again within the frame.
   const std::vector<std::pair<int, Vec2>>& pressesThisFrame() const { return presses_; }
+  struct Touch {
+    int id = 0;
+    Vec2 position;
+    Vec2 frameDelta;  // movement during this frame
+    Vec2 previous() const { return position - frameDelta; }
+  };
+  std::vector<Touch> touches() const;
+  float pinchDelta() const;
 
   float dragThreshold = 10;  // pixels
 
@@ -96,6 +111,7 @@ class PointerInput {
     bool dragging = false;
     Vec2 position;
     Vec2 pressPosition;
+    Vec2 frameStart;  // where the pointer was when this frame's input began
     Vec2 world;
     Ref<SceneObject> hover;
     Ref<SceneObject> pressed;

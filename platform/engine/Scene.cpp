@@ -73,6 +73,7 @@ SceneObject& Scene::Instantiate(const SceneObject& templ, SceneObject* parent) {
       }
     }
   }
+  ref.SyncLiveBelow();
   return ref;
 }
 
@@ -90,6 +91,52 @@ void Scene::Destroy(Component& component) {
   doomedComponents_.emplace_back(component);
 }
 
+void Scene::Destroy(SceneObject& object, double seconds) {
+  if (seconds <= 0) return Destroy(object);
+  timed_.push_back({Ref<SceneObject>(object), {}, engine_.time() + seconds});
+}
+
+void Scene::Destroy(Component& component, double seconds) {
+  if (seconds <= 0) return Destroy(component);
+  timed_.push_back({{}, Ref<Component>(component), engine_.time() + seconds});
+}
+
+void Scene::DontDestroyOnLoad(SceneObject& object) {
+  SceneObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  if (root != &object) {
+    engine_.logger().Info("DontDestroyOnLoad: '" + object.name_ + "' is not a root; keeping its root '" +
+                          root->name_ + "'");
+  }
+  if (!keptAcrossLoads(*root)) kept_.emplace_back(*root);
+}
+
+bool Scene::keptAcrossLoads(const SceneObject& object) const {
+  return std::any_of(kept_.begin(), kept_.end(), [&](const Ref<SceneObject>& r) { return r.Get() == &object; });
+}
+
+std::vector<std::unique_ptr<SceneObject>> Scene::TakeKept() {
+  std::vector<std::unique_ptr<SceneObject>> out;
+  for (auto& ref : kept_) {
+    SceneObject* o = ref.Get();
+    if (!o || o->destroying_ || o->parent_) continue;  // destroyed or moved under another object since
+    out.push_back(TakeRoot(*o));
+  }
+  kept_.clear();
+  return out;
+}
+
+void Scene::Adopt(std::vector<std::unique_ptr<SceneObject>> roots) {
+  for (auto& root : roots) {
+    std::vector<SceneObject*> objects;
+    root->CollectSubtree(objects, true);
+    for (SceneObject* o : objects) o->scene_ = this;
+    kept_.emplace_back(*root);
+    roots_.push_back(std::move(root));
+  }
+  MarkStartPending();
+}
+
 std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject& object) {
   auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
   std::unique_ptr<SceneObject> out = std::move(*it);
@@ -103,6 +150,7 @@ void Scene::Free(SceneObject& object) {
   for (auto& c : object.components_) {
     engine_.scheduler().CancelAll(*c);
     engine_.scheduler().StopAll(*c);
+    c->EndLive();
     c->destroyed_ = true;
     try {
       c->OnDestroy();
@@ -115,6 +163,16 @@ void Scene::Free(SceneObject& object) {
 }
 
 void Scene::ApplyDestruction() {
+  if (!timed_.empty()) {
+    const double now = engine_.time();
+    auto due = std::stable_partition(timed_.begin(), timed_.end(), [&](const Timed& t) { return t.due > now; });
+    std::vector<Timed> ripe(std::make_move_iterator(due), std::make_move_iterator(timed_.end()));
+    timed_.erase(due, timed_.end());
+    for (Timed& t : ripe) {
+      if (SceneObject* o = t.object.Get()) Destroy(*o);
+      if (Component* c = t.component.Get()) Destroy(*c);
+    }
+  }
   // OnDestroy may destroy more; go on until nothing is left to do.
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
     auto components = std::move(doomedComponents_);
@@ -124,6 +182,7 @@ void Scene::ApplyDestruction() {
       if (!c) continue;
       engine_.scheduler().CancelAll(*c);
       engine_.scheduler().StopAll(*c);
+      c->EndLive();
       try {
         c->OnDestroy();
       } catch (const std::exception& e) {
@@ -145,6 +204,7 @@ void Scene::ApplyDestruction() {
 }
 
 void Scene::Clear() {
+  timed_.clear();
   for (auto& root : roots_) Destroy(*root);
   ApplyDestruction();
   roots_.clear();
@@ -219,6 +279,24 @@ void Scene::StartPending() {
       c->Start();
     } catch (const std::exception& e) {
       engine_.logger().Error("Exception in " + c->TypeName() + ".Start on '" + c->owner().name() + "': " + e.what());
+    }
+  }
+}
+
+void Scene::FixedUpdateAll() {
+  std::vector<Component*> active;
+  for (SceneObject* o : AllObjects(false)) {
+    for (auto& c : o->components_) {
+      if (c->started_ && c->enabled_ && !c->destroyed_) active.push_back(c.get());
+    }
+  }
+  for (Component* c : active) {
+    if (!c->IsActiveAndEnabled()) continue;
+    try {
+      c->FixedUpdate();
+    } catch (const std::exception& e) {
+      engine_.logger().Error("Exception in " + c->TypeName() + ".FixedUpdate on '" + c->owner().name() +
+                             "': " + e.what());
     }
   }
 }

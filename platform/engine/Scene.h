@@ -11,7 +11,13 @@
 //
 // Destroy marks the object (and everything below it) at once, so it receives
 // no more messages, calls or pointer events; OnDestroy runs and the memory is
-// freed at the end of the frame, children first.
+// freed at the end of the frame, children first. Destroy(object, seconds)
+// does the same at the end of the first frame whose time is at least that
+// many seconds later; until then the object lives on as usual.
+//
+// DontDestroyOnLoad marks a root object (or the root above it) to survive the
+// next scene changes: the engine moves it, with everything below it, into the
+// new scene before building that scene, and nothing of it sees OnDestroy.
 
 #include <functional>
 #include <memory>
@@ -42,6 +48,12 @@ class Scene {
   // Destruction at the end of the frame.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
+  // Destruction after `seconds` of engine time (at once for 0 or less).
+  void Destroy(SceneObject& object, double seconds);
+  void Destroy(Component& component, double seconds);
+  // Keeps the root of `object` alive across scene loads.
+  void DontDestroyOnLoad(SceneObject& object);
+  bool keptAcrossLoads(const SceneObject& object) const;
   // Runs OnDestroy and frees everything marked so far (end of frame).
   void ApplyDestruction();
   // Destroys every object now (scene change, tear-down).
@@ -74,6 +86,11 @@ class Scene {
   // it, StartPending skips the walk over every object.
   void MarkStartPending() { startPending_ = true; }
   void UpdateAll();
+  void FixedUpdateAll();
+
+  // Scene change: the kept roots leave this scene, then join the next one.
+  std::vector<std::unique_ptr<SceneObject>> TakeKept();
+  void Adopt(std::vector<std::unique_ptr<SceneObject>> roots);
 
  private:
   friend class SceneObject;
@@ -87,6 +104,13 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<SceneObject>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
+  struct Timed {
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    double due;
+  };
+  std::vector<Timed> timed_;
+  std::vector<Ref<SceneObject>> kept_;
 };
 
 }  // namespace puntos

@@ -25,6 +25,16 @@ void SceneObject::SetActive(bool active) {
   active_ = active;
   if (active) scene_->MarkStartPending();
   if (wasActive && !active) StopRoutinesBelow();
+  SyncLiveBelow();
+}
+
+void SceneObject::SyncLiveBelow() {
+  std::vector<SceneObject*> objects;
+  CollectSubtree(objects, true);
+  for (SceneObject* o : objects) {
+    // By index: a hook may add components.
+    for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->SyncLive();
+  }
 }
 
 void SceneObject::StopRoutinesBelow() {
@@ -93,6 +103,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (keepWorld) transform_.SetPosition(world);
   scene_->MarkStartPending();
   if (wasActive && !activeInHierarchy()) StopRoutinesBelow();
+  SyncLiveBelow();
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
@@ -106,6 +117,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   } catch (const std::exception& e) {
     engine().logger().Error("Exception in " + c.TypeName() + ".Awake on '" + name_ + "': " + e.what());
   }
+  c.SyncLive();
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive) const {

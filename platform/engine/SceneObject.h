@@ -116,6 +116,8 @@ class SceneObject final : public Tracked {
   void CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive) const;
   void CollectBelow(std::vector<SceneObject*>& out, bool includeInactive) const;
   void StopRoutinesBelow();
+  // OnEnable / OnDisable for every component here and below whose state changed.
+  void SyncLiveBelow();
 
   Scene* scene_;
   std::string name_;

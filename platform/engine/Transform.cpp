@@ -47,4 +47,30 @@ Vec2 Transform::lossyScale() const {
   return {Vec2{m.a, m.c}.Length(), Vec2{m.b, m.d}.Length()};
 }
 
+float Transform::rotation() const {
+  const Transform* p = parent();
+  return localRotation.z + (p ? p->rotation() : 0.f);
+}
+
+void Transform::SetRotation(float worldDegrees) {
+  const Transform* p = parent();
+  localRotation.z = worldDegrees - (p ? p->rotation() : 0.f);
+}
+
+void Transform::RotateAround(Vec2 worldPoint, float degrees) {
+  const Vec3 at = position();
+  const Vec2 moved = worldPoint + RotateVector(at.xy() - worldPoint, degrees);
+  SetPosition({moved.x, moved.y, at.z});
+  localRotation.z += degrees;
+}
+
+void Transform::LookAt(Vec2 target) {
+  const Vec2 to = target - position().xy();
+  if (to.x == 0 && to.y == 0) return;  // no direction to face
+  SetRotation(AngleOf(to));
+}
+
+Vec2 Transform::forward() const { return RotateVector({1, 0}, rotation()); }
+Vec2 Transform::up() const { return RotateVector({0, 1}, rotation()); }
+
 }  // namespace puntos

@@ -41,6 +41,21 @@ class Transform {
   void SetPosition(Vec3 world);
   // The world x/y scale (lossy under rotation, as engines' lossy scale).
   Vec2 lossyScale() const;
+  // Rotation helpers, in degrees. The flat world turns about z only, so the
+  // world rotation is the sum of the z angles up the hierarchy.
+  float rotation() const;  // world z angle
+  void SetRotation(float worldDegrees);
+  // Adds Euler degrees to the local rotation (about the object's own axes).
+  void Rotate(Vec3 eulerDegrees) { localRotation = localRotation + eulerDegrees; }
+  // Turns the object by `degrees` about the z axis through a world point: its
+  // position goes round the point and its rotation turns with it.
+  void RotateAround(Vec2 worldPoint, float degrees);
+  // Turns the object about z so that its forward axis points at `target`.
+  // Forward is the object's local x axis (right), up its local y axis.
+  void LookAt(Vec2 target);
+  Vec2 forward() const;
+  Vec2 up() const;
+
   Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
   Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
 

@@ -37,6 +37,6 @@ void RigidBody2D::Step(float dt) {
   transform().SetPosition(p);
 }
 
-void RigidBody2D::Update() { Step(static_cast<float>(engine().deltaTime())); }
+void RigidBody2D::FixedUpdate() { Step(static_cast<float>(engine().physics().fixedDeltaTime)); }
 
 }  // namespace puntos

@@ -1,9 +1,10 @@
 #pragma once
-// A minimal rigid body: a point mass that the frame step moves by its
-// velocity under gravity, drag and the forces of the step. Enough for pushing
+// A minimal rigid body: a point mass that the physics step (FixedUpdate, at
+// the engine's fixed rate) moves by its velocity under gravity, drag and the
+// forces of the step. Enough for pushing
 // things about (an explosion); there are no collisions.
 //
-// Each Update: velocity += (gravity * gravityScale + forces / mass) * dt, then
+// Each step of dt = fixedDeltaTime: velocity += (gravity * gravityScale + forces / mass) * dt, then
 // velocity *= 1 / (1 + drag * dt), then the object moves by velocity * dt (x
 // and y of its world position). Forces (ForceMode::Force) last for the next
 // step only; impulses change the velocity at once.
@@ -34,9 +35,9 @@ class RigidBody2D final : public ComponentOf<RigidBody2D> {
   // The forces gathered for the next step.
   Vec2 pendingForce() const { return force_; }
 
-  // One step of `dt` seconds (Update does this with deltaTime).
+  // One step of `dt` seconds (FixedUpdate does this with the fixed step).
   void Step(float dt);
-  void Update() override;
+  void FixedUpdate() override;
 
  private:
   Vec2 force_;

@@ -320,7 +320,8 @@ TEST_F(ParticulasTest, ATapBlowsTheTargetsBodiesApartFromTheTappedPoint) {
   EXPECT_EQ(derecha.velocity, Vec2{}) << "no tap, no push";
 
   engine.input().Tap({270, 480});  // the middle of the screen
-  engine.Advance(0.02, 50);
+  // The push is a force of the frame's Update: it acts on the next physics step.
+  engine.Advance(0.04, 50);
   EXPECT_EQ(explosion.transform().position(), (Vec3{0, 0, 20}));
   EXPECT_GT(derecha.velocity.x, 0);
   EXPECT_LT(izquierda.velocity.x, 0);
