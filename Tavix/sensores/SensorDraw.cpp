@@ -1,0 +1,65 @@
+#include "Tavix/sensores/SensorDraw.h"
+
+#include "platform/engine/Engine.h"
+
+namespace puntos {
+
+Vec2 SensorDraw::PosicionPuntero() const {
+  for (const auto& t : engine().input().touches()) {
+    if (t.id == puntero_) return t.position;
+  }
+  return StartPosition.xy();
+}
+
+void SensorDraw::Update() {
+  const auto touches = engine().input().touches();
+  if (touches.size() == 2) {
+    LookMoveOnZoom = true;
+    const float antes = (touches[0].previous() - touches[1].previous()).Length();
+    const float ahora = (touches[0].position - touches[1].position).Length();
+    if (SceneObject* o = Owner.Get()) o->SendMessage("OnClickZoom", antes - ahora);
+  } else if (DrawMode == mode::delta && SmoothDeltaDraw) {
+    const Vec2 p = PosicionPuntero();
+    if (SceneObject* o = Owner.Get()) o->SendMessage("OnDrawUpdateDelta", Vec2{StartPosition.x - p.x, StartPosition.y - p.y});
+  } else {
+    LookMoveOnZoom = false;
+  }
+}
+
+void SensorDraw::OnPointerDown(const PointerEvent& e) {
+  valid = true;
+  puntero_ = e.pointerId;
+  StartPosition = {e.screenPosition.x, e.screenPosition.y, 0};
+  if (DrawMode == mode::delta) {
+    if (SceneObject* o = Owner.Get()) o->SendMessage("StartPosition");
+    SmoothDeltaDraw = true;
+  }
+}
+
+void SensorDraw::OnPointerUp(const PointerEvent&) {
+  valid = false;
+  SmoothDeltaDraw = false;
+}
+
+void SensorDraw::OnDrag(const PointerEvent& e) {
+  if (DrawMode != mode::force || !valid || e.pointerId != puntero_) return;
+  if (LookMoveOnZoom || engine().input().touches().size() == 2) return;
+  SceneObject* o = Owner.Get();
+  if (!o) return;
+  const Vec2 pantalla = engine().screenSize();
+  const Vec2 p = e.screenPosition;
+  const float umbralX = kUmbralPantalla * pantalla.x;
+  const float umbralY = kUmbralPantalla * pantalla.y;
+  const bool derecha = p.x - StartPosition.x > umbralX;
+  const bool izquierda = StartPosition.x - p.x > umbralX;
+  const bool abajo = p.y - StartPosition.y > umbralY;
+  const bool arriba = StartPosition.y - p.y > umbralY;
+  if (derecha) o->SendMessage("OnClickRight");
+  if (izquierda) o->SendMessage("OnClickLeft");
+  if (abajo) o->SendMessage("OnClickDown");
+  if (arriba) o->SendMessage("OnClickUp");
+  if (derecha || izquierda) StartPosition.x = p.x;
+  if (abajo || arriba) StartPosition.y = p.y;
+}
+
+}  // namespace puntos
