@@ -26,7 +26,7 @@
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/engine/Physics2D.h"
 
 namespace puntos {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/Physics2D.h"
+#include "platform/engine/Physics2D.h"
 
 #include <algorithm>
 
