@@ -12,16 +12,16 @@ namespace puntos {
 
 struct AppOptions {
   bool help = false;
-  bool checkLayout = false;                // run the layout check and exit
+  bool checkLayout = false;               // run the layout check and exit
   std::optional<std::string> screenshot;  // PNG file to write, then exit
   double after = 0;                       // seconds of engine time before the screenshot
   int width = 540;                        // window size
   int height = 960;
-  int fps = 60;                           // target frame rate
-  std::optional<std::string> open;        // the screen to start on
-  std::optional<std::string> lang;        // a language code to force
-  std::optional<int> demo;                // matches the computer plays for the player too (0: for ever)
-  std::optional<int> measureFrames;       // frames to time (median and p95 logged), then exit
+  int fps = 60;                      // target frame rate
+  std::optional<std::string> open;   // the screen to start on
+  std::optional<std::string> lang;   // a language code to force
+  std::optional<int> demo;           // matches the computer plays for the player too (0: for ever)
+  std::optional<int> measureFrames;  // frames to time (median and p95 logged), then exit
 };
 
 // The options, or nothing with the reason in `error`. `args` excludes the

@@ -63,9 +63,9 @@ std::optional<std::string> ComprobarPantalla() {
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string nombre = driver ? driver : "";
   if (nombre != "offscreen" && nombre != "dummy") return std::nullopt;
-  return "no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set, and SDL found only its \"" +
-         nombre + "\" driver). Start the game from a desktop session, or set SDL_VIDEODRIVER on purpose "
-                  "(SDL_VIDEODRIVER=offscreen runs it without a window, as the screenshot mode does).";
+  return "no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set, and SDL found only its \"" + nombre +
+         "\" driver). Start the game from a desktop session, or set SDL_VIDEODRIVER on purpose "
+         "(SDL_VIDEODRIVER=offscreen runs it without a window, as the screenshot mode does).";
 }
 
 }  // namespace puntos

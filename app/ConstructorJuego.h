@@ -14,17 +14,17 @@
 #include <stdexcept>
 
 #include "Tavix/audio/SonidosTavix.h"
-#include "app/arte/Dibujos.h"
 #include "Tavix/audio/botonConSonidoV1.h"
-#include "Tavix/historia/controladorDeDialogo.h"
 #include "Tavix/audio/efectoSonidoV1.h"
 #include "Tavix/audio/manejadorAudioMixer.h"
 #include "Tavix/audio/musicaFondoV1.h"
 #include "Tavix/efectos/efectoParticulas.h"
+#include "Tavix/historia/controladorDeDialogo.h"
 #include "Tavix/idioma/RecursoIdiomas.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "Tavix/rendimiento/ConfiguracionRendimientoV1.h"
 #include "Tavix/ui/menuV2.h"
+#include "app/arte/Dibujos.h"
 #include "board/AdaptadorPuntoDemontajeAPunto.h"
 #include "board/ItemSpawnV2.h"
 #include "board/Punto.h"
@@ -110,7 +110,6 @@ class ConstructorJuego : private EscenaEnConstruccion, private PiezasEscena {
   void EnlazarCarga();
   void EnlazarDespedida();
   void EnlazarTutorial();
-
 
   const OpcionesEscena& opciones_;
   std::vector<Ref<Text>> textosDificultad_;

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/ConstructorJuego.h"
-#include "app/escena/ReferenciasEscena.h"
 #include "app/arte/Dibujos.h"
+#include "app/escena/ReferenciasEscena.h"
 
 namespace puntos {
 
@@ -19,7 +19,9 @@ const std::vector<std::string>& SkinsDelJuego() {
 // more), so that a look tinted with it is drawn in the art's own colours.
 Color ColorDeSkin(std::string_view skin) { return arte::ColorDeSkinArte(skin); }
 
-void ConstruirEscenaJuego(Scene& scene, const OpcionesEscena& opciones) { ConstructorJuego(scene, opciones).Construir(); }
+void ConstruirEscenaJuego(Scene& scene, const OpcionesEscena& opciones) {
+  ConstructorJuego(scene, opciones).Construir();
+}
 
 Button& EscenaJuego::Boton(std::string_view nombre) const {
   const auto it = botones.find(std::string(nombre));

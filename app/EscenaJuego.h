@@ -121,7 +121,7 @@ struct EscenaJuego {
   Ref<UiJuegoPuntosYRayas> ui;
   Ref<menuLootBox> menuCaja;
   Ref<PantallaCarga> pantallaCarga;
-  Ref<Text> monedasPrincipal;  // the coin balance of the main menu
+  Ref<Text> monedasPrincipal;      // the coin balance of the main menu
   Ref<manejadorAudioMixer> audio;  // the audio settings, on the settings panel
 
   // Buttons by "<panel>/<name>", e.g. "Principal/Arcade", "Arcade/a4",

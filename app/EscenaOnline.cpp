@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/PiezasEscena.h"
 #include "Tavix/audio/botonConSonidoV1.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "Tavix/ui/UiDialogo.h"
 #include "Tavix/ui/menu.h"
 #include "Tavix/ui/menuV2.h"
+#include "app/PiezasEscena.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
@@ -184,10 +184,10 @@ void ConstructorOnline::Perfil() {
   SceneObject& p = Panel("PerfilMenu");
   Titulo(p, "cuenta");
   FirebaseWebAuthUserTavixView& vista = *o_.vista;
-  vista.DisplayName = TextoEn(Fila("Nombre", p, 400, 110), "", kLetraBoton, kPapel, TextAlignment::Center,
-                              FontStyle::Bold);
-  vista.Email = TextoEn(Fila("Correo", p, 520, 90), "", kLetraPequena + 4, kGris, TextAlignment::Center,
-                        FontStyle::Regular);
+  vista.DisplayName =
+      TextoEn(Fila("Nombre", p, 400, 110), "", kLetraBoton, kPapel, TextAlignment::Center, FontStyle::Bold);
+  vista.Email =
+      TextoEn(Fila("Correo", p, 520, 90), "", kLetraPequena + 4, kGris, TextAlignment::Center, FontStyle::Regular);
   BotonGrande("Perfil", p, "Jugar", "partidaEnLinea", 800, kAcento);
   // Only one of the two is offered: sign in while signed out, sign out while signed in.
   vista.LoginIn = BotonGrande("Perfil", p, "IniciarSesion", "iniciarSesion", 970);
@@ -199,8 +199,8 @@ void ConstructorOnline::Perfil() {
 void ConstructorOnline::ErrorSesion() {
   SceneObject& p = Panel("ErrorSesionMenu");
   Titulo(p, "error", 500);
-  o_.error = TextoEn(Fila("Mensaje", p, 700, 400), "", kLetraPequena + 8, kPapel, TextAlignment::Center,
-                     FontStyle::Regular);
+  o_.error =
+      TextoEn(Fila("Mensaje", p, 700, 400), "", kLetraPequena + 8, kPapel, TextAlignment::Center, FontStyle::Regular);
   BotonGrande("ErrorSesion", p, "Aceptar", "aceptar", 1200, kAcento);
   o_.errorSesion = p;
   o_.login()->LoginErrorMenuGO = p;
@@ -231,16 +231,16 @@ void ConstructorOnline::DialogoOnline() {
   SceneObject& tarjeta = Centrada("Tarjeta", p, 560, kAncho - 2 * kMargen, 760);
   Imagen(tarjeta, "boton", kPizarraClara, true);
   UiDialogo& vista = raiz.AddComponent<UiDialogo>();
-  vista.tituloText = TextoEn(Fila("Titulo", tarjeta, 40, 150), "", kLetraBoton + 8, kPapel, TextAlignment::Center,
-                             FontStyle::Bold);
+  vista.tituloText =
+      TextoEn(Fila("Titulo", tarjeta, 40, 150), "", kLetraBoton + 8, kPapel, TextAlignment::Center, FontStyle::Bold);
   vista.tituloDescripcion = TextoEn(Fila("Descripcion", tarjeta, 210, 200), "", kLetraPequena + 8, kGris,
                                     TextAlignment::Center, FontStyle::Regular);
   const float ancho = (kAncho - 2 * kMargen - 3 * 40) / 2;
   vista.SiButton = Boton("DialogoOnline/Si", Elemento("Si", tarjeta, {0, 0}, {0, 0}, {40, 520}, {40 + ancho, 680}),
                          "Si", true, kAcento, kTinta);
-  vista.NoButton = Boton("DialogoOnline/No",
-                         Elemento("No", tarjeta, {0, 0}, {0, 0}, {80 + ancho, 520}, {80 + 2 * ancho, 680}), "No",
-                         true, kPapel, kTinta);
+  vista.NoButton =
+      Boton("DialogoOnline/No", Elemento("No", tarjeta, {0, 0}, {0, 0}, {80 + ancho, 520}, {80 + 2 * ancho, 680}), "No",
+            true, kPapel, kTinta);
   raiz.AddComponent<ContenidoPorMensajes>().contenido = p;
   p.SetActive(false);
   Dialogo& dialogo = s_.CreateObject("DialogoOnline").AddComponent<Dialogo>();

@@ -55,7 +55,7 @@ struct EscenaOnline {
   Ref<SceneObject> recuperar;
   Ref<SceneObject> perfil;
   Ref<SceneObject> errorSesion;
-  Ref<SceneObject> sinInternet;  // shown while its content child is active
+  Ref<SceneObject> sinInternet;   // shown while its content child is active
   Ref<SceneObject> dialogoPanel;  // shown while its content child is active
 
   Ref<InputField> correo;

@@ -137,10 +137,8 @@ bool Guion::TocarLinea(const LineaGuion& l) {
   if (!TableroListo(t) || !e.camara || Dibujada(*t, l)) return false;
   const float s = t->TamanioX / static_cast<float>(t->x - 1);
   Vec2 mundo{s * static_cast<float>(l.i) - t->desplazamiento, s * static_cast<float>(l.j) - t->desplazamiento};
-  if (l.modo == SensorRaya::Modo::Lado)
-    mundo.x += s / 2;
-  else
-    mundo.y += s / 2;
+  if (l.modo == SensorRaya::Modo::Lado) mundo.x += s / 2;
+  else mundo.y += s / 2;
   const Vec2 punto = e.camara->WorldToScreen(mundo, engine().screenSize());
   if (UiRaycaster::HitAt(engine(), punto)) return false;
   Vec2 w;

@@ -34,7 +34,8 @@ constexpr float kHolgura = 1;
 
 std::string Ruta(const SceneObject& o) {
   std::string ruta = o.name();
-  for (const SceneObject* p = o.parent(); p && !p->GetComponent<Canvas>(); p = p->parent()) ruta = p->name() + "/" + ruta;
+  for (const SceneObject* p = o.parent(); p && !p->GetComponent<Canvas>(); p = p->parent())
+    ruta = p->name() + "/" + ruta;
   return ruta;
 }
 

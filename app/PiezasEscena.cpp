@@ -66,8 +66,8 @@ Text& PiezasEscena::TextoEn(SceneObject& o, const std::string& texto, float letr
   return t;
 }
 
-Text& PiezasEscena::Traducido(SceneObject& o, const std::string& id, float letra, Color color,
-                              TextAlignment alineacion, FontStyle estiloLetra) {
+Text& PiezasEscena::Traducido(SceneObject& o, const std::string& id, float letra, Color color, TextAlignment alineacion,
+                              FontStyle estiloLetra) {
   Text& t = TextoEn(o, "", letra, color, alineacion, estiloLetra);
   // The label is set here so that a refresh works before the label starts.
   o.AddComponent<textoIdiomaV2>(id).texto = t;
@@ -87,10 +87,8 @@ Button& PiezasEscena::Boton(const std::string& clave, SceneObject& o, const std:
   Imagen(o, "boton", fondo, true);
   Button& b = Pulsador(o);
   SceneObject& etiqueta = Relleno("Etiqueta", o);
-  if (literal)
-    TextoEn(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
-  else
-    Traducido(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
+  if (literal) TextoEn(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
+  else Traducido(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
   e_.botones[clave] = b;
   return b;
 }
@@ -169,19 +167,15 @@ void PiezasEscena::Columna(SceneObject& o, Color fondo) {
 void PiezasEscena::Mostrar(const Ref<SceneObject>& panel) {
   SceneObject* p = panel.Get();
   if (!p) return;
-  if (menuV2* m = p->GetComponent<menuV2>())
-    m->showMenu();
-  else
-    p->SetActive(true);
+  if (menuV2* m = p->GetComponent<menuV2>()) m->showMenu();
+  else p->SetActive(true);
 }
 
 void PiezasEscena::Ocultar(const Ref<SceneObject>& panel) {
   SceneObject* p = panel.Get();
   if (!p) return;
-  if (menuV2* m = p->GetComponent<menuV2>())
-    m->hideMenu();
-  else
-    p->SetActive(false);
+  if (menuV2* m = p->GetComponent<menuV2>()) m->hideMenu();
+  else p->SetActive(false);
 }
 
 }  // namespace puntos

@@ -88,8 +88,8 @@ std::vector<Guion::Paso> Arcade(int n, const OpcionesPantalla& o) {
 // second so that a picture taken any time later shows one.
 std::vector<Guion::Paso> Pista(int n, const OpcionesPantalla& o) {
   std::vector<Guion::Paso> pasos = Arcade(n, o);
-  pasos.push_back(Hasta([](const EscenaJuego& e) { return e.pista && e.pista->PuedeDarPista(); }, 10,
-                        "the player's turn"));
+  pasos.push_back(
+      Hasta([](const EscenaJuego& e) { return e.pista && e.pista->PuedeDarPista(); }, 10, "the player's turn"));
   for (int k = 0; k < 120; ++k) {
     pasos.push_back(Tocar("Marcador/Pista"));
     pasos.push_back(Esperar(1));
@@ -181,7 +181,8 @@ const std::vector<ScreenEntry>& Tabla() {
        [](std::string_view a) {
          const std::size_t colon = a.find(':');
          std::string error = Rango(a.substr(0, colon), 2, 4, "the seat count");
-         if (error.empty() && colon != std::string_view::npos) error = Rango(a.substr(colon + 1), 4, 9, "the board size");
+         if (error.empty() && colon != std::string_view::npos)
+           error = Rango(a.substr(colon + 1), 4, 9, "the board size");
          return error;
        },
        [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
@@ -190,8 +191,7 @@ const std::vector<ScreenEntry>& Tabla() {
          const int n = colon == std::string_view::npos ? 6 : *Entero(a.substr(colon + 1));
          Construir(s, o,
                    {Tocar("Principal/Multijugador"), Tocar("Multijugador/Jugadores" + std::to_string(asientos)),
-                    Tocar("Multijugador/Tamano" + std::to_string(n)), Jugar({-1}, kRitmo, HastaParte(0.5)),
-                    Reposo()});
+                    Tocar("Multijugador/Tamano" + std::to_string(n)), Jugar({-1}, kRitmo, HastaParte(0.5)), Reposo()});
        },
        "4"},
       {"tienda", "the skin store", SinArgumento,
@@ -200,8 +200,7 @@ const std::vector<ScreenEntry>& Tabla() {
        }},
       {"lootbox", "a loot box bought with coins and opened: the skin won", SinArgumento,
        [](Scene& s, std::string_view, const OpcionesPantalla& o) {
-         Construir(s, o,
-                   {Tocar("Principal/LootBox"), Tocar("LootBox/Comprar"), Tocar("LootBox/Abrir"), Esperar(0.5)});
+         Construir(s, o, {Tocar("Principal/LootBox"), Tocar("LootBox/Comprar"), Tocar("LootBox/Abrir"), Esperar(0.5)});
        }},
       {"ajustes", "the settings panel", SinArgumento,
        [](Scene& s, std::string_view, const OpcionesPantalla& o) {
@@ -260,9 +259,8 @@ bool OpenScreen(Engine& engine, std::string_view open, std::string& error, const
       error = "screen " + screen.name + ": " + wrong;
       return false;
     }
-    engine.RegisterScene(screen.name, [build = screen.build, argument, opciones](Scene& scene) {
-      build(scene, argument, opciones);
-    });
+    engine.RegisterScene(
+        screen.name, [build = screen.build, argument, opciones](Scene& scene) { build(scene, argument, opciones); });
     return engine.LoadScene(screen.name);
   }
   error = "unknown screen " + std::string(name) + " (known:";

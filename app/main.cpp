@@ -71,7 +71,9 @@ std::string Ms(double segundos) {
 void LogPercentiles(Logger& log, const std::string& que, std::vector<double> t) {
   if (t.empty()) return;
   std::sort(t.begin(), t.end());
-  const auto at = [&](double q) { return t[std::min(t.size() - 1, static_cast<std::size_t>(q * (t.size() - 1) + 0.5))]; };
+  const auto at = [&](double q) {
+    return t[std::min(t.size() - 1, static_cast<std::size_t>(q * (t.size() - 1) + 0.5))];
+  };
   log.Info("frame time (" + que + ", " + std::to_string(t.size()) + " frames): median " + Ms(at(0.5)) + ", p95 " +
            Ms(at(0.95)) + ", max " + Ms(t.back()));
 }
@@ -114,7 +116,8 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
       primero = true;
       const double desdeExec = SegundosDesdeExec();
       engine.logger().Info("first frame presented " + Ms(std::chrono::duration<double>(t1 - inicio).count()) +
-                           " after main started" + (desdeExec >= 0 ? ", " + Ms(desdeExec) + " after exec (10 ms ticks)" : ""));
+                           " after main started" +
+                           (desdeExec >= 0 ? ", " + Ms(desdeExec) + " after exec (10 ms ticks)" : ""));
     }
     if (options.measureFrames && engine.time() >= kCalentamiento) {
       const double d = std::chrono::duration<double>(t1 - t0).count();
@@ -127,7 +130,8 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
       }
     }
     if (const int fps = engine.targetFrameRate(); fps > 0)
-      std::this_thread::sleep_until(t0 + std::chrono::duration_cast<Reloj::duration>(std::chrono::duration<double>(1.0 / fps)));
+      std::this_thread::sleep_until(
+          t0 + std::chrono::duration_cast<Reloj::duration>(std::chrono::duration<double>(1.0 / fps)));
   }
 }
 
@@ -170,10 +174,8 @@ int main(int argc, char** argv) {
   if (options->checkLayout) return CheckLayoutWithFonts(*options);
 
   std::unique_ptr<Clock> clock;
-  if (options->screenshot)
-    clock = std::make_unique<ManualClock>();
-  else
-    clock = std::make_unique<RealClock>();
+  if (options->screenshot) clock = std::make_unique<ManualClock>();
+  else clock = std::make_unique<RealClock>();
   Engine engine(std::move(clock));
   const std::string open = options->open.value_or(options->demo ? "arcade:13" : "");
   // Scripted screens and the demo start from a first start and leave the
@@ -220,10 +222,8 @@ int main(int argc, char** argv) {
   if (salida) engine.Service<AudioService>().SetOutput(std::move(salida));
 
   int status = 0;
-  if (options->screenshot)
-    status = TakeScreenshot(engine, *backend, *options);
-  else
-    Run(engine, *backend, *options, inicio);
+  if (options->screenshot) status = TakeScreenshot(engine, *backend, *options);
+  else Run(engine, *backend, *options, inicio);
   engine.SetBackend(nullptr);
   // The device output goes before the window closes SDL.
   engine.Service<AudioService>().SetOutput(std::make_unique<NullAudioOutput>());

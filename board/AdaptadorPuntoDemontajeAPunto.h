@@ -13,8 +13,7 @@
 
 namespace puntos {
 
-class AdaptadorPuntoDemontajeAPunto final : public ComponentOf<AdaptadorPuntoDemontajeAPunto>,
-                                            public IPuntoDeMontaje {
+class AdaptadorPuntoDemontajeAPunto final : public ComponentOf<AdaptadorPuntoDemontajeAPunto>, public IPuntoDeMontaje {
  public:
   // Shows the box of the Punto on this object in skin `id`.
   void montar(const std::string& id) override;

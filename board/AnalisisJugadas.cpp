@@ -34,7 +34,7 @@ std::vector<Jugada> AnalisisJugadas::BuscarJugadasDisponibles(const MatrizPuntos
 }
 
 std::vector<Jugada> AnalisisJugadas::BuscarJugadasDisponiblesPotenciales(const MatrizPuntos& _Tablero,
-                                                                          const Jugada& UltimaJugada) {
+                                                                         const Jugada& UltimaJugada) {
   return CompactBoard::FromGrid(_Tablero).PotentialMoves(UltimaJugada);
 }
 

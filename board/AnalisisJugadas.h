@@ -36,8 +36,7 @@ class AnalisisJugadas {
   using LogSink = std::function<void(std::string_view)>;
 
   // Throws std::invalid_argument for a null source.
-  explicit AnalisisJugadas(std::shared_ptr<RandomSource> azar = std::make_shared<StdRandomSource>(),
-                           LogSink log = {});
+  explicit AnalisisJugadas(std::shared_ptr<RandomSource> azar = std::make_shared<StdRandomSource>(), LogSink log = {});
 
   // Receives the strategies' log lines ("calculo jugada normal", the pool Normal drew
   // from and its move, "calculo jugada dificil").
@@ -50,7 +49,7 @@ class AnalisisJugadas {
   // The available moves of the cells within one step of UltimaJugada's cell, same
   // order; its line kind is ignored.
   static std::vector<Jugada> BuscarJugadasDisponiblesPotenciales(const MatrizPuntos& _Tablero,
-                                                                  const Jugada& UltimaJugada);
+                                                                 const Jugada& UltimaJugada);
   // The score of a move on a board copy looking Profundidad replies deep (see
   // CompactBoard::Score); the copy is not modified. Throws std::out_of_range for a
   // cell off the board.

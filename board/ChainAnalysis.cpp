@@ -234,13 +234,17 @@ ChainAnalysis::Opening ChainAnalysis::BestOpening(const ChainCounts& counts) {
     throw std::invalid_argument("ChainAnalysis: nothing to open");
   }
   std::vector<Opening> options;
-  if (g.ones > 0) options.push_back({ComponentKind::Chain, 1, OpenValue(ComponentKind::Chain, 1, g.Solve(g.ones - 1, g.twos, 0, 0))});
-  if (g.twos > 0) options.push_back({ComponentKind::Chain, 2, OpenValue(ComponentKind::Chain, 2, g.Solve(g.ones, g.twos - 1, 0, 0))});
+  if (g.ones > 0)
+    options.push_back({ComponentKind::Chain, 1, OpenValue(ComponentKind::Chain, 1, g.Solve(g.ones - 1, g.twos, 0, 0))});
+  if (g.twos > 0)
+    options.push_back({ComponentKind::Chain, 2, OpenValue(ComponentKind::Chain, 2, g.Solve(g.ones, g.twos - 1, 0, 0))});
   if (!g.longs.empty()) {
-    options.push_back({ComponentKind::Chain, g.longs[0], OpenValue(ComponentKind::Chain, g.longs[0], g.Solve(g.ones, g.twos, 1, 0))});
+    options.push_back(
+        {ComponentKind::Chain, g.longs[0], OpenValue(ComponentKind::Chain, g.longs[0], g.Solve(g.ones, g.twos, 1, 0))});
   }
   if (!g.loops.empty()) {
-    options.push_back({ComponentKind::Loop, g.loops[0], OpenValue(ComponentKind::Loop, g.loops[0], g.Solve(g.ones, g.twos, 0, 1))});
+    options.push_back(
+        {ComponentKind::Loop, g.loops[0], OpenValue(ComponentKind::Loop, g.loops[0], g.Solve(g.ones, g.twos, 0, 1))});
   }
   Opening best = options.front();
   for (const Opening& o : options) {

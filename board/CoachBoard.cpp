@@ -84,10 +84,11 @@ void CoachBoard::BuildSymmetries() {
       a = 2 * (v / h_);
       b = 2 * (v % h_) + 1;
     }
-    const std::int32_t images[8][2] = {{a, b},     {X - a, b}, {a, Y - b}, {X - a, Y - b},
-                                       {b, a},     {X - b, a}, {b, X - a}, {X - b, X - a}};
+    const std::int32_t images[8][2] = {{a, b}, {X - a, b}, {a, Y - b}, {X - a, Y - b},
+                                       {b, a}, {X - b, a}, {b, X - a}, {X - b, X - a}};
     for (std::int32_t s = 0; s < symmetries_; ++s) {
-      zobrist_[static_cast<std::size_t>(s * lines + l)] = base[static_cast<std::size_t>(lineAt(images[s][0], images[s][1]))];
+      zobrist_[static_cast<std::size_t>(s * lines + l)] =
+          base[static_cast<std::size_t>(lineAt(images[s][0], images[s][1]))];
     }
   }
 }

@@ -191,7 +191,10 @@ std::int32_t CoachSearch::Negamax(std::int32_t depth, std::int32_t alpha, std::i
   const std::uint8_t bound = best <= alpha0 ? kBoundUpper : (best >= beta ? kBoundLower : kBoundExact);
   // Keep a solved entry of another position against an unsolved newcomer.
   if (slot.key != key && (slot.flags & kSolved) && mine) return best;
-  slot = {key, raw, static_cast<std::int16_t>(best), static_cast<std::int16_t>(bestLine),
+  slot = {key,
+          raw,
+          static_cast<std::int16_t>(best),
+          static_cast<std::int16_t>(bestLine),
           static_cast<std::int8_t>(std::min<std::int32_t>(depth, 126)),
           static_cast<std::uint8_t>(bound | (mine ? 0 : kSolved))};
   return best;
@@ -217,7 +220,8 @@ SearchOutcome CoachSearch::Search(CoachBoard& board, std::chrono::nanoseconds bu
   out.cutShort = true;
   // Shallow iterations first, for a move in hand; then, when few lines are left, the
   // whole game at once: there the shallow iterations cost more than they save.
-  for (std::int32_t d = 1; d <= maxDepth; d = (d >= 2 && d < maxDepth && board.UndrawnCount() <= kSolveAtOnce) ? maxDepth : d + 1) {
+  for (std::int32_t d = 1; d <= maxDepth;
+       d = (d >= 2 && d < maxDepth && board.UndrawnCount() <= kSolveAtOnce) ? maxDepth : d + 1) {
     inexact_ = false;
     rootBest_ = -1;
     const std::int32_t v = Negamax(d, -kInfinity, kInfinity, 0);

@@ -25,11 +25,11 @@
 namespace puntos {
 
 struct SearchOutcome {
-  std::int32_t line = -1;       // best line found, -1 when the board is full
-  std::int32_t value = 0;       // net boxes for the player to move
-  bool solved = false;          // value exact with best play from both sides
-  std::int32_t depth = 0;       // last iteration completed
-  bool cutShort = false;        // the budget ran out before the position was solved
+  std::int32_t line = -1;  // best line found, -1 when the board is full
+  std::int32_t value = 0;  // net boxes for the player to move
+  bool solved = false;     // value exact with best play from both sides
+  std::int32_t depth = 0;  // last iteration completed
+  bool cutShort = false;   // the budget ran out before the position was solved
   std::int64_t nodes = 0;
 };
 
@@ -47,11 +47,11 @@ class CoachSearch {
  private:
   struct Entry {
     std::uint64_t key = 0;
-    std::uint32_t raw = 0;     // low bits of the unmirrored hash, to trust `line`
+    std::uint32_t raw = 0;  // low bits of the unmirrored hash, to trust `line`
     std::int16_t value = 0;
     std::int16_t line = -1;
     std::int8_t depth = -1;
-    std::uint8_t flags = 0;    // bound kind, exact
+    std::uint8_t flags = 0;  // bound kind, exact
   };
 
   std::int32_t Negamax(std::int32_t depth, std::int32_t alpha, std::int32_t beta, std::int32_t ply);

@@ -33,9 +33,9 @@ CompactBoard CompactBoard::FromGrid(const MatrizPuntos& grid) {
   for (std::int32_t i = 0; i < grid.x(); ++i) {
     for (std::int32_t j = 0; j < grid.y(); ++j, ++k) {
       const PuntoDatos& p = grid.at(i, j);
-      board.cells_[k] = static_cast<std::uint8_t>((p.EstaLadoActivo() ? kLado : 0) |
-                                                  (p.EstaArribaActivo() ? kArriba : 0) |
-                                                  (p.EstaPuntoCompleto() != "no" ? kOwned : 0));
+      board.cells_[k] =
+          static_cast<std::uint8_t>((p.EstaLadoActivo() ? kLado : 0) | (p.EstaArribaActivo() ? kArriba : 0) |
+                                    (p.EstaPuntoCompleto() != "no" ? kOwned : 0));
     }
   }
   board.replySum_ = board.ComputeReplySum();
@@ -62,8 +62,9 @@ std::vector<Jugada> CompactBoard::AvailableMoves() const {
 std::vector<Jugada> CompactBoard::PotentialMoves(const Jugada& around) const {
   std::vector<Jugada> moves;
   ScanAvailable(std::max(around.x - 1, 0), std::min(around.x + 1, x_ - 1), std::max(around.y - 1, 0),
-                std::min(around.y + 1, y_ - 1),
-                [&](std::int32_t i, std::int32_t j, Raya z) { moves.push_back({i, j, z}); });
+                std::min(around.y + 1, y_ - 1), [&](std::int32_t i, std::int32_t j, Raya z) {
+                  moves.push_back({i, j, z});
+                });
   return moves;
 }
 
@@ -117,8 +118,7 @@ std::int32_t CompactBoard::ReplyContribution(std::int32_t i, std::int32_t j, std
       if (!bottom || !left) return 1;
       if (!top) return (up & kOwned) ? 0 : 1;
       return (right & kOwned) ? 0 : 1;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

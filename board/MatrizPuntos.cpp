@@ -27,8 +27,8 @@ void MatrizPuntos::set(std::int32_t i, std::int32_t j, std::shared_ptr<PuntoDato
 
 std::size_t MatrizPuntos::index(std::int32_t i, std::int32_t j) const {
   if (i < 0 || i >= x_ || j < 0 || j >= y_) {
-    throw std::out_of_range("MatrizPuntos: cell (" + std::to_string(i) + ", " + std::to_string(j) +
-                            ") outside " + std::to_string(x_) + " x " + std::to_string(y_));
+    throw std::out_of_range("MatrizPuntos: cell (" + std::to_string(i) + ", " + std::to_string(j) + ") outside " +
+                            std::to_string(x_) + " x " + std::to_string(y_));
   }
   return static_cast<std::size_t>(i) * static_cast<std::size_t>(y_) + static_cast<std::size_t>(j);
 }

@@ -52,8 +52,7 @@ MatrizPuntos PuntoDatos::CrearPuntos(std::int32_t x, std::int32_t y) { return Ma
 MatrizPuntos PuntoDatos::CopiaMatrizPuntosDatos(const MatrizPuntos& _Tablero) {
   return MatrizPuntos::FromCells(_Tablero.x(), _Tablero.y(), [&](std::int32_t i, std::int32_t j) {
     const PuntoDatos& source = _Tablero.at(i, j);
-    return std::make_shared<PuntoDatos>(source.EstaLadoActivo(), source.EstaArribaActivo(),
-                                        source.EstaPuntoCompleto());
+    return std::make_shared<PuntoDatos>(source.EstaLadoActivo(), source.EstaArribaActivo(), source.EstaPuntoCompleto());
   });
 }
 

@@ -104,9 +104,8 @@ void Tablero::Inicializar() {
       Puntos[Index(i)][Index(j)].Reset(&punto);
     }
   }
-  PuntosDatos = MatrizPuntos::FromCells(x, y, [&](std::int32_t i, std::int32_t j) {
-    return Celda(i, j).PuntoDatosLocal;
-  });
+  PuntosDatos =
+      MatrizPuntos::FromCells(x, y, [&](std::int32_t i, std::int32_t j) { return Celda(i, j).PuntoDatosLocal; });
 }
 
 void Tablero::FijarTablero(std::int32_t _x, std::int32_t _y) {

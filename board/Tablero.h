@@ -36,37 +36,37 @@ class Tablero final : public ComponentOf<Tablero> {
  public:
   Tablero();
 
-  std::int32_t x = 3;                 // dots along the first index
-  std::int32_t y = 3;                 // dots along the second index
-  float TamanioX = 14;                // world distance from the first to the last column
-  float TamanioY = 14;                // world distance from the first to the last row
-  float desplazamiento = 7;           // subtracted from both world coordinates
-  Ref<SceneObject> puntoGameObjet;    // the cell template, with a Punto
-  Ref<SceneObject> eje;               // parent of the cells
-  std::vector<std::vector<Ref<Punto>>> Puntos;  // cell views, Puntos[i][j]
-  MatrizPuntos PuntosDatos;           // the cell views' own records
-  std::int32_t ContCombo = 0;         // boxes of the current seat's run
+  std::int32_t x = 3;                                            // dots along the first index
+  std::int32_t y = 3;                                            // dots along the second index
+  float TamanioX = 14;                                           // world distance from the first to the last column
+  float TamanioY = 14;                                           // world distance from the first to the last row
+  float desplazamiento = 7;                                      // subtracted from both world coordinates
+  Ref<SceneObject> puntoGameObjet;                               // the cell template, with a Punto
+  Ref<SceneObject> eje;                                          // parent of the cells
+  std::vector<std::vector<Ref<Punto>>> Puntos;                   // cell views, Puntos[i][j]
+  MatrizPuntos PuntosDatos;                                      // the cell views' own records
+  std::int32_t ContCombo = 0;                                    // boxes of the current seat's run
   std::vector<std::string> VisualJugadorSeleccionada{"0", "1"};  // skin id per seat
   std::vector<std::string> VisualJugadorDisponible{"0", "1"};    // skins the computer may wear
-  std::int32_t Turno = 0;             // the seat whose turn it is
-  std::int32_t LimiteJugadores = 2;   // seats, 2 to 4
-  std::array<std::int32_t, 4> PuntosJugador{};  // boxes per seat in this match
-  bool TurnoBloqueado = true;         // lines refused
-  std::string GanadorId;              // last result: the seat, or "-1"
-  float EsperaFinJuego = 2;           // seconds from the last box to the end report
-  bool GamePlayPause = false;         // lines refused
-  float InicioPartida = 0;            // engine time at the start of the match
-  std::int32_t MejorCombo = 0;        // seat 0's longest run
-  float Efectividad = 0;              // seat 0's share of the boxes (two seats)
+  std::int32_t Turno = 0;                                        // the seat whose turn it is
+  std::int32_t LimiteJugadores = 2;                              // seats, 2 to 4
+  std::array<std::int32_t, 4> PuntosJugador{};                   // boxes per seat in this match
+  bool TurnoBloqueado = true;                                    // lines refused
+  std::string GanadorId;                                         // last result: the seat, or "-1"
+  float EsperaFinJuego = 2;                                      // seconds from the last box to the end report
+  bool GamePlayPause = false;                                    // lines refused
+  float InicioPartida = 0;                                       // engine time at the start of the match
+  std::int32_t MejorCombo = 0;                                   // seat 0's longest run
+  float Efectividad = 0;                                         // seat 0's share of the boxes (two seats)
   // Set by the game controller while the computer's move is pending: touches
   // on the cells are refused then, so the player cannot draw a line that
   // would count as the computer's. The computer's own move is a direct call.
   bool EsperandoOponente = false;
-  std::int32_t Cuadros = 0;           // reset with the statistics only
+  std::int32_t Cuadros = 0;  // reset with the statistics only
   // FIXME: the mixer group of every sound of the cells; routing waits for the
   // audio layer, so this only names the group for now.
   std::string SalidaAudioJuego;
-  Ref<Component> JuegoConTablero;     // the owner, an ITablero on this object
+  Ref<Component> JuegoConTablero;  // the owner, an ITablero on this object
 
   // The skin id of the seat in Turno.
   const std::string& VisualJugadorActual() const { return VisualJugadorSeleccionada.at(Index(Turno)); }

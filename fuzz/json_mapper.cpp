@@ -25,8 +25,7 @@ struct Hoja {
   bool si = false;
   static constexpr auto JsonFields() {
     return std::tuple{JsonField{"texto", &Hoja::texto}, JsonField{"entero", &Hoja::entero},
-                      JsonField{"largo", &Hoja::largo}, JsonField{"real", &Hoja::real},
-                      JsonField{"si", &Hoja::si}};
+                      JsonField{"largo", &Hoja::largo}, JsonField{"real", &Hoja::real}, JsonField{"si", &Hoja::si}};
   }
   bool operator==(const Hoja&) const = default;
 };

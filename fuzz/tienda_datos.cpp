@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   int descartados = 0;
   const std::vector<int> umbrales = tienda::LeerUmbrales(campo(5), &descartados);
-  if (!campo(5).empty()) Require(umbrales.size() + static_cast<std::size_t>(descartados) == Split(campo(5), ';').size());
+  if (!campo(5).empty())
+    Require(umbrales.size() + static_cast<std::size_t>(descartados) == Split(campo(5), ';').size());
   const float relleno = tienda::RellenoMejora(nivel.value_or(0), umbrales);
   Require(relleno >= 0 && relleno <= 1);
   return 0;

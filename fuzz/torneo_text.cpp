@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TorneoDatos::Lectura lectura = d.Leer(text);
   Require(d.nombre == text.substr(0, text.find('+')));
   for (const std::string& p : d.participantes) Require(!p.empty() && p.find_first_of("+-") == std::string::npos);
-  for (const auto& [clave, valor] : d.premios) Require(TorneoDatos::TextoValido(clave) && TorneoDatos::TextoValido(valor));
+  for (const auto& [clave, valor] : d.premios)
+    Require(TorneoDatos::TextoValido(clave) && TorneoDatos::TextoValido(valor));
 
   int omitidos = -1;
   const std::string written = d.Escribir(&omitidos);

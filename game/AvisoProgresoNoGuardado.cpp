@@ -5,9 +5,7 @@
 
 namespace puntos {
 
-AvisoProgresoNoGuardado::AvisoProgresoNoGuardado() {
-  receive("OcultarAviso", &AvisoProgresoNoGuardado::OcultarAviso);
-}
+AvisoProgresoNoGuardado::AvisoProgresoNoGuardado() { receive("OcultarAviso", &AvisoProgresoNoGuardado::OcultarAviso); }
 
 void AvisoProgresoNoGuardado::Update() {
   if (mostrado_) return;

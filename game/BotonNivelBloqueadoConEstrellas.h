@@ -40,13 +40,13 @@ class BotonNivelBloqueadoConEstrellas final : public ComponentOf<BotonNivelBloqu
 
   BotonNivelBloqueadoConEstrellas();
 
-  std::string Id;                      // the level id it loads ("1", "a6")
-  Ref<Text> EtiquetaText;              // its caption
-  Ref<Image> BloqueadoImagen;          // the lock, shown while locked
+  std::string Id;                          // the level id it loads ("1", "a6")
+  Ref<Text> EtiquetaText;                  // its caption
+  Ref<Image> BloqueadoImagen;              // the lock, shown while locked
   std::vector<Ref<Image>> EstrellaImagen;  // its star images
-  Ref<SceneObject> Duenio;             // the owner that loads levels
-  Ref<Component> DuenioInterfaz;       // the owner's component with the interface, found at start
-  Ref<Button> boton;                   // its own button, found at start
+  Ref<SceneObject> Duenio;                 // the owner that loads levels
+  Ref<Component> DuenioInterfaz;           // the owner's component with the interface, found at start
+  Ref<Button> boton;                       // its own button, found at start
 
   void Start() override;
 

@@ -131,8 +131,8 @@ std::int32_t JuegoPuntosYRayas::BaseDificultad(Dificultad dificultad) {
 
 void JuegoPuntosYRayas::Start() {
   ReglasDesafios = {
-      {"6x6", "1,2,16,17,18,19"},     {"7x7", "3,4,20,21,22,23"},     {"8x8", "5,6,24,25,26,27"},
-      {"9x9", "7,8,28,29,30,31"},     {"10x10", "9,10,32,33,34,35"},  {"11x11", "11,12,36,37,38,39"},
+      {"6x6", "1,2,16,17,18,19"},     {"7x7", "3,4,20,21,22,23"},    {"8x8", "5,6,24,25,26,27"},
+      {"9x9", "7,8,28,29,30,31"},     {"10x10", "9,10,32,33,34,35"}, {"11x11", "11,12,36,37,38,39"},
       {"12x12", "13,14,40,41,42,43"}, {"13x13", "15,44,45,46"},
   };
   TableroJuego.Reset(owner().GetComponent<Tablero>());
@@ -156,7 +156,8 @@ void JuegoPuntosYRayas::Start() {
 
   Tablero& t = tablero();
   if (SceneObject* plantilla = t.puntoGameObjet.Get()) {
-    if (const Punto* punto = plantilla->GetComponent<Punto>()) t.VisualJugadorDisponible = punto->SkinVisualDisponible();
+    if (const Punto* punto = plantilla->GetComponent<Punto>())
+      t.VisualJugadorDisponible = punto->SkinVisualDisponible();
   }
   // Seats 0 and 1 are always written below.
   if (t.VisualJugadorSeleccionada.size() < 2) t.VisualJugadorSeleccionada.resize(2, "0");
@@ -193,8 +194,8 @@ bool JuegoPuntosYRayas::LeerRegistro(std::string_view id, NivelBloqueadoEstrella
   registro = NivelBloqueadoEstrellas::Leer(engine().preferences(), VersionJuego, id, &danado);
   if (danado) {
     log().Warning("registro de nivel danado " + NivelBloqueadoEstrellas::Clave(VersionJuego, id) + ": '" +
-                  NivelBloqueadoEstrellas::LeerTexto(engine().preferences(), VersionJuego, id) +
-                  "', leido como " + registro.ToStringDatos());
+                  NivelBloqueadoEstrellas::LeerTexto(engine().preferences(), VersionJuego, id) + "', leido como " +
+                  registro.ToStringDatos());
   }
   return !danado;
 }
@@ -498,8 +499,7 @@ void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
         titulo("victoria", "!!\n" + std::to_string(r + 1));
       }
       break;
-    case ModoJuego::Online:
-      break;
+    case ModoJuego::Online: break;
   }
 
   if (fin) {
@@ -603,7 +603,8 @@ void JuegoPuntosYRayas::OnClickCargarDesafios(const std::string& IdDesafio) {
 void JuegoPuntosYRayas::OnClickCargarArcadeTodos() {
   SceneObject* arcade = ArcadeMenu.Get();
   if (!arcade) return;
-  for (BotonNivelBloqueadoConEstrellas* boton : arcade->GetComponentsInChildren<BotonNivelBloqueadoConEstrellas>(true)) {
+  for (BotonNivelBloqueadoConEstrellas* boton :
+       arcade->GetComponentsInChildren<BotonNivelBloqueadoConEstrellas>(true)) {
     NivelBloqueadoEstrellas registro;
     LeerRegistro(boton->Id, registro);
     boton->MostrarDatos(registro);
@@ -705,7 +706,8 @@ void JuegoPuntosYRayas::equiparStore(const std::string& Id) {
   } else {
     t.VisualJugadorSeleccionada.at(0) = Id;
   }
-  if (SceneObject* tienda = TiendaMenu.Get()) tienda->BroadcastMessage("EquiparId", Id, SendOptions::DontRequireReceiver);
+  if (SceneObject* tienda = TiendaMenu.Get())
+    tienda->BroadcastMessage("EquiparId", Id, SendOptions::DontRequireReceiver);
   Analitica("SkinJugador", {{"SkinId", Id}});
 }
 

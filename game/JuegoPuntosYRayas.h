@@ -49,6 +49,8 @@
 #include <string>
 #include <vector>
 
+#include "Tavix/inventario/inventarioOfflineV5.h"
+#include "Tavix/ui/PantallaCarga.h"
 #include "board/ITablero.h"
 #include "board/Punto.h"
 #include "board/RandomSource.h"
@@ -59,8 +61,6 @@
 #include "game/NivelesPuntosYRayasV1.h"
 #include "game/UiFinJuego.h"
 #include "game/UiJuegoPuntosYRayas.h"
-#include "Tavix/inventario/inventarioOfflineV5.h"
-#include "Tavix/ui/PantallaCarga.h"
 #include "platform/engine/Component.h"
 
 namespace puntos {
@@ -84,30 +84,30 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   // The game's uniform random source unless one is given (tests fix draws).
   explicit JuegoPuntosYRayas(std::shared_ptr<RandomSource> azar = std::make_shared<StdRandomSource>());
 
-  Ref<Punto> JugadorActual;                  // turn indicator: the skin of the seat in turn
-  Ref<PantallaCarga> CargaMenu;              // loading screen
-  Ref<UiJuegoPuntosYRayas> JuegoMenu;        // in-match display
-  Ref<UiFinJuego> FinJuegoMenu;              // end-of-match screen
-  Ref<SceneObject> PrincipalMenu;            // main menu panel
-  Ref<SceneObject> ArcadeMenu;               // arcade board sizes, holding the arcade level buttons
-  Ref<SceneObject> DesafiosMenu;             // challenge board sizes
-  Ref<SceneObject> DesafiosSeleccionarMenu;  // challenge level list of one size
-  Ref<SceneObject> MultijugadorLocalMenu;    // local multiplayer set-up
-  Ref<SceneObject> TiendaMenu;               // skin store, holding the skin buttons
-  Ref<SceneObject> DespedidaMenu;            // farewell panel
-  Ref<SceneObject> LootBoxMenu;              // loot-box panel, with a menuLootBox
+  Ref<Punto> JugadorActual;                    // turn indicator: the skin of the seat in turn
+  Ref<PantallaCarga> CargaMenu;                // loading screen
+  Ref<UiJuegoPuntosYRayas> JuegoMenu;          // in-match display
+  Ref<UiFinJuego> FinJuegoMenu;                // end-of-match screen
+  Ref<SceneObject> PrincipalMenu;              // main menu panel
+  Ref<SceneObject> ArcadeMenu;                 // arcade board sizes, holding the arcade level buttons
+  Ref<SceneObject> DesafiosMenu;               // challenge board sizes
+  Ref<SceneObject> DesafiosSeleccionarMenu;    // challenge level list of one size
+  Ref<SceneObject> MultijugadorLocalMenu;      // local multiplayer set-up
+  Ref<SceneObject> TiendaMenu;                 // skin store, holding the skin buttons
+  Ref<SceneObject> DespedidaMenu;              // farewell panel
+  Ref<SceneObject> LootBoxMenu;                // loot-box panel, with a menuLootBox
   std::vector<Ref<Punto>> VistaPreviaJugador;  // one preview cell per seat
-  Ref<SceneObject> BotonNivelGameObjet;      // template of a challenge level button
-  std::string VersionJuego;                  // prefix of the level progress keys
-  Ref<Tablero> TableroJuego;                 // found on the own object at start
-  Ref<HeuristicaPuntosYRayas> Heuristica;    // found on the own object at start
-  Ref<NivelesPuntosYRayasV1> Niveles;        // found on the own object at start
-  Ref<inventarioOfflineV5> Inventario;       // found on the own object at start
+  Ref<SceneObject> BotonNivelGameObjet;        // template of a challenge level button
+  std::string VersionJuego;                    // prefix of the level progress keys
+  Ref<Tablero> TableroJuego;                   // found on the own object at start
+  Ref<HeuristicaPuntosYRayas> Heuristica;      // found on the own object at start
+  Ref<NivelesPuntosYRayasV1> Niveles;          // found on the own object at start
+  Ref<inventarioOfflineV5> Inventario;         // found on the own object at start
   ModoJuego ModoJuegoActual = ModoJuego::arcade;
-  std::string NivelActual;                   // "a" + size for arcade, the level id for a challenge
+  std::string NivelActual;                            // "a" + size for arcade, the level id for a challenge
   std::map<std::string, std::string> ReglasDesafios;  // size label -> comma-separated level ids
-  std::int32_t PuedeDesbloquearNuevoBox = 0;  // loot boxes the player may open now
-  std::int32_t CostoBox = 50;                 // price of one box in coins
+  std::int32_t PuedeDesbloquearNuevoBox = 0;          // loot boxes the player may open now
+  std::int32_t CostoBox = 50;                         // price of one box in coins
   // Setting: the form of the link to the game's store page; "{id}" stands for
   // the application id of the device service.
   std::string FormaEnlaceTienda = "appstream://{id}";

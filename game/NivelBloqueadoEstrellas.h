@@ -36,8 +36,7 @@ class NivelBloqueadoEstrellas {
   // VersionJuego + "Nivel" + id.
   static std::string Clave(std::string_view versionJuego, std::string_view idNivel);
   // The stored text of a level, "si,0" when it was never written.
-  static std::string LeerTexto(const PreferenceStore& store, std::string_view versionJuego,
-                               std::string_view idNivel);
+  static std::string LeerTexto(const PreferenceStore& store, std::string_view versionJuego, std::string_view idNivel);
   // The stored record of a level; a damaged text is read as FromStringDatos
   // reads it, and `danado`, when given, tells whether it was damaged.
   static NivelBloqueadoEstrellas Leer(const PreferenceStore& store, std::string_view versionJuego,

@@ -39,9 +39,9 @@ constexpr LineaNivel Arriba(int x, int y) {
 
 // One level of the ladder.
 struct NivelDesafio {
-  std::string_view id;               // the level id as decimal text, "1" to "46"
-  std::int32_t n = 0;                // the board is n x n dots
-  std::int32_t siguiente = 0;        // id of the level that follows; 0 after the last
+  std::string_view id;                 // the level id as decimal text, "1" to "46"
+  std::int32_t n = 0;                  // the board is n x n dots
+  std::int32_t siguiente = 0;          // id of the level that follows; 0 after the last
   std::span<const LineaNivel> lineas;  // the preset lines
 };
 

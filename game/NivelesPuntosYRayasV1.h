@@ -20,8 +20,8 @@ namespace puntos {
 
 class NivelesPuntosYRayasV1 final : public ComponentOf<NivelesPuntosYRayasV1> {
  public:
-  Ref<Tablero> _Tablero;       // the board of the same object, found at start
-  std::int32_t proximo = 0;    // id of the level after the last one loaded; 0 for none
+  Ref<Tablero> _Tablero;     // the board of the same object, found at start
+  std::int32_t proximo = 0;  // id of the level after the last one loaded; 0 for none
 
   // Finds the board on its own object.
   void Start() override;

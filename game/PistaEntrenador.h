@@ -35,11 +35,11 @@ class PistaEntrenador final : public ComponentOf<PistaEntrenador> {
 
   PistaEntrenador();
 
-  Ref<SceneObject> Boton;            // the hint button's object
-  Ref<Text> TextoPista;              // the reason, as a sentence
-  Ref<SceneObject> AvisoPista;       // shown with the sentence (the label's own object if empty)
-  double DuracionMarca = 1.6;        // seconds the line stays marked
-  double DuracionTexto = 4;          // seconds the sentence stays
+  Ref<SceneObject> Boton;       // the hint button's object
+  Ref<Text> TextoPista;         // the reason, as a sentence
+  Ref<SceneObject> AvisoPista;  // shown with the sentence (the label's own object if empty)
+  double DuracionMarca = 1.6;   // seconds the line stays marked
+  double DuracionTexto = 4;     // seconds the sentence stays
   std::string SpriteMarca = "barra-5000";
   Color ColorMarca = Color::FromRgb(0xF0E442);
   std::chrono::milliseconds Presupuesto{40};  // the coach's time per hint

@@ -49,10 +49,9 @@ class ServicioAnuncios final : public ComponentOf<ServicioAnuncios> {
   Ref<SceneObject> PanelAnuncio;  // the house advert, off while no advert is up
   Ref<Text> TextoAnuncio;         // its text, may be absent
   // Translation ids shown on TextoAnuncio, one per advert in turn.
-  std::vector<std::string> TextosAnuncio{"anuncioArcade", "anuncioDesafios", "anuncioMultijugador",
-                                         "anuncioOnline"};
-  Ref<SceneObject> PanelBanner;   // the banner, may be absent
-  Ref<Button> BotonVideo;         // the rewarded-video button, may be absent
+  std::vector<std::string> TextosAnuncio{"anuncioArcade", "anuncioDesafios", "anuncioMultijugador", "anuncioOnline"};
+  Ref<SceneObject> PanelBanner;  // the banner, may be absent
+  Ref<Button> BotonVideo;        // the rewarded-video button, may be absent
 
   void Start() override;
 

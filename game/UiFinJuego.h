@@ -40,8 +40,8 @@ class UiFinJuego final : public ComponentOf<UiFinJuego> {
   Ref<Text> EfectividadText;
   Ref<Text> NivelText;
   Ref<Text> DineroText;
-  Ref<Text> PistasText;           // hints used in the match
-  Ref<SceneObject> PistasFila;    // caption and value of the hints, hidden where there are none
+  Ref<Text> PistasText;         // hints used in the match
+  Ref<SceneObject> PistasFila;  // caption and value of the hints, hidden where there are none
   Ref<SceneObject> Estrella1;
   Ref<SceneObject> Estrella2;
   Ref<SceneObject> Estrella3;

@@ -19,10 +19,8 @@ void Marcar(const Ref<Image>& imagen, bool visible) {
     marca = &o.AddComponent<Marca>();
     marca->imagen = *i;
   }
-  if (visible)
-    marca->mostrar();
-  else
-    marca->ocultar();
+  if (visible) marca->mostrar();
+  else marca->ocultar();
 }
 
 }  // namespace
@@ -63,10 +61,8 @@ void botonComprarItemV1::DesbloquearId(const std::string& Id) {
 }
 
 void botonComprarItemV1::EquiparId(const std::string& Id) {
-  if (Id == v_id)
-    equipar();
-  else
-    desEquipar();
+  if (Id == v_id) equipar();
+  else desEquipar();
 }
 
 void botonComprarItemV1::equipar() { Marcar<equipado>(v_iconoEquipado, true); }
@@ -74,10 +70,8 @@ void botonComprarItemV1::desEquipar() { Marcar<equipado>(v_iconoEquipado, false)
 
 void botonComprarItemV1::OnClickBotonEquipamento() {
   if (v_bloqueado) return;
-  if (duenio && duenio->v_duenio)
-    duenio->v_duenio->SendMessage("equiparStore", v_id);
-  else
-    owner().SendMessageUpwards("equiparStore", v_id);
+  if (duenio && duenio->v_duenio) duenio->v_duenio->SendMessage("equiparStore", v_id);
+  else owner().SendMessageUpwards("equiparStore", v_id);
 }
 
 }  // namespace puntos

@@ -29,13 +29,13 @@ class botonComprarItemV1 final : public ComponentOf<botonComprarItemV1> {
  public:
   botonComprarItemV1();
 
-  std::string v_id;               // the skin id
-  Ref<Button> v_botonClick;       // the button; the one on this object if not set
-  Ref<Image> v_iconoItem;         // the skin's icon
-  Ref<Image> v_iconoBloqueo;      // the lock over a skin not owned
-  Ref<Image> v_iconoEquipado;     // the mark on the equipped skin
-  bool v_bloqueado = false;       // true while the skin is locked
-  Ref<tieneDuenio> duenio;        // the owner marker on this object, found at start
+  std::string v_id;            // the skin id
+  Ref<Button> v_botonClick;    // the button; the one on this object if not set
+  Ref<Image> v_iconoItem;      // the skin's icon
+  Ref<Image> v_iconoBloqueo;   // the lock over a skin not owned
+  Ref<Image> v_iconoEquipado;  // the mark on the equipped skin
+  bool v_bloqueado = false;    // true while the skin is locked
+  Ref<tieneDuenio> duenio;     // the owner marker on this object, found at start
 
   void Start() override;
 

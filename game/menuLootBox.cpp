@@ -1,7 +1,7 @@
 #include "game/menuLootBox.h"
 
-#include "platform/montaje/IPuntoDeMontaje.h"
 #include "platform/engine/Logger.h"
+#include "platform/montaje/IPuntoDeMontaje.h"
 
 namespace puntos {
 
@@ -71,20 +71,16 @@ void menuLootBox::ShowRewar(const std::string& Id) {
   Activo(Rewar, true);
   Activo(GetRewarButton, true);
   if (PuntoDeMontajeGO) {
-    if (auto* montaje = PuntoDeMontajeGO->GetComponentInChildren<IPuntoDeMontaje>(true))
-      montaje->montar(Id);
-    else
-      log().Warning("menuLootBox: sin punto de montaje para " + Id);
+    if (auto* montaje = PuntoDeMontajeGO->GetComponentInChildren<IPuntoDeMontaje>(true)) montaje->montar(Id);
+    else log().Warning("menuLootBox: sin punto de montaje para " + Id);
   }
   CanSeeRewar = true;
 }
 
 void menuLootBox::OnClickClaimRewar() {
   CanSeeRewar = false;
-  if (getBoxes() > 0)
-    ShowLootBoxClose();
-  else
-    Init();
+  if (getBoxes() > 0) ShowLootBoxClose();
+  else Init();
 }
 
 }  // namespace puntos

@@ -30,20 +30,20 @@ class menuLootBox final : public ComponentOf<menuLootBox> {
  public:
   menuLootBox();
 
-  Ref<SceneObject> LootBoxClosed;  // the closed box
-  Ref<SceneObject> Rewar;          // the reward
-  Ref<Button> OpenBoxButton;       // opens a box
-  Ref<Button> GetRewarButton;      // claims the shown reward
-  Ref<SceneObject> BuyPanel;       // buying a box with coins
-  Ref<Text> CoinsText;             // may be absent
-  Ref<Text> BoxContText;           // may be absent
+  Ref<SceneObject> LootBoxClosed;     // the closed box
+  Ref<SceneObject> Rewar;             // the reward
+  Ref<Button> OpenBoxButton;          // opens a box
+  Ref<Button> GetRewarButton;         // claims the shown reward
+  Ref<SceneObject> BuyPanel;          // buying a box with coins
+  Ref<Text> CoinsText;                // may be absent
+  Ref<Text> BoxContText;              // may be absent
   Ref<SceneObject> PuntoDeMontajeGO;  // the mounting point of the won skin is on it or below
   std::int32_t ContBoxes = 0;
   std::int32_t ContCoins = 0;
   bool CanShowBuyPanel = false;
-  bool CanSeeRewar = false;        // true while a reward is on show
-  Ref<Button> ComprarButton;       // the buy panel's buy button, may be absent
-  std::int32_t CostoBox = 50;      // the price the buy button is checked against
+  bool CanSeeRewar = false;    // true while a reward is on show
+  Ref<Button> ComprarButton;   // the buy panel's buy button, may be absent
+  std::int32_t CostoBox = 50;  // the price the buy button is checked against
 
   void Start() override;
 

@@ -45,15 +45,16 @@ class AsyncVerifier final : public TokenVerifier {
     std::chrono::seconds ttl{60};
     std::chrono::seconds refusedTtl{10};
     std::chrono::milliseconds timeout{3000};
-    std::size_t lookups = 32;       // look-up threads
-    std::size_t queue = 4096;       // tokens waiting for a look-up thread
-    std::size_t capacity = 100'000;  // accepted tokens kept
+    std::size_t lookups = 32;              // look-up threads
+    std::size_t queue = 4096;              // tokens waiting for a look-up thread
+    std::size_t capacity = 100'000;        // accepted tokens kept
     std::size_t refusedCapacity = 50'000;  // refused tokens kept, apart: a flood of them
                                            // never pushes an accepted token out
   };
 
   // inner does the real look-up (blocking); it is called from the look-up threads only.
-  AsyncVerifier(TokenVerifier& inner, Options options, Clock clock = [] { return std::chrono::steady_clock::now(); });
+  AsyncVerifier(
+      TokenVerifier& inner, Options options, Clock clock = [] { return std::chrono::steady_clock::now(); });
   // Stops.
   ~AsyncVerifier() override;
   // Joins the look-up threads; the requests still waiting are dropped without an

@@ -19,7 +19,8 @@ std::optional<Response> ReadFailureAnswer(const error_code& ec) {
   if (ec == http::error::header_limit) {
     return Router::Error(http::status::request_header_fields_too_large, "the header is too large", 11, false);
   }
-  if (ec.category() == http::make_error_code(http::error::bad_target).category() && ec != http::error::partial_message) {
+  if (ec.category() == http::make_error_code(http::error::bad_target).category() &&
+      ec != http::error::partial_message) {
     return Router::Error(http::status::bad_request, "the request is not valid HTTP/1.1: " + ec.message(), 11, false);
   }
   return std::nullopt;  // time-out, reset, close in the middle of a request
@@ -41,7 +42,7 @@ auto AsyncVerify(AsyncVerifier& verifier, std::string_view token, CompletionToke
         auto executor = asio::prefer(asio::get_associated_executor(handler), asio::execution::outstanding_work.tracked);
         auto held = std::make_shared<decltype(handler)>(std::move(handler));
         verifier.Verify(t, [held, executor](const Verification& v) {
-          asio::post(executor, [held, v]() mutable { std::move(*held)(v); });
+          asio::post(executor, [held, v]() mutable { std::move (*held)(v); });
         });
       },
       completion, token);
@@ -74,9 +75,10 @@ asio::awaitable<Response> Answer(const Request& req, const Router& router, Async
   co_return std::move(*res);
 }
 
-asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits, AsyncVerifier* verifier,
-                              asio::thread_pool::executor_type workers, std::shared_ptr<std::atomic<bool>> stopping,
-                              std::shared_ptr<std::atomic<int>> count, IdleConnections* idle) {
+asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits,
+                              AsyncVerifier* verifier, asio::thread_pool::executor_type workers,
+                              std::shared_ptr<std::atomic<bool>> stopping, std::shared_ptr<std::atomic<int>> count,
+                              IdleConnections* idle) {
   // The count was raised by the acceptor, so the cap sees this connection at once.
   IdleConnections::Entry me;
   me.stream = &stream;
@@ -256,8 +258,8 @@ asio::awaitable<void> HttpServer::Accept() {
       const auto now = std::chrono::steady_clock::now();
       if (log_ && now - lastShortage_ >= std::chrono::seconds(1)) {
         lastShortage_ = now;
-        log_("puntos-server: cannot accept connections: " + ec.message() + " (" +
-             std::to_string(connections_->load()) + " open)");
+        log_("puntos-server: cannot accept connections: " + ec.message() + " (" + std::to_string(connections_->load()) +
+             " open)");
       }
       pause.expires_after(std::chrono::milliseconds(50));
       co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, ec));
@@ -267,7 +269,8 @@ asio::awaitable<void> HttpServer::Accept() {
     auto executor = socket.get_executor();
     const int cap = limits_.maxConnections;
     const int open = connections_->load();
-    if (cap > 0 && open >= cap - std::max(1, cap / 10)) MakeRoom(static_cast<std::size_t>(open - (cap - std::max(1, cap / 10)) + 1));
+    if (cap > 0 && open >= cap - std::max(1, cap / 10))
+      MakeRoom(static_cast<std::size_t>(open - (cap - std::max(1, cap / 10)) + 1));
     if (cap > 0 && open >= cap) {
       ++refused_;
       asio::co_spawn(executor, Refuse(beast::tcp_stream(std::move(socket))), asio::detached);

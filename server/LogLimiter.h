@@ -15,7 +15,8 @@ class LogLimiter {
   using Sink = std::function<void(const std::string&)>;
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  explicit LogLimiter(Sink sink, Clock clock = [] { return std::chrono::steady_clock::now(); });
+  explicit LogLimiter(
+      Sink sink, Clock clock = [] { return std::chrono::steady_clock::now(); });
 
   // Writes the line, with the number of lines held back since the last one, unless a
   // line was written less than a second ago.

@@ -65,7 +65,8 @@ Storage::Decision MemoryStorage::ActualizarJuego(std::int64_t tableroId, const D
   auto it = tableros_.find(tableroId);
   if (it == tableros_.end()) return Rechazo{404, "no board with that id"};
   TableroEstado e = EstadoDe(it->second);
-  if (auto sala = salas_.find(it->second.sala_id); sala != salas_.end()) e.plazoJugada = sala->second.regla_max_tiempo_jugada;
+  if (auto sala = salas_.find(it->second.sala_id); sala != salas_.end())
+    e.plazoJugada = sala->second.regla_max_tiempo_jugada;
   Decision d = decidir(e);
   if (Juego* juego = std::get_if<Juego>(&d)) {
     if (juego->id == 0) juego->id = siguienteJuego_++;

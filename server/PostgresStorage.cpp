@@ -25,14 +25,14 @@ struct Preparada {
 };
 
 // A board joined with its latest game: columns 0-4 the board, 5-15 the game or NULLs.
-#define PUNTOS_SELECT_ESTADO                                                                                  \
+#define PUNTOS_SELECT_ESTADO                                                                                   \
   "SELECT t.id, t.sala_id, t.x, t.y, t.id_jugador, j.id, j.estado, j.resultado, j.id_jugador1, j.id_jugador2," \
-  " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad"                            \
+  " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad"                             \
   " FROM tableros t LEFT JOIN juegos j ON j.id = (SELECT MAX(id) FROM juegos WHERE tablero_id = t.id) "
-#define PUNTOS_SELECT_SALA                                                                    \
+#define PUNTOS_SELECT_SALA                                                                  \
   "SELECT id, nombre_codigo, regla_max_tablero, regla_max_tiempo_jugada, regla_min_puntos," \
   " regla_min_tiempo_activo, max_tableros FROM salas "
-#define PUNTOS_COLUMNAS_JUEGO                                                                                 \
+#define PUNTOS_COLUMNAS_JUEGO                                                                         \
   "id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno, total_jugadas, tablero," \
   " ultima_actividad"
 
@@ -135,7 +135,8 @@ class PostgresStorage::Conexion {
       throw ErrorPg("", "postgresql: cannot connect: " + msg);
     }
     // Notices ("relation already exists, skipping") are not worth a log line.
-    PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        pg_, [](void*, const char*) {}, nullptr);
   }
   ~Conexion() { PQfinish(pg_); }
   Conexion(const Conexion&) = delete;
@@ -147,7 +148,8 @@ class PostgresStorage::Conexion {
       PQreset(pg_);
       rota_ = false;
       preparada_ = false;
-      if (PQstatus(pg_) != CONNECTION_OK) throw ErrorPg("", std::string("postgresql: cannot reconnect: ") + PQerrorMessage(pg_));
+      if (PQstatus(pg_) != CONNECTION_OK)
+        throw ErrorPg("", std::string("postgresql: cannot reconnect: ") + PQerrorMessage(pg_));
     }
     if (preparada_) return;
     for (const Preparada& p : kSentencias) Comprobar(PQprepare(pg_, p.nombre, p.sql, 0, nullptr), p.nombre);
@@ -162,8 +164,8 @@ class PostgresStorage::Conexion {
     std::vector<const char*> valores;
     valores.reserve(params.size());
     for (const std::string& p : params) valores.push_back(p.c_str());
-    return Comprobar(
-        PQexecPrepared(pg_, nombre, static_cast<int>(valores.size()), valores.data(), nullptr, nullptr, 0), nombre);
+    return Comprobar(PQexecPrepared(pg_, nombre, static_cast<int>(valores.size()), valores.data(), nullptr, nullptr, 0),
+                     nombre);
   }
 
   bool EnTransaccion() const { return PQtransactionStatus(pg_) != PQTRANS_IDLE; }
@@ -241,13 +243,14 @@ TableroEstado LeerEstado(const Resultado& r, int fila) {
 }
 
 Sala LeerSala(const Resultado& r, int fila) {
-  return {r.Int(fila, 0),       r.Texto(fila, 1),     r.Int32(fila, 2), r.Int32(fila, 3),
-          r.Int32(fila, 4),     r.Int32(fila, 5),     r.Int32(fila, 6)};
+  return {r.Int(fila, 0),   r.Texto(fila, 1), r.Int32(fila, 2), r.Int32(fila, 3),
+          r.Int32(fila, 4), r.Int32(fila, 5), r.Int32(fila, 6)};
 }
 
 std::vector<std::string> ParametrosJuego(const Juego& j) {
-  return {j.estado, j.resultado, j.idJugador1, j.idJugador2, Str(j.puntosJugador1), Str(j.puntosJugador2),
-          Str(j.turno), Str(j.totalJugadas), j.tablero, j.ultimaActividad};
+  return {
+      j.estado,     j.resultado,         j.idJugador1, j.idJugador2,     Str(j.puntosJugador1), Str(j.puntosJugador2),
+      Str(j.turno), Str(j.totalJugadas), j.tablero,    j.ultimaActividad};
 }
 
 }  // namespace
@@ -257,7 +260,8 @@ bool PostgresStorage::EsUri(const std::string& setting) {
   return s.starts_with("postgresql://") || s.starts_with("postgres://");
 }
 
-PostgresStorage::PostgresStorage(const std::string& uri, std::size_t pool) : uri_(uri), pool_(std::max<std::size_t>(pool, 1)) {
+PostgresStorage::PostgresStorage(const std::string& uri, std::size_t pool)
+    : uri_(uri), pool_(std::max<std::size_t>(pool, 1)) {
   Migrar();
 }
 
@@ -440,7 +444,8 @@ Storage::CreacionTablero PostgresStorage::CrearTablero(const TableroOnline& nuev
     }
     out.usados = c.Ejecutar("tableros_contar", {Str(nuevo.sala_id)}).Int32(0, 0);
     if (out.usados >= maximo) return;
-    const Resultado id = c.Ejecutar("tablero_insertar", {Str(nuevo.sala_id), Str(nuevo.x), Str(nuevo.y), nuevo.idJugador});
+    const Resultado id =
+        c.Ejecutar("tablero_insertar", {Str(nuevo.sala_id), Str(nuevo.x), Str(nuevo.y), nuevo.idJugador});
     out.id = id.Int(0, 0);
     ++out.usados;
   });

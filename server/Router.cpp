@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <initializer_list>
 #include <ctime>
+#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -70,7 +70,8 @@ std::string StringObject(std::initializer_list<std::pair<const char*, std::strin
 
 // A path id: 1 to 18 decimal digits, nothing else.
 std::int64_t PathId(std::string_view text) {
-  if (text.empty() || text.size() > 18) throw Refused{http::status::bad_request, "the id must be 1 to 18 decimal digits"};
+  if (text.empty() || text.size() > 18)
+    throw Refused{http::status::bad_request, "the id must be 1 to 18 decimal digits"};
   std::int64_t v = 0;
   for (char c : text) {
     if (c < '0' || c > '9') throw Refused{http::status::bad_request, "the id must be 1 to 18 decimal digits"};
@@ -218,7 +219,8 @@ std::optional<Response> Router::Precheck(const Request& req) const {
     return res;
   }
   if (req.body().size() > kBodyLimit) return Error(http::status::payload_too_large, "the body is over 16 KiB", v, ka);
-  if (!PlausibleToken(TokenOf(req))) return Error(http::status::unauthorized, "an ID token in Authorization is required", v, ka);
+  if (!PlausibleToken(TokenOf(req)))
+    return Error(http::status::unauthorized, "an ID token in Authorization is required", v, ka);
   return std::nullopt;
 }
 
@@ -321,12 +323,11 @@ Response Router::Route(const Request& req, const std::string& uid) const {
     if (cerrado) d = storage_.ActualizarJuego(m.idTablero, jugar);
     if (const Rechazo* r = std::get_if<Rechazo>(&d)) throw Refused{StatusOf(r->status), r->mensaje};
     const Juego& j = std::get<Juego>(d);
-    const char* resultado = j.estado != kJugando                  ? "fin"
-                            : j.turno == Reglas::Asiento(j, uid) ? "caja"
-                                                                  : "ok";
-    return Json(http::status::ok,
-                StringObject({{"resultado", resultado}, {"jugadorIdTurno", Reglas::JugadorIdTurno(j)}, {"tablero", j.tablero}}),
-                v, ka);
+    const char* resultado = j.estado != kJugando ? "fin" : j.turno == Reglas::Asiento(j, uid) ? "caja" : "ok";
+    return Json(
+        http::status::ok,
+        StringObject({{"resultado", resultado}, {"jugadorIdTurno", Reglas::JugadorIdTurno(j)}, {"tablero", j.tablero}}),
+        v, ka);
   }
   if (target == "/CrearTablero") {
     method(post, "POST");

@@ -47,7 +47,11 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
     std::function<bool(std::string_view)> set;
   };
   const Setting settings[] = {
-      {"--address", "PUNTOS_SERVER_ADDRESS", [&](std::string_view v) { o.address = v; return !v.empty(); }},
+      {"--address", "PUNTOS_SERVER_ADDRESS",
+       [&](std::string_view v) {
+         o.address = v;
+         return !v.empty();
+       }},
       {"--port", "PUNTOS_SERVER_PORT",
        [&](std::string_view v) {
          long n = 0;
@@ -55,7 +59,11 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          o.port = static_cast<unsigned short>(n);
          return true;
        }},
-      {"--db", "PUNTOS_SERVER_DB", [&](std::string_view v) { o.database = v; return !v.empty(); }},
+      {"--db", "PUNTOS_SERVER_DB",
+       [&](std::string_view v) {
+         o.database = v;
+         return !v.empty();
+       }},
       {"--db-pool", "PUNTOS_SERVER_DB_POOL",
        [&](std::string_view v) {
          long n = 0;
@@ -63,9 +71,21 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          o.dbPool = static_cast<int>(n);
          return true;
        }},
-      {"--salas", "PUNTOS_SERVER_SALAS", [&](std::string_view v) { o.salas = v; return !v.empty(); }},
-      {"--identity-base", "PUNTOS_IDENTITY_BASE", [&](std::string_view v) { o.identityBase = v; return !v.empty(); }},
-      {"--api-key", "PUNTOS_IDENTITY_API_KEY", [&](std::string_view v) { o.apiKey = v; return true; }},
+      {"--salas", "PUNTOS_SERVER_SALAS",
+       [&](std::string_view v) {
+         o.salas = v;
+         return !v.empty();
+       }},
+      {"--identity-base", "PUNTOS_IDENTITY_BASE",
+       [&](std::string_view v) {
+         o.identityBase = v;
+         return !v.empty();
+       }},
+      {"--api-key", "PUNTOS_IDENTITY_API_KEY",
+       [&](std::string_view v) {
+         o.apiKey = v;
+         return true;
+       }},
       {"--threads", "PUNTOS_SERVER_THREADS",
        [&](std::string_view v) {
          long n = 0;
@@ -97,7 +117,8 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
            while (!one.empty() && one.front() == ' ') one.remove_prefix(1);
            while (!one.empty() && one.back() == ' ') one.remove_suffix(1);
            // An origin is scheme://host[:port], without a path or a trailing slash.
-           if (!(one.starts_with("http://") || one.starts_with("https://")) || one.find('/', 8) != std::string_view::npos) {
+           if (!(one.starts_with("http://") || one.starts_with("https://")) ||
+               one.find('/', 8) != std::string_view::npos) {
              return false;
            }
            o.corsOrigins.emplace_back(one);
@@ -141,7 +162,8 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
     }
     if (!match->set(value)) return "bad value for " + std::string(arg);
   }
-  if (!o.help && o.apiKey.empty()) return std::string("the identity service's API key is required: --api-key or PUNTOS_IDENTITY_API_KEY");
+  if (!o.help && o.apiKey.empty())
+    return std::string("the identity service's API key is required: --api-key or PUNTOS_IDENTITY_API_KEY");
   return o;
 }
 

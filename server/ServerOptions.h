@@ -15,14 +15,14 @@ struct ServerOptions {
   std::string address = "127.0.0.1";
   unsigned short port = 8080;
   std::string database = "puntos-server.db";  // a SQLite file, or a postgresql:// URI
-  int dbPool = 16;                             // PostgreSQL connections per instance
-  std::string salas;  // rooms file; the default is set by the caller
+  int dbPool = 16;                            // PostgreSQL connections per instance
+  std::string salas;                          // rooms file; the default is set by the caller
   std::string identityBase = "http://127.0.0.1:9099";
   std::string apiKey;
-  int threads = 0;  // worker threads for writes; 0: 64
-  int tokenTtl = 60;         // seconds an accepted token is trusted without asking again
-  int identityLookups = 32;  // identity look-ups at once
-  int maxConnections = 0;    // open connections at most; 0: as many as the descriptors allow
+  int threads = 0;                       // worker threads for writes; 0: 64
+  int tokenTtl = 60;                     // seconds an accepted token is trusted without asking again
+  int identityLookups = 32;              // identity look-ups at once
+  int maxConnections = 0;                // open connections at most; 0: as many as the descriptors allow
   std::vector<std::string> corsOrigins;  // browser origins allowed to call; none by default
   bool help = false;
 

@@ -273,7 +273,8 @@ void SqliteStorage::BucleEscritor() {
       escritor_->Exec("COMMIT");
     } catch (...) {
       fallo = std::current_exception();
-      if (!sqlite3_get_autocommit(escritor_->db())) sqlite3_exec(escritor_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+      if (!sqlite3_get_autocommit(escritor_->db()))
+        sqlite3_exec(escritor_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
     for (std::size_t k = 0; k < grupo.size(); ++k) {
       if (fallo) {

@@ -1,10 +1,11 @@
 // puntos-server: the Puntos game server. Reads its settings (ServerOptions), seeds the
-// rooms file into the store (a SQLite file, or PostgreSQL when --db is a URI), and serves HTTP until SIGINT or SIGTERM; then it
-// stops accepting, gives running requests a moment, and closes the store cleanly.
+// rooms file into the store (a SQLite file, or PostgreSQL when --db is a URI), and serves HTTP until SIGINT or SIGTERM;
+// then it stops accepting, gives running requests a moment, and closes the store cleanly.
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include <iostream>
 #include <memory>
 #include <thread>
-#include <chrono>
 #include <vector>
 
 #include "server/Asio.h"
@@ -20,10 +20,10 @@
 #include "server/HttpServer.h"
 #include "server/IdentityVerifier.h"
 #include "server/LogLimiter.h"
+#include "server/PostgresStorage.h"
 #include "server/Router.h"
 #include "server/SalasConfig.h"
 #include "server/ServerOptions.h"
-#include "server/PostgresStorage.h"
 #include "server/SqliteStorage.h"
 
 using namespace puntos::server;
@@ -45,8 +45,8 @@ long RaiseDescriptorLimit() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto parsed = ServerOptions::Parse(argc, argv, [](const char* n) { return std::getenv(n); },
-                                     PUNTOS_DEFAULT_SALAS);
+  auto parsed = ServerOptions::Parse(
+      argc, argv, [](const char* n) { return std::getenv(n); }, PUNTOS_DEFAULT_SALAS);
   if (auto* error = std::get_if<std::string>(&parsed)) {
     std::cerr << "puntos-server: " << *error << "\n";
     return 2;

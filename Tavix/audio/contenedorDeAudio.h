@@ -19,9 +19,9 @@ class contenedorDeAudio final : public ComponentOf<contenedorDeAudio> {
   // Name of the scene object the sound components look on.
   static constexpr std::string_view kObjeto = "datosAudio";
 
-  std::string audioGroupSfxButton;    // output of button clicks
-  std::string audioGroupSfxEfectos;   // output of sound effects
-  std::string audioGroupMusicaFondo;  // output of background music
+  std::string audioGroupSfxButton;                 // output of button clicks
+  std::string audioGroupSfxEfectos;                // output of sound effects
+  std::string audioGroupMusicaFondo;               // output of background music
   std::vector<AudioClipPtr> clipBoton;             // element 0: default clip of buttons and effects
   std::vector<AudioClipPtr> clipMusicaFondo;       // music tracks, by number
   std::vector<AudioClipPtr> clipMusicaFondoExtra;  // further tracks, unused here

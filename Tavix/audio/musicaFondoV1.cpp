@@ -17,7 +17,8 @@ void musicaFondoV1::setMusica(int _id) {
   contenedorDeAudio* datos = v_audio.Get();
   if (!datos || datos->clipMusicaFondo.empty()) return;
   const auto& pistas = datos->clipMusicaFondo;
-  const std::size_t pista = _id >= 0 && static_cast<std::size_t>(_id) < pistas.size() ? static_cast<std::size_t>(_id) : 0;
+  const std::size_t pista =
+      _id >= 0 && static_cast<std::size_t>(_id) < pistas.size() ? static_cast<std::size_t>(_id) : 0;
   efecto->setAudioClip(pistas[pista], datos->audioGroupMusicaFondo);
   efecto->activarEfecto();
 }

@@ -17,8 +17,8 @@ poderIDLE::poderIDLE(std::string _id, unidadesIDLE _efecto, mecanica _mecanica, 
   v_duracion = _duracion;
 }
 
-poderIDLE::poderIDLE(std::string _id, unidadesIDLE _efecto, mecanica _mecanica,
-                     std::vector<poderIDLE> _actualizaciones, Logger& log)
+poderIDLE::poderIDLE(std::string _id, unidadesIDLE _efecto, mecanica _mecanica, std::vector<poderIDLE> _actualizaciones,
+                     Logger& log)
     : poderIDLE(std::move(_id), _efecto, _mecanica) {
   v_actualizaciones = std::move(_actualizaciones);
   AnotarActualizaciones(log);

@@ -94,7 +94,8 @@ int unidadesIDLE::GetHashCode() const {
   // equal, so 0 and -0 share one hash.
   const double base = v_base == 0 ? 0.0 : v_base;
   const auto bits = std::bit_cast<std::uint64_t>(base);
-  const auto hashBase = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));
+  const auto hashBase =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));
   return hashBase ^ v_exponente;
 }
 

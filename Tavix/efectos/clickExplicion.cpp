@@ -18,9 +18,8 @@ void clickExplicion::Update() {
   const Vec3 desde = camara->transform().position();
   // Half the view's height at the given depth: a perspective view widens with
   // depth, an orthographic one does not.
-  const float medio = camara->orthographic
-                          ? camara->orthographicSize
-                          : kProfundidad * std::tan(camara->fieldOfView * 3.14159265f / 360.f);
+  const float medio = camara->orthographic ? camara->orthographicSize
+                                           : kProfundidad * std::tan(camara->fieldOfView * 3.14159265f / 360.f);
   const float aspecto = pantalla.y > 0 ? pantalla.x / pantalla.y : 1;
   const float nx = pantalla.x > 0 ? toque.x / pantalla.x * 2 - 1 : 0;
   const float ny = pantalla.y > 0 ? 1 - toque.y / pantalla.y * 2 : 0;

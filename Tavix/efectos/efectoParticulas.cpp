@@ -67,12 +67,8 @@ void efectoParticulas::sensorImpulsoID(int _id) {
 
 void efectoParticulas::activarEfectoEnModo(modo _modo) {
   switch (_modo) {
-    case modo::activar:
-      activarEfecto();
-      break;
-    case modo::desactivar:
-      desactivarEfecto();
-      break;
+    case modo::activar: activarEfecto(); break;
+    case modo::desactivar: desactivarEfecto(); break;
     case modo::pingpong:
       if (ParticleSystem* p = v_particulas.Get(); p && p->isPlaying()) {
         desactivarEfecto();

@@ -2,8 +2,8 @@
 
 #include "Tavix/idioma/CambioMayusculas.h"
 #include "Tavix/idioma/idiomaV2.h"
-#include "platform/ui/RichText.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/RichText.h"
 
 namespace puntos {
 

@@ -102,8 +102,7 @@ void FirebaseLoginBackEnd::IniciarSession() {
     return;
   }
   Enviar(Operacion::IniciarSession, urlBaseV3, kRutaIniciarSession,
-         "{\"email\":" + JsonString(email) + ",\"password\":" + JsonString(password) +
-             ",\"returnSecureToken\":true}");
+         "{\"email\":" + JsonString(email) + ",\"password\":" + JsonString(password) + ",\"returnSecureToken\":true}");
 }
 
 void FirebaseLoginBackEnd::Registro() {
@@ -140,7 +139,8 @@ void FirebaseLoginBackEnd::IniciarSessionTokenFacebook(const std::string& tokenF
                                                        const std::string&) {
   // postBody is a form inside a JSON string: each value form-encoded, then
   // the whole escaped as JSON.
-  const std::string postBody = "access_token=" + Codificar(tokenFacebook) + "&providerId=" + Codificar(providerIdFacebook);
+  const std::string postBody =
+      "access_token=" + Codificar(tokenFacebook) + "&providerId=" + Codificar(providerIdFacebook);
   Enviar(Operacion::Facebook, urlBaseV1, kRutaFacebook,
          "{\"postBody\":" + JsonString(postBody) + ",\"requestUri\":" + JsonString(requestUri) +
              ",\"returnIdpCredential\":true,\"returnSecureToken\":true}");
@@ -187,9 +187,7 @@ void FirebaseLoginBackEnd::Respuesta(Operacion op, const HttpResponse& r) {
       prefs.SetString("localId", user->localId);
       break;
     case Operacion::Anonimo:
-    case Operacion::RecuperarPassword:
-      prefs.SetString("localId", user->localId);
-      break;
+    case Operacion::RecuperarPassword: prefs.SetString("localId", user->localId); break;
   }
 }
 

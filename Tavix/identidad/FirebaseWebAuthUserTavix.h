@@ -25,9 +25,9 @@ struct FirebaseWebAuthUserTavix {
 
   static constexpr auto JsonFields() {
     using U = FirebaseWebAuthUserTavix;
-    return std::tuple{JsonField{"kind", &U::kind},         JsonField{"idToken", &U::idToken},
-                      JsonField{"email", &U::email},       JsonField{"expiresIn", &U::expiresIn},
-                      JsonField{"localId", &U::localId},   JsonField{"displayName", &U::displayName}};
+    return std::tuple{JsonField{"kind", &U::kind},       JsonField{"idToken", &U::idToken},
+                      JsonField{"email", &U::email},     JsonField{"expiresIn", &U::expiresIn},
+                      JsonField{"localId", &U::localId}, JsonField{"displayName", &U::displayName}};
   }
 };
 

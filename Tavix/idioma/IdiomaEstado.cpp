@@ -30,8 +30,8 @@ std::string TextoDe(pugi::xml_node entrada) {
 
 std::shared_ptr<const pugi::xml_document> IdiomaEstado::Parsear(std::string_view recurso, Carga& carga) {
   auto documento = std::make_shared<pugi::xml_document>();
-  const pugi::xml_parse_result result =
-      documento->load_buffer(recurso.data(), recurso.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_auto);
+  const pugi::xml_parse_result result = documento->load_buffer(
+      recurso.data(), recurso.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_auto);
   carga = {};
   if (!result) {
     carga.bienFormado = false;

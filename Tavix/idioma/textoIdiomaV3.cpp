@@ -31,14 +31,9 @@ void textoIdiomaV3::actualizarTexto() {
   std::string final = idiomaV2::textoTraducido(engine(), tipoTexto);
   const std::string& idioma = idiomaV2::idiomaActual(engine());
   switch (modoTexto) {
-    case modoMuestraTexto::sinCambios:
-      break;
-    case modoMuestraTexto::todoMayusculas:
-      final = Mayusculas(final, idioma);
-      break;
-    case modoMuestraTexto::primeraLetraMayuscula:
-      final = TituloPalabras(final, idioma);
-      break;
+    case modoMuestraTexto::sinCambios: break;
+    case modoMuestraTexto::todoMayusculas: final = Mayusculas(final, idioma); break;
+    case modoMuestraTexto::primeraLetraMayuscula: final = TituloPalabras(final, idioma); break;
   }
   if (agregar2Puntos) final += ":";
   label->text = std::move(final);

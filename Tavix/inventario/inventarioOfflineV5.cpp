@@ -85,13 +85,13 @@ void inventarioOfflineV5::cargar() {
     const std::string registro = engine().preferences().GetString(clave(), toStringDatos());
     const InventarioDatos::Lectura lectura = datos_.fromStringDatos(registro);
     if (!lectura.completa()) {
-      log().Warning("inventarioOfflineV5: the record under '" + clave() + "' was partly unreadable (" +
-                    (lectura.dineroLeido ? "" : "coins set to 0, ") +
-                    (lectura.dineroEspecialLeido ? "" : "special coins set to 0, ") +
-                    std::to_string(lectura.camposFaltantes) + " fields missing, " +
-                    std::to_string(lectura.camposSobrantes) + " extra fields ignored, " +
-                    std::to_string(lectura.entradasDescartadas) + " entries skipped, " +
-                    std::to_string(lectura.entradasRecortadas) + " entries cut short); it is rewritten at the next change");
+      log().Warning(
+          "inventarioOfflineV5: the record under '" + clave() + "' was partly unreadable (" +
+          (lectura.dineroLeido ? "" : "coins set to 0, ") +
+          (lectura.dineroEspecialLeido ? "" : "special coins set to 0, ") + std::to_string(lectura.camposFaltantes) +
+          " fields missing, " + std::to_string(lectura.camposSobrantes) + " extra fields ignored, " +
+          std::to_string(lectura.entradasDescartadas) + " entries skipped, " +
+          std::to_string(lectura.entradasRecortadas) + " entries cut short); it is rewritten at the next change");
     }
   }
   SendMessage("inventarioOfflineV5Cargado");

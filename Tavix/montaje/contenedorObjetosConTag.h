@@ -8,7 +8,14 @@ namespace puntos {
 
 class contenedorObjetosConTag final : public ComponentOf<contenedorObjetosConTag> {
  public:
-  enum class tagTavix : int { monedas = 0, checkpoint = 1, enemigosTipo1 = 2, enemigosTipo2 = 3, cofre = 4, desafiosMapa = 5 };
+  enum class tagTavix : int {
+    monedas = 0,
+    checkpoint = 1,
+    enemigosTipo1 = 2,
+    enemigosTipo2 = 3,
+    cofre = 4,
+    desafiosMapa = 5
+  };
 
   tagTavix tag = tagTavix::monedas;
   Ref<SceneObject> contenedor;

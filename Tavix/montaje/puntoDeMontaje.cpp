@@ -15,20 +15,17 @@ puntoDeMontaje::puntoDeMontaje() {
 
 std::vector<std::int32_t> puntoDeMontaje::listaObjetosValidos(std::int32_t id) {
   switch (id) {
-    case 0:
-      return {1001, 1002, 1003, 1004, 1005, 1006, 1007};
-    case 8:
-      return {1601, 1602, 1603, 1604};
-    case 9:
-      return {1501, 1502, 1503, 1504};
-    default:
-      return {-1};
+    case 0: return {1001, 1002, 1003, 1004, 1005, 1006, 1007};
+    case 8: return {1601, 1602, 1603, 1604};
+    case 9: return {1501, 1502, 1503, 1504};
+    default: return {-1};
   }
 }
 
 void puntoDeMontaje::Awake() {
   if (!usarObjetosValidosManual) objetosValidos = listaObjetosValidos(id);
-  if (usarPuntoDeMontajeExterno && !puntoDeMontajeExterno) puntoDeMontajeExterno = scene().Find(nombrePuntoMontajeExterno);
+  if (usarPuntoDeMontajeExterno && !puntoDeMontajeExterno)
+    puntoDeMontajeExterno = scene().Find(nombrePuntoMontajeExterno);
 }
 
 void puntoDeMontaje::montar(std::int32_t idObjMontable) {

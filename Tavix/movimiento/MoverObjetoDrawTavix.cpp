@@ -24,7 +24,8 @@ void MoverObjetoDrawTavix::OnDrag(const PointerEvent& e) {
   t.localPosition.x += paso.x;
   t.localPosition.y += paso.y;
   if (LimitesMovimientoPosicionMaxima.x > LimitesMovimientoPosicionMinima.x) {
-    t.localPosition.x = std::clamp(t.localPosition.x, LimitesMovimientoPosicionMinima.x, LimitesMovimientoPosicionMaxima.x);
+    t.localPosition.x =
+        std::clamp(t.localPosition.x, LimitesMovimientoPosicionMinima.x, LimitesMovimientoPosicionMaxima.x);
   }
 }
 

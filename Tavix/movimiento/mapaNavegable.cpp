@@ -46,7 +46,8 @@ void mapaNavegable::actualizarMapa() {
   if (LineRenderer* linea = ruta.Get()) {
     linea->useWorldSpace = true;
     linea->points.clear();
-    for (std::size_t i = 0; i < todosLosDesafios.size(); ++i) linea->points.push_back(PosicionDe(static_cast<std::int32_t>(i)));
+    for (std::size_t i = 0; i < todosLosDesafios.size(); ++i)
+      linea->points.push_back(PosicionDe(static_cast<std::int32_t>(i)));
   }
   if (todosLosDesafios.empty()) return;
   const auto ultimo = static_cast<std::int32_t>(todosLosDesafios.size()) - 1;

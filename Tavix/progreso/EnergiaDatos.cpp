@@ -20,7 +20,8 @@ EnergiaDatos::Lectura EnergiaDatos::Leer(std::string_view texto, const Culture& 
   if (const std::optional<UtcTime> t = Calendar::ParseUtc(partes[1])) {
     recarga = *t;
     l.forma = Forma::Utc;
-  } else if (std::optional<WallSeconds> c = cultura.Parse(partes[1]); c || (c = Culture::UnitedStates().Parse(partes[1]))) {
+  } else if (std::optional<WallSeconds> c = cultura.Parse(partes[1]);
+             c || (c = Culture::UnitedStates().Parse(partes[1]))) {
     // The old form held the UTC moment in the culture's text.
     recarga = std::chrono::time_point_cast<std::chrono::milliseconds>(*c);
     l.forma = Forma::Cultura;

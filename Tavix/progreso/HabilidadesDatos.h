@@ -38,10 +38,10 @@ class HabilidadesDatos {
  public:
   // What a read did not take as it stood. All zero for a record the writer made.
   struct Lectura {
-    bool sinSeparador = false;    // no ";": the equipped part was missing
-    int partesSobrantes = 0;      // parts after the second, ignored
-    int piezasDescartadas = 0;    // pieces without "-", with a bad level, or repeated
-    int piezasRecortadas = 0;     // pieces with parts after the second, loaded anyway
+    bool sinSeparador = false;  // no ";": the equipped part was missing
+    int partesSobrantes = 0;    // parts after the second, ignored
+    int piezasDescartadas = 0;  // pieces without "-", with a bad level, or repeated
+    int piezasRecortadas = 0;   // pieces with parts after the second, loaded anyway
 
     bool completa() const {
       return !sinSeparador && partesSobrantes == 0 && piezasDescartadas == 0 && piezasRecortadas == 0;

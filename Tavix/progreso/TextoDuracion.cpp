@@ -15,7 +15,8 @@ std::string TextoDuracion(double segundos) {
   char texto[64];
   if (dias > 0)
     std::snprintf(texto, sizeof texto, "%s%lld.%02lld:%02lld:%02lld", negativo ? "-" : "", static_cast<long long>(dias),
-                  static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+                  static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
+                  static_cast<long long>(s % 60));
   else
     std::snprintf(texto, sizeof texto, "%s%02lld:%02lld:%02lld", negativo ? "-" : "", static_cast<long long>(s / 3600),
                   static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));

@@ -11,10 +11,8 @@ std::string TorneoDatos::Escribir(int* omitidos) const {
   std::string out;
   // Only what would read back as something else is left out: the name ends
   // at "+", a prize at "*", "-" or "+", a participant at "-" or "+".
-  if (piezas::SinSeparadores(nombre, "+"))
-    out += nombre;
-  else
-    ++fuera;
+  if (piezas::SinSeparadores(nombre, "+")) out += nombre;
+  else ++fuera;
   out += '+';
   out += std::to_string(nivelMinimo);
   out += '+';

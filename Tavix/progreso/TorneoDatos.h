@@ -35,11 +35,11 @@ namespace puntos {
 
 struct TorneoDatos {
   struct Lectura {
-    int piezasFaltantes = 0;      // of the four
-    int piezasSobrantes = 0;      // after the fourth
+    int piezasFaltantes = 0;  // of the four
+    int piezasSobrantes = 0;  // after the fourth
     bool nivelLeido = true;
-    int premiosDescartados = 0;   // without "-", or repeated
-    int premiosRecortados = 0;    // with parts after the value
+    int premiosDescartados = 0;  // without "-", or repeated
+    int premiosRecortados = 0;   // with parts after the value
 
     bool completa() const {
       return piezasFaltantes == 0 && piezasSobrantes == 0 && nivelLeido && premiosDescartados == 0 &&

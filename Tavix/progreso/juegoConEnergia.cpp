@@ -53,8 +53,8 @@ std::int64_t juegoConEnergia::PeriodoMs() {
 void juegoConEnergia::setEnergia(std::int32_t _energiaExtra) {
   log().Info("set energia " + std::to_string(energiaActual) + " nueva " + std::to_string(_energiaExtra));
   const std::int64_t nueva = std::int64_t{energiaActual} + _energiaExtra;
-  energiaActual = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      nueva, std::numeric_limits<std::int32_t>::min(), std::int64_t{tope()}));
+  energiaActual = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(nueva, std::numeric_limits<std::int32_t>::min(), std::int64_t{tope()}));
   SendMessage("recargaEnergiaCompleta");
 }
 
@@ -128,7 +128,7 @@ void juegoConEnergia::cargar() {
     const EnergiaDatos::Lectura l = fromStringDatos(registro);
     if (!l.completa()) {
       log().Warning("juegoConEnergia: the record under '" + clave() + "' " +
-                    (l.forma == EnergiaDatos::Forma::Cultura ? "holds the moment in the old culture form, "
+                    (l.forma == EnergiaDatos::Forma::Cultura   ? "holds the moment in the old culture form, "
                      : l.forma == EnergiaDatos::Forma::Ninguna ? "holds no readable moment (the zero date), "
                                                                : "") +
                     (l.unidadesLeidas ? "" : "no readable units (0), ") + std::to_string(l.partesSobrantes) +
@@ -143,8 +143,8 @@ void juegoConEnergia::cargar() {
     return;
   }
   const std::int64_t pasados = (ahora - recarga).count() / periodo;  // whole periods after the moment itself
-  const std::int64_t nueva = std::min<std::int64_t>(std::int64_t{energiaActual} + std::min<std::int64_t>(pasados, tope()) + 1,
-                                                    tope());
+  const std::int64_t nueva =
+      std::min<std::int64_t>(std::int64_t{energiaActual} + std::min<std::int64_t>(pasados, tope()) + 1, tope());
   energiaActual = static_cast<std::int32_t>(std::max<std::int64_t>(nueva, std::numeric_limits<std::int32_t>::min()));
   SendMessage("recargaEnergiaCompleta");
   // The next boundary after now: the part of a period already waited counts.

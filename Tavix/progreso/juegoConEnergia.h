@@ -44,13 +44,13 @@ class juegoConEnergia final : public ComponentOf<juegoConEnergia> {
 
   juegoConEnergia();
 
-  std::string idVersionJuego;           // empty: not persisted
-  std::string idEnergia;                // the pool's name
-  float tiempoRecargaEnSegundos = 60;   // the recharge period
-  float limiteDeEnergia = 5;            // its integer part is the cap
-  Ref<Text> textoEspera;                // shows the time to the next recharge; may be empty
+  std::string idVersionJuego;          // empty: not persisted
+  std::string idEnergia;               // the pool's name
+  float tiempoRecargaEnSegundos = 60;  // the recharge period
+  float limiteDeEnergia = 5;           // its integer part is the cap
+  Ref<Text> textoEspera;               // shows the time to the next recharge; may be empty
   std::int32_t energiaActual = 0;
-  UtcTime recarga = Calendar::kZero;    // the next recharge, UTC
+  UtcTime recarga = Calendar::kZero;  // the next recharge, UTC
   float esperaParaRecargaEnSegundos = 0;
 
   void Start() override;

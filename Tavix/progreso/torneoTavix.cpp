@@ -45,7 +45,8 @@ std::string torneoTavix::toString() const {
   if (omitidos > 0)
     log().Warning("torneoTavix: " + std::to_string(omitidos) +
                   " entries that would read back as others (a name holding '+', a prize holding '+', '-' or '*', "
-                  "a participant empty or holding '+' or '-') were left out of the text of tournament '" + nombre + "'");
+                  "a participant empty or holding '+' or '-') were left out of the text of tournament '" +
+                  nombre + "'");
   return texto;
 }
 

@@ -20,7 +20,8 @@ void SensorDraw::Update() {
     if (SceneObject* o = Owner.Get()) o->SendMessage("OnClickZoom", antes - ahora);
   } else if (DrawMode == mode::delta && SmoothDeltaDraw) {
     const Vec2 p = PosicionPuntero();
-    if (SceneObject* o = Owner.Get()) o->SendMessage("OnDrawUpdateDelta", Vec2{StartPosition.x - p.x, StartPosition.y - p.y});
+    if (SceneObject* o = Owner.Get())
+      o->SendMessage("OnDrawUpdateDelta", Vec2{StartPosition.x - p.x, StartPosition.y - p.y});
   } else {
     LookMoveOnZoom = false;
   }

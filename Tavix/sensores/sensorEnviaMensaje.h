@@ -53,8 +53,8 @@ class sensorEnviaMensaje final : public ComponentOf<sensorEnviaMensaje> {
   bool FueraDeFrecuencia() const;
   void Enviar(const std::string& mensaje);
 
-  int dentro_ = 0;                  // tagged colliders inside now
-  bool salidaAplazada_ = false;     // an exit dropped by the minimum time
+  int dentro_ = 0;               // tagged colliders inside now
+  bool salidaAplazada_ = false;  // an exit dropped by the minimum time
 };
 
 }  // namespace puntos

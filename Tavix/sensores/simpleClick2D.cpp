@@ -13,7 +13,7 @@ void simpleClick2D::OnPointerDown(const PointerEvent&) {
   if (!activo) return;
   activo = false;
   Invoke("ActivarBotonDespuesCoolDown", CooldDownBloqueo);
-  const Entrega entrega = modo == modoMensaje::padre  ? Entrega::Arriba
+  const Entrega entrega = modo == modoMensaje::padre   ? Entrega::Arriba
                           : modo == modoMensaje::hijos ? Entrega::Abajo
                                                        : Entrega::MismoObjeto;
   EntregarMensaje(owner(), entrega, metedo, usarID ? &id : nullptr);

@@ -50,10 +50,8 @@ std::vector<int> LeerUmbrales(std::string_view texto, int* descartados) {
   std::size_t inicio = 0;
   for (std::size_t i = 0; i <= texto.size(); ++i) {
     if (i < texto.size() && texto[i] != ';') continue;
-    if (auto n = LeerEntero(texto.substr(inicio, i - inicio)))
-      out.push_back(*n);
-    else if (descartados)
-      ++*descartados;
+    if (auto n = LeerEntero(texto.substr(inicio, i - inicio))) out.push_back(*n);
+    else if (descartados) ++*descartados;
     inicio = i + 1;
   }
   return out;

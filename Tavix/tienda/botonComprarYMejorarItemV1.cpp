@@ -21,7 +21,8 @@ void botonComprarYMejorarItemV1::Start() {
 std::vector<int> botonComprarYMejorarItemV1::calcularUpgrades(const std::string& _datosUpgrade) {
   int descartados = 0;
   std::vector<int> umbrales = tienda::LeerUmbrales(_datosUpgrade, &descartados);
-  if (descartados > 0) log().Warning("botonComprarYMejorarItemV1: umbrales no enteros en " + v_id + " (" + _datosUpgrade + ")");
+  if (descartados > 0)
+    log().Warning("botonComprarYMejorarItemV1: umbrales no enteros en " + v_id + " (" + _datosUpgrade + ")");
   return umbrales;
 }
 

@@ -32,13 +32,10 @@ void TexturaAnimada::animar() {
         return;
       }
       break;
-    case ModoAnimacionTextura::PingPing:
-      return;
+    case ModoAnimacionTextura::PingPing: return;
   }
-  if (Repetir)
-    Reiniciar();
-  else
-    CancelInvoke("animar");
+  if (Repetir) Reiniciar();
+  else CancelInvoke("animar");
 }
 
 }  // namespace puntos

@@ -6,10 +6,8 @@ namespace puntos {
 
 void barraProgresoConImagenes::actualizarBarra(int _progresoActual) {
   for (controladorImagenConId* segmento : owner().GetComponentsInChildren<controladorImagenConId>()) {
-    if (_progresoActual < segmento->id)
-      segmento->ocultarImagen();
-    else
-      segmento->mostrarImagen();
+    if (_progresoActual < segmento->id) segmento->ocultarImagen();
+    else segmento->mostrarImagen();
   }
 }
 

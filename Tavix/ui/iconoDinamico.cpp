@@ -10,14 +10,10 @@ void iconoDinamico::Start() {
 
 void iconoDinamico::cambiarIcono(const std::string& icono) {
   std::size_t indice = 0;
-  if (icono == "monedas")
-    indice = 0;
-  else if (icono == "malos")
-    indice = 1;
-  else if (icono == "jefes")
-    indice = 2;
-  else
-    return;
+  if (icono == "monedas") indice = 0;
+  else if (icono == "malos") indice = 1;
+  else if (icono == "jefes") indice = 2;
+  else return;
   if (indice >= iconos.size()) {
     log().Warning("iconoDinamico: sin icono para " + icono);
     return;

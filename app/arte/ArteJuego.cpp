@@ -42,8 +42,10 @@ void DibujaRejilla(SDL_Renderer& r, SDL_Texture& t, const std::vector<int>& su, 
     for (std::size_t j = 0; j + 1 < sv.size(); ++j) {
       for (std::size_t i = 0; i + 1 < su.size(); ++i) {
         const SDL_Rect src{su[i], sv[j], su[i + 1] - su[i], sv[j + 1] - sv[j]};
-        const int x0 = static_cast<int>(std::lround(rect.x + dx[i])), x1 = static_cast<int>(std::lround(rect.x + dx[i + 1]));
-        const int y0 = static_cast<int>(std::lround(rect.y + dy[j])), y1 = static_cast<int>(std::lround(rect.y + dy[j + 1]));
+        const int x0 = static_cast<int>(std::lround(rect.x + dx[i])),
+                  x1 = static_cast<int>(std::lround(rect.x + dx[i + 1]));
+        const int y0 = static_cast<int>(std::lround(rect.y + dy[j])),
+                  y1 = static_cast<int>(std::lround(rect.y + dy[j + 1]));
         if (src.w <= 0 || src.h <= 0 || x1 <= x0 || y1 <= y0) continue;
         const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
         SDL_RenderCopy(&r, &t, &src, &dst);
@@ -62,7 +64,8 @@ void DibujaRejilla(SDL_Renderer& r, SDL_Texture& t, const std::vector<int>& su, 
   for (std::size_t j = 0; j < sv.size(); ++j)
     for (std::size_t i = 0; i < su.size(); ++i) {
       const float lx = rect.x + dx[i] - c.x, ly = rect.y + dy[j] - c.y;
-      v.push_back({{c.x + lx * cs - ly * sn, c.y + lx * sn + ly * cs}, col,
+      v.push_back({{c.x + lx * cs - ly * sn, c.y + lx * sn + ly * cs},
+                   col,
                    {static_cast<float>(su[i]) / tw, static_cast<float>(sv[j]) / th}});
     }
   std::vector<int> idx;
@@ -165,10 +168,8 @@ bool ArteJuego::Draw(SDL_Renderer& renderer, std::string_view id, const Rect& re
       const std::vector<int> along{0, tg / 2, tl - tg / 2, tl};
       const std::vector<float> d0{0, grueso};
       const std::vector<float> dl{0, tapa, largo - tapa, largo};
-      if (vertical)
-        DibujaRejilla(renderer, *t, a0, along, d0, dl, r, a, tint);
-      else
-        DibujaRejilla(renderer, *t, along, a0, dl, d0, r, a, tint);
+      if (vertical) DibujaRejilla(renderer, *t, a0, along, d0, dl, r, a, tint);
+      else DibujaRejilla(renderer, *t, along, a0, dl, d0, r, a, tint);
       return true;
     }
     case Forma::Nueve: {

@@ -12,7 +12,20 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-enum class Motivo { Liso, Rayas, Puntos, Cuadros, Ondas, Cruces, Anillos, Zigzag, Rayado, Triangulos, Rombos, Ladrillos };
+enum class Motivo {
+  Liso,
+  Rayas,
+  Puntos,
+  Cuadros,
+  Ondas,
+  Cruces,
+  Anillos,
+  Zigzag,
+  Rayado,
+  Triangulos,
+  Rombos,
+  Ladrillos
+};
 
 struct Skin {
   const char* id;
@@ -26,10 +39,10 @@ struct Skin {
 // rely on colour alone. The purple's tone is kept close so that in greyscale
 // it reads darker than the sky blue.
 constexpr Skin kSkins[] = {
-    {"0", 0xE69F00, Motivo::Rayas},      {"1", 0x56B4E9, Motivo::Puntos},     {"2", 0x009E73, Motivo::Cuadros},
-    {"3", 0xF0E442, Motivo::Ondas},      {"4", 0x0072B2, Motivo::Cruces},     {"5", 0xD55E00, Motivo::Zigzag},
-    {"6", 0xCC79A7, Motivo::Anillos},    {"7", 0x222222, Motivo::Liso},       {"8", 0x8C564B, Motivo::Ladrillos},
-    {"9", 0x7FD6C2, Motivo::Triangulos}, {"10", 0x6A3D9A, Motivo::Rombos, 0.3f},    {"11", 0xB8C23A, Motivo::Rayado},
+    {"0", 0xE69F00, Motivo::Rayas},      {"1", 0x56B4E9, Motivo::Puntos},        {"2", 0x009E73, Motivo::Cuadros},
+    {"3", 0xF0E442, Motivo::Ondas},      {"4", 0x0072B2, Motivo::Cruces},        {"5", 0xD55E00, Motivo::Zigzag},
+    {"6", 0xCC79A7, Motivo::Anillos},    {"7", 0x222222, Motivo::Liso},          {"8", 0x8C564B, Motivo::Ladrillos},
+    {"9", 0x7FD6C2, Motivo::Triangulos}, {"10", 0x6A3D9A, Motivo::Rombos, 0.3f}, {"11", 0xB8C23A, Motivo::Rayado},
     {"5000", 0x9AA0A6, Motivo::Liso},
 };
 
@@ -51,7 +64,9 @@ Color Borde(Color base) { return Luma(base) > 0.2f ? Oscuro(base, 0.62f) : Mezcl
 Vec2 Celda(Vec2 p, float n) { return {Fract(p.x * n) - 0.5f, Fract(p.y * n) - 0.5f}; }
 
 // A square wave's coverage: 1 on the middle half of each period of `periodo`.
-float Onda(float t, float periodo, float px) { return Cobertura((std::abs(Fract(t / periodo) - 0.5f) - 0.25f) * periodo, px); }
+float Onda(float t, float periodo, float px) {
+  return Cobertura((std::abs(Fract(t / periodo) - 0.5f) - 0.25f) * periodo, px);
+}
 
 float Triangulo(Vec2 q, float s) {  // pointing up, centred on q's origin
   return SdPoligono(q, {{0, -0.9f * s}, {s, 0.8f * s}, {-s, 0.8f * s}});
@@ -155,7 +170,8 @@ float MotivoBarra(Motivo m, Vec2 p, float px) {
       const float tri = std::abs(Fract(p.x) - 0.5f) * 2;
       return Cobertura((std::abs(q.y + amp * (tri - 0.5f)) - 0.07f) / std::sqrt(1 + 4 * amp * amp), px);
     }
-    case Motivo::Rayado: return Cobertura((std::abs(Fract((p.x - p.y) * 1.5f) - 0.5f) - 0.16f) / (1.5f * std::sqrt(2.f)), px);
+    case Motivo::Rayado:
+      return Cobertura((std::abs(Fract((p.x - p.y) * 1.5f) - 0.5f) - 0.16f) / (1.5f * std::sqrt(2.f)), px);
     case Motivo::Triangulos: return Cobertura(Triangulo(q, 0.2f), px);
     case Motivo::Rombos: return Cobertura((std::abs(q.x) * 0.6f + std::abs(q.y) - 0.3f) / 1.17f, px);  // a chain
     case Motivo::Ladrillos: {
@@ -195,8 +211,7 @@ Pintor Barra(const Skin& s) {
       // Solid bars carry a light line along the middle instead of a motif.
       if (s.motivo == Motivo::Liso)
         c = Mezcla(c, Mezcla(base, kBlanco, 0.35f), Cobertura(std::abs(p.y - 0.5f) - 0.09f, px));
-      else
-        c = Mezcla(c, tono, MotivoBarra(s.motivo, p, px));
+      else c = Mezcla(c, tono, MotivoBarra(s.motivo, p, px));
     }
     c = Mezcla(c, neutro ? Oscuro(base, 0.8f) : borde, Cobertura(-(d + 0.15f), px));
     l.Pinta(c, Cobertura(d, px));
@@ -414,7 +429,8 @@ void Salir(Lienzo& l, Vec2 p, float px) {
 }
 
 void Pausa(Lienzo& l, Vec2 p, float px) {
-  const float d = std::min(SdCaja(p - Vec2{0.34f, 0.5f}, {0.1f, 0.32f}, 0.05f), SdCaja(p - Vec2{0.66f, 0.5f}, {0.1f, 0.32f}, 0.05f));
+  const float d = std::min(SdCaja(p - Vec2{0.34f, 0.5f}, {0.1f, 0.32f}, 0.05f),
+                           SdCaja(p - Vec2{0.66f, 0.5f}, {0.1f, 0.32f}, 0.05f));
   l.Pinta(kBlanco, Cobertura(d, px));
 }
 

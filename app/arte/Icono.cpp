@@ -52,8 +52,8 @@ bool Dibuja(const std::filesystem::path& ruta, int lado) {
     for (int j = 0; j < 2; ++j)
       for (int i = 0; i < 2; ++i)
         if (caras[j][i])
-          pinta(caras[j][i], {margen + i * paso + grueso / 2, margen + j * paso + grueso / 2, paso - grueso,
-                              paso - grueso});
+          pinta(caras[j][i],
+                {margen + i * paso + grueso / 2, margen + j * paso + grueso / 2, paso - grueso, paso - grueso});
     // Every line but the right and bottom sides of the open box.
     for (int j = 0; j <= 2; ++j)
       for (int i = 0; i < 2; ++i) {

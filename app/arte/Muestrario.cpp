@@ -87,8 +87,7 @@ void Tablero(Hoja& h, float x, float y, float ancho, int n) {
       h.Arte("barra-" + skins[(i + j + 5) % skins.size()], v, -90);
     }
   for (int j = 0; j <= n; ++j)
-    for (int i = 0; i <= n; ++i)
-      h.Arte("punto", {x0 + i * paso - punto / 2, y0 + j * paso - punto / 2, punto, punto});
+    for (int i = 0; i <= n; ++i) h.Arte("punto", {x0 + i * paso - punto / 2, y0 + j * paso - punto / 2, punto, punto});
 }
 
 int Main(int argc, char** argv) {
@@ -116,9 +115,9 @@ int Main(int argc, char** argv) {
       h.Arte("barra-" + s, {250, y + 50, 110, 13});
       h.Arte("barra-" + s, {250, y + 80, 40, 6});
       h.Arte("barra-" + s, {380, y + 50, 60, 8});
-      h.Arte("barra-" + s, {480, y + 4, 20, 96});                     // a tall rectangle
-      h.Arte("barra-" + s, {470, y + 43, 96, 20}, 90);                // turned a quarter
-      h.Arte("barra-" + s, {560, y + 43, 96, 20}, 30);                // turned freely
+      h.Arte("barra-" + s, {480, y + 4, 20, 96});       // a tall rectangle
+      h.Arte("barra-" + s, {470, y + 43, 96, 20}, 90);  // turned a quarter
+      h.Arte("barra-" + s, {560, y + 43, 96, 20}, 30);  // turned freely
       // Three boxes in a row as on the board.
       for (int i = 0; i < 3; ++i) h.Arte("cara-" + s, {660 + i * 30.f, y + 20, 26, 26});
     }
@@ -131,9 +130,8 @@ int Main(int argc, char** argv) {
     const Color tintes[] = {kBlanco, Color::FromRgb(0xF2B705), Color::FromRgb(0x2B2F3A), Color::FromRgb(0x0072B2)};
     int col = 0;
     for (const std::string& id : IdsArteJuego()) {
-      if (id.rfind("cara-", 0) == 0 || id.rfind("barra-", 0) == 0 || id.rfind("retrato-", 0) == 0 ||
-          id == "tablero" || id == "boton" ||
-          id == "panel")
+      if (id.rfind("cara-", 0) == 0 || id.rfind("barra-", 0) == 0 || id.rfind("retrato-", 0) == 0 || id == "tablero" ||
+          id == "boton" || id == "panel")
         continue;
       const float x = 12 + col * 88.f;
       for (int t = 0; t < 4; ++t) {

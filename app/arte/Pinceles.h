@@ -48,6 +48,6 @@ float Fract(float v);
 Color Mezcla(Color a, Color b, float t);
 Color Oscuro(Color c, float factor);  // c scaled towards black, alpha kept
 Color Gris(float v, float alpha = 1);
-float Luma(Color c);                  // Rec. 601 lightness, 0..1
+float Luma(Color c);  // Rec. 601 lightness, 0..1
 
 }  // namespace puntos::arte

@@ -11,10 +11,10 @@ enum class Expresion { Normal, Feliz, Triste, Molesto };
 
 struct Personaje {
   const char* id;
-  Color fondo;   // the badge
+  Color fondo;  // the badge
   Color piel;
   Color pelo;
-  bool monos;    // hair in two buns
+  bool monos;  // hair in two buns
 };
 
 const Color kTinta = Color::FromRgb(0x2B2F3A);
@@ -45,7 +45,8 @@ Pintor Cara(Personaje pj, Expresion e) {
     // Hair behind the face: a cap, and two buns for Lía.
     const Vec2 cabeza{0.5f, 0.5f};
     float pelo = SdCirculo(p - (cabeza - Vec2{0, 0.03f}), 0.31f);
-    if (pj.monos) pelo = std::min({pelo, SdCirculo(p - Vec2{0.21f, 0.3f}, 0.1f), SdCirculo(p - Vec2{0.79f, 0.3f}, 0.1f)});
+    if (pj.monos)
+      pelo = std::min({pelo, SdCirculo(p - Vec2{0.21f, 0.3f}, 0.1f), SdCirculo(p - Vec2{0.79f, 0.3f}, 0.1f)});
     l.Pinta(pj.pelo, Cobertura(pelo, px) * dentro);
     // The face, and the hair's fringe over its top.
     const float cara = SdCirculo(p - cabeza, 0.27f);
@@ -54,11 +55,14 @@ Pintor Cara(Personaje pj, Expresion e) {
     l.Pinta(pj.pelo, Cobertura(flequillo, px));
     // Cheeks.
     const Color rubor = Color{0.93f, 0.45f, 0.45f, e == Expresion::Feliz ? 0.55f : 0.25f};
-    l.Pinta(rubor, Cobertura(std::min(SdCirculo(p - Vec2{0.36f, 0.6f}, 0.045f), SdCirculo(p - Vec2{0.64f, 0.6f}, 0.045f)), px));
+    l.Pinta(
+        rubor,
+        Cobertura(std::min(SdCirculo(p - Vec2{0.36f, 0.6f}, 0.045f), SdCirculo(p - Vec2{0.64f, 0.6f}, 0.045f)), px));
     // Eyes: dots, or happy arcs.
     float ojos;
     if (e == Expresion::Feliz) {
-      ojos = std::min(MedioAnillo(p, {0.4f, 0.52f}, 0.04f, 0.014f, false), MedioAnillo(p, {0.6f, 0.52f}, 0.04f, 0.014f, false));
+      ojos = std::min(MedioAnillo(p, {0.4f, 0.52f}, 0.04f, 0.014f, false),
+                      MedioAnillo(p, {0.6f, 0.52f}, 0.04f, 0.014f, false));
     } else {
       ojos = std::min(SdCirculo(p - Vec2{0.4f, 0.51f}, 0.032f), SdCirculo(p - Vec2{0.6f, 0.51f}, 0.032f));
     }
@@ -68,7 +72,8 @@ Pintor Cara(Personaje pj, Expresion e) {
       const float interior = e == Expresion::Triste ? 0.41f : 0.46f;
       const float exterior = e == Expresion::Triste ? 0.45f : 0.4f;
       const float cejas = std::min(SdSegmento(p, {0.33f, exterior}, {0.45f, interior}),
-                                   SdSegmento(p, {0.55f, interior}, {0.67f, exterior})) - 0.016f;
+                                   SdSegmento(p, {0.55f, interior}, {0.67f, exterior})) -
+                          0.016f;
       l.Pinta(Oscuro(pj.pelo, 0.8f), Cobertura(cejas, px));
     }
     // Mouth.
@@ -83,7 +88,8 @@ Pintor Cara(Personaje pj, Expresion e) {
     // A tear when sad.
     if (e == Expresion::Triste) {
       const Vec2 g = p - Vec2{0.37f, 0.6f};
-      const float gota = std::min(SdCirculo(g, 0.028f), SdPoligono(g, {{0, -0.07f}, {0.026f, -0.01f}, {-0.026f, -0.01f}}));
+      const float gota =
+          std::min(SdCirculo(g, 0.028f), SdPoligono(g, {{0, -0.07f}, {0.026f, -0.01f}, {-0.026f, -0.01f}}));
       l.Pinta(Color::FromRgb(0x56B4E9), Cobertura(gota, px));
     }
   };
@@ -108,8 +114,10 @@ std::vector<Retrato> Retratos() {
       {"tavo", Color::FromRgb(0x56B4E9), Color::FromRgb(0xF1C27D), Color::FromRgb(0x3B2A20), false},
       {"lia", Color::FromRgb(0xE69F00), Color::FromRgb(0xE0AC69), Color::FromRgb(0x7A2E1F), true},
   };
-  const std::pair<const char*, Expresion> expresiones[] = {
-      {"normal", Expresion::Normal}, {"feliz", Expresion::Feliz}, {"triste", Expresion::Triste}, {"molesto", Expresion::Molesto}};
+  const std::pair<const char*, Expresion> expresiones[] = {{"normal", Expresion::Normal},
+                                                           {"feliz", Expresion::Feliz},
+                                                           {"triste", Expresion::Triste},
+                                                           {"molesto", Expresion::Molesto}};
   std::vector<Retrato> out;
   for (const Personaje& pj : personajes) {
     for (const auto& [nombre, e] : expresiones) {

@@ -18,7 +18,7 @@ class DisposicionPartida final : public ComponentOf<DisposicionPartida> {
   Ref<SceneObject> cabecera;  // scores, turn and combo
   Ref<SceneObject> zona;      // where the camera fits the board
   Ref<SceneObject> botones;
-  Ref<SceneObject> lateral;   // the side column of wide windows
+  Ref<SceneObject> lateral;  // the side column of wide windows
 
   // Wide from this width-to-height ratio on.
   static constexpr float kApaisado = 1.25f;

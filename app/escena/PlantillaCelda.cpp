@@ -9,8 +9,8 @@ void ConstructorJuego::PlantillaCelda() {
   AjusteCelda& ajuste = celda.AddComponent<AjusteCelda>();
 
   // Holders: unit pieces centred on their origin, which the board scales and places.
-  auto holder = [&](const std::string& nombre, std::vector<Ref<SceneObject>>& visuales, const char* arte,
-                    float alfa, int orden) -> SceneObject& {
+  auto holder = [&](const std::string& nombre, std::vector<Ref<SceneObject>>& visuales, const char* arte, float alfa,
+                    int orden) -> SceneObject& {
     SceneObject& h = s_.CreateObject(nombre, &celda);
     for (const std::string& id : SkinsDelJuego()) {
       SceneObject& look = s_.CreateObject(nombre + "_" + id, &h);
@@ -49,7 +49,8 @@ void ConstructorJuego::PlantillaCelda() {
   SonidosTavix::AgregarEfecto(s_.CreateObject("EfectoLado", &lado), sonidos.linea, Punto::kEfectoRaya);
   SonidosTavix::AgregarEfecto(s_.CreateObject("EfectoArriba", &arriba), sonidos.linea, Punto::kEfectoRaya);
   SonidosTavix::AgregarEfecto(s_.CreateObject("EfectoCaja", &completo), sonidos.caja, Punto::kEfectoCaja);
-  for (const Ref<SceneObject>& look : punto.VisualCompleto) efectoParticulas::AgregarEstallido(*look, Punto::kEfectoCaja);
+  for (const Ref<SceneObject>& look : punto.VisualCompleto)
+    efectoParticulas::AgregarEstallido(*look, Punto::kEfectoCaja);
 
   ajuste.guiaLado = guia(lado);
   ajuste.guiaArriba = guia(arriba);

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "app/PiezasEscena.h"
 #include "Tavix/idioma/idiomaV2.h"
+#include "app/PiezasEscena.h"
 #include "platform/ui/Image.h"
 
 namespace puntos {

@@ -17,8 +17,10 @@ class SincronizarAjustesAudio final : public ComponentOf<SincronizarAjustesAudio
     if (!audio) return;
     using Modo = manejadorAudioMixer::modoAudioMixer;
     if (Scrollbar* barra = audio->v_SliderVolumen.Get()) barra->SetValueWithoutNotify(audio->v_volumen);
-    if (Toggle* t = audio->v_toggleMusica.Get()) t->SetIsOnWithoutNotify(audio->v_modo == Modo::todo || audio->v_modo == Modo::sinSFX);
-    if (Toggle* t = audio->v_toggleSFX.Get()) t->SetIsOnWithoutNotify(audio->v_modo == Modo::todo || audio->v_modo == Modo::sinMusica);
+    if (Toggle* t = audio->v_toggleMusica.Get())
+      t->SetIsOnWithoutNotify(audio->v_modo == Modo::todo || audio->v_modo == Modo::sinSFX);
+    if (Toggle* t = audio->v_toggleSFX.Get())
+      t->SetIsOnWithoutNotify(audio->v_modo == Modo::todo || audio->v_modo == Modo::sinMusica);
   }
 };
 

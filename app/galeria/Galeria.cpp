@@ -32,10 +32,8 @@ class TeclaAtrasGaleria final : public ComponentOf<TeclaAtrasGaleria> {
 
   void Update() override {
     if (!engine().input().GetKeyDown(Key::Escape)) return;
-    if (enIndice)
-      engine().Quit();
-    else
-      engine().LoadScene(std::string(kEscenaGaleria));
+    if (enIndice) engine().Quit();
+    else engine().LoadScene(std::string(kEscenaGaleria));
   }
 };
 
@@ -81,8 +79,8 @@ SceneObject& Marco(Scene& s, const std::string& titulo, const std::string& subti
   SceneObject& columna = Elemento(s, "Columna", lienzo, {0.5f, 0}, {0.5f, 1}, {-kAncho / 2, 0}, {kAncho / 2, 0});
   Letras(Elemento(s, "Titulo", columna, {0, 0}, {1, 0}, {kMargen, 60}, {-kMargen, 170}), titulo, kLetraTitulo, kPapel,
          TextAlignment::Center, FontStyle::Bold);
-  Letras(Elemento(s, "Subtitulo", columna, {0, 0}, {1, 0}, {kMargen, 180}, {-kMargen, 240}), subtitulo, kLetraPequena, kGris,
-         TextAlignment::Center, FontStyle::Regular);
+  Letras(Elemento(s, "Subtitulo", columna, {0, 0}, {1, 0}, {kMargen, 180}, {-kMargen, 240}), subtitulo, kLetraPequena,
+         kGris, TextAlignment::Center, FontStyle::Regular);
   return columna;
 }
 
@@ -156,7 +154,8 @@ std::string EscenaPaginaGaleria(std::string_view nombre) { return "galeria/" + s
 void RegistrarEscenasGaleria(Engine& engine) {
   engine.RegisterScene(std::string(kEscenaGaleria), [](Scene& s) { ConstruirGaleria(s, ""); });
   for (const EntradaGaleria* p : PaginasGaleria())
-    engine.RegisterScene(EscenaPaginaGaleria(p->nombre), [nombre = p->nombre](Scene& s) { ConstruirGaleria(s, nombre); });
+    engine.RegisterScene(EscenaPaginaGaleria(p->nombre),
+                         [nombre = p->nombre](Scene& s) { ConstruirGaleria(s, nombre); });
 }
 
 bool ConstruirGaleria(Scene& scene, std::string_view pagina) {

@@ -118,11 +118,12 @@ struct Pagina {
     espejo.destino = Imagen(flip, "cara-0");
 
     auto visible = std::make_shared<std::pair<bool, bool>>(true, true);
-    p.Botones({{"lock", [&candado, visible] { (visible->first = !visible->first) ? candado.mostrar() : candado.ocultar(); }},
-               {"equip", [&equipo, visible] { (visible->second = !visible->second) ? equipo.mostrar() : equipo.ocultar(); }},
-               {"unlock", [&torneo] { torneo.desBloquearConEfecto(); }},
-               {"relock", [&torneo] { torneo.bloquear(); }}},
-              90);
+    p.Botones(
+        {{"lock", [&candado, visible] { (visible->first = !visible->first) ? candado.mostrar() : candado.ocultar(); }},
+         {"equip", [&equipo, visible] { (visible->second = !visible->second) ? equipo.mostrar() : equipo.ocultar(); }},
+         {"unlock", [&torneo] { torneo.desBloquearConEfecto(); }},
+         {"relock", [&torneo] { torneo.bloquear(); }}},
+        90);
   }
 
   void Barras() {
@@ -137,10 +138,26 @@ struct Pagina {
     barra.v_ImageBarraProgresoSegundaria = segunda;
     barra.v_ImageBarraProgresoPrincipal = principal;
     barra.actualizarBarraProgreso(0, 0.6f);
-    p.Botones({{"0.2>0.9", [&barra] { barra.duracion = 1; barra.actualizarBarraProgreso(0.2f, 0.9f); }},
-               {"0.9>0.2", [&barra] { barra.duracion = 1; barra.actualizarBarraProgreso(0.9f, 0.2f); }},
-               {"slow 3 s", [&barra] { barra.duracion = 3; barra.actualizarBarraProgreso(0, 1); }},
-               {"instant", [&barra] { barra.duracion = 0; barra.actualizarBarraProgreso(1, 0.5f); }}},
+    p.Botones({{"0.2>0.9",
+                [&barra] {
+                  barra.duracion = 1;
+                  barra.actualizarBarraProgreso(0.2f, 0.9f);
+                }},
+               {"0.9>0.2",
+                [&barra] {
+                  barra.duracion = 1;
+                  barra.actualizarBarraProgreso(0.9f, 0.2f);
+                }},
+               {"slow 3 s",
+                [&barra] {
+                  barra.duracion = 3;
+                  barra.actualizarBarraProgreso(0, 1);
+                }},
+               {"instant",
+                [&barra] {
+                  barra.duracion = 0;
+                  barra.actualizarBarraProgreso(1, 0.5f);
+                }}},
               90);
 
     SceneObject& segmentada = p.Fila(50);
@@ -190,13 +207,16 @@ struct Pagina {
       u.IconoImage = Imagen(Elemento(s, "Icono", tarjeta, {0, 0}, {0.3f, 1}, {10, 10}, {0, -10}), "estrella");
       u.TituloText = Letrero(Elemento(s, "Titulo", tarjeta, {0.3f, 0}, {1, 0.5f}, {8, 6}, {-6, 0}), "", 36, kTinta,
                              TextAlignment::Left);
-      u.DescripicionText = Letrero(Elemento(s, "Descripcion", tarjeta, {0.3f, 0.5f}, {1, 1}, {8, 0}, {-6, -6}), "",
-                                   30, kTinta, TextAlignment::Left);
+      u.DescripicionText = Letrero(Elemento(s, "Descripcion", tarjeta, {0.3f, 0.5f}, {1, 1}, {8, 0}, {-6, -6}), "", 30,
+                                   kTinta, TextAlignment::Left);
     });
     card.setTitulo("Level 12");
     card.setDescripicion("13 x 13, 3 stars");
-    p.Vivo([this] { return "owner heard " + oyente->ultimo + "; effects:" + (oyente->efectos.empty() ? " none" : oyente->efectos); },
-           70, 36);
+    p.Vivo(
+        [this] {
+          return "owner heard " + oyente->ultimo + "; effects:" + (oyente->efectos.empty() ? " none" : oyente->efectos);
+        },
+        70, 36);
   }
 
   void IconoYTarjetas() {
@@ -213,8 +233,9 @@ struct Pagina {
     preview.VistaPreviaIcono = Imagen(Elemento(s, "Icono", vista, {0, 0}, {0.4f, 1}, {6, 6}, {0, -6}), "cofre");
     for (int k = 0; k < 2; ++k) {
       const char* nombre = k == 0 ? "danio" : "velocidad";
-      preview.CampoGenerico.push_back(Letrero(Elemento(s, nombre, vista, {0.4f, k * 0.5f}, {1, (k + 1) * 0.5f}, {6, 0}, {-4, 0}),
-                                              nombre, 30, kPapel, TextAlignment::Left));
+      preview.CampoGenerico.push_back(
+          Letrero(Elemento(s, nombre, vista, {0.4f, k * 0.5f}, {1, (k + 1) * 0.5f}, {6, 0}, {-4, 0}), nombre, 30,
+                  kPapel, TextAlignment::Left));
     }
     preview.ActualizarCampo("danio", "danio 12");
     preview.ActualizarCampo("velocidad", "vel. 3");
@@ -222,10 +243,10 @@ struct Pagina {
     SceneObject& n = Caja(fila, "Noticia", 2, 3);
     auto& noticia = n.AddComponent<UiEntradaNoticia>();
     noticia.IconoImage = Imagen(Elemento(s, "Icono", n, {0, 0}, {0.3f, 0.6f}, {6, 6}, {0, 0}), "");
-    noticia.TituloText = Letrero(Elemento(s, "Titulo", n, {0.3f, 0}, {1, 0.6f}, {6, 0}, {-4, 0}), "", 32, kPapel,
-                                 TextAlignment::Left);
-    noticia.FechaText = Letrero(Elemento(s, "Fecha", n, {0.3f, 0.6f}, {1, 1}, {6, 0}, {-4, 0}), "", 28, kGris,
-                                TextAlignment::Left);
+    noticia.TituloText =
+        Letrero(Elemento(s, "Titulo", n, {0.3f, 0}, {1, 0.6f}, {6, 0}, {-4, 0}), "", 32, kPapel, TextAlignment::Left);
+    noticia.FechaText =
+        Letrero(Elemento(s, "Fecha", n, {0.3f, 0.6f}, {1, 1}, {6, 0}, {-4, 0}), "", 28, kGris, TextAlignment::Left);
     noticia.setIcono("cofre-abierto");
     noticia.setTitulo("New skins");
     noticia.setFecha("24/12");
@@ -245,8 +266,8 @@ void Construir(PaginaGaleria& p) {
   pagina.IconoYTarjetas();
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"botones", "UiBotonIconoID", "Marks, bars and icon buttons", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"botones", "UiBotonIconoID", "Marks, bars and icon buttons", Construir});
 
 }  // namespace
 }  // namespace puntos

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <memory>
 
-#include "Tavix/progreso/juegoConEnergia.h"
 #include "Tavix/progreso/TextoDuracion.h"
+#include "Tavix/progreso/juegoConEnergia.h"
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
 #include "platform/engine/Engine.h"
@@ -60,7 +60,8 @@ void Construir(PaginaGaleria& p) {
     return "units " + std::to_string(e.getEnergiaActual()) + " of " + std::to_string(e.tope()) +
            (e.IsInvoking("calcularEnergia") ? ", recharging" : ", full");
   });
-  p.Barra([&e] { return e.tope() > 0 ? static_cast<float>(e.getEnergiaActual()) / static_cast<float>(e.tope()) : 0.f; });
+  p.Barra(
+      [&e] { return e.tope() > 0 ? static_cast<float>(e.getEnergiaActual()) / static_cast<float>(e.tope()) : 0.f; });
   // The pool writes its countdown here itself.
   e.textoEspera = p.Tarjeta("00:00:00", 90, 64);
   p.Vivo([&calendario, desplazado] {
@@ -72,8 +73,8 @@ void Construir(PaginaGaleria& p) {
   p.Bitacora(200, 2);
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"energia", "juegoConEnergia", "Energy that recharges over time", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"energia", "juegoConEnergia", "Energy that recharges over time", Construir});
 
 }  // namespace
 }  // namespace puntos

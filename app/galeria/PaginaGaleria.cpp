@@ -145,8 +145,9 @@ std::vector<Button*> PaginaGaleria::Botones(const std::vector<Accion>& acciones,
   for (std::size_t k = 0; k < acciones.size(); ++k) {
     const float desde = static_cast<float>(k) / n;
     const float hasta = static_cast<float>(k + 1) / n;
-    SceneObject& celda = Elemento(scene_, "Boton" + std::to_string(k + 1), fila, {desde, 0}, {hasta, 1},
-                                  {k == 0 ? 0.f : kEspacio / 2, 0}, {k + 1 == acciones.size() ? 0.f : -kEspacio / 2, 0});
+    SceneObject& celda =
+        Elemento(scene_, "Boton" + std::to_string(k + 1), fila, {desde, 0}, {hasta, 1},
+                 {k == 0 ? 0.f : kEspacio / 2, 0}, {k + 1 == acciones.size() ? 0.f : -kEspacio / 2, 0});
     botones.push_back(&Boton(celda, acciones[k].first, acciones[k].second));
   }
   return botones;

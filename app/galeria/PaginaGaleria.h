@@ -47,7 +47,7 @@ inline constexpr float kMargen = 43;
 inline constexpr float kLetraTitulo = 84;
 inline constexpr float kLetra = 44;
 inline constexpr float kLetraPequena = 44;  // 2.2 % of the short side even in landscape
-inline constexpr float kEspacio = 24;  // between rows of the page
+inline constexpr float kEspacio = 24;       // between rows of the page
 }  // namespace galeria
 
 // The value under `clave` as the gallery shows it: a text as it stands, a

@@ -42,8 +42,8 @@ void Construir(PaginaGaleria& p) {
   p.Bitacora(260, 2);
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"habilidades", "habilidadesOfflineV5", "Skills unlocked and upgraded", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"habilidades", "habilidadesOfflineV5", "Skills unlocked and upgraded", Construir});
 
 }  // namespace
 }  // namespace puntos

@@ -35,7 +35,9 @@ void Construir(PaginaGaleria& p) {
   juego.SetTag("Juego");
   juego.AddComponent<JuegoDeGaleria>();
 
-  p.Etiqueta("The how-to-play story: Tavo and Lía teach the game. Follow a branch with the panel's buttons; the row below calls mostrarDialogo, textoAnterior and ocultarDialogo.");
+  p.Etiqueta(
+      "The how-to-play story: Tavo and Lía teach the game. Follow a branch with the panel's buttons; the row below "
+      "calls mostrarDialogo, textoAnterior and ocultarDialogo.");
   // The row of calls comes before the panel it calls, so it reaches it through a handle.
   auto panel = std::make_shared<Ref<controladorDeDialogo>>();
   const auto llamar = [panel](void (controladorDeDialogo::*op)()) {
@@ -59,8 +61,8 @@ void Construir(PaginaGaleria& p) {
   p.Bitacora(200, 3);
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"historia", "Story dialogue", "Lines, portraits, choices", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"historia", "Story dialogue", "Lines, portraits, choices", Construir});
 
 }  // namespace
 }  // namespace puntos

@@ -65,8 +65,8 @@ void Construir(PaginaGaleria& p) {
   Imagen(fila, "", kFondoClaro);
   SceneObject& numero = Elemento(s, "Numero", fila);
   auto& etiqueta = numero.AddComponentWith<numeroNotacionCientifica>([&](numeroNotacionCientifica& n) {
-    n.v_base = Letrero(Elemento(s, "Base", numero, {0, 0}, {0.6f, 1}, {10, 0}, {0, 0}), "", 96, kPapel,
-                       TextAlignment::Right);
+    n.v_base =
+        Letrero(Elemento(s, "Base", numero, {0, 0}, {0.6f, 1}, {10, 0}, {0, 0}), "", 96, kPapel, TextAlignment::Right);
     n.v_notacion = Letrero(Elemento(s, "Sufijo", numero, {0.6f, 0}, {0.82f, 1}, {16, 0}, {0, 0}), "", 96, kAcento,
                            TextAlignment::Left);
     n.v_exponente = Letrero(Elemento(s, "Exponente", numero, {0.82f, 0}, {1, 0.55f}, {0, 10}, {-10, 0}), "", 52,
@@ -80,10 +80,22 @@ void Construir(PaginaGaleria& p) {
         return "text " + unidadesIDLE::toStringText(contador.valor) + ", " + PotenciaDeDiez(contador.valor);
       },
       80, 38);
-  p.Botones({{"x10/s", [&contador] { contador.factor = {10, 0}; }},
-             {"x1000/s", [&contador] { contador.factor = {1000, 0}; }},
-             {"x10^6/s", [&contador] { contador.factor = {1, 2}; }},
-             {"reset", [&contador] { contador.poner({1, 0}); }}},
+  p.Botones({{"x10/s",
+              [&contador] {
+                contador.factor = {10, 0};
+              }},
+             {"x1000/s",
+              [&contador] {
+                contador.factor = {1000, 0};
+              }},
+             {"x10^6/s",
+              [&contador] {
+                contador.factor = {1, 2};
+              }},
+             {"reset",
+              [&contador] {
+                contador.poner({1, 0});
+              }}},
             90);
   const unidadesIDLE sumando(150.05, 1);
   p.Botones({{"+150K", [&contador, sumando] { contador.poner(contador.valor + sumando); }},
@@ -96,7 +108,9 @@ void Construir(PaginaGaleria& p) {
         const unidadesIDLE limite(1, 100);  // 10^300
         const int c = unidadesIDLE::comparar(contador.valor, limite);
         return std::string("comparar(value, 10^300) = ") + std::to_string(c) +
-               (c > 0 ? "  (past it)" : c < 0 ? "  (below)" : "  (equal)");
+               (c > 0   ? "  (past it)"
+                : c < 0 ? "  (below)"
+                        : "  (equal)");
       },
       80, 38);
 
@@ -128,9 +142,11 @@ void Construir(PaginaGaleria& p) {
              {"mxs", [&poderes] { poderes.agregarPoderActivo("mxs"); }},
              {"escudo", [&poderes] { poderes.agregarPoderActivo("escudo"); }}},
             90);
-  p.Botones({{"progress", [&poderes, progreso] {
+  p.Botones({{"progress",
+              [&poderes, progreso] {
                 *progreso = *progreso <= 0.25f ? 1.f : *progreso - 0.25f;
-                for (const char* id : {"toque Extra", "mxs", "escudo"}) poderes.actualizarProgresoPoderActivo(id, *progreso);
+                for (const char* id : {"toque Extra", "mxs", "escudo"})
+                  poderes.actualizarProgresoPoderActivo(id, *progreso);
               }},
              {"remove mxs", [&poderes] { poderes.eliminarPoderActivo("mxs"); }}},
             90);

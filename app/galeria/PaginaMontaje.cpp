@@ -76,8 +76,14 @@ struct Pagina {
     filaBloque = &p.Fila(190);
     NuevoBloque({}, true, 1001, 1004);
     p.Botones({{"1001-1004", [this] { NuevoBloque({}, true, 1001, 1004); }},
-               {"1602, 1503", [this] { NuevoBloque({1602, 1503}, false, 0, 0); }},
-               {"mixed", [this] { NuevoBloque({1007, 1601, 1501}, false, 0, 0); }}},
+               {"1602, 1503",
+                [this] {
+                  NuevoBloque({1602, 1503}, false, 0, 0);
+                }},
+               {"mixed",
+                [this] {
+                  NuevoBloque({1007, 1601, 1501}, false, 0, 0);
+                }}},
               100);
   }
 
@@ -157,8 +163,8 @@ void Construir(PaginaGaleria& p) {
   p.Bitacora(150, 2);
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"montaje", "puntoDeMontaje", "Catalogues and mounting points", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"montaje", "puntoDeMontaje", "Catalogues and mounting points", Construir});
 
 }  // namespace
 }  // namespace puntos

@@ -52,9 +52,11 @@ void Construir(PaginaGaleria& p) {
     c.v_nivelMaximo = 10;
   });
   p.Etiqueta("Experience on a growing curve of base 100, levels 0 to 10; announced level-ups come one per second.");
-  p.Botones({{"+50 XP", [&n] { n.agregarExperiencia(50); }}, {"+250 XP", [&n] { n.agregarExperiencia(250); }},
+  p.Botones({{"+50 XP", [&n] { n.agregarExperiencia(50); }},
+             {"+250 XP", [&n] { n.agregarExperiencia(250); }},
              {"+5000 XP", [&n] { n.agregarExperiencia(5000); }}});
-  p.Botones({{"setExperiencia 1000 (silent)", [&n] { n.setExperiencia(1000); }}, {"reiniciar", [&n] { n.reiniciar(); }}});
+  p.Botones(
+      {{"setExperiencia 1000 (silent)", [&n] { n.setExperiencia(1000); }}, {"reiniciar", [&n] { n.reiniciar(); }}});
   Text& nivel = p.Tarjeta("", 110, 72);
   auto& vivo = nivel.owner().AddComponent<TextoVivo>();
   vivo.texto = nivel;
@@ -68,8 +70,8 @@ void Construir(PaginaGaleria& p) {
   p.Bitacora(200, 2);
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"niveles", "personajeConNiveles", "Experience turned into levels", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"niveles", "personajeConNiveles", "Experience turned into levels", Construir});
 
 }  // namespace
 }  // namespace puntos

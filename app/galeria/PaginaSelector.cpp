@@ -125,15 +125,15 @@ void Construir(PaginaGaleria& p) {
     b.etiquetaText = &etiqueta;
     b.textoEtiqueta = "Drag to pick a language";
     b.tiempoOcultarAutomatico = 3;
-    b.listaOpcionesRoller = {"Español", "English", "العربية", "Italiano", "Deutsch", "Français", "Bahasa Indonesia",
-                             "Português"};
+    b.listaOpcionesRoller = {"Español", "English",  "العربية",          "Italiano",
+                             "Deutsch", "Français", "Bahasa Indonesia", "Português"};
   });
   // Opened once at the start to show it; it closes by itself.
   rollin.Invoke("onClickBotonRollin", 0.2);
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"selector", "Rotary selector", "Drums for dates and lists", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"selector", "Rotary selector", "Drums for dates and lists", Construir});
 
 }  // namespace
 }  // namespace puntos

@@ -78,12 +78,12 @@ SceneObject& PlantillaBoton(Scene& s, SceneObject& padre) {
   Imagen(t, "", kFondoClaro);
   t.AddComponentWith<botonComprarYMejorarItemV1>([&](botonComprarYMejorarItemV1& b) {
     b.v_icono = Imagen(Elemento(s, "Icono", t, {0, 0}, {0, 1}, {8, 8}, {110, -8}), "");
-    b.v_textNombre = Letrero(Elemento(s, "Nombre", t, {0, 0}, {0.62f, 0.5f}, {124, 4}, {0, 0}), "", 40, kPapel,
-                             TextAlignment::Left);
+    b.v_textNombre =
+        Letrero(Elemento(s, "Nombre", t, {0, 0}, {0.62f, 0.5f}, {124, 4}, {0, 0}), "", 40, kPapel, TextAlignment::Left);
     b.v_textRequerimientosOInfoMejora =
         Letrero(Elemento(s, "Info", t, {0, 0.5f}, {0.4f, 1}, {124, 0}, {0, -4}), "", 30, kGris, TextAlignment::Left);
-    b.v_textNivelMejoraActual =
-        Letrero(Elemento(s, "Nivel", t, {0.4f, 0}, {0.62f, 1}, {0, 36}, {-10, -38}), "", 30, kGris, TextAlignment::Left);
+    b.v_textNivelMejoraActual = Letrero(Elemento(s, "Nivel", t, {0.4f, 0}, {0.62f, 1}, {0, 36}, {-10, -38}), "", 30,
+                                        kGris, TextAlignment::Left);
     SceneObject& barra = Elemento(s, "Barra", t, {0.4f, 1}, {0.62f, 1}, {0, -34}, {-10, -14});
     Imagen(barra, "", kFondo);
     Image& relleno = Imagen(Elemento(s, "Relleno", barra), "", Color::FromRgb(0x009E73));
@@ -106,8 +106,8 @@ void Construir(PaginaGaleria& p) {
   juego.inventario = &inventario;
   if (inventario.getDinero() == 0) inventario.agregarDinero(300);
 
-  p.Vivo([&inventario, &juego] { return "coins " + std::to_string(inventario.getDinero()) + "; " + juego.ultimo; },
-         80, 36);
+  p.Vivo([&inventario, &juego] { return "coins " + std::to_string(inventario.getDinero()) + "; " + juego.ultimo; }, 80,
+         36);
 
   // Icons of the tab "armas", by numeric id.
   SceneObject& iconos = Elemento(s, "IconosArmas", p.area());
@@ -184,8 +184,8 @@ void Construir(PaginaGaleria& p) {
   p.Bitacora(130, 2);
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"tienda", "tiendaConPestanias", "Tabbed store buying with coins", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"tienda", "tiendaConPestanias", "Tabbed store buying with coins", Construir});
 
 }  // namespace
 }  // namespace puntos

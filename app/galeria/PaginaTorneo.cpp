@@ -30,19 +30,21 @@ void Construir(PaginaGaleria& p) {
   auto azar = std::make_shared<std::mt19937>(7);
 
   p.Etiqueta("Name, minimum level, prizes and players in one text.");
-  p.Botones({{"play a round",
-              [&t, azar] {
-                t.progresoActual += static_cast<int>((*azar)() % 40 + 10);
-                t.mejorResultado = std::max(t.mejorResultado, t.progresoActual);
-              }},
-             {"add player", [&t] { t.agregarParticipante("jugador" + std::to_string(t.participantesTorneo.size() + 1)); }}});
+  p.Botones(
+      {{"play a round",
+        [&t, azar] {
+          t.progresoActual += static_cast<int>((*azar)() % 40 + 10);
+          t.mejorResultado = std::max(t.mejorResultado, t.progresoActual);
+        }},
+       {"add player", [&t] { t.agregarParticipante("jugador" + std::to_string(t.participantesTorneo.size() + 1)); }}});
   p.Botones({{"name \"Liga+2\"", [&t] { t.setNombre("Liga+2"); }},
              {"new league clock", [&t] { t.ReiniciarContadorTiempo(); }}});
   p.Botones({{"store text", [&t, prefs] { prefs->SetString(kClaveTexto, t.toString()); }},
              {"read it back", [&t, prefs] { t.fromString(prefs->GetString(kClaveTexto, t.toString())); }},
              {"read bad text", [&t] { t.fromString("Copa+7+1-500*oro*"); }}});
   p.Vivo([&t] { return "time in this league " + t.DuracionTorneoString(); });
-  p.Vivo([&t] { return "progress " + std::to_string(t.progresoActual) + ", best " + std::to_string(t.mejorResultado); });
+  p.Vivo(
+      [&t] { return "progress " + std::to_string(t.progresoActual) + ", best " + std::to_string(t.mejorResultado); });
   // The text has no spaces to wrap at: cut it to the card's width.
   p.Vivo([&t] { return EnvolverTexto(t.toString(), 32); }, 130);
   p.Registro(kClaveTexto, 90);

@@ -54,14 +54,16 @@ controladorDeDialogo& ConstruirPanelHistoria(Scene& s, SceneObject& padre, histo
   // What shows and hides: the veil, if any, with the card on it.
   SceneObject& contenido = Elemento(s, "Contenido", padre, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   if (marco.velo) contenido.AddComponent<Image>("").color = Color{0, 0, 0, 0.6f};
-  SceneObject& tarjeta = Elemento(s, "Tarjeta", contenido, marco.anclaMin, marco.anclaMax, marco.desdeMin, marco.desdeMax);
+  SceneObject& tarjeta =
+      Elemento(s, "Tarjeta", contenido, marco.anclaMin, marco.anclaMax, marco.desdeMin, marco.desdeMax);
   tarjeta.AddComponent<Image>("panel").color = kFondoClaro;
 
   // Right to left, the card is mirrored: the portrait on the right and the
   // first choice on the right.
   const bool rtl = idiomaV2::idiomaActual(s.engine()) == "AR";
   SceneObject& retrato =
-      rtl ? Elemento(s, "Retrato", tarjeta, {1, 0}, {1, 0}, {-(kBorde + kRetrato), kBorde}, {-kBorde, kBorde + kRetrato})
+      rtl ? Elemento(s, "Retrato", tarjeta, {1, 0}, {1, 0}, {-(kBorde + kRetrato), kBorde},
+                     {-kBorde, kBorde + kRetrato})
           : Elemento(s, "Retrato", tarjeta, {0, 0}, {0, 0}, {kBorde, kBorde}, {kBorde + kRetrato, kBorde + kRetrato});
   Image& imagen = retrato.AddComponent<Image>("retrato-tavo-normal");
   imagen.preserveAspect = true;

@@ -8,11 +8,10 @@ void ConstructorJuego::Ajustes() {
   // The audio settings apply the stored settings when the scene starts, so
   // they come before the panel that closes itself then.
   manejadorAudioMixer* audio = nullptr;
-  SceneObject& p = Panel("AjustesMenu", kPizarra,
-                         [&](SceneObject& o) {
-                           audio = &o.AddComponent<manejadorAudioMixer>();
-                           o.AddComponent<SincronizarAjustesAudio>();
-                         });
+  SceneObject& p = Panel("AjustesMenu", kPizarra, [&](SceneObject& o) {
+    audio = &o.AddComponent<manejadorAudioMixer>();
+    o.AddComponent<SincronizarAjustesAudio>();
+  });
   Titulo(p, "ajustes");
   Traducido(Caja("DificultadPie", p, kMargen + 40, 330, 400, 100), "dificultad", kLetraBoton, kPapel,
             TextAlignment::Left);
@@ -26,8 +25,8 @@ void ConstructorJuego::Ajustes() {
   Traducido(Caja("IdiomaPie", p, kMargen + 40, 490, 900, 80), "idioma", kLetraBoton, kPapel, TextAlignment::Left);
   // Each language written in itself.
   const std::vector<std::pair<std::string, std::string>> idiomas{
-      {"ES", "Español"},  {"EN", "English"},  {"AR", "العربية"},   {"IT", "Italiano"},
-      {"DE", "Deutsch"},  {"FR", "Français"}, {"ID", "Indonesia"}, {"PT", "Português"}};
+      {"ES", "Español"}, {"EN", "English"},  {"AR", "العربية"},   {"IT", "Italiano"},
+      {"DE", "Deutsch"}, {"FR", "Français"}, {"ID", "Indonesia"}, {"PT", "Português"}};
   auto& marca = p.AddComponent<ResaltarIdioma>();
   for (std::size_t k = 0; k < idiomas.size(); ++k) {
     SceneObject& b = Caja("Idioma" + idiomas[k].first, p, 110 + static_cast<float>(k % 2) * 450,

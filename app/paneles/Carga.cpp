@@ -13,9 +13,8 @@ void ConstructorJuego::Carga() {
   lleno.fillMethod = FillMethod::Horizontal;
   lleno.SetFillAmount(0);
   carga.CargandoImage = lleno;
-  carga.PorcentajeText =
-      TextoEn(Centrada("Porcentaje", p, 950, 400, 100), "00%", kLetraBoton, kPapel, TextAlignment::Center,
-              FontStyle::Bold);
+  carga.PorcentajeText = TextoEn(Centrada("Porcentaje", p, 950, 400, 100), "00%", kLetraBoton, kPapel,
+                                 TextAlignment::Center, FontStyle::Bold);
   carga.ContinuarButton = BotonGrande("Carga", p, "Continuar", "jugar", 1200, kAcento);
   e_.carga = p;
   e_.pantallaCarga = carga;

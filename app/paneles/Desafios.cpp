@@ -10,8 +10,8 @@ void ConstructorJuego::Desafios() {
   for (int n = 6; n <= 13; ++n) {
     const int k = n - 6;
     const std::string etiqueta = std::to_string(n) + "x" + std::to_string(n);
-    SceneObject& b = Caja(etiqueta, p, 110 + static_cast<float>(k % 2) * 450, 400 + static_cast<float>(k / 2) * 190,
-                          410, 150);
+    SceneObject& b =
+        Caja(etiqueta, p, 110 + static_cast<float>(k % 2) * 450, 400 + static_cast<float>(k / 2) * 190, 410, 150);
     Boton("Desafios/" + etiqueta, b, etiqueta, true, kPapel, kTinta);
   }
   Volver("Desafios", p);

@@ -5,8 +5,8 @@ namespace puntos {
 void ConstructorJuego::Despedida() {
   SceneObject& p = Panel("DespedidaMenu");
   Titulo(p, "despedida", 420);
-  Traducido(Elemento("Pregunta", p, {0, 0}, {1, 0}, {kMargen, 620}, {-kMargen, 760}), "confirmarSalir",
-            kLetraBoton, kGris);
+  Traducido(Elemento("Pregunta", p, {0, 0}, {1, 0}, {kMargen, 620}, {-kMargen, 760}), "confirmarSalir", kLetraBoton,
+            kGris);
   BotonGrande("Despedida", p, "Salir", "salir", 900, kAcento);
   BotonGrande("Despedida", p, "Calificar", "calificarYSalir", 1070);
   BotonGrande("Despedida", p, "Cancelar", "cancelar", 1240, kPizarraClara, kPapel);

@@ -30,26 +30,28 @@ void ConstructorJuego::FinJuego() {
     const char* nombre;
     Ref<Text>* valor;
   };
-  const Fila filas[] = {{"tiempo", "Tiempo", &fin.TiempoText},          {"mejor", "MejorCombo", &fin.MejorComboText},
-                        {"efectividad", "Efectividad", &fin.EfectividadText}, {"puntuacion", "Puntos", &fin.PuntosText},
+  const Fila filas[] = {{"tiempo", "Tiempo", &fin.TiempoText},
+                        {"mejor", "MejorCombo", &fin.MejorComboText},
+                        {"efectividad", "Efectividad", &fin.EfectividadText},
+                        {"puntuacion", "Puntos", &fin.PuntosText},
                         {"monedasGanadas", "Dinero", &fin.DineroText}};
   float y = 660;
   for (const Fila& f : filas) {
     Traducido(Caja(std::string(f.nombre) + "Pie", p, 120, y, 480, 90), f.id, kLetraPequena + 8, kGris,
               TextAlignment::Left);
-    *f.valor = TextoEn(Caja(f.nombre, p, 620, y, 340, 90), "", kLetraBoton, kPapel, TextAlignment::Right,
-                       FontStyle::Bold);
+    *f.valor =
+        TextoEn(Caja(f.nombre, p, 620, y, 340, 90), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
     y += 100;
   }
   // The hints used, in matches against the computer: a sixth row in the same style.
   SceneObject& fila = Caja("FilaPistas", p, 120, y, 840, 90);
   Traducido(Caja("PistasPie", fila, 0, 0, 480, 90), "pistasUsadas", kLetraPequena + 8, kGris, TextAlignment::Left);
-  fin.PistasText = TextoEn(Caja("Pistas", fila, 500, 0, 340, 90), "", kLetraBoton, kPapel, TextAlignment::Right,
-                           FontStyle::Bold);
+  fin.PistasText =
+      TextoEn(Caja("Pistas", fila, 500, 0, 340, 90), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
   fin.PistasFila = fila;
   y += 100;
-  fin.NivelText = TextoEn(Centrada("Nivel", p, y, 840, 80), "", kLetraPequena, kGris, TextAlignment::Center,
-                          FontStyle::Regular);
+  fin.NivelText =
+      TextoEn(Centrada("Nivel", p, y, 840, 80), "", kLetraPequena, kGris, TextAlignment::Center, FontStyle::Regular);
 
   fin.SiguienteDesafio = BotonGrande("Fin", p, "Siguiente", "siguienteDesafio", 1300, kAcento);
   BotonGrande("Fin", p, "Reiniciar", "reiniciar", 1470);

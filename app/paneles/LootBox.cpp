@@ -40,8 +40,8 @@ void ConstructorJuego::LootBox() {
   Imagen(cerrada, "cofre", Color::FromRgb(0xB8763A));
   caja.LootBoxClosed = cerrada;
   SceneObject& premio = Relleno("Premio", escenario);
-  Traducido(Elemento("Pie", premio, {0, 0}, {1, 0}, {0, 0}, {0, 130}), "nuevoAspecto", kLetraPequena + 8, kPapel)
-      .wrap = true;
+  Traducido(Elemento("Pie", premio, {0, 0}, {1, 0}, {0, 0}, {0, 130}), "nuevoAspecto", kLetraPequena + 8, kPapel).wrap =
+      true;
   SceneObject& montaje = Elemento("PuntoDeMontaje", premio, {0.5f, 0}, {0.5f, 0}, {-180, 160}, {180, 520});
   CeldaVista(montaje);
   montaje.AddComponent<AdaptadorPuntoDemontajeAPunto>();

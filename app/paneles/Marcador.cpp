@@ -35,8 +35,8 @@ void ConstructorJuego::Marcador() {
   for (std::size_t k = 0; k < puntos.size(); ++k) {
     SceneObject& asiento = Pieza("Asiento" + std::to_string(k + 1), fila, 240, -1);
     columnas.columnas.emplace_back(asiento);
-    SceneObject& vista = Elemento("VistaPreviaJugador" + std::to_string(k + 1), asiento, {0.5f, 0}, {0.5f, 0},
-                                  {-60, 0}, {60, 120});
+    SceneObject& vista =
+        Elemento("VistaPreviaJugador" + std::to_string(k + 1), asiento, {0.5f, 0}, {0.5f, 0}, {-60, 0}, {60, 120});
     c.VistaPreviaJugador.emplace_back(CeldaVista(vista));
     SceneObject& etiqueta = Elemento("Puntos", asiento, {0, 0}, {1, 0}, {0, 130}, {0, 240});
     *puntos[k] = TextoEn(etiqueta, "", 84, kPapel, TextAlignment::Center, FontStyle::Bold);

@@ -16,8 +16,8 @@ void ConstructorJuego::Tienda() {
   const std::vector<std::string>& skins = SkinsDelJuego();
   for (std::size_t k = 0; k < skins.size(); ++k) {
     const std::string& id = skins[k];
-    SceneObject& b = Caja("Skin" + id, p, 80 + static_cast<float>(k % 4) * 240, 380 + static_cast<float>(k / 4) * 240,
-                          200, 200);
+    SceneObject& b =
+        Caja("Skin" + id, p, 80 + static_cast<float>(k % 4) * 240, 380 + static_cast<float>(k / 4) * 240, 200, 200);
     Imagen(b, "boton", kPizarraClara, true);
     Button& widget = Pulsador(b);
     auto& skin = b.AddComponent<botonComprarItemV1>();

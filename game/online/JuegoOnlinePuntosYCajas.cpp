@@ -117,7 +117,8 @@ void JuegoOnlinePuntosYCajas::VerJuegoResponse(const VerTableroResponseJson& res
 }
 
 void JuegoOnlinePuntosYCajas::JugadaResponse(const JugadaResponseJson& respuesta) {
-  if (Tablero* tablero = _Tablero.Get()) TransformarTableroMinimoALogico(*tablero, respuesta.tablero, tablero->x, tablero->x);
+  if (Tablero* tablero = _Tablero.Get())
+    TransformarTableroMinimoALogico(*tablero, respuesta.tablero, tablero->x, tablero->x);
 }
 
 Tablero& JuegoOnlinePuntosYCajas::TransformarTableroMinimoALogico(Tablero& tablero, const std::string& TableroLogico,

@@ -48,7 +48,7 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
 
   JuegoOnlinePuntosYCajas();
 
-  Ref<Tablero> _Tablero;                       // found on the own object at start
+  Ref<Tablero> _Tablero;                        // found on the own object at start
   Ref<ControladorOnlinePuntosYCajas> Servidor;  // found on the own object at start
   Ref<Dialogo> DialogoServidor;                 // set when the scene is authored
   Ref<JuegoPuntosYRayas> JuegoOffline;          // found on the own object at start

@@ -8,7 +8,7 @@
 namespace puntos {
 
 struct UsuarioPuntosYCajasDatos {
-  std::string uid;         // the user's id on the game server
+  std::string uid;          // the user's id on the game server
   std::string JuegoActivo;  // the id of the user's active online game
 };
 

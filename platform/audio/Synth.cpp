@@ -37,8 +37,8 @@ void FadeOut(std::vector<float>& s, double seconds) {
 struct Partial {
   double ratio, amplitude;
 };
-void AddTone(std::vector<float>& out, double start, double seconds, double freq, std::initializer_list<Partial> partials,
-             double attack, double decay, double gain, bool wrap = false) {
+void AddTone(std::vector<float>& out, double start, double seconds, double freq,
+             std::initializer_list<Partial> partials, double attack, double decay, double gain, bool wrap = false) {
   const std::size_t first = Samples(start);
   const std::size_t count = Samples(seconds);
   // Each partial is a phasor turned by one sample's angle per step: much
@@ -109,8 +109,8 @@ AudioClipPtr Synth::ButtonClick() {
     seed = seed * 1664525u + 1013904223u;  // a fixed noise, the same every run
     const double noise = static_cast<double>(seed >> 8) / double(1u << 24) * 2 - 1;
     const double attack = std::min(1.0, t / 0.0008);
-    s[i] = static_cast<float>(attack * (0.4 * noise * std::exp(-t / 0.003) +
-                                        std::sin(2 * kPi * 1800 * t) * std::exp(-t / 0.007)));
+    s[i] = static_cast<float>(
+        attack * (0.4 * noise * std::exp(-t / 0.003) + std::sin(2 * kPi * 1800 * t) * std::exp(-t / 0.007)));
   }
   FadeOut(s, 0.005);
   Normalise(s, 0.5f);
@@ -142,7 +142,8 @@ AudioClipPtr Synth::MusicLoop() {
     // A soft pad that rings into the next bar (and from the last bar into the first).
     for (int n = 1; n < 4; ++n) AddTone(s, t0, 4 * kBeat + 0.8, Note(chords[bar][n]), pad, 0.35, 2.2, 0.12, true);
     // A bass note on beats 1 and 3.
-    for (int b = 0; b < 4; b += 2) AddTone(s, t0 + b * kBeat, 2 * kBeat, Note(chords[bar][0]), pad, 0.02, 0.5, 0.3, true);
+    for (int b = 0; b < 4; b += 2)
+      AddTone(s, t0 + b * kBeat, 2 * kBeat, Note(chords[bar][0]), pad, 0.02, 0.5, 0.3, true);
     // An arpeggio of eighth notes over the chord, one octave up.
     for (int e = 0; e < 8; ++e) {
       const int tone = chords[bar][1 + (e % 3)] + 12;

@@ -52,7 +52,9 @@ DataFolderLock::~DataFolderLock() {
 }
 
 DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
-    : result_(other.result_), detail_(std::move(other.detail_)), path_(std::move(other.path_)),
+    : result_(other.result_),
+      detail_(std::move(other.detail_)),
+      path_(std::move(other.path_)),
       fd_(std::exchange(other.fd_, -1)) {}
 
 DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {

@@ -13,9 +13,9 @@ namespace puntos {
 class DataFolderLock {
  public:
   enum class Result {
-    Held,        // this process holds the lock
-    HeldByOther, // another process holds it; `detail` names it
-    NoLock,      // the folder takes no lock file (read-only); `detail` says why
+    Held,         // this process holds the lock
+    HeldByOther,  // another process holds it; `detail` names it
+    NoLock,       // the folder takes no lock file (read-only); `detail` says why
   };
 
   // Takes the lock on `folder`, making the folder when needed.

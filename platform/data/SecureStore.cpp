@@ -10,15 +10,21 @@ namespace puntos {
 namespace {
 
 const SecretSchema* Schema() {
-  static const SecretSchema schema = {
-      "org.puntos.Puntos.Secret",
-      SECRET_SCHEMA_NONE,
-      {
-          {"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
-          {"key", SECRET_SCHEMA_ATTRIBUTE_STRING},
-          {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-      },
-      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  static const SecretSchema schema = {"org.puntos.Puntos.Secret",
+                                      SECRET_SCHEMA_NONE,
+                                      {
+                                          {"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                          {"key", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                          {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                      },
+                                      0,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr};
   return &schema;
 }
 
@@ -53,9 +59,9 @@ bool SecureStore::Set(std::string_view key, std::string_view secret) {
   if (backend_ == Backend::SecretService) {
     const std::string k(key), s(secret), label = "Puntos " + k;
     GError* error = nullptr;
-    const gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(),
-                                                   nullptr, &error, "application", application_.c_str(), "key",
-                                                   k.c_str(), nullptr);
+    const gboolean ok =
+        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(), nullptr, &error,
+                                   "application", application_.c_str(), "key", k.c_str(), nullptr);
     if (ok) return true;
     SwitchToMemory(Consume(error));
   }
@@ -67,8 +73,8 @@ std::string SecureStore::Get(std::string_view key) {
   if (backend_ == Backend::SecretService) {
     const std::string k(key);
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", application_.c_str(),
-                                               "key", k.c_str(), nullptr);
+    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", application_.c_str(), "key",
+                                               k.c_str(), nullptr);
     if (!error) {
       std::string value = found ? found : "";
       if (found) secret_password_free(found);

@@ -29,8 +29,7 @@ class SecureStore {
   enum class Backend { SecretService, MemoryOnly };
 
   // `application` tells this game's items apart from every other program's.
-  explicit SecureStore(Logger& logger, std::string application = "puntos",
-                       Backend backend = Backend::SecretService);
+  explicit SecureStore(Logger& logger, std::string application = "puntos", Backend backend = Backend::SecretService);
   SecureStore(const SecureStore&) = delete;
   SecureStore& operator=(const SecureStore&) = delete;
 

@@ -64,14 +64,11 @@ bool FileAtFault(int rc) {
     case SQLITE_CANTOPEN:
     case SQLITE_ERROR:  // while opening: a table or column that is not there
       return true;
-    default:
-      return rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
+    default: return rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
   }
 }
 
-std::string Message(sqlite3* db, int rc) {
-  return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-}
+std::string Message(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
 
 // Runs one statement to the end, calling `row` for each result row.
 int RunSql(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
@@ -175,7 +172,8 @@ void SqlitePreferenceStore::Open() {
   const std::string name = path_.string();
   std::error_code ec;
   if (access_ == Access::ReadOnly) {
-    if (auto failure = OpenReadOnly()) logger_.Error("preferences: cannot open " + name + " to read: " + failure->reason);
+    if (auto failure = OpenReadOnly())
+      logger_.Error("preferences: cannot open " + name + " to read: " + failure->reason);
     return;
   }
   // Progress that is there must still show when it cannot be saved: the
@@ -245,9 +243,9 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
     return Failure{std::move(reason), fileAtFault};
   };
 
-  int rc = immutable ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                     : sqlite3_open_v2(path_.c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
-                                       nullptr);
+  int rc = immutable
+               ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+               : sqlite3_open_v2(path_.c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "open");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -273,20 +271,15 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
   rc = RunSql(db, "SELECT key, kind, value FROM preferences", [&](sqlite3_stmt* s) {
     std::string key = ColumnText(s, 0);
     switch (sqlite3_column_int(s, 1)) {
-      case kInt:
-        values.insert_or_assign(std::move(key), sqlite3_column_int(s, 2));
-        break;
+      case kInt: values.insert_or_assign(std::move(key), sqlite3_column_int(s, 2)); break;
       case kFloat:
         // SQLite stores a NaN as NULL.
         values.insert_or_assign(std::move(key), sqlite3_column_type(s, 2) == SQLITE_NULL
                                                     ? std::numeric_limits<float>::quiet_NaN()
                                                     : static_cast<float>(sqlite3_column_double(s, 2)));
         break;
-      case kText:
-        values.insert_or_assign(std::move(key), ColumnText(s, 2));
-        break;
-      default:
-        unknownKind = true;
+      case kText: values.insert_or_assign(std::move(key), ColumnText(s, 2)); break;
+      default: unknownKind = true;
     }
   });
   if (rc != SQLITE_OK) return fail(rc, "read preferences");

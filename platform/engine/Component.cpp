@@ -56,7 +56,8 @@ bool Component::IsActiveAndEnabled() const {
 void Component::Invoke(std::string_view name, double delay) { engine().scheduler().Invoke(*this, name, delay); }
 
 void Component::InvokeRepeating(std::string_view name, double first, double period) {
-  if (!(period > 0)) log().Warning(TypeName() + ": InvokeRepeating " + std::string(name) + " needs a period above 0; called once");
+  if (!(period > 0))
+    log().Warning(TypeName() + ": InvokeRepeating " + std::string(name) + " needs a period above 0; called once");
   engine().scheduler().Invoke(*this, name, first, period);
 }
 

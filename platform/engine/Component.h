@@ -163,9 +163,7 @@ class Component : public Tracked {
 template <class Self, class Base = Component>
 class ComponentOf : public Base {
  public:
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-  }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
 
  protected:
   using Base::Base;

@@ -23,10 +23,10 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
-#include "platform/engine/Physics2D.h"
 
 namespace puntos {
 

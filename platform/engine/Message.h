@@ -54,9 +54,8 @@ class ReceiverTable {
 
   template <class C>
   void Add(std::string name, void (C::*method)()) {
-    Put({std::move(name), typeid(void), [method](Component& self, const MessageArg*) {
-           (static_cast<C&>(self).*method)();
-         }});
+    Put({std::move(name), typeid(void),
+         [method](Component& self, const MessageArg*) { (static_cast<C&>(self).*method)(); }});
   }
 
   template <class C, class P>

@@ -32,7 +32,7 @@ class Scene;
 
 class Physics2D {
  public:
-  double fixedDeltaTime = 0.02;   // seconds per step (50 steps a second)
+  double fixedDeltaTime = 0.02;       // seconds per step (50 steps a second)
   double maximumDeltaTime = 1.0 / 3;  // longest frame time that counts
 
   // Runs the steps due after a frame of `frameSeconds`.

@@ -70,9 +70,7 @@ SceneObject* PointerInput::Raycast(Vec2 screen, Vec2& world) {
   return nullptr;
 }
 
-PointerEvent PointerInput::MakeEvent(const Pointer& p, Vec2 delta) const {
-  return {p.id, p.position, p.world, delta};
-}
+PointerEvent PointerInput::MakeEvent(const Pointer& p, Vec2 delta) const { return {p.id, p.position, p.world, delta}; }
 
 template <class F>
 void PointerInput::Dispatch(SceneObject* target, F&& call, Ending ending) {
@@ -97,7 +95,8 @@ void PointerInput::Dispatch(SceneObject* target, F&& call, Ending ending) {
 void PointerInput::UpdateHover(Pointer& p, SceneObject* now, const PointerEvent& e) {
   SceneObject* before = p.hover.Get();
   if (before == now) return;
-  Dispatch(before, [&](Component& c) { c.OnPointerExit(e); }, Ending::Yes);
+  Dispatch(
+      before, [&](Component& c) { c.OnPointerExit(e); }, Ending::Yes);
   p.hover.Reset(now);
   Dispatch(now, [&](Component& c) { c.OnPointerEnter(e); });
 }
@@ -115,14 +114,9 @@ void PointerInput::Process() {
         if (!keysHeld_.contains(ev.key)) keysDown_.insert(ev.key);
         keysHeld_.insert(ev.key);
         continue;
-      case Kind::KeyUp:
-        keysHeld_.erase(ev.key);
-        continue;
-      case Kind::Text:
-        typed_ += ev.text;
-        continue;
-      default:
-        break;
+      case Kind::KeyUp: keysHeld_.erase(ev.key); continue;
+      case Kind::Text: typed_ += ev.text; continue;
+      default: break;
     }
     Pointer& p = PointerFor(ev.pointer);
     // A press starts a new stroke: its motion counts from where it went down.
@@ -157,8 +151,11 @@ void PointerInput::Process() {
         if (!p.down) break;
         UpdateHover(p, hit, e);
         SceneObject* pressed = p.pressed.Get();
-        if (p.dragging) Dispatch(pressed, [&](Component& c) { c.OnEndDrag(e); }, Ending::Yes);
-        Dispatch(pressed, [&](Component& c) { c.OnPointerUp(e); }, Ending::Yes);
+        if (p.dragging)
+          Dispatch(
+              pressed, [&](Component& c) { c.OnEndDrag(e); }, Ending::Yes);
+        Dispatch(
+            pressed, [&](Component& c) { c.OnPointerUp(e); }, Ending::Yes);
         if (pressed && pressed == hit) Dispatch(pressed, [&](Component& c) { c.OnPointerClick(e); });
         p.down = false;
         p.dragging = false;
@@ -167,8 +164,7 @@ void PointerInput::Process() {
         if (p.id != 0) UpdateHover(p, nullptr, e);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   for (Pointer& p : pointers_) {

@@ -105,8 +105,8 @@ void Scene::DontDestroyOnLoad(SceneObject& object) {
   SceneObject* root = &object;
   while (root->parent_) root = root->parent_;
   if (root != &object) {
-    engine_.logger().Info("DontDestroyOnLoad: '" + object.name_ + "' is not a root; keeping its root '" +
-                          root->name_ + "'");
+    engine_.logger().Info("DontDestroyOnLoad: '" + object.name_ + "' is not a root; keeping its root '" + root->name_ +
+                          "'");
   }
   if (!keptAcrossLoads(*root)) kept_.emplace_back(*root);
 }

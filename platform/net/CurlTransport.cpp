@@ -111,18 +111,10 @@ void CurlTransport::Run() {
       curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
       curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
       switch (job.request.method) {
-        case HttpMethod::Get:
-          curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-          break;
-        case HttpMethod::Post:
-          curl_easy_setopt(e, CURLOPT_POST, 1L);
-          break;
-        case HttpMethod::Put:
-          curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
-          break;
-        case HttpMethod::Delete:
-          curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
-          break;
+        case HttpMethod::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
+        case HttpMethod::Post: curl_easy_setopt(e, CURLOPT_POST, 1L); break;
+        case HttpMethod::Put: curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT"); break;
+        case HttpMethod::Delete: curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
       }
       if (job.request.method != HttpMethod::Get) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.data());

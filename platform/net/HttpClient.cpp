@@ -140,10 +140,8 @@ void HttpClient::Deliver(const std::shared_ptr<detail::HttpCall>& call, HttpOutc
     } catch (const std::exception& e) {
       // The callback may have destroyed its owner; a gone owner hears nothing.
       if (call->bound && call->owner.expired()) return;
-      if (onReject)
-        onReject(HttpError{outcome.status, outcome.text, e.what()});
-      else
-        logger->Error(std::string("HTTP answer callback failed: ") + e.what());
+      if (onReject) onReject(HttpError{outcome.status, outcome.text, e.what()});
+      else logger->Error(std::string("HTTP answer callback failed: ") + e.what());
     }
   });
 }

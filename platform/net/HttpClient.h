@@ -71,10 +71,10 @@ struct HttpError {
 
 // What a transport reports for one request.
 struct HttpOutcome {
-  long status = 0;            // 0 when no answer came
-  std::string statusLine;     // "HTTP/1.1 404 Not Found", when an answer came
-  std::string text;           // the answer's body
-  std::string transportError; // non-empty when no answer came
+  long status = 0;             // 0 when no answer came
+  std::string statusLine;      // "HTTP/1.1 404 Not Found", when an answer came
+  std::string text;            // the answer's body
+  std::string transportError;  // non-empty when no answer came
 };
 
 // Moves requests over the wire. `done` may be called on any thread, exactly

@@ -65,7 +65,9 @@ JsonField(const char*, M R::*) -> JsonField<R, M>;
 namespace json_detail {
 
 template <class T>
-concept Record = requires { T::JsonFields(); };
+concept Record = requires {
+  T::JsonFields();
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -132,12 +134,9 @@ void ReadRecord(const nlohmann::json& j, R& out) {
 template <class T>
 void Read(const nlohmann::json& j, T& out, std::string_view member) {
   if constexpr (std::is_same_v<T, std::string>) {
-    if (j.is_string())
-      out = j.get<std::string>();
-    else if (j.is_number() || j.is_boolean())
-      out = j.dump();
-    else
-      Fail(member, "a string");
+    if (j.is_string()) out = j.get<std::string>();
+    else if (j.is_number() || j.is_boolean()) out = j.dump();
+    else Fail(member, "a string");
   } else if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) Fail(member, "true or false");
     out = j.get<bool>();

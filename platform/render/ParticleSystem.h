@@ -49,7 +49,7 @@ class ParticleSystem final : public ComponentOf<ParticleSystem> {
   Color startColor;
   Vec2 direction{0, 1};
   float spreadDegrees = 360;  // full circle by default
-  Vec2 gravity{0, -4};       // world units a second squared
+  Vec2 gravity{0, -4};        // world units a second squared
   bool fadeOut = true;
   int sortingOrder = 10;
   std::uint32_t seed = 1;
@@ -74,8 +74,8 @@ class ParticleSystem final : public ComponentOf<ParticleSystem> {
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;
-  float time_ = 0;       // since Play
-  float owed_ = 0;       // fraction of a particle still to emit
+  float time_ = 0;  // since Play
+  float owed_ = 0;  // fraction of a particle still to emit
   std::uint32_t state_ = 0;
 };
 

@@ -27,9 +27,7 @@ std::string Expandir(std::string_view patron) {
       case 'r': out += "%I:%M:%S %p"; break;
       case 'F': out += "%Y-%m-%d"; break;
       case 'e': out += "%d"; break;
-      default:
-        out += '%';
-        out += patron[k];
+      default: out += '%'; out += patron[k];
     }
   }
   return out;
@@ -101,14 +99,38 @@ std::string Culture::Format(WallSeconds t) const {
       continue;
     }
     switch (patron[++k]) {
-      case 'd': std::snprintf(num, sizeof num, "%02u", static_cast<unsigned>(fecha.day())); out += num; break;
-      case 'm': std::snprintf(num, sizeof num, "%02u", static_cast<unsigned>(fecha.month())); out += num; break;
-      case 'Y': std::snprintf(num, sizeof num, "%04d", static_cast<int>(fecha.year())); out += num; break;
-      case 'y': std::snprintf(num, sizeof num, "%02d", static_cast<int>(fecha.year()) % 100); out += num; break;
-      case 'H': std::snprintf(num, sizeof num, "%02d", h); out += num; break;
-      case 'I': std::snprintf(num, sizeof num, "%d", h % 12 == 0 ? 12 : h % 12); out += num; break;
-      case 'M': std::snprintf(num, sizeof num, "%02d", static_cast<int>(hora.minutes().count())); out += num; break;
-      case 'S': std::snprintf(num, sizeof num, "%02d", static_cast<int>(hora.seconds().count())); out += num; break;
+      case 'd':
+        std::snprintf(num, sizeof num, "%02u", static_cast<unsigned>(fecha.day()));
+        out += num;
+        break;
+      case 'm':
+        std::snprintf(num, sizeof num, "%02u", static_cast<unsigned>(fecha.month()));
+        out += num;
+        break;
+      case 'Y':
+        std::snprintf(num, sizeof num, "%04d", static_cast<int>(fecha.year()));
+        out += num;
+        break;
+      case 'y':
+        std::snprintf(num, sizeof num, "%02d", static_cast<int>(fecha.year()) % 100);
+        out += num;
+        break;
+      case 'H':
+        std::snprintf(num, sizeof num, "%02d", h);
+        out += num;
+        break;
+      case 'I':
+        std::snprintf(num, sizeof num, "%d", h % 12 == 0 ? 12 : h % 12);
+        out += num;
+        break;
+      case 'M':
+        std::snprintf(num, sizeof num, "%02d", static_cast<int>(hora.minutes().count()));
+        out += num;
+        break;
+      case 'S':
+        std::snprintf(num, sizeof num, "%02d", static_cast<int>(hora.seconds().count()));
+        out += num;
+        break;
       case 'p': out += h < 12 ? am : pm; break;
       case '%': out += '%'; break;
       default: break;  // fields this form does not write (weekday names, ...)
@@ -128,7 +150,8 @@ std::optional<WallSeconds> Culture::Parse(std::string_view text) const {
   const auto numero = [&](int maxDigitos, int& valor) {
     std::size_t n = 0;
     long v = 0;
-    while (at < text.size() && n < static_cast<std::size_t>(maxDigitos) && std::isdigit(static_cast<unsigned char>(text[at]))) {
+    while (at < text.size() && n < static_cast<std::size_t>(maxDigitos) &&
+           std::isdigit(static_cast<unsigned char>(text[at]))) {
       v = v * 10 + (text[at] - '0');
       ++at;
       ++n;

@@ -9,7 +9,8 @@ UtcTime SystemWallClock::Now() const {
 }
 
 std::chrono::seconds SystemWallClock::UtcOffset(UtcTime t) const {
-  const std::time_t s = static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(t).time_since_epoch().count());
+  const std::time_t s =
+      static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(t).time_since_epoch().count());
   std::tm local{};
   if (!localtime_r(&s, &local)) return std::chrono::seconds{0};
   return std::chrono::seconds{local.tm_gmtoff};

@@ -21,8 +21,8 @@ GridLayout::Cells GridLayout::CellsFor(float contentWidth, float scale) const {
   }
   width = std::max(width, 0.f);
   // Cells keep their proportions when they shrink.
-  const float height = cellSize.y > 0 ? (cellSize.x > 0 ? cellSize.y * width / (cellSize.x * scale) : cellSize.y * scale)
-                                      : width;
+  const float height =
+      cellSize.y > 0 ? (cellSize.x > 0 ? cellSize.y * width / (cellSize.x * scale) : cellSize.y * scale) : width;
   c.cell = {width, height};
   return c;
 }
@@ -31,10 +31,12 @@ LayoutSizes GridLayout::Sizes() const {
   LayoutSizes s;
   const std::size_t n = LaidOutChildren(owner()).size();
   const int cols = columns > 0 ? columns : std::max<int>(1, static_cast<int>(n));
-  const int rows = n == 0 ? 0 : static_cast<int>((n + static_cast<std::size_t>(cols) - 1) / static_cast<std::size_t>(cols));
+  const int rows =
+      n == 0 ? 0 : static_cast<int>((n + static_cast<std::size_t>(cols) - 1) / static_cast<std::size_t>(cols));
   const float cellH = cellSize.y > 0 ? cellSize.y : cellSize.x;
-  s.preferred.x = padding.left + padding.right +
-                  (cellSize.x > 0 ? cellSize.x * static_cast<float>(cols) + spacing.x * static_cast<float>(cols - 1) : 0);
+  s.preferred.x =
+      padding.left + padding.right +
+      (cellSize.x > 0 ? cellSize.x * static_cast<float>(cols) + spacing.x * static_cast<float>(cols - 1) : 0);
   s.preferred.y = padding.top + padding.bottom +
                   (rows > 0 ? cellH * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1) : 0);
   s.min = {padding.left + padding.right, s.preferred.y};
@@ -47,7 +49,8 @@ void GridLayout::Arrange() {
   const float scale = self->scaleFactor();
   const Rect r = self->rect();
   const Rect content{r.x + padding.left * scale, r.y + padding.top * scale,
-                     r.width - (padding.left + padding.right) * scale, r.height - (padding.top + padding.bottom) * scale};
+                     r.width - (padding.left + padding.right) * scale,
+                     r.height - (padding.top + padding.bottom) * scale};
   const std::vector<RectTransform*> children = LaidOutChildren(owner());
   const Cells c = CellsFor(content.width, scale);
   const Vec2 gap = spacing * scale;

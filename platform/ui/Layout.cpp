@@ -45,8 +45,8 @@ LayoutSizes TextSizes(const SceneObject& o, const Text& text) {
 }
 
 bool ControlsLayout(const SceneObject& o) {
-  return Enabled<VerticalStack>(o) || Enabled<HorizontalStack>(o) || Enabled<GridLayout>(o) ||
-         Enabled<MarginBox>(o) || Enabled<ContentSizeFitter>(o) || Enabled<ScreenFill>(o);
+  return Enabled<VerticalStack>(o) || Enabled<HorizontalStack>(o) || Enabled<GridLayout>(o) || Enabled<MarginBox>(o) ||
+         Enabled<ContentSizeFitter>(o) || Enabled<ScreenFill>(o);
 }
 
 void LayOut(SceneObject& o, bool placedByParent) {
@@ -57,14 +57,10 @@ void LayOut(SceneObject& o, bool placedByParent) {
     if (ScreenFill* fill = Enabled<ScreenFill>(o)) fill->Apply();
   }
   bool group = true;
-  if (StackLayout* stack = Enabled<VerticalStack>(o))
-    stack->Arrange();
-  else if (StackLayout* row = Enabled<HorizontalStack>(o))
-    row->Arrange();
-  else if (GridLayout* grid = Enabled<GridLayout>(o))
-    grid->Arrange();
-  else
-    group = false;
+  if (StackLayout* stack = Enabled<VerticalStack>(o)) stack->Arrange();
+  else if (StackLayout* row = Enabled<HorizontalStack>(o)) row->Arrange();
+  else if (GridLayout* grid = Enabled<GridLayout>(o)) grid->Arrange();
+  else group = false;
   for (std::size_t i = 0; i < o.childCount(); ++i) {
     SceneObject& child = o.child(i);
     const LayoutElement* le = child.GetComponent<LayoutElement>();
@@ -82,14 +78,10 @@ void LayoutController::Update() {
 
 LayoutSizes SizesOf(const SceneObject& o) {
   LayoutSizes s;
-  if (const StackLayout* stack = Enabled<VerticalStack>(o))
-    s = stack->Sizes();
-  else if (const StackLayout* row = Enabled<HorizontalStack>(o))
-    s = row->Sizes();
-  else if (const GridLayout* grid = Enabled<GridLayout>(o))
-    s = grid->Sizes();
-  else if (const Text* text = Enabled<Text>(o))
-    s = TextSizes(o, *text);
+  if (const StackLayout* stack = Enabled<VerticalStack>(o)) s = stack->Sizes();
+  else if (const StackLayout* row = Enabled<HorizontalStack>(o)) s = row->Sizes();
+  else if (const GridLayout* grid = Enabled<GridLayout>(o)) s = grid->Sizes();
+  else if (const Text* text = Enabled<Text>(o)) s = TextSizes(o, *text);
   if (const LayoutElement* le = o.GetComponent<LayoutElement>(); le && le->enabled()) {
     if (le->minWidth >= 0) s.min.x = le->minWidth;
     if (le->minHeight >= 0) s.min.y = le->minHeight;

@@ -39,10 +39,10 @@ LayoutSizes StackLayout::Sizes() const {
   const float gaps = children.empty() ? 0 : spacing * static_cast<float>(children.size() - 1);
   const float padMain = v ? padding.top + padding.bottom : padding.left + padding.right;
   const float padCross = v ? padding.left + padding.right : padding.top + padding.bottom;
-  const Vec2 minimum = v ? Vec2{crossMin + padCross, mainMin + gaps + padMain}
-                         : Vec2{mainMin + gaps + padMain, crossMin + padCross};
-  const Vec2 preferred = v ? Vec2{crossPref + padCross, mainPref + gaps + padMain}
-                           : Vec2{mainPref + gaps + padMain, crossPref + padCross};
+  const Vec2 minimum =
+      v ? Vec2{crossMin + padCross, mainMin + gaps + padMain} : Vec2{mainMin + gaps + padMain, crossMin + padCross};
+  const Vec2 preferred =
+      v ? Vec2{crossPref + padCross, mainPref + gaps + padMain} : Vec2{mainPref + gaps + padMain, crossPref + padCross};
   s.min = minimum;
   s.preferred = preferred;
   return s;
@@ -54,7 +54,8 @@ void StackLayout::Arrange() {
   const float scale = self->scaleFactor();
   const Rect r = self->rect();
   const Rect content{r.x + padding.left * scale, r.y + padding.top * scale,
-                     r.width - (padding.left + padding.right) * scale, r.height - (padding.top + padding.bottom) * scale};
+                     r.width - (padding.left + padding.right) * scale,
+                     r.height - (padding.top + padding.bottom) * scale};
   std::vector<RectTransform*> children = LaidOutChildren(owner());
   if (children.empty()) return;
   if (reversed) std::reverse(children.begin(), children.end());

@@ -24,7 +24,8 @@ Jugada A(int i, int j) { return {i, j, Raya::ARRIBA}; }
 // A board with the given lines drawn by seat skin "1" and the given boxes owned by "0".
 MatrizPuntos Board(int x, int y, const std::vector<Jugada>& lines, const std::vector<std::pair<int, int>>& owned = {}) {
   MatrizPuntos g(x, y);
-  for (const Jugada& m : lines) (m.z == Raya::LADO ? g.at(m.x, m.y).LadoEstaCompleto : g.at(m.x, m.y).ArribaEstaCompleto) = "1";
+  for (const Jugada& m : lines)
+    (m.z == Raya::LADO ? g.at(m.x, m.y).LadoEstaCompleto : g.at(m.x, m.y).ArribaEstaCompleto) = "1";
   for (auto [i, j] : owned) g.at(i, j).PuntoEstaCompleto = "0";
   return g;
 }
@@ -42,14 +43,17 @@ TEST(BuscarJugadasDisponibles, ListsTheOpenLinesInScanOrder) {
     std::vector<Jugada> expected;
   };
   const std::vector<Case> cases{
-      {"empty 3 x 3", Board(3, 3, {}),
+      {"empty 3 x 3",
+       Board(3, 3, {}),
        {L(0, 0), A(0, 0), L(0, 1), A(0, 1), L(0, 2), L(1, 0), A(1, 0), L(1, 1), A(1, 1), L(1, 2), A(2, 0), A(2, 1)}},
       {"2 x 3, first index shorter", Board(2, 3, {}), {L(0, 0), A(0, 0), L(0, 1), A(0, 1), L(0, 2), A(1, 0), A(1, 1)}},
       {"drawn lines and owned cells offer nothing, even the last column's",
        Board(3, 3, {L(0, 0), A(1, 1)}, {{1, 0}, {2, 0}}),
        {A(0, 0), L(0, 1), A(0, 1), L(0, 2), L(1, 1), L(1, 2), A(2, 1)}},
       {"every line drawn",
-       Board(3, 3, {L(0, 0), A(0, 0), L(0, 1), A(0, 1), L(0, 2), L(1, 0), A(1, 0), L(1, 1), A(1, 1), L(1, 2), A(2, 0), A(2, 1)}),
+       Board(3, 3,
+             {L(0, 0), A(0, 0), L(0, 1), A(0, 1), L(0, 2), L(1, 0), A(1, 0), L(1, 1), A(1, 1), L(1, 2), A(2, 0),
+              A(2, 1)}),
        {}},
   };
   for (const Case& c : cases) EXPECT_EQ(AnalisisJugadas::BuscarJugadasDisponibles(c.board), c.expected) << c.name;
@@ -64,14 +68,18 @@ TEST(BuscarJugadasDisponiblesPotenciales, ListsTheCellsWithinOneStep) {
   const std::vector<Case> cases{
       {L(0, 0), Board(4, 4, {}), {L(0, 0), A(0, 0), L(0, 1), A(0, 1), L(1, 0), A(1, 0), L(1, 1), A(1, 1)}},
       {A(3, 3), Board(4, 4, {}), {L(2, 2), A(2, 2), L(2, 3), A(3, 2)}},
-      {L(1, 2), Board(4, 4, {}),
+      {L(1, 2),
+       Board(4, 4, {}),
        {L(0, 1), A(0, 1), L(0, 2), A(0, 2), L(0, 3), L(1, 1), A(1, 1), L(1, 2), A(1, 2), L(1, 3), L(2, 1), A(2, 1),
         L(2, 2), A(2, 2), L(2, 3)}},
-      {A(1, 1), Board(3, 3, {L(0, 0)}, {{1, 1}}), {A(0, 0), L(0, 1), A(0, 1), L(0, 2), L(1, 0), A(1, 0), L(1, 2), A(2, 0), A(2, 1)}},
+      {A(1, 1),
+       Board(3, 3, {L(0, 0)}, {{1, 1}}),
+       {A(0, 0), L(0, 1), A(0, 1), L(0, 2), L(1, 0), A(1, 0), L(1, 2), A(2, 0), A(2, 1)}},
       {L(7, 7), Board(4, 4, {}), {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(AnalisisJugadas::BuscarJugadasDisponiblesPotenciales(c.board, c.around), c.expected) << ToString(c.around);
+    EXPECT_EQ(AnalisisJugadas::BuscarJugadasDisponiblesPotenciales(c.board, c.around), c.expected)
+        << ToString(c.around);
 }
 
 TEST(PuntosJugada, Scores) {
@@ -161,9 +169,10 @@ Played Play(Level level, const MatrizPuntos& board, std::vector<int> indices, st
 }
 
 TEST(Strategies, WithoutAnOpenLineEveryLevelPlaysTheOrigin) {
-  const MatrizPuntos full = Board(3, 3, {L(0, 0), A(0, 0), L(0, 1), A(0, 1), L(0, 2), L(1, 0), A(1, 0), L(1, 1), A(1, 1),
-                                         L(1, 2), A(2, 0), A(2, 1)},
-                                  {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
+  const MatrizPuntos full = Board(
+      3, 3,
+      {L(0, 0), A(0, 0), L(0, 1), A(0, 1), L(0, 2), L(1, 0), A(1, 0), L(1, 1), A(1, 1), L(1, 2), A(2, 0), A(2, 1)},
+      {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
   // Every cell owned: its open lines are not offered either.
   const MatrizPuntos owned = Board(2, 2, {}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
   for (const MatrizPuntos* board : {&full, &owned}) {
@@ -198,7 +207,8 @@ TEST(Strategies, NormalScoresOnlyTheFirst25Moves) {
     const Played p = Play(Level::Normal, LateBoxToTake(), {index});
     EXPECT_EQ(p.move, expected) << index;
     EXPECT_EQ(p.draws, std::vector<Draw>{Range(0, 12, index)});
-    EXPECT_EQ(p.log, (std::vector<std::string>{"calculo jugada normal", "JugadasDisponiblesNeutras " + ToString(expected)}));
+    EXPECT_EQ(p.log,
+              (std::vector<std::string>{"calculo jugada normal", "JugadasDisponiblesNeutras " + ToString(expected)}));
   }
   // Dificil scores 50 and takes the box without a draw.
   const Played p = Play(Level::Dificil, LateBoxToTake(), {});
@@ -247,10 +257,14 @@ TEST(Strategies, AvoidGivingBoxesAway) {
   };
   const std::vector<Case> cases{
       // Lado(0, 1) and Arriba(1, 0) would give box (0, 0) a third side.
-      {"some moves give a box away", Board(3, 3, {L(0, 0), A(0, 0)}),
-       {A(0, 1), L(0, 2), L(1, 0), L(1, 1), A(1, 1), L(1, 2), A(2, 0), A(2, 1)}, "JugadasDisponiblesNeutras "},
+      {"some moves give a box away",
+       Board(3, 3, {L(0, 0), A(0, 0)}),
+       {A(0, 1), L(0, 2), L(1, 0), L(1, 1), A(1, 1), L(1, 2), A(2, 0), A(2, 1)},
+       "JugadasDisponiblesNeutras "},
       // 2 x 3, both boxes with two sides: every open line gives one away.
-      {"every move gives a box away", Board(2, 3, {L(0, 0), A(0, 0), L(0, 2), A(1, 1)}), {L(0, 1), A(0, 1), A(1, 0)},
+      {"every move gives a box away",
+       Board(2, 3, {L(0, 0), A(0, 0), L(0, 2), A(1, 1)}),
+       {L(0, 1), A(0, 1), A(1, 0)},
        "JugadasDisponibles "},
   };
   for (const Case& c : cases) {
@@ -270,7 +284,8 @@ TEST(Strategies, AvoidGivingBoxesAway) {
 
 TEST(Strategies, FacilPlaysRandomUpTo03AndNormalAbove) {
   // Normal takes the one box (advantageous list of one); Random draws among all 9.
-  for (auto [value, normal] : std::vector<std::pair<double, bool>>{{0.0, false}, {0.3, false}, {0.31, true}, {1.0, true}}) {
+  for (auto [value, normal] :
+       std::vector<std::pair<double, bool>>{{0.0, false}, {0.3, false}, {0.31, true}, {1.0, true}}) {
     const Played p = Play(Level::Facil, OneBoxToTake(), {0}, {value});
     EXPECT_EQ(p.move, normal ? A(1, 0) : A(0, 1)) << value;
     EXPECT_EQ(p.draws, (std::vector<Draw>{Value(value), normal ? Range(0, 1, 0) : Range(0, 9, 0)})) << value;

@@ -31,8 +31,10 @@ TEST(ChainAnalysisComponents, SplitsALoopAndAChainInOrder) {
   const CoachBoard b = LoopAndChain();
   const std::vector<ChainComponent> cs = ChainAnalysis::Components(b);
   ASSERT_EQ(cs.size(), 2u);
-  const auto loop = std::find_if(cs.begin(), cs.end(), [](const ChainComponent& c) { return c.kind == ComponentKind::Loop; });
-  const auto chain = std::find_if(cs.begin(), cs.end(), [](const ChainComponent& c) { return c.kind == ComponentKind::Chain; });
+  const auto loop =
+      std::find_if(cs.begin(), cs.end(), [](const ChainComponent& c) { return c.kind == ComponentKind::Loop; });
+  const auto chain =
+      std::find_if(cs.begin(), cs.end(), [](const ChainComponent& c) { return c.kind == ComponentKind::Chain; });
   ASSERT_NE(loop, cs.end());
   ASSERT_NE(chain, cs.end());
   EXPECT_EQ(loop->size(), 4);

@@ -42,7 +42,9 @@ TEST_F(PuntoTest, BarsAndFaceAreSizedToTheSpacing) {
     punto->EscalaX = c.sx;
     punto->EscalaY = c.sy;
     punto->ActualizarBarras();
-    auto near = [](Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z) < 1e-5; };
+    auto near = [](Vec3 a, Vec3 b) {
+      return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z) < 1e-5;
+    };
     EXPECT_TRUE(near(punto->Lado->transform().localScale, c.ladoScale));
     EXPECT_TRUE(near(punto->Lado->transform().localPosition, c.ladoPos));
     EXPECT_TRUE(near(punto->Arriba->transform().localScale, c.arribaScale));
@@ -61,9 +63,9 @@ TEST_F(PuntoTest, ShowingAnOwnerSwitchesOnItsLookAndStartsItsEffect) {
   struct Case {
     Op op;
     std::string id;
-    Ids on;          // looks switched on afterwards
+    Ids on;  // looks switched on afterwards
     Journal effects;
-    bool missing;    // "Id no encontrado " logged
+    bool missing;  // "Id no encontrado " logged
   };
   for (const Case& c : std::vector<Case>{
            {Lado, "1", {"1"}, {"0,0 Lado_1.activarEfecto 5"}, false},

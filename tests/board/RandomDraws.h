@@ -39,7 +39,8 @@ class ScriptedSource final : public RandomSource {
       : indices_(indices.begin(), indices.end()), values_(values.begin(), values.end()) {}
 
   std::int32_t Range(std::int32_t min, std::int32_t max) override {
-    if (indices_.empty()) throw std::logic_error("unexpected Range(" + std::to_string(min) + ", " + std::to_string(max) + ")");
+    if (indices_.empty())
+      throw std::logic_error("unexpected Range(" + std::to_string(min) + ", " + std::to_string(max) + ")");
     const std::int32_t k = indices_.front();
     indices_.pop_front();
     calls.push_back({false, min, max, k, 0});

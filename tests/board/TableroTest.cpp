@@ -89,10 +89,7 @@ TEST_F(TableroTest, BuildsOneTemplateCopyPerDotSharingItsRecordWithTheGrid) {
         EXPECT_TRUE(Encendidos(p.VisualLado).empty());
         EXPECT_TRUE(Encendidos(p.VisualCompleto).empty());
         using B = Punto::SensorBloqueado;
-        const B expected = i == n - 1 && j == n - 1 ? B::Ambos
-                           : j == n - 1             ? B::Arriba
-                           : i == n - 1             ? B::Lado
-                                                    : B::No;
+        const B expected = i == n - 1 && j == n - 1 ? B::Ambos : j == n - 1 ? B::Arriba : i == n - 1 ? B::Lado : B::No;
         EXPECT_EQ(p.bloqueaSensor, expected);
       }
     }
@@ -169,8 +166,8 @@ TEST_F(TableroTest, ALineThatClosesNothingPassesTheTurnRoundTheSeats) {
       EXPECT_EQ(tablero->Turno, c.turns[k]);
       EXPECT_EQ(tablero->ContCombo, 0);
     }
-    EXPECT_EQ(Mensajes(), (Journal{"MaxFPS", "CambioTurno", "MaxFPS", "CambioTurno", "MaxFPS", "CambioTurno",
-                                   "MaxFPS", "CambioTurno"}));
+    EXPECT_EQ(Mensajes(), (Journal{"MaxFPS", "CambioTurno", "MaxFPS", "CambioTurno", "MaxFPS", "CambioTurno", "MaxFPS",
+                                   "CambioTurno"}));
     EXPECT_EQ(Puntajes(), std::vector<int>(c.seats, 0));
   }
 }

@@ -9,8 +9,8 @@
 // state to. The driver is the real game scene on a SQLite store
 // (ProgressCrashDriver.cpp); the shim is kill_after_sync.c.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -196,8 +196,7 @@ class ProgressCrashTest : public ::testing::Test {
                                       << "\n  before:" << Texto(validos[0]) << "\n  after:" << Texto(validos[2]);
       ++vistos[estados[cual].first];
       const fs::path siguiente = Preparar("siguiente-" + std::to_string(n), carpeta, {"inicio"});
-      EXPECT_EQ(Leer(siguiente), siguientes[cual]) << accion << ", killed after sync " << n
-                                                   << ", then started again";
+      EXPECT_EQ(Leer(siguiente), siguientes[cual]) << accion << ", killed after sync " << n << ", then started again";
       fs::remove_all(carpeta);
       fs::remove_all(siguiente);
     }

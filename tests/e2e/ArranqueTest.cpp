@@ -39,7 +39,8 @@ TEST_F(JuegoE2E, FirstStartGivesCoinsSkinOneAndOpensTheFirstLevels) {
   Tocar("Principal/Arcade");
   EXPECT_TRUE(e.arcade->activeInHierarchy());
   for (int n = 4; n <= 15; ++n) {
-    const auto& tarjeta = *e.Boton("Arcade/a" + std::to_string(n)).owner().GetComponent<BotonNivelBloqueadoConEstrellas>();
+    const auto& tarjeta =
+        *e.Boton("Arcade/a" + std::to_string(n)).owner().GetComponent<BotonNivelBloqueadoConEstrellas>();
     EXPECT_FALSE(Bloqueada(tarjeta)) << n;
     EXPECT_EQ(EstrellasVisibles(tarjeta), 0) << n;
     EXPECT_EQ(tarjeta.EtiquetaText->text, std::to_string(n) + "x" + std::to_string(n));

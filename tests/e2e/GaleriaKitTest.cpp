@@ -92,7 +92,8 @@ TEST_F(GaleriaKitTest, TiendaCompraYMejoraConMonedas) {
   Tocar("pociones");
   EXPECT_EQ(tienda->pestaniaActual, "pociones");
   ASSERT_EQ(tienda->botonesActivos.size(), 2u);
-  EXPECT_FALSE(tienda->botonesActivos[1]->GetComponent<botonComprarYMejorarItemV1>()->v_botonComprarYMejorar->interactable);
+  EXPECT_FALSE(
+      tienda->botonesActivos[1]->GetComponent<botonComprarYMejorarItemV1>()->v_botonComprarYMejorar->interactable);
 
   Tocar("comprar");  // the purchase menu's item, 60 coins
   EXPECT_EQ(inventario->getDinero(), 51);
@@ -134,7 +135,7 @@ TEST_F(GaleriaKitTest, MontajeYBotones) {
   engine.Advance(1.2);
   // The icon buttons and the card are tapped on their images.
   const std::pair<const char*, const char*> toques[] = {{"cofre", "elegirPoder(\"cofre\")"},
-                                                       {"Tarjeta", "OnClickIniciarNivel(\"nivel-12\")"}};
+                                                        {"Tarjeta", "OnClickIniciarNivel(\"nivel-12\")"}};
   for (const auto& [nombre, oido] : toques) {
     SceneObject* o = engine.scene().Find(nombre);
     ASSERT_NE(o, nullptr) << nombre;

@@ -53,9 +53,8 @@ class JuegoE2E : public ::testing::Test {
  protected:
   JuegoE2E() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    carpeta_ = std::filesystem::temp_directory_path() /
-               ("puntos-e2e-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                std::to_string(std::random_device{}()));
+    carpeta_ = std::filesystem::temp_directory_path() / ("puntos-e2e-" + std::string(info->test_suite_name()) + "-" +
+                                                         info->name() + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(carpeta_);
   }
   ~JuegoE2E() override {
@@ -227,10 +226,8 @@ class JuegoE2E : public ::testing::Test {
     const float s = tablero_().TamanioX / static_cast<float>(Lado() - 1);
     Vec2 mundo{s * static_cast<float>(l.i) - tablero_().desplazamiento,
                s * static_cast<float>(l.j) - tablero_().desplazamiento};
-    if (l.modo == SensorRaya::Modo::Lado)
-      mundo.x += s / 2;
-    else
-      mundo.y += s / 2;
+    if (l.modo == SensorRaya::Modo::Lado) mundo.x += s / 2;
+    else mundo.y += s / 2;
     return e.camara->WorldToScreen(mundo, engine_->screenSize());
   }
 
@@ -254,16 +251,16 @@ class JuegoE2E : public ::testing::Test {
     SceneObject* zona = WorldRaycaster().Raycast(*engine_, punto, mundo);
     const SensorRaya* sensor = zona ? zona->GetComponent<SensorRaya>() : nullptr;
     const Punto* celda = zona ? zona->GetComponentInParent<Punto>() : nullptr;
-    return sensor && celda && sensor->SensorDetectaToque == l.modo &&
-           celda->Ubicacion.x == static_cast<float>(l.i) && celda->Ubicacion.y == static_cast<float>(l.j);
+    return sensor && celda && sensor->SensorDetectaToque == l.modo && celda->Ubicacion.x == static_cast<float>(l.i) &&
+           celda->Ubicacion.y == static_cast<float>(l.j);
   }
 
   // What the player saw of a match against the computer.
   struct Partida {
-    int toques = 0;      // lines the player drew
-    int mejorRacha = 0;  // the player's longest run of boxes
-    double inicio = 0;   // engine time at the start of the match
-    double fin = 0;      // engine time when the end screen came up
+    int toques = 0;             // lines the player drew
+    int mejorRacha = 0;         // the player's longest run of boxes
+    double inicio = 0;          // engine time at the start of the match
+    double fin = 0;             // engine time when the end screen came up
     int rachasComputadora = 0;  // boxes after which the computer played on
   };
 

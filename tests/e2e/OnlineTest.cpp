@@ -25,7 +25,8 @@ constexpr const char* kUrlInicio =
 
 std::string RespuestaUsuario() {
   return std::string(R"({"kind":"identitytoolkit#VerifyPasswordResponse","localId":"uid-ana",)") +
-         R"("email":"ana@example.com","displayName":"Ana-Lopez","idToken":")" + kToken + R"(","refreshToken":"r","expiresIn":"3600"})";
+         R"("email":"ana@example.com","displayName":"Ana-Lopez","idToken":")" + kToken +
+         R"(","refreshToken":"r","expiresIn":"3600"})";
 }
 
 class OnlineTest : public JuegoE2E {

@@ -10,10 +10,10 @@
 
 #include "app/Screens.h"
 #include "app/arte/Dibujos.h"
-#include "tests/e2e/JuegoE2E.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "tests/e2e/JuegoE2E.h"
 
 namespace puntos::testing {
 namespace {

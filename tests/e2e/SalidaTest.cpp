@@ -87,10 +87,8 @@ TEST_F(JuegoE2E, LanguageButtonChangesEveryLabelAndIsKept) {
   Tocar("Multijugador/Tamano4");
   while (!e.finJuego->activeInHierarchy()) {
     ASSERT_LT(engine().time(), 200);
-    if (tablero().TurnoBloqueado)
-      Fotograma();
-    else
-      TocarLinea(ElegirLinea());
+    if (tablero().TurnoBloqueado) Fotograma();
+    else TocarLinea(ElegirLinea());
   }
   const std::string titulo = e.fin->getVictoriaDerrota();
   EXPECT_TRUE(titulo.starts_with(idiomaV2::textoTraducido(engine(), "victoria")) ||

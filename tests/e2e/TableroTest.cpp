@@ -57,8 +57,9 @@ TEST_P(Tablero, EveryLineIsReachedAlongAndBesideItsBar) {
   EXPECT_TRUE(Celda(0, 0).Lado->FindChild("Guia")->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tamanos, Tablero, ::testing::Values(4, 9, 15),
-                         [](const auto& info) { return std::to_string(info.param) + "x" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Tamanos, Tablero, ::testing::Values(4, 9, 15), [](const auto& info) {
+  return std::to_string(info.param) + "x" + std::to_string(info.param);
+});
 
 }  // namespace
 }  // namespace puntos::testing

@@ -80,7 +80,7 @@ TEST_F(BotonNivelTest, MuestraElRegistro) {
       {"no,6", false, 3, {0, 1, 0, 1}},
       {"no,7", false, 3, {1, 0, 0, 1}},  // red
       {"no,9", false, 3, {1, 0, 0, 1}},
-      {"SI,0", true, 0, {0, 1, 1, 1}},   // the lock reads "si" in any case
+      {"SI,0", true, 0, {0, 1, 1, 1}},  // the lock reads "si" in any case
       {"x,5", false, 3, {0, 1, 0, 1}},
   };
   auto& b = Copia("1", nullptr);
@@ -101,7 +101,7 @@ TEST_F(BotonNivelTest, UnaTarjetaBloqueadaSeAtenuaYSeAclaraAlAbrirse) {
   ASSERT_NE(grupo, nullptr);
   EXPECT_FLOAT_EQ(grupo->alpha, BotonNivelBloqueadoConEstrellas::kAlphaBloqueado);
   EXPECT_LT(grupo->alpha, 1.f);
-  EXPECT_GT(grupo->alpha, 0.f);  // dimmed, never invisible
+  EXPECT_GT(grupo->alpha, 0.f);      // dimmed, never invisible
   EXPECT_TRUE(grupo->interactable);  // the press still comes and only logs
   b.Bloqueado("no");
   EXPECT_FLOAT_EQ(grupo->alpha, 1.f);

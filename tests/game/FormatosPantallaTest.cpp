@@ -20,8 +20,12 @@ struct CasoEntero {
 
 TEST(FormatoPuntosYCombo, AlMenosDosDigitos) {
   const CasoEntero casos[] = {
-      {0, "00", "x00"},   {3, "03", "x03"},     {7, "07", "x07"},
-      {12, "12", "x12"},  {100, "100", "x100"}, {-1, "-01", "x-01"},
+      {0, "00", "x00"},
+      {3, "03", "x03"},
+      {7, "07", "x07"},
+      {12, "12", "x12"},
+      {100, "100", "x100"},
+      {-1, "-01", "x-01"},
       {std::numeric_limits<int>::min(), "-2147483648", "x-2147483648"},
   };
   for (const auto& c : casos) {
@@ -35,16 +39,14 @@ TEST(FormatoEfectividad, CienMenosDosDecimasConPorcentaje) {
     double efectividad;
     const char* texto;
   } casos[] = {
-      {1.0, "100%"},        // 99.8 rounds up
-      {0.6667, "67%"},      // 66.537
-      {0.5, "50%"},         // 49.9
-      {0.0, "00%"},
-      {0.64f, "64%"},       // a float share as the board keeps it: 63.87
-      {0.05, "05%"},        // 4.99
-      {0.005, "00%"},       // 0.499
-      {0.006, "01%"},       // 0.5988
-      {std::nan(""), "00%"},
-      {std::numeric_limits<double>::infinity(), "00%"},
+      {1.0, "100%"},                          // 99.8 rounds up
+      {0.6667, "67%"},                        // 66.537
+      {0.5, "50%"},                           // 49.9
+      {0.0, "00%"},          {0.64f, "64%"},  // a float share as the board keeps it: 63.87
+      {0.05, "05%"},                          // 4.99
+      {0.005, "00%"},                         // 0.499
+      {0.006, "01%"},                         // 0.5988
+      {std::nan(""), "00%"}, {std::numeric_limits<double>::infinity(), "00%"},
   };
   for (const auto& c : casos) EXPECT_EQ(UiFinJuego::FormatoEfectividad(c.efectividad), c.texto) << c.efectividad;
 }
@@ -62,9 +64,9 @@ TEST(FormatoTiempo, HorasMinutosSegundosSinFraccion) {
       {3600, "01:00:00"},
       {3725.4, "01:02:05"},
       {86399, "23:59:59"},
-      {90061, "25:01:01"},       // a day and more: the hours keep counting
+      {90061, "25:01:01"},  // a day and more: the hours keep counting
       {360000, "100:00:00"},
-      {-5, "00:00:00"},          // a start time in the future
+      {-5, "00:00:00"},  // a start time in the future
       {std::nan(""), "00:00:00"},
       {std::numeric_limits<double>::infinity(), "00:00:00"},
   };

@@ -455,10 +455,10 @@ TEST_F(JuegoPuntosYRayasTest, EndTitlesFollowTheModeAndTheResult) {
     const char* r;
     std::string titulo;
   } casos[] = {
-      {Modo::arcade, "0", "Victoria!!"},        {Modo::arcade, "1", "Derrota!!"},
-      {Modo::desafio, "-1", "Empate!!"},        {Modo::desafio, "1", "Derrota!!"},
+      {Modo::arcade, "0", "Victoria!!"},          {Modo::arcade, "1", "Derrota!!"},
+      {Modo::desafio, "-1", "Empate!!"},          {Modo::desafio, "1", "Derrota!!"},
       {Modo::Multijugador, "2", "Victoria!!\n3"}, {Modo::Multijugador, "0", "Victoria!!\n1"},
-      {Modo::Multijugador, "-1", "Empate!!"},   {Modo::Online, "0", "antes"},
+      {Modo::Multijugador, "-1", "Empate!!"},     {Modo::Online, "0", "antes"},
   };
   controlador->OnClickCargarNivel("a4");
   for (const auto& c : casos) {
@@ -523,11 +523,8 @@ TEST_F(JuegoPuntosYRayasTest, AChallengeVictoryUnlocksTheNextLevelOnlyWhenItWasL
     const char* despues;
     bool boton;
   } casos[] = {
-      {"1", "2", "", "0", "no,0", true},
-      {"2", "16", "no,4", "0", "no,4", true},
-      {"16", "17", "", "1", "", false},
-      {"17", "18", "", "-1", "", false},
-      {"46", "0", "", "0", "", false},  // the last level has no next one
+      {"1", "2", "", "0", "no,0", true}, {"2", "16", "no,4", "0", "no,4", true}, {"16", "17", "", "1", "", false},
+      {"17", "18", "", "-1", "", false}, {"46", "0", "", "0", "", false},  // the last level has no next one
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nivel);

@@ -22,10 +22,9 @@ TEST(NivelBloqueadoEstrellas, LecturaDelTexto) {
     const char* bloqueado;
     int estrellas;
   } casos[] = {
-      {"si,0", "si", 0},   {"no,0", "no", 0},     {"no,9", "no", 9},      {"No,2", "No", 2},
-      {"no,x", "no", 0},   {"no,", "no", 0},      {"no, 4 ", "no", 4},    {"no,+3", "no", 3},
-      {"no,-2", "no", -2}, {"no,4,7", "no", 4},   {",3", "", 3},          {"no,99999999999", "no", 0},
-      {"no,2.5", "no", 0},
+      {"si,0", "si", 0}, {"no,0", "no", 0},           {"no,9", "no", 9},   {"No,2", "No", 2},   {"no,x", "no", 0},
+      {"no,", "no", 0},  {"no, 4 ", "no", 4},         {"no,+3", "no", 3},  {"no,-2", "no", -2}, {"no,4,7", "no", 4},
+      {",3", "", 3},     {"no,99999999999", "no", 0}, {"no,2.5", "no", 0},
   };
   for (const auto& c : casos) {
     NivelBloqueadoEstrellas d;

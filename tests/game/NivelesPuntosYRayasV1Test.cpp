@@ -84,10 +84,8 @@ TEST_F(NivelesTest, LoadsLevelsWithNeutralLinesAndTheirEnclosedBoxes) {
     std::size_t lineas;
     int encerradas;
   };
-  for (const Caso& c : std::vector<Caso>{{"19", 6, "3", 15, 0},
-                                         {"3", 7, "4", 36, 4},
-                                         {"8", 9, "28", 72, 16},
-                                         {"46", 13, "0", 170, 21}}) {
+  for (const Caso& c : std::vector<Caso>{
+           {"19", 6, "3", 15, 0}, {"3", 7, "4", 36, 4}, {"8", 9, "28", 72, 16}, {"46", 13, "0", 170, 21}}) {
     SCOPED_TRACE("level " + c.id);
     capture.Clear();
     ASSERT_TRUE(niveles->CargarNivel(c.id));
@@ -97,7 +95,8 @@ TEST_F(NivelesTest, LoadsLevelsWithNeutralLinesAndTheirEnclosedBoxes) {
     EXPECT_EQ(capture.Count("cargo nivel"), 1);
 
     std::set<std::tuple<int, int, int, std::string>> esperadas;
-    for (const LineaNivel& l : BuscarNivel(c.id)->lineas) esperadas.insert({static_cast<int>(l.tipo), l.x, l.y, "5000"});
+    for (const LineaNivel& l : BuscarNivel(c.id)->lineas)
+      esperadas.insert({static_cast<int>(l.tipo), l.x, l.y, "5000"});
     EXPECT_EQ(Lineas(), esperadas);
     EXPECT_EQ(esperadas.size(), c.lineas);
     // The neutral look of a preset line is on.

@@ -26,7 +26,9 @@ class UiFinJuegoTest : public EngineTest {
     SceneObject& panel = scene().CreateObject("FinJuego");
     espia = &panel.AddComponent<PanelEspia>();
     fin = &panel.AddComponent<UiFinJuego>();
-    auto label = [&](const char* nombre) -> Ref<Text> { return scene().CreateObject(nombre, &panel).AddComponent<Text>(); };
+    auto label = [&](const char* nombre) -> Ref<Text> {
+      return scene().CreateObject(nombre, &panel).AddComponent<Text>();
+    };
     fin->VictoriaDerrotaText = label("Titulo");
     fin->SiguienteDesafio = scene().CreateObject("Siguiente", &panel).AddComponent<Button>();
     fin->TiempoText = label("Tiempo");
@@ -120,7 +122,9 @@ class UiJuegoTest : public EngineTest {
   UiJuegoTest() {
     SceneObject& o = scene().CreateObject("Juego");
     ui = &o.AddComponent<UiJuegoPuntosYRayas>();
-    auto label = [&](const char* nombre) -> Ref<Text> { return scene().CreateObject(nombre, &o).AddComponent<Text>("?"); };
+    auto label = [&](const char* nombre) -> Ref<Text> {
+      return scene().CreateObject(nombre, &o).AddComponent<Text>("?");
+    };
     ui->PuntosJugador1Text = label("P1");
     ui->PuntosJugador2Text = label("P2");
     ui->PuntosJugador3Text = label("P3");

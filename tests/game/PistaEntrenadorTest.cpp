@@ -117,8 +117,8 @@ TEST_F(PistaEntrenadorTest, TheEndScreenCountsTheMatchsHintsAndANewMatchStartsAt
 }
 
 TEST_F(PistaEntrenadorTest, EveryReasonHasASentenceInEveryLanguage) {
-  for (HintReason r : {HintReason::TakesBox, HintReason::SafeLine, HintReason::KeepsControl,
-                       HintReason::OpensSmallest, HintReason::ChangesParity}) {
+  for (HintReason r : {HintReason::TakesBox, HintReason::SafeLine, HintReason::KeepsControl, HintReason::OpensSmallest,
+                       HintReason::ChangesParity}) {
     const std::string id = PistaEntrenador::TextoDe(r);
     EXPECT_NE(idiomaV2::textoTraducido(engine, id), id) << id;
   }

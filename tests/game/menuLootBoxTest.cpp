@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "board/AdaptadorPuntoDemontajeAPunto.h"
-#include "board/Punto.h"
 #include "Tavix/montaje/ContenedorObjetosV2.h"
 #include "Tavix/montaje/PuntoDeMontajeV2.h"
+#include "board/AdaptadorPuntoDemontajeAPunto.h"
+#include "board/Punto.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 namespace puntos::testing {
@@ -80,7 +80,7 @@ TEST_F(MenuLootBoxTest, CicloDeCajaPremioYReclamo) {
   EXPECT_EQ(Vista(), "--PR");
   EXPECT_TRUE(lb->CanSeeRewar);
   EXPECT_EQ(punto->EstaPuntoCompleto(), "7");  // the won skin on the mounting point
-  lb->ShowLootBoxClose();                        // a refresh of the panel
+  lb->ShowLootBoxClose();                      // a refresh of the panel
   EXPECT_EQ(Vista(), "--PR");
   lb->OnClickClaimRewar();
   EXPECT_EQ(Vista(), "CA--");

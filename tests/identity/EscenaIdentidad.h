@@ -87,7 +87,8 @@ struct EscenaIdentidad {
   PanelContado& inicio = engine.scene().CreateObject("inicioSesion").AddComponent<PanelContado>();
   PanelContado& error = engine.scene().CreateObject("errorLogin").AddComponent<PanelContado>();
   menu& sinInternet = engine.scene().CreateObject("sinInternet").AddComponent<menu>();
-  FirebaseWebAuthUserTavixView& vista = engine.scene().CreateObject("perfil").AddComponent<FirebaseWebAuthUserTavixView>();
+  FirebaseWebAuthUserTavixView& vista =
+      engine.scene().CreateObject("perfil").AddComponent<FirebaseWebAuthUserTavixView>();
 };
 
 }  // namespace puntos::testing

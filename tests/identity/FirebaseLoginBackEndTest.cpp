@@ -135,25 +135,65 @@ TEST_F(FirebaseLoginBackEndTest, ChecksShowTheirMessageAndSendNothing) {
     const char* mensaje;  // null: no message
     bool envia;
   } cases[] = {
-      {"6-character e-mail", [](auto& t) { t.TypeSignIn("a@b.es", "1234"); t.login().IniciarSession(); },
+      {"6-character e-mail",
+       [](auto& t) {
+         t.TypeSignIn("a@b.es", "1234");
+         t.login().IniciarSession();
+       },
        "Email or password very short", false},
-      {"3-character password", [](auto& t) { t.TypeSignIn("ana@b.es", "123"); t.login().IniciarSession(); },
+      {"3-character password",
+       [](auto& t) {
+         t.TypeSignIn("ana@b.es", "123");
+         t.login().IniciarSession();
+       },
        "Email or password very short", false},
-      {"7 and 4 characters", [](auto& t) { t.TypeSignIn("an@b.es", "1234"); t.login().IniciarSession(); }, nullptr,
-       true},
-      {"7 characters of two bytes", [](auto& t) { t.TypeSignIn("ñañ@ñ.ñ", "ññññ"); t.login().IniciarSession(); },
+      {"7 and 4 characters",
+       [](auto& t) {
+         t.TypeSignIn("an@b.es", "1234");
+         t.login().IniciarSession();
+       },
        nullptr, true},
-      {"empty name", [](auto& t) { t.TypeSignUp("", "Lopez", "ana@b.es", "1234"); t.login().Registro(); },
+      {"7 characters of two bytes",
+       [](auto& t) {
+         t.TypeSignIn("ñañ@ñ.ñ", "ññññ");
+         t.login().IniciarSession();
+       },
+       nullptr, true},
+      {"empty name",
+       [](auto& t) {
+         t.TypeSignUp("", "Lopez", "ana@b.es", "1234");
+         t.login().Registro();
+       },
        "Falta nombre y apellido", false},
-      {"1-character surname", [](auto& t) { t.TypeSignUp("Ana", "L", "ana@b.es", "1234"); t.login().Registro(); },
+      {"1-character surname",
+       [](auto& t) {
+         t.TypeSignUp("Ana", "L", "ana@b.es", "1234");
+         t.login().Registro();
+       },
        "Falta nombre y apellido", false},
-      {"short sign-up e-mail", [](auto& t) { t.TypeSignUp("Ana", "Lo", "a@b.es", "1234"); t.login().Registro(); },
+      {"short sign-up e-mail",
+       [](auto& t) {
+         t.TypeSignUp("Ana", "Lo", "a@b.es", "1234");
+         t.login().Registro();
+       },
        "Error correo o clave muy corta", false},
-      {"short sign-up password", [](auto& t) { t.TypeSignUp("Ana", "Lo", "ana@b.es", "123"); t.login().Registro(); },
+      {"short sign-up password",
+       [](auto& t) {
+         t.TypeSignUp("Ana", "Lo", "ana@b.es", "123");
+         t.login().Registro();
+       },
        "Error correo o clave muy corta", false},
-      {"reset of 4 characters", [](auto& t) { t.escena.login.ResetPasswordInputField->SetText("a@b."); t.login().OnClickForgotPasswordReset(); },
+      {"reset of 4 characters",
+       [](auto& t) {
+         t.escena.login.ResetPasswordInputField->SetText("a@b.");
+         t.login().OnClickForgotPasswordReset();
+       },
        nullptr, false},
-      {"reset of 5 characters", [](auto& t) { t.escena.login.ResetPasswordInputField->SetText("a@b.c"); t.login().OnClickForgotPasswordReset(); },
+      {"reset of 5 characters",
+       [](auto& t) {
+         t.escena.login.ResetPasswordInputField->SetText("a@b.c");
+         t.login().OnClickForgotPasswordReset();
+       },
        nullptr, true},
   };
   for (const auto& c : cases) {
@@ -224,16 +264,12 @@ TEST_F(FirebaseLoginBackEndTest, FailedAnswersShowTheirMessageAndLeaveTheUser) {
         TypeSignUp("Ana", "Lopez", "ana@example.com", kClave);
         login().Registro();
         break;
-      case Facebook:
-        login().IniciarSessionTokenFacebook("EAA", "", "");
-        break;
+      case Facebook: login().IniciarSessionTokenFacebook("EAA", "", ""); break;
     }
     ASSERT_EQ(red->requests.size(), 1u);
     const int abierto = escena.error.abierto;
-    if (c.status == 0)
-      FailTransport(*red, c.mostrado.substr(7));
-    else
-      Reply(*red, c.status, c.text, c.statusLine);
+    if (c.status == 0) FailTransport(*red, c.mostrado.substr(7));
+    else Reply(*red, c.status, c.text, c.statusLine);
     engine.Step();
     EXPECT_EQ(escena.errorMostrado(), c.mostrado);
     EXPECT_EQ(escena.error.abierto, abierto + 1);
@@ -275,8 +311,9 @@ TEST_F(FirebaseLoginBackEndTest, SignInKeepsTheSessionAndPublishesTheTokenAsAuth
 }
 
 TEST_F(FirebaseLoginBackEndTest, EachSuccessfulAnswerStoresItsPartOfTheSession) {
-  const std::string respuesta = R"({"kind":"k","localId":"uid-9","email":"fb@example.com","displayName":"Fb User","idToken":")" +
-                                std::string(kToken) + R"(","expiresIn":"3600"})";
+  const std::string respuesta =
+      R"({"kind":"k","localId":"uid-9","email":"fb@example.com","displayName":"Fb User","idToken":")" +
+      std::string(kToken) + R"(","expiresIn":"3600"})";
   const struct {
     const char* nombre;
     std::function<void(FirebaseLoginBackEndTest&)> actuar;
@@ -284,14 +321,40 @@ TEST_F(FirebaseLoginBackEndTest, EachSuccessfulAnswerStoresItsPartOfTheSession) 
     std::string userEmail, password, localId, displayName, idToken, token;
     std::vector<std::string> registros;
   } cases[] = {
-      {"sign-up", [](auto& t) { t.TypeSignUp("Ana", "Lopez", "ana@example.com", kClave); t.login().Registro(); },
-       respuesta, "ana@example.com", kClave, "", "", "", kToken, {"uid-9"}},
-      {"facebook", [](auto& t) { t.login().IniciarSessionTokenFacebook("EAA", "", ""); }, respuesta,
-       "fb@example.com", "", "uid-9", "Fb User", kToken, kToken, {}},
+      {"sign-up",
+       [](auto& t) {
+         t.TypeSignUp("Ana", "Lopez", "ana@example.com", kClave);
+         t.login().Registro();
+       },
+       respuesta,
+       "ana@example.com",
+       kClave,
+       "",
+       "",
+       "",
+       kToken,
+       {"uid-9"}},
+      {"facebook",
+       [](auto& t) { t.login().IniciarSessionTokenFacebook("EAA", "", ""); },
+       respuesta,
+       "fb@example.com",
+       "",
+       "uid-9",
+       "Fb User",
+       kToken,
+       kToken,
+       {}},
       {"anonymous", [](auto& t) { t.login().RegistroAnonimo(); }, respuesta, "", "", "uid-9", "", "", kToken, {}},
-      {"reset", [](auto& t) { t.login().ForgotPasswordReset("ana@example.com"); },
-       R"({"kind":"identitytoolkit#GetOobConfirmationCodeResponse","email":"ana@example.com"})", "", "", "", "", "",
-       "", {}},
+      {"reset",
+       [](auto& t) { t.login().ForgotPasswordReset("ana@example.com"); },
+       R"({"kind":"identitytoolkit#GetOobConfirmationCodeResponse","email":"ana@example.com"})",
+       "",
+       "",
+       "",
+       "",
+       "",
+       "",
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nombre);

@@ -82,10 +82,15 @@ std::optional<HttpResponse> Emulador(Engine& engine, HttpMethod metodo, const st
   req.headers = {{"Content-Type", "application/json"}};
   std::optional<HttpResponse> out;
   bool done = false;
-  client.Send(req).Then([&](const HttpResponse& r) { out = r; done = true; }).Catch([&](const HttpError& e) {
-    out = HttpResponse{e.status, e.text};
-    done = true;
-  });
+  client.Send(req)
+      .Then([&](const HttpResponse& r) {
+        out = r;
+        done = true;
+      })
+      .Catch([&](const HttpError& e) {
+        out = HttpResponse{e.status, e.text};
+        done = true;
+      });
   const auto until = std::chrono::steady_clock::now() + 10s;
   while (!done && std::chrono::steady_clock::now() < until) {
     engine.Step();
@@ -106,9 +111,10 @@ std::string CorreoDelToken(Engine& engine, const std::string& idToken) {
 class IdentidadEmuladorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ConServicios()) GTEST_SKIP() << "needs the emulator and a keyring: run through tests/identity/run-with-services";
+    if (!ConServicios())
+      GTEST_SKIP() << "needs the emulator and a keyring: run through tests/identity/run-with-services";
     dir = std::filesystem::temp_directory_path() / ("puntos-identidad-" + std::to_string(getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

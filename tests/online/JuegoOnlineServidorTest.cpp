@@ -64,8 +64,8 @@ class Consulta : public ComponentOf<Consulta>, public IJuegoOnlinePuntosYCajas {
 // game controller and the two online components.
 struct Jugador {
   explicit Jugador(const std::string& nombre) {
-    engine.SetService(std::make_shared<SecureStore>(engine.logger(), "puntos-online-test",
-                                                    SecureStore::Backend::MemoryOnly));
+    engine.SetService(
+        std::make_shared<SecureStore>(engine.logger(), "puntos-online-test", SecureStore::Backend::MemoryOnly));
     Scene& s = engine.scene();
     const std::string identidad = Env("PUNTOS_IDENTITY_BASE");
     const std::string servidorUri = Env("PUNTOS_ONLINE_SERVER");
@@ -158,7 +158,9 @@ struct Jugador {
     pedir();
     return Hasta([&] { return PrimeraCelda() != antes; });
   }
-  bool VerJuego() { return Redibujar([&] { online->OnClickVerJuego(); }); }
+  bool VerJuego() {
+    return Redibujar([&] { online->OnClickVerJuego(); });
+  }
 
   std::string Cadena() const { return PuntoDatos::TransformarPuntosTableroLogicoAMinimo(tablero->PuntosDatos); }
   std::string uid() const { return login->user->localId; }

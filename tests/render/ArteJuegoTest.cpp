@@ -46,7 +46,9 @@ struct Region {
   }
 };
 
-float Distance(Rgb a, Rgb b) { return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)); }
+float Distance(Rgb a, Rgb b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
 
 // A greyscale signature: mean and spread of lightness (0..1), the share of
 // pixels lighter than the mean (dark motifs on a light ground or light on
@@ -138,7 +140,8 @@ class ArteJuegoTest : public ::testing::Test {
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(), 512 * 4);
     Region r{512, 512, {}};
     r.px.reserve(512 * 512);
-    for (std::size_t i = 0; i < bytes.size(); i += 4) r.px.push_back({float(bytes[i]), float(bytes[i + 1]), float(bytes[i + 2])});
+    for (std::size_t i = 0; i < bytes.size(); i += 4)
+      r.px.push_back({float(bytes[i]), float(bytes[i + 1]), float(bytes[i + 2])});
     return r;
   }
 
@@ -197,10 +200,10 @@ TEST_F(ArteJuegoTest, TheNeutralFaceIsPlainGreyAndSkinFacesWearTheirColour) {
 }
 
 TEST_F(ArteJuegoTest, EveryIdOfTheSceneIsDrawnByTheGamesArtAndNotByTheDefault) {
-  std::vector<std::string> ids = {"punto", "tablero", "estrella", "estrella-vacia", "candado", "moneda", "check",
-                                  "boton", "boton-redondo", "panel", "cofre", "cofre-abierto", "icono-facil",
-                                  "icono-normal", "icono-dificil", "icono-ajustes", "icono-idioma", "icono-salir",
-                                  "icono-pausa", "icono-reiniciar"};
+  std::vector<std::string> ids = {"punto",         "tablero",       "estrella",    "estrella-vacia", "candado",
+                                  "moneda",        "check",         "boton",       "boton-redondo",  "panel",
+                                  "cofre",         "cofre-abierto", "icono-facil", "icono-normal",   "icono-dificil",
+                                  "icono-ajustes", "icono-idioma",  "icono-salir", "icono-pausa",    "icono-reiniciar"};
   for (const std::string& s : SkinsArteJuego()) {
     ids.push_back("barra-" + s);
     ids.push_back("cara-" + s);

@@ -12,12 +12,12 @@ TEST(RendererChoiceTest, TheCpuRendererWhenOnlySoftwareOpenGlIsOnOfferAndNothing
     bool renderNode;
     bool software;
   } cases[] = {
-      {"", "", true, false},         // a GPU: SDL's default (OpenGL)
-      {"", "", false, true},         // no GPU: Mesa would rasterize in software
-      {"", "1", true, true},         // software OpenGL forced
-      {"", "0", true, false},        // "0" forces nothing
-      {"opengl", "", false, false},  // what the player asks for wins
-      {"software", "", true, false}, // asked for already: nothing to choose
+      {"", "", true, false},          // a GPU: SDL's default (OpenGL)
+      {"", "", false, true},          // no GPU: Mesa would rasterize in software
+      {"", "1", true, true},          // software OpenGL forced
+      {"", "0", true, false},         // "0" forces nothing
+      {"opengl", "", false, false},   // what the player asks for wins
+      {"software", "", true, false},  // asked for already: nothing to choose
   };
   for (const Case& c : cases)
     EXPECT_EQ(PreferSoftwareRenderer(c.asked, c.libglSoftware, c.renderNode), c.software)

@@ -64,8 +64,11 @@ TEST_F(SdlInputMapperTest, MouseIsPointerZeroInDrawablePixelsAndOnlyTheLeftButto
       {"left press", Mouse(SDL_MOUSEBUTTONDOWN, 100, 300), true, Kind::Press, {200, 600}},
       {"left release", Mouse(SDL_MOUSEBUTTONUP, 540, 960), true, Kind::Release, {1080, 1920}},
       {"right button", Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT), false, {}, {}},
-      {"mouse made up from a touch", Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), false,
-       {}, {}},
+      {"mouse made up from a touch",
+       Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+       false,
+       {},
+       {}},
       {"motion made up from a touch", Mouse(SDL_MOUSEMOTION, 5, 5, 0, SDL_TOUCH_MOUSEID), false, {}, {}},
   };
   for (const auto& c : cases) {

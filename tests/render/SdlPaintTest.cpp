@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "platform/render/LineRenderer.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/sdl/SdlPainter.h"
 #include "platform/render/sdl/SdlTextLayout.h"
 #include "platform/render/sdl/SdlUiRenderer.h"

@@ -31,10 +31,24 @@ TEST_F(WorldPlacementTest, AUnitQuadFollowsTheWorldTransformDownTheHierarchy) {
     float angle;
   } cases[] = {
       {"at the origin", {}, 0, {}, 0, {1, 1}, {270, 480}, {96, 96}, 0},
-      {"moved and stretched (y up in the world, down on the screen)", {}, 0, {1, 2, 0}, 0, {2, 1}, {366, 288},
-       {192, 96}, 0},
-      {"turned counter-clockwise in the world is clockwise negative on the screen", {}, 0, {}, 30, {1, 1}, {270, 480},
-       {96, 96}, -30},
+      {"moved and stretched (y up in the world, down on the screen)",
+       {},
+       0,
+       {1, 2, 0},
+       0,
+       {2, 1},
+       {366, 288},
+       {192, 96},
+       0},
+      {"turned counter-clockwise in the world is clockwise negative on the screen",
+       {},
+       0,
+       {},
+       30,
+       {1, 1},
+       {270, 480},
+       {96, 96},
+       -30},
       {"a turned parent turns and carries the child", {0, 1, 0}, 90, {1, 0, 0}, 0, {3, 1}, {270, 288}, {288, 96}, -90},
   };
   for (const auto& c : cases) {

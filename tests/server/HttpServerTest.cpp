@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "ServerTestKit.h"
 #include "server/HttpServer.h"
 #include "server/MemoryStorage.h"
-#include "ServerTestKit.h"
 
 namespace puntos::server::testing {
 namespace {
@@ -154,7 +154,9 @@ TEST_P(HttpServerTest, StopRefusesNewConnectionsAndEndsOnceConnectionsHaveEnded)
 
 INSTANTIATE_TEST_SUITE_P(Stores, HttpServerTest, ::testing::Values(Kind::kMemory, Kind::kSqlite, Kind::kPostgres),
                          [](const auto& info) {
-                           return info.param == Kind::kMemory ? "Memory" : info.param == Kind::kSqlite ? "Sqlite" : "Postgres";
+                           return info.param == Kind::kMemory   ? "Memory"
+                                  : info.param == Kind::kSqlite ? "Sqlite"
+                                                                : "Postgres";
                          });
 
 // The connection cap: near it, connections idle between requests are closed to make
@@ -176,7 +178,8 @@ TEST(HttpServerCapTest, IdleConnectionsMakeRoomAndBusyOnesAreKept) {
     return s;
   };
   auto wait_for = [&](int n) {
-    for (int k = 0; k < 200 && server->Connections() != n; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int k = 0; k < 200 && server->Connections() != n; ++k)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return server->Connections();
   };
 

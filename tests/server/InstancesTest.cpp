@@ -18,8 +18,16 @@ class PostgresInstancesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PUNTOS_SKIP_WITHOUT(db_);
-    const std::vector<std::string> args{"--db", db_.setting(), "--salas", PUNTOS_SOURCE_DIR "/server/salas.json",
-                                        "--identity-base", identity_.base(), "--api-key", "k", "--db-pool", "4"};
+    const std::vector<std::string> args{"--db",
+                                        db_.setting(),
+                                        "--salas",
+                                        PUNTOS_SOURCE_DIR "/server/salas.json",
+                                        "--identity-base",
+                                        identity_.base(),
+                                        "--api-key",
+                                        "k",
+                                        "--db-pool",
+                                        "4"};
     a_ = std::make_unique<ServerProcess>(args);
     b_ = std::make_unique<ServerProcess>(args);
   }
@@ -41,8 +49,10 @@ TEST_F(PostgresInstancesTest, TheSameMoveRacedThroughBothInstancesIsAppliedOnce)
     const std::string token = round % 2 ? "tok-bea" : "tok-ana";
     const std::string body = Move(10, round % 7, round / 7, "LADO");
     int statuses[2] = {0, 0};
-    std::thread ta([&] { statuses[0] = Client(a_->port()).Send(http::verb::post, "/Jugada", token, body).result_int(); });
-    std::thread tb([&] { statuses[1] = Client(b_->port()).Send(http::verb::post, "/Jugada", token, body).result_int(); });
+    std::thread ta(
+        [&] { statuses[0] = Client(a_->port()).Send(http::verb::post, "/Jugada", token, body).result_int(); });
+    std::thread tb(
+        [&] { statuses[1] = Client(b_->port()).Send(http::verb::post, "/Jugada", token, body).result_int(); });
     ta.join();
     tb.join();
     EXPECT_EQ((statuses[0] == 200) + (statuses[1] == 200), 1) << "round " << round;

@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "ServerTestKit.h"
 #include "server/MemoryStorage.h"
 #include "server/Reglas.h"
 #include "server/Router.h"
 #include "server/SqliteStorage.h"
-#include "ServerTestKit.h"
 
 namespace puntos::server::testing {
 namespace {
@@ -89,7 +89,8 @@ TEST_P(RouterTest, ListsRoomsAndBoardsAsBareArraysOfStrings) {
   ASSERT_TRUE(t.is_array());
   ASSERT_EQ(t.size(), 3u);
   for (const json& b : t) ExpectAllStrings(b);
-  EXPECT_EQ(t[0], (json{{"id", "10"}, {"Tamanio", "8x8"}, {"totalJugadas", "0"}, {"estado", "libre"}, {"idJugador", ""}}));
+  EXPECT_EQ(t[0],
+            (json{{"id", "10"}, {"Tamanio", "8x8"}, {"totalJugadas", "0"}, {"estado", "libre"}, {"idJugador", ""}}));
   EXPECT_EQ(Json(Do(Get("/ListaTablerosPorSala/2"))), json::array());
 }
 
@@ -132,12 +133,10 @@ TEST_P(RouterTest, WholeGameSeatsTwoPlayersKeepsTurnsScoresAndEnds) {
   };
   // 3 x 3 dots, four boxes; ana draws with skin 1, bea with skin 2.
   const Step steps[] = {
-      {"ana", 0, 0, "LADO", "ok", ""},       {"bea", 0, 1, "LADO", "ok", "ana"},
-      {"ana", 0, 0, "ARRIBA", "ok", "bea"},  {"bea", 1, 0, "ARRIBA", "caja", "bea"},
-      {"bea", 1, 0, "LADO", "ok", "ana"},    {"ana", 1, 1, "LADO", "ok", "bea"},
-      {"bea", 2, 0, "ARRIBA", "caja", "bea"}, {"bea", 0, 2, "LADO", "ok", "ana"},
-      {"ana", 0, 1, "ARRIBA", "ok", "bea"},  {"bea", 1, 1, "ARRIBA", "caja", "bea"},
-      {"bea", 1, 2, "LADO", "ok", "ana"},    {"ana", 2, 1, "ARRIBA", "fin", ""},
+      {"ana", 0, 0, "LADO", "ok", ""},        {"bea", 0, 1, "LADO", "ok", "ana"}, {"ana", 0, 0, "ARRIBA", "ok", "bea"},
+      {"bea", 1, 0, "ARRIBA", "caja", "bea"}, {"bea", 1, 0, "LADO", "ok", "ana"}, {"ana", 1, 1, "LADO", "ok", "bea"},
+      {"bea", 2, 0, "ARRIBA", "caja", "bea"}, {"bea", 0, 2, "LADO", "ok", "ana"}, {"ana", 0, 1, "ARRIBA", "ok", "bea"},
+      {"bea", 1, 1, "ARRIBA", "caja", "bea"}, {"bea", 1, 2, "LADO", "ok", "ana"}, {"ana", 2, 1, "ARRIBA", "fin", ""},
   };
   for (const Step& s : steps) {
     const std::string who = s.who;
@@ -250,7 +249,8 @@ TEST(RouterCorsTest, AllowedOriginsGetPreflightsAndTheHeaderOthersGetNeither) {
 }
 
 TEST(ReglasTest, TheSeatInTurnLosesWhenItsTimeIsUp) {
-  TableroEstado e{TableroOnline{10, 1, 3, 3, ""}, Reglas::NuevoJuego(TableroOnline{10, 1, 3, 3, ""}, "2030-01-02T03:00:00Z"), 60};
+  TableroEstado e{TableroOnline{10, 1, 3, 3, ""},
+                  Reglas::NuevoJuego(TableroOnline{10, 1, 3, 3, ""}, "2030-01-02T03:00:00Z"), 60};
   e.juego->idJugador1 = "ana";
   e.juego->idJugador2 = "bea";
   struct Case {
@@ -264,8 +264,8 @@ TEST(ReglasTest, TheSeatInTurnLosesWhenItsTimeIsUp) {
       {1, 60, "bea", "2030-01-02T03:00:59Z", ""},
       {1, 60, "bea", "2030-01-02T03:01:00Z", "jugador2"},
       {2, 60, "bea", "2030-01-02T03:01:00Z", "jugador1"},
-      {2, 60, "", "2030-01-02T09:00:00Z", ""},    // seat 2 still free: waiting for a player
-      {1, 0, "bea", "2030-01-02T09:00:00Z", ""},  // the room sets no limit
+      {2, 60, "", "2030-01-02T09:00:00Z", ""},     // seat 2 still free: waiting for a player
+      {1, 0, "bea", "2030-01-02T09:00:00Z", ""},   // the room sets no limit
       {1, 60, "bea", "2030-01-02T02:00:00Z", ""},  // a clock behind the last move
       {1, 60, "bea", "not a time", ""},
   };
@@ -376,7 +376,8 @@ TEST_P(RouterTest, RefusedRequestsGetTheir4xxAndChangeNothing) {
     EXPECT_EQ(res.result_int(), c.status) << c.name << ": " << res.body();
     EXPECT_EQ(res[http::field::content_type], "application/json") << c.name;
     const json body = json::parse(res.body(), nullptr, false);
-    ASSERT_TRUE(body.is_object() && body.contains("error") && body["error"].is_string()) << c.name << ": " << res.body();
+    ASSERT_TRUE(body.is_object() && body.contains("error") && body["error"].is_string())
+        << c.name << ": " << res.body();
     EXPECT_EQ(Snapshot(), before) << c.name;
   }
 }
@@ -403,7 +404,9 @@ TEST_P(RouterTest, AnswersKeepTheRequestsVersionAndKeepAlive) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, RouterTest, ::testing::Values(Kind::kMemory, Kind::kSqlite, Kind::kPostgres),
                          [](const auto& info) {
-                           return info.param == Kind::kMemory ? "Memory" : info.param == Kind::kSqlite ? "Sqlite" : "Postgres";
+                           return info.param == Kind::kMemory   ? "Memory"
+                                  : info.param == Kind::kSqlite ? "Sqlite"
+                                                                : "Postgres";
                          });
 
 }  // namespace

@@ -3,19 +3,19 @@
 
 #include <libpq-fe.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
-#include <set>
-#include <thread>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "server/Asio.h"
 #include "server/PostgresStorage.h"
@@ -152,7 +152,8 @@ class TempPg {
  private:
   void Admin(const std::string& sql) const {
     PGconn* c = PQconnectdb(base_.c_str());
-    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        c, [](void*, const char*) {}, nullptr);
     PGresult* r = PQexec(c, sql.c_str());
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     const std::string msg = PQerrorMessage(c);

@@ -23,9 +23,11 @@ std::variant<ServerOptions, std::string> Parse(std::vector<const char*> args, st
 }
 
 TEST(ServerOptionsTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
-  const auto r = Parse({"--port", "9000", "--db=/tmp/x.db", "--api-key", "k1"},
-                       {{"PUNTOS_SERVER_PORT", "7000"}, {"PUNTOS_SERVER_ADDRESS", "0.0.0.0"},
-                        {"PUNTOS_IDENTITY_API_KEY", "k0"}, {"PUNTOS_IDENTITY_BASE", "http://id:1"}});
+  const auto r =
+      Parse({"--port", "9000", "--db=/tmp/x.db", "--api-key", "k1"}, {{"PUNTOS_SERVER_PORT", "7000"},
+                                                                      {"PUNTOS_SERVER_ADDRESS", "0.0.0.0"},
+                                                                      {"PUNTOS_IDENTITY_API_KEY", "k0"},
+                                                                      {"PUNTOS_IDENTITY_BASE", "http://id:1"}});
   ASSERT_TRUE(std::holds_alternative<ServerOptions>(r)) << std::get<std::string>(r);
   const ServerOptions& o = std::get<ServerOptions>(r);
   EXPECT_EQ(o.port, 9000);
@@ -35,8 +37,8 @@ TEST(ServerOptionsTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
   EXPECT_EQ(o.identityBase, "http://id:1");
   EXPECT_EQ(o.salas, "salas.json");
   EXPECT_TRUE(o.corsOrigins.empty());
-  const auto cors = Parse({"--api-key", "k", "--cors-origins", "https://juego.example, http://127.0.0.1:5173",
-                           "--db", "postgresql://ana@db:5432/puntos", "--db-pool", "8"},
+  const auto cors = Parse({"--api-key", "k", "--cors-origins", "https://juego.example, http://127.0.0.1:5173", "--db",
+                           "postgresql://ana@db:5432/puntos", "--db-pool", "8"},
                           {});
   ASSERT_TRUE(std::holds_alternative<ServerOptions>(cors)) << std::get<std::string>(cors);
   EXPECT_EQ(std::get<ServerOptions>(cors).corsOrigins,
@@ -47,15 +49,15 @@ TEST(ServerOptionsTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
 
 TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
   const std::vector<std::vector<const char*>> bad = {
-      {},                                   // no key anywhere
-      {"--api-key", "k", "--port", "70000"},  //
-      {"--api-key", "k", "--port", "8o"},   //
-      {"--api-key", "k", "--threads", "0"},  //
+      {},                                                              // no key anywhere
+      {"--api-key", "k", "--port", "70000"},                           //
+      {"--api-key", "k", "--port", "8o"},                              //
+      {"--api-key", "k", "--threads", "0"},                            //
       {"--api-key", "k", "--cors-origins", "https://juego.example/"},  // a path is no origin
       {"--api-key", "k", "--cors-origins", "juego.example"},           // nor is a bare host
-      {"--api-key", "k", "--db-pool", "0"},                           //
-      {"--api-key", "k", "--bogus", "1"},   //
-      {"--api-key"},                        //
+      {"--api-key", "k", "--db-pool", "0"},                            //
+      {"--api-key", "k", "--bogus", "1"},                              //
+      {"--api-key"},                                                   //
   };
   for (const auto& args : bad) {
     EXPECT_TRUE(std::holds_alternative<std::string>(Parse(args, {}))) << (args.empty() ? "" : args.back());
@@ -69,7 +71,8 @@ TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
 TEST(SalasConfigTest, RefusesFaultyRoomFiles) {
   const char* room = R"({"id": 1, "nombre_codigo": "a", "regla_max_tablero": 8, "regla_max_tiempo_jugada": 1,
                          "regla_min_puntos": 0, "regla_min_tiempo_activo": 0, "max_tableros": 5})";
-  const std::string ok = std::string(R"({"salas": [)") + room + R"(], "tableros": [{"id": 10, "sala_id": 1, "x": 8, "y": 8}]})";
+  const std::string ok =
+      std::string(R"({"salas": [)") + room + R"(], "tableros": [{"id": 10, "sala_id": 1, "x": 8, "y": 8}]})";
   const SalasConfig c = SalasConfig::Parse(ok);
   ASSERT_EQ(c.salas.size(), 1u);
   EXPECT_EQ(c.salas[0].max_tableros, 5);

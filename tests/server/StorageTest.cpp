@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "server/Reglas.h"
 #include "ServerTestKit.h"
+#include "server/Reglas.h"
 
 namespace puntos::server::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include <set>
 #include <thread>
 
+#include "ServerTestKit.h"
 #include "server/AsyncVerifier.h"
 #include "server/IdentityVerifier.h"
-#include "ServerTestKit.h"
 
 namespace puntos::server::testing {
 namespace {
@@ -53,7 +53,7 @@ TEST(AsyncVerifierTest, KeepsAcceptedTokensForTheirTtlAndRefusedOnesBriefly) {
     bool asked;  // whether this check asks the identity service again
   };
   const Case cases[] = {
-      {5s, "tok-ana", false}, {5s, "forged", false}, {5s, "down", true},  // failures are never kept
+      {5s, "tok-ana", false},  {5s, "forged", false}, {5s, "down", true},  // failures are never kept
       {11s, "forged", true},                                               // refused: kept 10 s
       {41s, "tok-ana", false},  // accepted: before its refresh (70 % to 95 % of 60 s), kept
       {61s, "tok-bea", true},   // unused since it was accepted: expired after 60 s

@@ -9,8 +9,8 @@
 //       coach's value and line against the exhaustive solver's. A disagreement is a
 //       position the coach did not solve, a value that differs, or a line that does
 //       not reach the value. The default budget is longer than a match's 40 ms:
-//       near the empty board the search needs a few hundred milliseconds to solve. Ends with "N positions, M disagreements"; --verbose
-//       prints each disagreement (its mask of drawn lines, both values, the lines).
+//       near the empty board the search needs a few hundred milliseconds to solve. Ends with "N positions, M
+//       disagreements"; --verbose prints each disagreement (its mask of drawn lines, both values, the lines).
 //   coach_match --solve W H
 //       The exhaustive solver's value of the empty board of W x H boxes, and the time.
 
@@ -48,7 +48,7 @@ struct Options {
   std::int32_t solveH = 0;
   std::uint64_t seed = 1;
   std::int32_t budgetMs = 0;  // 0: 40 ms for matches, 300 ms for --check
-  bool verbose = false;  // --check: print each disagreement
+  bool verbose = false;       // --check: print each disagreement
 };
 
 int Usage() {
@@ -76,8 +76,8 @@ std::int32_t Play(MatrizPuntos& grid, const Jugada& m, const std::string& seat) 
   for (auto [i, j] : {std::pair{m.x, m.y}, {m.x - 1, m.y}, {m.x, m.y - 1}}) {
     if (i < 0 || j < 0 || i >= grid.x() - 1 || j >= grid.y() - 1) continue;
     PuntoDatos& b = grid.at(i, j);
-    if (b.PuntoEstaCompleto == "no" && b.EstaLadoActivo() && b.EstaArribaActivo() && grid.at(i, j + 1).EstaLadoActivo() &&
-        grid.at(i + 1, j).EstaArribaActivo()) {
+    if (b.PuntoEstaCompleto == "no" && b.EstaLadoActivo() && b.EstaArribaActivo() &&
+        grid.at(i, j + 1).EstaLadoActivo() && grid.at(i + 1, j).EstaArribaActivo()) {
       b.PuntoEstaCompleto = seat;
       ++closed;
     }
@@ -177,8 +177,8 @@ int RunCheck(const Options& o) {
       std::fprintf(stderr, "\n");
     }
   }
-  std::printf("%d x %d boxes, coach budget %d ms: %d unsolved, %d wrong values, %d lines short of the value\n",
-              o.check, o.check, o.budgetMs, unsolved, wrongValue, wrongLine);
+  std::printf("%d x %d boxes, coach budget %d ms: %d unsolved, %d wrong values, %d lines short of the value\n", o.check,
+              o.check, o.budgetMs, unsolved, wrongValue, wrongLine);
   std::printf("%d positions, %d disagreements\n", o.positions, disagreements);
   return 0;
 }
@@ -189,7 +189,10 @@ int RunSolve(const Options& o) {
   const std::int32_t v = solver.Value(0u);
   const double s = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("empty %d x %d boxes: the first player nets %+d boxes (%s), solved in %.2f s\n", o.solveW, o.solveH, v,
-              v > 0 ? "first player wins" : v < 0 ? "second player wins" : "draw", s);
+              v > 0   ? "first player wins"
+              : v < 0 ? "second player wins"
+                      : "draw",
+              s);
   return 0;
 }
 
@@ -200,9 +203,7 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     const std::string_view a = argv[k];
     std::int64_t v = 0;
-    const auto next = [&](std::int64_t lo, std::int64_t hi) {
-      return k + 1 < argc && ParseInt(argv[++k], lo, hi, v);
-    };
+    const auto next = [&](std::int64_t lo, std::int64_t hi) { return k + 1 < argc && ParseInt(argv[++k], lo, hi, v); };
     if (a == "--boxes" && next(1, 32)) o.boxes = static_cast<std::int32_t>(v);
     else if (a == "--games" && next(1, 1000000)) o.games = static_cast<std::int32_t>(v);
     else if (a == "--check" && next(1, 3)) o.check = static_cast<std::int32_t>(v);

@@ -63,18 +63,16 @@ struct Fila {
 };
 
 constexpr Fila kFilas[] = {
-    {"1", 6, 9, 12, 0},    {"2", 6, 14, 6, 0},    {"16", 6, 11, 12, 5},  {"17", 6, 3, 22, 0},
-    {"18", 6, 9, 8, 0},    {"19", 6, 7, 8, 0},    {"3", 7, 18, 18, 4},   {"4", 7, 14, 14, 0},
-    {"20", 7, 14, 13, 0},  {"21", 7, 24, 18, 0},  {"22", 7, 19, 21, 0},  {"23", 7, 9, 14, 0},
-    {"5", 8, 24, 22, 0},   {"6", 8, 8, 8, 0},     {"24", 8, 26, 25, 5},  {"25", 8, 28, 26, 2},
-    {"26", 8, 29, 30, 8},  {"27", 8, 18, 17, 0},  {"7", 9, 32, 32, 0},   {"8", 9, 36, 36, 16},
-    {"28", 9, 18, 17, 0},  {"29", 9, 26, 23, 0},  {"30", 9, 7, 8, 0},    {"31", 9, 23, 24, 0},
-    {"9", 10, 32, 28, 0},  {"10", 10, 31, 27, 1}, {"32", 10, 42, 45, 8}, {"33", 10, 23, 12, 0},
-    {"34", 10, 26, 23, 4}, {"35", 10, 21, 22, 0}, {"11", 11, 28, 30, 4}, {"12", 11, 34, 31, 2},
-    {"36", 11, 32, 28, 1}, {"37", 11, 23, 24, 0}, {"38", 11, 36, 37, 0}, {"39", 11, 38, 37, 2},
-    {"13", 12, 39, 30, 0}, {"14", 12, 46, 46, 0}, {"40", 12, 30, 27, 0}, {"41", 12, 38, 29, 0},
-    {"42", 12, 45, 39, 0}, {"43", 12, 39, 40, 0}, {"15", 13, 48, 47, 0}, {"44", 13, 33, 26, 0},
-    {"45", 13, 41, 86, 4}, {"46", 13, 83, 87, 21},
+    {"1", 6, 9, 12, 0},     {"2", 6, 14, 6, 0},    {"16", 6, 11, 12, 5},  {"17", 6, 3, 22, 0},   {"18", 6, 9, 8, 0},
+    {"19", 6, 7, 8, 0},     {"3", 7, 18, 18, 4},   {"4", 7, 14, 14, 0},   {"20", 7, 14, 13, 0},  {"21", 7, 24, 18, 0},
+    {"22", 7, 19, 21, 0},   {"23", 7, 9, 14, 0},   {"5", 8, 24, 22, 0},   {"6", 8, 8, 8, 0},     {"24", 8, 26, 25, 5},
+    {"25", 8, 28, 26, 2},   {"26", 8, 29, 30, 8},  {"27", 8, 18, 17, 0},  {"7", 9, 32, 32, 0},   {"8", 9, 36, 36, 16},
+    {"28", 9, 18, 17, 0},   {"29", 9, 26, 23, 0},  {"30", 9, 7, 8, 0},    {"31", 9, 23, 24, 0},  {"9", 10, 32, 28, 0},
+    {"10", 10, 31, 27, 1},  {"32", 10, 42, 45, 8}, {"33", 10, 23, 12, 0}, {"34", 10, 26, 23, 4}, {"35", 10, 21, 22, 0},
+    {"11", 11, 28, 30, 4},  {"12", 11, 34, 31, 2}, {"36", 11, 32, 28, 1}, {"37", 11, 23, 24, 0}, {"38", 11, 36, 37, 0},
+    {"39", 11, 38, 37, 2},  {"13", 12, 39, 30, 0}, {"14", 12, 46, 46, 0}, {"40", 12, 30, 27, 0}, {"41", 12, 38, 29, 0},
+    {"42", 12, 45, 39, 0},  {"43", 12, 39, 40, 0}, {"15", 13, 48, 47, 0}, {"44", 13, 33, 26, 0}, {"45", 13, 41, 86, 4},
+    {"46", 13, 83, 87, 21},
 };
 
 // The levels designed by hand; the generator leaves them alone.
@@ -99,7 +97,8 @@ class Azar {
   double Real() { return static_cast<double>(Siguiente() >> 11) / 9007199254740992.0; }
   template <class T>
   void Barajar(std::vector<T>& v) {
-    for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(Entero(static_cast<int>(i)))]);
+    for (std::size_t i = v.size(); i > 1; --i)
+      std::swap(v[i - 1], v[static_cast<std::size_t>(Entero(static_cast<int>(i)))]);
   }
 
  private:
@@ -110,12 +109,12 @@ class Azar {
 // Line ids: Lado (x, y) is x * n + y; Arriba (x, y) is NL + x * (n - 1) + y.
 struct Geometria {
   int n;
-  int NL;      // Lado lines
-  int lineas;  // all lines
-  int cajas;   // boxes, id x * (n - 1) + y
-  std::vector<std::array<int, 4>> lados;           // the four sides of each box
-  std::vector<std::vector<int>> cajasDe;           // the one or two boxes of each line
-  std::vector<int> orden;                          // lines in the opponent's scan order
+  int NL;                                 // Lado lines
+  int lineas;                             // all lines
+  int cajas;                              // boxes, id x * (n - 1) + y
+  std::vector<std::array<int, 4>> lados;  // the four sides of each box
+  std::vector<std::vector<int>> cajasDe;  // the one or two boxes of each line
+  std::vector<int> orden;                 // lines in the opponent's scan order
 
   explicit Geometria(int n_) : n(n_), NL((n_ - 1) * n_), lineas(2 * (n_ - 1) * n_), cajas((n_ - 1) * (n_ - 1)) {
     lados.resize(static_cast<std::size_t>(cajas));
@@ -199,7 +198,9 @@ struct Nivel {
   int nLado = 0, nArriba = 0;
 
   explicit Nivel(const Geometria& geo)
-      : g(&geo), linea(static_cast<std::size_t>(geo.lineas)), sala(static_cast<std::size_t>(geo.cajas)),
+      : g(&geo),
+        linea(static_cast<std::size_t>(geo.lineas)),
+        sala(static_cast<std::size_t>(geo.cajas)),
         lados(static_cast<std::size_t>(geo.cajas)) {}
 
   void Poner(int l) {
@@ -216,7 +217,8 @@ struct Nivel {
       (g->EsLado(l) ? dl : da)++;
       for (int b : g->cajasDe[static_cast<std::size_t>(l)]) {
         auto it = std::find_if(extra.begin(), extra.end(), [b](auto& p) { return p.first == b; });
-        if (it == extra.end()) extra.push_back({b, 1}); else ++it->second;
+        if (it == extra.end()) extra.push_back({b, 1});
+        else ++it->second;
       }
     }
     if (nLado + dl > maxLado || nArriba + da > maxArriba) return false;
@@ -252,7 +254,10 @@ int Defectos(const Nivel& nv, const Grupo& G) {
   for (int l = 0; l < nv.g->lineas; ++l) {
     if (!nv.linea[static_cast<std::size_t>(l)]) continue;
     for (int m : G.mapas)
-      if (!nv.linea[static_cast<std::size_t>(nv.g->ImagenLinea(m, l))]) { ++d; break; }
+      if (!nv.linea[static_cast<std::size_t>(nv.g->ImagenLinea(m, l))]) {
+        ++d;
+        break;
+      }
   }
   return d;
 }
@@ -267,8 +272,9 @@ std::vector<int> Motivo(const Geometria& g, Azar& az, double dureza) {
   const bool horizontal = az.Entero(2) == 0;
   auto pared = [&](int x0, int y0, int len, bool h, int dx = 0, int dy = 0) {
     for (int t = 0; t < len; ++t) {
-      if (h) { if (x0 + t + dx < n - 1 && y0 + dy < n) ls.push_back(g.L(x0 + t + dx, y0 + dy)); }
-      else if (y0 + t + dy < n - 1 && x0 + dx < n) ls.push_back(g.A(x0 + dx, y0 + t + dy));
+      if (h) {
+        if (x0 + t + dx < n - 1 && y0 + dy < n) ls.push_back(g.L(x0 + t + dx, y0 + dy));
+      } else if (y0 + t + dy < n - 1 && x0 + dx < n) ls.push_back(g.A(x0 + dx, y0 + t + dy));
     }
   };
   // Harder levels lean their motifs to the low columns, where the computer's
@@ -308,7 +314,8 @@ bool PonerSalas(Nivel& nv, const Grupo& G, const Fila& f, Azar& az, bool permiti
       bool vecina = false;
       for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const int vx = x + dx, vy = y + dy;
-        if (vx >= 0 && vy >= 0 && vx < g.n - 1 && vy < g.n - 1 && nv.sala[static_cast<std::size_t>(g.Caja(vx, vy))]) vecina = true;
+        if (vx >= 0 && vy >= 0 && vx < g.n - 1 && vy < g.n - 1 && nv.sala[static_cast<std::size_t>(g.Caja(vx, vy))])
+          vecina = true;
       }
       // Grow blocks: neighbours of a room are much likelier.
       candidatas.push_back(b);
@@ -342,12 +349,16 @@ bool PonerSalas(Nivel& nv, const Grupo& G, const Fila& f, Azar& az, bool permiti
 }
 
 // One candidate level under one group, or nothing when the attempt got stuck.
-std::optional<Nivel> Generar(const Geometria& g, const Grupo& G, const Fila& f, Azar& az, double dureza, bool permitirDefecto) {
+std::optional<Nivel> Generar(const Geometria& g, const Grupo& G, const Fila& f, Azar& az, double dureza,
+                             bool permitirDefecto) {
   Nivel nv(g);
   if (!PonerSalas(nv, G, f, az, permitirDefecto)) return std::nullopt;
   for (int rechazos = 0; rechazos < 400 && (nv.nLado < f.lado || nv.nArriba < f.arriba);) {
     const std::vector<int> ls = nv.Nuevas(Orbita(g, G, Motivo(g, az, dureza)));
-    if (ls.empty() || !nv.Cabe(ls, f.lado, f.arriba)) { ++rechazos; continue; }
+    if (ls.empty() || !nv.Cabe(ls, f.lado, f.arriba)) {
+      ++rechazos;
+      continue;
+    }
     for (int l : ls) nv.Poner(l);
   }
   // Finish the counts with single-line orbits.
@@ -379,7 +390,8 @@ struct Partida {
 
   explicit Partida(const Nivel& nv) : g(nv.g), linea(nv.linea), lados(nv.lados), dueno(nv.lados.size()) {
     for (std::size_t b = 0; b < lados.size(); ++b) {
-      if (lados[b] == 4) dueno[b] = 1; else ++libres;
+      if (lados[b] == 4) dueno[b] = 1;
+      else ++libres;
       tres += lados[b] == 3;
     }
   }
@@ -390,7 +402,12 @@ struct Partida {
     for (int b : g->cajasDe[static_cast<std::size_t>(l)]) {
       const int v = ++lados[static_cast<std::size_t>(b)];
       if (v == 3) ++tres;
-      if (v == 4) { --tres; dueno[static_cast<std::size_t>(b)] = quien; --libres; ++k; }
+      if (v == 4) {
+        --tres;
+        dueno[static_cast<std::size_t>(b)] = quien;
+        --libres;
+        ++k;
+      }
     }
     return k;
   }
@@ -404,7 +421,11 @@ struct Partida {
       for (int b = 0; b < p.g->cajas && !otra; ++b)
         if (p.lados[static_cast<std::size_t>(b)] == 3)
           for (int s : p.g->lados[static_cast<std::size_t>(b)])
-            if (!p.linea[static_cast<std::size_t>(s)]) { total += p.Jugar(s, 3); otra = true; break; }
+            if (!p.linea[static_cast<std::size_t>(s)]) {
+              total += p.Jugar(s, 3);
+              otra = true;
+              break;
+            }
     }
     return total;
   }
@@ -429,7 +450,10 @@ int MovidaJugador(const Partida& p, Azar& az) {
   for (int l = 0; l < p.g->lineas; ++l) {
     if (p.linea[static_cast<std::size_t>(l)]) continue;
     const int r = p.Regalo(l);
-    if (r < menor || (r == menor && az.Entero(2) == 0)) { menor = r; mejor = l; }
+    if (r < menor || (r == menor && az.Entero(2) == 0)) {
+      menor = r;
+      mejor = l;
+    }
   }
   return mejor;
 }
@@ -466,7 +490,10 @@ int MovidaComputadora(Partida& p, Azar& az) {
     }
     if (k > 0) {
       const int valor = k + tresDespues + repeticiones;
-      if (valor > mejorValor) { mejorValor = valor; mejor = m; }
+      if (valor > mejorValor) {
+        mejorValor = valor;
+        mejor = m;
+      }
     } else if (tresDespues > 0) {
       desventajosa[static_cast<std::size_t>(m)] = 1;
       ++nDesv;
@@ -484,10 +511,10 @@ int MovidaComputadora(Partida& p, Azar& az) {
 }
 
 struct Valoracion {
-  double gana = 0;     // share of won games
-  double margen = 0;   // mean (player - computer) / boxes in play
-  int seguras = 0;     // free lines that give nothing away at the start
-  int libres = 0;      // free lines at the start
+  double gana = 0;    // share of won games
+  double margen = 0;  // mean (player - computer) / boxes in play
+  int seguras = 0;    // free lines that give nothing away at the start
+  int libres = 0;     // free lines at the start
 };
 
 Valoracion Valorar(const Nivel& nv, std::uint64_t semilla, int partidas) {
@@ -496,7 +523,10 @@ Valoracion Valorar(const Nivel& nv, std::uint64_t semilla, int partidas) {
   {
     Partida p(nv);
     for (int l = 0; l < nv.g->lineas; ++l)
-      if (!p.linea[static_cast<std::size_t>(l)]) { ++v.libres; v.seguras += p.MaxLados(l) <= 1; }
+      if (!p.linea[static_cast<std::size_t>(l)]) {
+        ++v.libres;
+        v.seguras += p.MaxLados(l) <= 1;
+      }
   }
   int ganadas = 0;
   double margen = 0;
@@ -509,7 +539,10 @@ Valoracion Valorar(const Nivel& nv, std::uint64_t semilla, int partidas) {
       if (p.Jugar(l, turno) == 0) turno = turno == 2 ? 3 : 2;
     }
     int a = 0, b = 0;
-    for (int d : p.dueno) { a += d == 2; b += d == 3; }
+    for (int d : p.dueno) {
+      a += d == 2;
+      b += d == 3;
+    }
     ganadas += a > b;
     margen += static_cast<double>(a - b) / enJuego;
   }
@@ -584,7 +617,11 @@ Resultado GenerarNivel(const Fila& f, int lugar) {
         if (!nv) continue;
         const int d = Defectos(*nv, G);
         if (d > mejorDefecto) continue;
-        if (d < mejorDefecto) { mejorDefecto = d; pool.clear(); propios.clear(); }
+        if (d < mejorDefecto) {
+          mejorDefecto = d;
+          pool.clear();
+          propios.clear();
+        }
         propios.push_back({std::move(*nv), &G});
       }
       pool.insert(pool.end(), propios.begin(), propios.end());
@@ -605,8 +642,8 @@ Resultado GenerarNivel(const Fila& f, int lugar) {
       if (v.first.gana >= 0.2) ganables.push_back(v);
     if (ganables.empty()) ganables.push_back(valorados.front());
     const auto& [v, i] = ganables[static_cast<std::size_t>(dureza * static_cast<double>(ganables.size() - 1) + 0.5)];
-    const auto elegido = Resultado{&f, lugar, Lineas(pool[i].first), pool[i].second->nombre,
-                                   Defectos(pool[i].first, *pool[i].second), v};
+    const auto elegido = Resultado{
+        &f, lugar, Lineas(pool[i].first), pool[i].second->nombre, Defectos(pool[i].first, *pool[i].second), v};
     return elegido;
   }
   std::cerr << "level " << f.id << ": no candidate\n";
@@ -620,8 +657,8 @@ std::string Codigo(const Resultado& r) {
                 "// \"%s\" (%d x %d, place %d): %d Lado, %d Arriba, %d enclosed; %s%s; %d of %d free lines safe;\n"
                 "// the model player wins %.0f%% of games, mean margin %+.2f of the boxes in play.\n",
                 r.fila->id, r.fila->n, r.fila->n, r.lugar, r.fila->lado, r.fila->arriba, r.fila->cajas, r.simetria,
-                r.defectos ? (", " + std::to_string(r.defectos) + " line(s) off the pattern").c_str() : "", r.val.seguras,
-                r.val.libres, 100 * r.val.gana, r.val.margen);
+                r.defectos ? (", " + std::to_string(r.defectos) + " line(s) off the pattern").c_str() : "",
+                r.val.seguras, r.val.libres, 100 * r.val.gana, r.val.margen);
   o << stats << "constexpr LineaNivel kNivel" << r.fila->id << "[] = {";
   int k = 0;
   for (const LineaNivel& l : r.lineas) {
@@ -663,15 +700,18 @@ int main(int argc, char** argv) {
     if (Disenado(f.id)) continue;
     const Resultado r = GenerarNivel(f, lugar);
     std::cerr << "\"" << f.id << "\" place " << lugar << ": " << r.simetria << ", off " << r.defectos << ", wins "
-              << static_cast<int>(100 * r.val.gana) << "%, margin " << r.val.margen << ", safe "
-              << r.val.seguras << "/" << r.val.libres << '\n';
+              << static_cast<int>(100 * r.val.gana) << "%, margin " << r.val.margen << ", safe " << r.val.seguras << "/"
+              << r.val.libres << '\n';
     salida += Codigo(r) + '\n';
   }
   salida.pop_back();  // one newline at the end of the file
   if (escribir) {
     std::ofstream out(args[1], std::ios::binary);
     out << salida;
-    if (!out) { std::cerr << "cannot write " << args[1] << '\n'; return 1; }
+    if (!out) {
+      std::cerr << "cannot write " << args[1] << '\n';
+      return 1;
+    }
   }
   return 0;
 }

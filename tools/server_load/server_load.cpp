@@ -79,8 +79,7 @@ Args ParseArgs(int argc, char** argv) {
       std::istringstream in(v);
       for (std::string p; std::getline(in, p, ',');) a.ports.push_back(static_cast<unsigned short>(std::stoi(p)));
       if (!a.ports.empty()) a.port = a.ports.front();
-    }
-    else if (f == "--sala") a.sala = std::stoi(v);
+    } else if (f == "--sala") a.sala = std::stoi(v);
     else if (f == "--boards") a.boards = std::stoi(v);
     else if (f == "--size") a.size = std::stoi(v);
     else if (f == "--connections") a.connections = std::stoi(v);
@@ -246,8 +245,10 @@ int Run(const Args& a, bool moves) {
     threads.emplace_back([&, c] {
       Conn conn(a.PortFor(c));
       std::vector<BoardPlay> mine;
-      for (int k = c; k < static_cast<int>(ids.size()); k += a.connections) mine.push_back(BoardPlay{ids[k], k, 0, {}, 0, {}, {}});
-      if (mine.empty()) mine.push_back(BoardPlay{ids[c % ids.size()], c % static_cast<int>(ids.size()), 0, {}, 0, {}, {}});
+      for (int k = c; k < static_cast<int>(ids.size()); k += a.connections)
+        mine.push_back(BoardPlay{ids[k], k, 0, {}, 0, {}, {}});
+      if (mine.empty())
+        mine.push_back(BoardPlay{ids[c % ids.size()], c % static_cast<int>(ids.size()), 0, {}, 0, {}, {}});
       std::vector<double>& lat = latencies[static_cast<std::size_t>(c)];
       for (int tries = 0; tries < 200; ++tries) {
         bool ok = true;
@@ -279,8 +280,8 @@ int Run(const Args& a, bool moves) {
             continue;
           }
           const Line& l = b.lines[b.next];
-          const std::string body = "{\"idTablero\":" + b.id + ",\"x\":" + std::to_string(l.x) + ",\"y\":" +
-                                   std::to_string(l.y) + ",\"raya\":\"" + l.raya + "\",\"skinId\":\"6\"}";
+          const std::string body = "{\"idTablero\":" + b.id + ",\"x\":" + std::to_string(l.x) +
+                                   ",\"y\":" + std::to_string(l.y) + ",\"raya\":\"" + l.raya + "\",\"skinId\":\"6\"}";
           res = conn.Send(http::verb::post, "/Jugada", b.turnToken, body);
           if (res && res->result_int() == 200) {
             const json j = json::parse(res->body());
@@ -323,10 +324,11 @@ int Run(const Args& a, bool moves) {
   std::vector<double> all;
   for (auto& v : latencies) all.insert(all.end(), v.begin(), v.end());
   const double p50 = Percentile(all, 0.5), p99 = Percentile(all, 0.99), max = all.empty() ? 0.0 : all.back();
-  std::printf("%s: %d connections, %zu boards, %.1f s: %ld ok (%.0f/s), %ld refused, %ld connection failures, "
-              "latency p50 %.3f ms p99 %.3f ms max %.3f ms\n",
-              moves ? "moves" : "get", a.connections, ids.size(), a.seconds, ok.load(),
-              static_cast<double>(ok.load()) / a.seconds, refused.load(), failures.load(), p50, p99, max);
+  std::printf(
+      "%s: %d connections, %zu boards, %.1f s: %ld ok (%.0f/s), %ld refused, %ld connection failures, "
+      "latency p50 %.3f ms p99 %.3f ms max %.3f ms\n",
+      moves ? "moves" : "get", a.connections, ids.size(), a.seconds, ok.load(),
+      static_cast<double>(ok.load()) / a.seconds, refused.load(), failures.load(), p50, p99, max);
   return 0;
 }
 
@@ -412,9 +414,10 @@ int Idle(const Args& a) {
     closed += ec != asio::error::would_block;
   }
   const double p50 = Percentile(lat, 0.5), p99 = Percentile(lat, 0.99), max = lat.empty() ? 0.0 : lat.back();
-  std::printf("idle: new clients: %ld served 200, %ld not; connect + GET p50 %.3f ms p99 %.3f ms max %.3f ms; "
-              "%ld of the idle connections were closed by the server\n",
-              ok, other, p50, p99, max, closed);
+  std::printf(
+      "idle: new clients: %ld served 200, %ld not; connect + GET p50 %.3f ms p99 %.3f ms max %.3f ms; "
+      "%ld of the idle connections were closed by the server\n",
+      ok, other, p50, p99, max, closed);
   return 0;
 }
 
@@ -460,17 +463,19 @@ int Check(const Args& a) {
     if (!wellFormed) continue;
     const int totalJugadas = std::stoi(j["totalJugadas"].get<std::string>());
     twice += lines != totalJugadas;
-    scores += boxes != std::stoi(j["puntosJugador1"].get<std::string>()) + std::stoi(j["puntosJugador2"].get<std::string>());
+    scores +=
+        boxes != std::stoi(j["puntosJugador1"].get<std::string>()) + std::stoi(j["puntosJugador2"].get<std::string>());
     for (const Line& l : acked[ids[k]]) {
       ++total;
       missing += !Drawn(entries, d, l);
     }
     applied += totalJugadas;
   }
-  std::printf("check: %zu boards, %ld moves answered 200, %ld applied; %ld answered moves missing, "
-              "%ld moves answered 200 twice, %ld boards whose line count differs from totalJugadas, "
-              "%ld whose scores differ from their boxes, %ld malformed board strings\n",
-              ids.size(), total, applied, missing, loggedTwice, twice, scores, malformed);
+  std::printf(
+      "check: %zu boards, %ld moves answered 200, %ld applied; %ld answered moves missing, "
+      "%ld moves answered 200 twice, %ld boards whose line count differs from totalJugadas, "
+      "%ld whose scores differ from their boxes, %ld malformed board strings\n",
+      ids.size(), total, applied, missing, loggedTwice, twice, scores, malformed);
   return missing || loggedTwice || twice || scores || malformed ? 1 : 0;
 }
 

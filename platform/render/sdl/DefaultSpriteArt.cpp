@@ -63,7 +63,8 @@ void FillQuad(SDL_Renderer& renderer, const Rect& rect, float angle, Color tint)
   const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
   for (int i = 0; i < 4; ++i) {
     // Clockwise on a y-down screen is the usual rotation matrix.
-    v[i].position = {centre.x + corners[i][0] * cs - corners[i][1] * sn, centre.y + corners[i][0] * sn + corners[i][1] * cs};
+    v[i].position = {centre.x + corners[i][0] * cs - corners[i][1] * sn,
+                     centre.y + corners[i][0] * sn + corners[i][1] * cs};
     v[i].color = c;
     v[i].tex_coord = {0, 0};
   }
@@ -124,9 +125,8 @@ bool DefaultSpriteArt::Draw(SDL_Renderer& renderer, std::string_view id, const R
   const SDL_Color c = ToSdlColor(tint);
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(&renderer, c.r, c.g, c.b, c.a);
-  const SDL_FRect bands[3] = {{x0 + r, y0, x1 - x0 - 2 * r, y1 - y0},
-                              {x0, y0 + r, r, y1 - y0 - 2 * r},
-                              {x1 - r, y0 + r, r, y1 - y0 - 2 * r}};
+  const SDL_FRect bands[3] = {
+      {x0 + r, y0, x1 - x0 - 2 * r, y1 - y0}, {x0, y0 + r, r, y1 - y0 - 2 * r}, {x1 - r, y0 + r, r, y1 - y0 - 2 * r}};
   SDL_RenderFillRectsF(&renderer, bands, 3);
   return true;
 }

@@ -8,9 +8,9 @@
 // Coordinates are drawable pixels, origin at the top left, y downward.
 // Angles are degrees clockwise on the screen, about the rectangle's centre.
 
-#include "platform/ui/Text.h"
 #include <string>
 #include <vector>
+#include "platform/ui/Text.h"
 
 #include "platform/engine/Math.h"
 #include "platform/ui/Rect.h"

@@ -28,9 +28,9 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::Create(Logger& logger, const Sdl2Backe
     SDL_Quit();
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height,
-                                        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     logger.Error(std::string("SDL cannot open a window: ") + SDL_GetError());
     TTF_Quit();
@@ -54,10 +54,7 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::Create(Logger& logger, const Sdl2Backe
 }
 
 Sdl2Backend::Sdl2Backend(Logger& logger, SDL_Window* window, SDL_Renderer* renderer)
-    : logger_(logger),
-      window_(window),
-      renderer_(renderer),
-      parts_(std::make_unique<Parts>(logger, *renderer)) {}
+    : logger_(logger), window_(window), renderer_(renderer), parts_(std::make_unique<Parts>(logger, *renderer)) {}
 
 Sdl2Backend::~Sdl2Backend() {
   parts_.reset();  // textures and fonts before the renderer
@@ -134,8 +131,8 @@ std::optional<RgbaImage> Sdl2Backend::Capture(Engine& engine) {
   RgbaImage image;
   SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-  const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                                        image.width * 4);
+  const int read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
   SDL_RenderPresent(renderer_);
   dirty_ = true;
   if (read != 0) {

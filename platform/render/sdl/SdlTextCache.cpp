@@ -64,7 +64,8 @@ const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, FontStyle st
       // Direction and script are settings of the shared font object: set them for every render.
       TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
       TTF_SetFontScriptName(font, rightToLeft ? "Arab" : "Latn");
-      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255})) {
+      if (SDL_Surface* surface =
+              TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255})) {
         entry.texture = SDL_CreateTextureFromSurface(&renderer_, surface);
         entry.width = surface->w;
         entry.height = surface->h;

@@ -67,10 +67,8 @@ std::vector<Piece> SplitByDirection(const std::vector<TextRun>& line) {
     const bool rtl = c.dir == Dir::Rtl;
     const std::string_view bytes = std::string_view(line[c.run].text).substr(c.begin, c.end - c.begin);
     const bool continues = i > 0 && chars[i - 1].run == c.run && chars[i - 1].dir == c.dir;
-    if (continues)
-      out.back().text += bytes;
-    else
-      out.push_back({std::string(bytes), line[c.run].color, rtl});
+    if (continues) out.back().text += bytes;
+    else out.push_back({std::string(bytes), line[c.run].color, rtl});
   }
   return out;
 }

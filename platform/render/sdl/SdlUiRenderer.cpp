@@ -159,8 +159,7 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         WidgetLook labelLook = look;
         labelLook.pressed = false;
         for (TextRun& run : runs) run.color = Styled(run.color, labelLook, alpha);
-        TextLayout layout = LayOutText(text_, runs, text->fontStyle, pixels, rect,
-                                       text->alignment);
+        TextLayout layout = LayOutText(text_, runs, text->fontStyle, pixels, rect, text->alignment);
         for (DrawCommand& d : layout.commands) {
           // What does not fit even at the label's smallest size is cut at its edges.
           if (!fitted.fits) {

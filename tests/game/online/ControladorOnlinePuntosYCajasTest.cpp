@@ -33,7 +33,9 @@ class ReceptorGrabado : public ComponentOf<ReceptorGrabado>, public IJuegoOnline
   void CrearTableroResponse(const CrearTableroResponseJson& r) override {
     llamadas.push_back("CrearTablero"), crearTablero = r;
   }
-  void CrearJuegoResponse(const CrearJuegoResponseJson& r) override { llamadas.push_back("CrearJuego"), crearJuego = r; }
+  void CrearJuegoResponse(const CrearJuegoResponseJson& r) override {
+    llamadas.push_back("CrearJuego"), crearJuego = r;
+  }
   void VerJuegoResponse(const VerTableroResponseJson& r) override {
     llamadas.push_back("VerJuego"), verJuego = r;
     if (fallar) throw std::invalid_argument("handler failed");
@@ -107,8 +109,8 @@ TEST_F(ControladorOnlineTest, EveryOperationSendsItsAddressAndBodyByteForByte) {
        HttpMethod::Post, "http://servidor:9/Jugada", R"({"idTablero":10,"x":3,"y":4,"raya":"LADO","skinId":"6"})"},
       {"Jugada without skin", [](C& c) { c.Jugada(JugadaJson("7", "-1", "12", "LADO")); }, HttpMethod::Post,
        "http://servidor:9/Jugada", R"({"idTablero":7,"x":-1,"y":12,"raya":"LADO","skinId":""})"},
-      {"CrearTablero", [](C& c) { c.CrearTablero("1", "8", "8"); }, HttpMethod::Post,
-       "http://servidor:9/CrearTablero", R"({"sala_id":1,"x":8,"y":8})"},
+      {"CrearTablero", [](C& c) { c.CrearTablero("1", "8", "8"); }, HttpMethod::Post, "http://servidor:9/CrearTablero",
+       R"({"sala_id":1,"x":8,"y":8})"},
       {"CrearJuego", [](C& c) { c.CrearJuego("10"); }, HttpMethod::Post, "http://servidor:9/CrearJuego",
        R"({"idTablero":10})"},
   };
@@ -305,7 +307,8 @@ TEST_F(ControladorOnlineTest, TheIdentityHooksAreNotImplemented) {
 }
 
 TEST(VerTableroResponseJsonTest, TamanioIntIsTheDecimalBeforeTheFirstX) {
-  const std::vector<std::pair<std::string, int>> buenos = {{"8x8", 8}, {"13x13", 13}, {"6", 6}, {"4x9", 4}, {"12x", 12}};
+  const std::vector<std::pair<std::string, int>> buenos = {
+      {"8x8", 8}, {"13x13", 13}, {"6", 6}, {"4x9", 4}, {"12x", 12}};
   for (const auto& [texto, n] : buenos) {
     VerTableroResponseJson r;
     r.Tamanio = texto;

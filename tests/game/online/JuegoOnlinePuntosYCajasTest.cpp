@@ -242,9 +242,10 @@ TEST_F(JuegoOnlineTest, TheGameStateAnswerRebuildsTheBoardAtItsSizeAndDrawsIt) {
   EXPECT_EQ(red->requests.back().url, std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto) + "/VerJuego/10");
 
   // 6 x 6: seat skins "0" and "1", a preset "5000" line and a closed box.
-  const std::string cadena = "0,0,1|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|"
-                             "1,1,no|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|" +
-                             Vacio(4 * 6 - 1) + "5000,no,no|";
+  const std::string cadena =
+      "0,0,1|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|"
+      "1,1,no|no,no,no|no,no,no|no,no,no|no,no,no|no,no,no|" +
+      Vacio(4 * 6 - 1) + "5000,no,no|";
   Responder(200, R"({"id":"10","Tamanio":"6x6","tablero":")" + cadena + "\"}");
   EXPECT_EQ(tablero->x, 6);
   EXPECT_EQ(tablero->y, 6);

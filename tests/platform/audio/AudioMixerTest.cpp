@@ -15,8 +15,8 @@ TEST(AudioMixerTest, DecibelsMapToGainAndDeviceVolume) {
     float gain;
     int volume;  // of 128, as SDL_mixer counts
   } cases[] = {
-      {0, 1, 128},           {-6.0206f, 0.5f, 64},   {-20, 0.1f, 13},   {-40, 0.01f, 1},
-      {-79.9f, 1.0116e-4f, 0}, {-80, 0, 0},          {-200, 0, 0},      {10, 3.1623f, 128},
+      {0, 1, 128}, {-6.0206f, 0.5f, 64}, {-20, 0.1f, 13},    {-40, 0.01f, 1}, {-79.9f, 1.0116e-4f, 0},
+      {-80, 0, 0}, {-200, 0, 0},         {10, 3.1623f, 128},
   };
   for (const auto& c : cases) {
     const float gain = AudioMixer::DecibelsToGain(c.decibels);

@@ -22,7 +22,7 @@ TEST(SynthTest, EveryClipIsAudibleWithinRangeAndOfAFittingLength) {
     AudioClipPtr clip;
     double minSeconds, maxSeconds;
   } cases[] = {
-      {Synth::LinePluck(), 0.1, 0.4}, {Synth::BoxChime(), 0.3, 1.0},  {Synth::ButtonClick(), 0.01, 0.08},
+      {Synth::LinePluck(), 0.1, 0.4}, {Synth::BoxChime(), 0.3, 1.0}, {Synth::ButtonClick(), 0.01, 0.08},
       {Synth::Fanfare(), 0.8, 2.0},   {Synth::MusicLoop(), 6, 20},
   };
   for (const auto& c : cases) {

@@ -179,8 +179,8 @@ TEST(PreferenceStoreCrashTest, KilledWriterNeverLeavesATornOrLostValue) {
   }
 
   const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-  std::printf("[ crash    ] %d kills, %d during writes, %ld acknowledged writes, %.2f s\n", kRounds,
-              roundsWithWrites, acknowledged, seconds);
+  std::printf("[ crash    ] %d kills, %d during writes, %ld acknowledged writes, %.2f s\n", kRounds, roundsWithWrites,
+              acknowledged, seconds);
   // Most kills must land while the writer is writing, or the test shows little.
   EXPECT_GE(roundsWithWrites, kRounds / 2);
 }

@@ -281,7 +281,10 @@ TEST(SqlitePreferenceStoreTest, ReadOnlyAccessShowsTheStoredValuesAndRefusesChan
   TempFolder folder;
   const fs::path path = folder.Path() / "preferences.sqlite3";
   Logger logger;
-  { SqlitePreferenceStore store(logger, path); ASSERT_TRUE(store.SetString("inventory", "3153;0;1-1|;SkinJugador-1|")); }
+  {
+    SqlitePreferenceStore store(logger, path);
+    ASSERT_TRUE(store.SetString("inventory", "3153;0;1-1|;SkinJugador-1|"));
+  }
   const std::string before = ReadBytes(path);
   LogCapture capture(logger);
   {
@@ -298,7 +301,10 @@ TEST(SqlitePreferenceStoreTest, AFileOrFolderThatCannotBeWrittenIsOpenedReadOnly
   const fs::path inner = folder.Path() / "data";
   const fs::path path = inner / "preferences.sqlite3";
   Logger logger;
-  { SqlitePreferenceStore store(logger, path); ASSERT_TRUE(store.SetString("inventory", "3153;0;1-1|;SkinJugador-1|")); }
+  {
+    SqlitePreferenceStore store(logger, path);
+    ASSERT_TRUE(store.SetString("inventory", "3153;0;1-1|;SkinJugador-1|"));
+  }
   for (const bool folderToo : {false, true}) {
     SCOPED_TRACE(folderToo ? "read-only folder" : "read-only file");
     fs::permissions(path, fs::perms::owner_read);

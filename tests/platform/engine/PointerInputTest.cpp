@@ -85,9 +85,8 @@ TEST_F(PointerInputTest, DraggingPastTheThresholdGoesToThePressedObject) {
   engine.input().Move({40, 0});
   engine.input().Release({40, 0});
   engine.Step();
-  EXPECT_EQ(Without("Stay"),
-            (Journal{"knob.Enter", "knob.Down", "knob.Exit", "knob.BeginDrag", "knob.Drag", "knob.Drag",
-                     "knob.EndDrag", "knob.Up"}));
+  EXPECT_EQ(Without("Stay"), (Journal{"knob.Enter", "knob.Down", "knob.Exit", "knob.BeginDrag", "knob.Drag",
+                                      "knob.Drag", "knob.EndDrag", "knob.Up"}));
 }
 
 TEST_F(PointerInputTest, ReleasingElsewhereIsNoClick) {

@@ -33,8 +33,9 @@ class HttpClientTest : public ::testing::Test {
   HttpClientTest() : capture(engine.logger()) {}
 
   HttpPromise Track(HttpPromise promise, Result& result) {
-    promise.Then([&result](const HttpResponse& r) { result.response = r; })
-        .Catch([&result](const HttpError& e) { result.error = e; });
+    promise.Then([&result](const HttpResponse& r) { result.response = r; }).Catch([&result](const HttpError& e) {
+      result.error = e;
+    });
     return promise;
   }
   // Steps frames until `result` is in, for at most `limit` of real time.
@@ -63,9 +64,15 @@ TEST_F(HttpClientTest, StatusesBelow400ResolveTheOthersRejectWithTextAndStatusLi
     int status;
     const char* reason;
     bool resolves;
-  } cases[] = {{200, "OK", true},         {201, "Created", true},       {204, "No Content", true},
-               {302, "Found", true},      {399, "Odd", true},           {400, "Bad Request", false},
-               {401, "Unauthorized", false}, {404, "Not Found", false}, {500, "Internal Server Error", false}};
+  } cases[] = {{200, "OK", true},
+               {201, "Created", true},
+               {204, "No Content", true},
+               {302, "Found", true},
+               {399, "Odd", true},
+               {400, "Bad Request", false},
+               {401, "Unauthorized", false},
+               {404, "Not Found", false},
+               {500, "Internal Server Error", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
     const std::string body = c.status == 204 ? "" : "{\"s\":" + std::to_string(c.status) + "}";
@@ -89,8 +96,7 @@ TEST_F(HttpClientTest, StatusesBelow400ResolveTheOthersRejectWithTextAndStatusLi
 }
 
 TEST_F(HttpClientTest, TransportFailuresRejectWithStatusZeroAndAMessage) {
-  const std::string urls[] = {ClosedPortUrl(), "http://127.0.0.1:notaport/", "file:///etc/passwd",
-                              "ftp://127.0.0.1/"};
+  const std::string urls[] = {ClosedPortUrl(), "http://127.0.0.1:notaport/", "file:///etc/passwd", "ftp://127.0.0.1/"};
   for (const auto& url : urls) {
     SCOPED_TRACE(url);
     Result r;
@@ -180,9 +186,10 @@ TEST_F(HttpClientTest, CallbacksOfAGoneOwnerAreDropped) {
   Owner& owner = o.AddComponent<Owner>();
   server.Answer([](const ReceivedRequest&) { return CannedAnswer{200, "OK", "{}", 150ms}; });
   bool called = false;
-  client.Get(server.Url("/x")).BoundTo(owner).Then([&](const HttpResponse&) { called = true; }).Catch([&](const HttpError&) {
-    called = true;
-  });
+  client.Get(server.Url("/x"))
+      .BoundTo(owner)
+      .Then([&](const HttpResponse&) { called = true; })
+      .Catch([&](const HttpError&) { called = true; });
   Result control;
   Track(client.Get(server.Url("/y")), control);
   engine.scene().Destroy(o);

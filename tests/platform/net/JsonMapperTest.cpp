@@ -41,10 +41,11 @@ TEST(JsonMapperTest, ReadsEachFieldFromTheMemberOfItsExactName) {
     const char* text;
     Jugador expected;
   } cases[] = {
-      {R"({"nombre":"Ana","puntos":7,"tiempo":9000000000,"ratio":0.5,"activo":true})", {"Ana", 7, 9000000000, 0.5, true}},
+      {R"({"nombre":"Ana","puntos":7,"tiempo":9000000000,"ratio":0.5,"activo":true})",
+       {"Ana", 7, 9000000000, 0.5, true}},
       {R"({})", {}},
-      {R"({"Nombre":"Ana","PUNTOS":3})", {}},                        // case matters
-      {R"({"nombre":null,"puntos":null})", {}},                     // null leaves the field
+      {R"({"Nombre":"Ana","PUNTOS":3})", {}},                           // case matters
+      {R"({"nombre":null,"puntos":null})", {}},                         // null leaves the field
       {R"({"otro":{"a":[1,2]},"nombre":"B"})", {"B", 0, 0, 0, false}},  // unknown members skipped
       {R"({"nombre":12,"puntos":"3600"})", {"12", 3600, 0, 0, false}},  // number as text, text as number
       {R"({"nombre":true,"puntos":"-42"})", {"true", -42, 0, 0, false}},
@@ -108,9 +109,10 @@ TEST(JsonMapperTest, WritesEveryFieldInDeclaredOrderEscaped) {
   s.id = "a\"b\\c\n\t\x01/é";
   s.anfitrion = {"Ana", -3, 5, 0.25, true};
   s.Items = {Jugador{}};
-  EXPECT_EQ(ToJson(s),
-            R"({"id":"a\"b\\c\n\t\u0001/é","anfitrion":{"nombre":"Ana","puntos":-3,"tiempo":5,"ratio":0.25,"activo":true},)"
-            R"("Items":[{"nombre":"","puntos":0,"tiempo":0,"ratio":0.0,"activo":false}],"etiquetas":[]})");
+  EXPECT_EQ(
+      ToJson(s),
+      R"({"id":"a\"b\\c\n\t\u0001/é","anfitrion":{"nombre":"Ana","puntos":-3,"tiempo":5,"ratio":0.25,"activo":true},)"
+      R"("Items":[{"nombre":"","puntos":0,"tiempo":0,"ratio":0.0,"activo":false}],"etiquetas":[]})");
   EXPECT_EQ(FromJson<Sala>(ToJson(s)), s);
 }
 

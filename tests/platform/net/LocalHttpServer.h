@@ -57,9 +57,7 @@ class LocalHttpServer {
     ::close(listener_);
   }
 
-  std::string Url(const std::string& path = "/") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   // Answers every later request; set before sending.
   void Answer(std::function<CannedAnswer(const ReceivedRequest&)> answer) {
     std::lock_guard lock(mutex_);
@@ -130,7 +128,8 @@ class LocalHttpServer {
     }
     const CannedAnswer a = answer ? answer(req) : CannedAnswer{};
     const auto until = std::chrono::steady_clock::now() + a.delay;
-    while (!stop_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!stop_ && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const std::string out = "HTTP/1.1 " + std::to_string(a.status) + " " + a.reason +
                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(a.body.size()) +
                             "\r\nConnection: close\r\n\r\n" + a.body;

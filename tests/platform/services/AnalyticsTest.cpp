@@ -22,8 +22,8 @@ TEST(Analytics, EventsGoToTheInMemorySinkByDefault) {
 
 TEST(Analytics, JsonLinesAreAppendedAndEscaped) {
   Logger log;
-  const auto file = std::filesystem::temp_directory_path() / ("puntos-analytics-" + std::to_string(::getpid())) /
-                    "analytics.jsonl";
+  const auto file =
+      std::filesystem::temp_directory_path() / ("puntos-analytics-" + std::to_string(::getpid())) / "analytics.jsonl";
   std::filesystem::remove_all(file.parent_path());
   for (int run = 0; run < 2; ++run) {
     JsonLinesAnalytics sink(file, log);

@@ -59,8 +59,9 @@ TEST(Culture, GeneralDateAndTimeTextBothWays) {
 
 TEST(Culture, TextsThatDoNotRead) {
   const Culture us = Culture::UnitedStates();
-  for (const char* t : {"", "12/17/2026", "12/17/2026 7:12:07", "12/17/2026 13:12:07 PM", "2/30/2026 7:12:07 PM",
-                        "17.12.2026 19:12:07", "12/17/2026 7:12:07 PM x", "12/17/2026 7:60:07 PM", "0/17/2026 7:12:07 PM"})
+  for (const char* t :
+       {"", "12/17/2026", "12/17/2026 7:12:07", "12/17/2026 13:12:07 PM", "2/30/2026 7:12:07 PM", "17.12.2026 19:12:07",
+        "12/17/2026 7:12:07 PM x", "12/17/2026 7:60:07 PM", "0/17/2026 7:12:07 PM"})
     EXPECT_FALSE(us.Parse(t).has_value()) << t;
 }
 
@@ -75,10 +76,8 @@ TEST(Culture, TheProcessLocaleGivesTheFormats) {
   const std::string guardado = antes ? antes : "";
   setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
   EXPECT_EQ(Culture::FromProcessLocale().shortDate, "%m/%d/%y");
-  if (antes)
-    setenv("LC_ALL", guardado.c_str(), 1);
-  else
-    unsetenv("LC_ALL");
+  if (antes) setenv("LC_ALL", guardado.c_str(), 1);
+  else unsetenv("LC_ALL");
 }
 
 TEST(Calendar, AManualClockJumpsForwardAndBackAndGivesTheLocalDate) {

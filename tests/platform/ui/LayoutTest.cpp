@@ -61,10 +61,10 @@ class LayoutTest : public UiTest {
 // in a column of 200 px width with padding 10 and spacing 20.
 struct StackCase {
   const char* label;
-  float height;        // of the container
-  Vec2 flexible[3];    // of the children
+  float height;      // of the container
+  Vec2 flexible[3];  // of the children
   LayoutAlign alignment;
-  float y[3], h[3];    // expected
+  float y[3], h[3];  // expected
 };
 
 const StackCase kStacks[] = {
@@ -73,11 +73,19 @@ const StackCase kStacks[] = {
     {"spare room left at the end", 560, {}, LayoutAlign::Start, {10, 130, 350}, {100, 200, 100}},
     {"spare room split around, centred", 560, {}, LayoutAlign::Center, {60, 180, 400}, {100, 200, 100}},
     {"spare room below the top, end-aligned", 560, {}, LayoutAlign::End, {110, 230, 450}, {100, 200, 100}},
-    {"spare room to the flexible children by weight", 560, {{0, 1}, {0, 0}, {0, 3}}, LayoutAlign::Start,
-     {10, 155, 375}, {125, 200, 175}},
+    {"spare room to the flexible children by weight",
+     560,
+     {{0, 1}, {0, 0}, {0, 3}},
+     LayoutAlign::Start,
+     {10, 155, 375},
+     {125, 200, 175}},
     // Room 260 between the minimum sum 200 and the preferred 400: 30 % of the way.
-    {"short of room: every child shrinks alike toward its minimum", 320, {}, LayoutAlign::Start,
-     {10, 95, 245}, {65, 130, 65}},
+    {"short of room: every child shrinks alike toward its minimum",
+     320,
+     {},
+     LayoutAlign::Start,
+     {10, 95, 245},
+     {65, 130, 65}},
     {"below the minimums the children keep them", 100, {}, LayoutAlign::Start, {10, 80, 200}, {50, 100, 50}},
 };
 
@@ -163,11 +171,19 @@ struct GridCase {
 
 const GridCase kGrids[] = {
     // The short last row (two cells) is centred under the full ones.
-    {"fixed columns share the width, square cells", 3, {0, 0}, false, {0, 0, 93.33f, 93.33f},
+    {"fixed columns share the width, square cells",
+     3,
+     {0, 0},
+     false,
+     {0, 0, 93.33f, 93.33f},
      {170, 113.33f, 93.33f, 93.33f}},
     {"fixed columns with a fixed cell, rows centred", 3, {80, 50}, false, {20, 0, 80, 50}, {170, 70, 80, 50}},
     {"as many cells as fit the width", 0, {90, 40}, false, {5, 0, 90, 40}, {170, 60, 90, 40}},
-    {"cells too wide for the width shrink, keeping proportions", 2, {200, 100}, false, {0, 0, 150, 75},
+    {"cells too wide for the width shrink, keeping proportions",
+     2,
+     {200, 100},
+     false,
+     {0, 0, 150, 75},
      {85, 190, 150, 75}},
     {"reversed rows fill from the right", 3, {80, 50}, true, {220, 0, 80, 50}, {70, 70, 80, 50}},
 };
@@ -235,7 +251,10 @@ TEST_F(LayoutTest, CanvasMatchesWidthOrHeightByTheWindowsShape) {
   struct Case {
     Vec2 screen;
     float scale;
-  } cases[] = {{{540, 960}, 0.5f}, {{360, 640}, 1.f / 3}, {{1280, 720}, 0.375f}, {{768, 1024}, 1024.f / 1920},
+  } cases[] = {{{540, 960}, 0.5f},
+               {{360, 640}, 1.f / 3},
+               {{1280, 720}, 0.375f},
+               {{768, 1024}, 1024.f / 1920},
                {{1080, 2400}, 1.f}};
   SceneObject& canvas = MakeCanvas();
   Canvas& c = *canvas.GetComponent<Canvas>();
@@ -263,16 +282,44 @@ struct FitCase {
 const FitCase kFits[] = {
     {"fits at its authored size", "abcd", 20, 10, false, {0, 0, 100, 30}, 20, true, "abcd"},
     // 10 characters: 20 px would be 100 wide; 16 px gives 80.
-    {"shrinks to the largest size that fits the width", "abcdefghij", 20, 10, false, {0, 0, 80, 30}, 16, true,
+    {"shrinks to the largest size that fits the width",
+     "abcdefghij",
+     20,
+     10,
+     false,
+     {0, 0, 80, 30},
+     16,
+     true,
      "abcdefghij"},
-    {"without a minimum it keeps its size and does not fit", "abcdefghij", 20, 0, false, {0, 0, 80, 30}, 20,
-     false, "abcdefghij"},
+    {"without a minimum it keeps its size and does not fit",
+     "abcdefghij",
+     20,
+     0,
+     false,
+     {0, 0, 80, 30},
+     20,
+     false,
+     "abcdefghij"},
     {"wraps at spaces before shrinking", "abc def ghi", 20, 10, true, {0, 0, 60, 70}, 20, true, "abc\ndef\nghi"},
     // Three lines at 20 px are too tall; at 17 px "abc def" fits a line.
-    {"wraps and shrinks when the lines do not fit the height", "abc def ghi", 20, 10, true, {0, 0, 60, 40}, 17,
-     true, "abc def\nghi"},
-    {"below its minimum it stays at the minimum, reported", "abcdefghijklmnop", 20, 10, false, {0, 0, 60, 30},
-     10, false, "abcdefghijklmnop"},
+    {"wraps and shrinks when the lines do not fit the height",
+     "abc def ghi",
+     20,
+     10,
+     true,
+     {0, 0, 60, 40},
+     17,
+     true,
+     "abc def\nghi"},
+    {"below its minimum it stays at the minimum, reported",
+     "abcdefghijklmnop",
+     20,
+     10,
+     false,
+     {0, 0, 60, 30},
+     10,
+     false,
+     "abcdefghijklmnop"},
     {"line breaks of the text are kept", "ab\ncd", 20, 10, false, {0, 0, 100, 30}, 15, true, "ab\ncd"},
 };
 

@@ -34,9 +34,7 @@ class AjustesAudioTest : public AudioTest {
 
 TEST_F(AjustesAudioTest, TheVolumeSetsTheMasterInDecibels) {
   manejadorAudioMixer& m = Ajustes();
-  const struct {
-    float volume, decibels;
-  } cases[] = {{0, -40}, {0.8f, 0}, {1, 10}, {0.5f, -15}};
+  const struct { float volume, decibels; } cases[] = {{0, -40}, {0.8f, 0}, {1, 10}, {0.5f, -15}};
   for (const auto& c : cases) {
     m.v_SliderVolumen->SetValue(c.volume);
     EXPECT_NEAR(Db("volumenMaster"), c.decibels, 1e-4f) << "volume " << c.volume;
@@ -55,12 +53,9 @@ TEST_F(AjustesAudioTest, TheTogglesWalkTheModesAndSetMusicAndEffects) {
     Modo modo;
     float musicaDb, sfxDb;
   } steps[] = {
-      {"music off", true, false, Modo::sinMusica, -80, 0},
-      {"effects off", false, false, Modo::nada, -80, -80},
-      {"music on", true, true, Modo::sinSFX, 0, -80},
-      {"effects on", false, true, Modo::todo, 0, 0},
-      {"effects off", false, false, Modo::sinSFX, 0, -80},
-      {"music off", true, false, Modo::nada, -80, -80},
+      {"music off", true, false, Modo::sinMusica, -80, 0},  {"effects off", false, false, Modo::nada, -80, -80},
+      {"music on", true, true, Modo::sinSFX, 0, -80},       {"effects on", false, true, Modo::todo, 0, 0},
+      {"effects off", false, false, Modo::sinSFX, 0, -80},  {"music off", true, false, Modo::nada, -80, -80},
       {"effects on", false, true, Modo::sinMusica, -80, 0},
   };
   for (const auto& s : steps) {
@@ -131,8 +126,11 @@ TEST_F(AjustesAudioTest, TheSettingsTextIsWrittenAndReadBackAlike) {
     Modo modo;
     const char* text;
   } cases[] = {
-      {0.8f, Modo::todo, "0.8|0"},        {0.25f, Modo::nada, "0.25|3"}, {1, Modo::sinMusica, "1|1"},
-      {0, Modo::sinSFX, "0|2"},           {0.123456789f, Modo::todo, "0.1234568|0"},
+      {0.8f, Modo::todo, "0.8|0"},
+      {0.25f, Modo::nada, "0.25|3"},
+      {1, Modo::sinMusica, "1|1"},
+      {0, Modo::sinSFX, "0|2"},
+      {0.123456789f, Modo::todo, "0.1234568|0"},
       {0.0001f, Modo::todo, "0.0001|0"},
   };
   for (const auto& c : cases) {

@@ -34,10 +34,17 @@ TEST_F(EtiquetaIdleTest, MuestraBaseSufijoYExponente) {
     unidadesIDLE u;
     const char* visto;
   } casos[] = {
-      {unidadesIDLE(12345.6, 1), "12,346|K|"}, {unidadesIDLE(123, 7), "123|x10|7"}, {unidadesIDLE(0, 0), "||"},
-      {unidadesIDLE(999.4, 2), "999|M|"},      {unidadesIDLE(1000, 3), "1,000|B|"},  {unidadesIDLE(2.5, 4), "3|T|"},
-      {unidadesIDLE(500, 5), "500|q|"},        {unidadesIDLE(500, 6), "500|Q|"},     {unidadesIDLE(7, -2), "7||"},
-      {unidadesIDLE(0.4, 0), "||"},            {unidadesIDLE(99999, 300), "99,999|x10|300"},
+      {unidadesIDLE(12345.6, 1), "12,346|K|"},
+      {unidadesIDLE(123, 7), "123|x10|7"},
+      {unidadesIDLE(0, 0), "||"},
+      {unidadesIDLE(999.4, 2), "999|M|"},
+      {unidadesIDLE(1000, 3), "1,000|B|"},
+      {unidadesIDLE(2.5, 4), "3|T|"},
+      {unidadesIDLE(500, 5), "500|q|"},
+      {unidadesIDLE(500, 6), "500|Q|"},
+      {unidadesIDLE(7, -2), "7||"},
+      {unidadesIDLE(0.4, 0), "||"},
+      {unidadesIDLE(99999, 300), "99,999|x10|300"},
   };
   for (const auto& c : casos) {
     etiqueta->setUnidad(c.u);
@@ -72,7 +79,7 @@ TEST(poderIDLETest, ConstructoresYSusActualizaciones) {
   const poderIDLE conDuracion("oro", efecto, mecanica::multiplicadorOroDuracion, 30.f, mejoras, log);
   EXPECT_FLOAT_EQ(conDuracion.v_duracion, 30.f);
   EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"toque nombre actualizacion x2", "toque nombre actualizacion x3",
-                                                        "oro nombre actualizacion x2", "oro nombre actualizacion x3"}));
+                                                       "oro nombre actualizacion x2", "oro nombre actualizacion x3"}));
 }
 
 class PoderesActivosTest : public UiTest {

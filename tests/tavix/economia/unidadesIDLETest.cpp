@@ -74,9 +74,10 @@ TEST(unidadesIDLETest, FormaNormal) {
   const struct {
     U dado, esperado;
   } casos[] = {
-      {U(123456, 0), U(123.456, 1)}, {U(5, 2), U(5000, 1)},   {U(5, 0), U(5, 0)},     {U(0.25, 0), U(0.25, 0)},
-      {U(99999, 3), U(99999, 3)},    {U(100, 3), U(100, 3)},  {U(1e12, 0), U(1000, 3)}, {U(3e-5, 2), U(30, 0)},
-      {U(0, 7), U(0, 0)},            {U(0, kMax), U(0, 0)},   {U(1e-300, 0), U(1e-300, 0)},
+      {U(123456, 0), U(123.456, 1)}, {U(5, 2), U(5000, 1)},        {U(5, 0), U(5, 0)},
+      {U(0.25, 0), U(0.25, 0)},      {U(99999, 3), U(99999, 3)},   {U(100, 3), U(100, 3)},
+      {U(1e12, 0), U(1000, 3)},      {U(3e-5, 2), U(30, 0)},       {U(0, 7), U(0, 0)},
+      {U(0, kMax), U(0, 0)},         {U(1e-300, 0), U(1e-300, 0)},
   };
   for (auto c : casos) {
     SCOPED_TRACE(c.dado.ToString());
@@ -163,8 +164,10 @@ TEST(unidadesIDLETest, TextoLegibleYDeIdaYVuelta) {
     U u;
     const char* texto;
   } casos[] = {
-      {U(150.05, 1), "150.05-1"}, {U(150050, 0), "150050-0"}, {U(0, 0), "0-0"},        {U(99999, 12), "99999-12"},
-      {U(1e-05, 0), "1e-05-0"},   {U(-5, 3), "-5-3"},         {U(5, -2), "5--2"},       {U(0.1, 0), "0.1-0"},
+      {U(150.05, 1), "150.05-1"}, {U(150050, 0), "150050-0"},
+      {U(0, 0), "0-0"},           {U(99999, 12), "99999-12"},
+      {U(1e-05, 0), "1e-05-0"},   {U(-5, 3), "-5-3"},
+      {U(5, -2), "5--2"},         {U(0.1, 0), "0.1-0"},
       {U(1e20, 0), "1e+20-0"},    {U(-2.5e-7, -4), "-2.5e-07--4"},
   };
   for (const auto& c : casos) {
@@ -175,7 +178,8 @@ TEST(unidadesIDLETest, TextoLegibleYDeIdaYVuelta) {
     EXPECT_EQ(leido.v_exponente, c.u.v_exponente);
   }
   // Not a text form: (0, 0), and none from leerTexto.
-  for (const char* malo : {"", "abc", "5", "5-", "-5", "5-x", "1,5-2", " 5-1", "5-1 ", "5-1-2", "5-99999999999", "+5-1"}) {
+  for (const char* malo :
+       {"", "abc", "5", "5-", "-5", "5-x", "1,5-2", " 5-1", "5-1 ", "5-1-2", "5-99999999999", "+5-1"}) {
     SCOPED_TRACE(malo);
     EXPECT_FALSE(U::leerTexto(malo).has_value());
     EsperaIgual(U::fromStringText(malo), U(0, 0));
@@ -184,15 +188,14 @@ TEST(unidadesIDLETest, TextoLegibleYDeIdaYVuelta) {
   std::mt19937_64 azar(7);
   for (int i = 0; i < 20000; ++i) {
     U u(std::bit_cast<double>(azar()), static_cast<std::int32_t>(azar()));
-    if (i % 3 == 0) u.v_base = std::ldexp(static_cast<double>(azar() % 1000000) / 7, static_cast<int>(azar() % 40) - 20);
+    if (i % 3 == 0)
+      u.v_base = std::ldexp(static_cast<double>(azar() % 1000000) / 7, static_cast<int>(azar() % 40) - 20);
     const std::string texto = U::toStringText(u);
     const auto leido = U::leerTexto(texto);
     ASSERT_TRUE(leido.has_value()) << texto;
     ASSERT_EQ(leido->v_exponente, u.v_exponente) << texto;
-    if (std::isnan(u.v_base))
-      ASSERT_TRUE(std::isnan(leido->v_base)) << texto;
-    else
-      ASSERT_EQ(std::bit_cast<std::uint64_t>(leido->v_base), std::bit_cast<std::uint64_t>(u.v_base)) << texto;
+    if (std::isnan(u.v_base)) ASSERT_TRUE(std::isnan(leido->v_base)) << texto;
+    else ASSERT_EQ(std::bit_cast<std::uint64_t>(leido->v_base), std::bit_cast<std::uint64_t>(u.v_base)) << texto;
   }
 }
 

@@ -76,7 +76,8 @@ TEST_F(ParticulasTest, EmissionOverTimeStopAndClear) {
 
 class EfectoParticulasTest : public ParticulasTest {
  protected:
-  efectoParticulas& Efecto(int id, bool interrumpible = false, efectoParticulas::modo modo = efectoParticulas::modo::activar) {
+  efectoParticulas& Efecto(int id, bool interrumpible = false,
+                           efectoParticulas::modo modo = efectoParticulas::modo::activar) {
     Sistema(objeto);
     efectoParticulas& e = objeto.AddComponentWith<efectoParticulas>([&](efectoParticulas& x) {
       x.v_id = id;
@@ -166,15 +167,13 @@ TEST_F(EfectoParticulasTest, EveryFormOfItsMessagesReachesIt) {
     const char* message;
     int number;  // -99: no number
     bool playing;
-  } steps[] = {{"activarEfecto", -99, true},    {"desactivarEfecto", -99, false}, {"activarEfecto", 4, true},
-               {"desactivarEfecto", 5, true},   {"desactivarEfecto", 4, false},   {"activarEfecto", 25, false},
-               {"sensorImpulso", -99, false},   {"sensorImpulsoID", 4, true}};
+  } steps[] = {{"activarEfecto", -99, true},  {"desactivarEfecto", -99, false}, {"activarEfecto", 4, true},
+               {"desactivarEfecto", 5, true}, {"desactivarEfecto", 4, false},   {"activarEfecto", 25, false},
+               {"sensorImpulso", -99, false}, {"sensorImpulsoID", 4, true}};
   for (const auto& s : steps) {
     SCOPED_TRACE(std::string(s.message) + " " + std::to_string(s.number));
-    if (s.number == -99)
-      objeto.SendMessage(s.message);
-    else
-      objeto.SendMessage(s.message, s.number);
+    if (s.number == -99) objeto.SendMessage(s.message);
+    else objeto.SendMessage(s.message, s.number);
     EXPECT_EQ(Playing(), s.playing);
   }
   EXPECT_TRUE(capture.Lines().empty()) << "no mismatched message";

@@ -69,7 +69,7 @@ inline constexpr const char* kHistoria = R"(<historia>
 class HistoriaDialogoTest : public PanelTest {
  protected:
   explicit HistoriaDialogoTest(std::string historiaTexto = kHistoria, std::string traducciones = kTraducciones,
-                       std::vector<std::string> idiomas = {"ES"})
+                               std::vector<std::string> idiomas = {"ES"})
       : idioma(scene().CreateObject("idioma").AddComponent<idiomaV2>(std::move(traducciones), std::move(idiomas))),
         historia(scene().CreateObject("historia").AddComponent<historiaXML>(std::move(historiaTexto))) {
     SceneObject& retrato = Box("retrato", panel, {20, 20, 120, 120});

@@ -108,7 +108,8 @@ TEST_F(TutorialTest, EachBranchIsPlayedByTapsToTheMatchItOpens) {
        {"tutorialEnsename", "tutorialEntendido", "tutorialCadenas", "tutorialLoTengo", "tutorialAJugar",
         "tutorialJugar4x4"},
        {"2", "3", "4", "5", "6", "1"}},
-      {"skipping chains", {"tutorialEnsename", "tutorialEntendido", "tutorialAJugar", "tutorialJugar4x4"},
+      {"skipping chains",
+       {"tutorialEnsename", "tutorialEntendido", "tutorialAJugar", "tutorialJugar4x4"},
        {"2", "3", "6", "1"}},
       {"knowing the game", {"tutorialYaSe", "tutorialJugar4x4"}, {"6", "1"}},
   };

@@ -18,11 +18,11 @@ TEST(historiaXMLLeer, NodesAtAnyDepthInDocumentOrderWithTheirLinesAndChoices) {
   ASSERT_TRUE(l.bienFormado);
   EXPECT_TRUE(l.avisos.empty());
   ASSERT_EQ(l.nodos.size(), 4u);
-  EXPECT_EQ(l.nodos[0], (nodoXML{"1",
-                                 {{"2", "", "o_dos"}, {"3", "premio", "o_tres"}, {"4", "nada", "o_cuatro"}},
-                                 {{"", "tavo", "feliz", "l1"},
-                                  {"", "nombrejugador", "normal", "l2"},
-                                  {"", "lia", "molesto", "l3"}}}));
+  EXPECT_EQ(
+      l.nodos[0],
+      (nodoXML{"1",
+               {{"2", "", "o_dos"}, {"3", "premio", "o_tres"}, {"4", "nada", "o_cuatro"}},
+               {{"", "tavo", "feliz", "l1"}, {"", "nombrejugador", "normal", "l2"}, {"", "lia", "molesto", "l3"}}}));
   Strings ids;
   for (const nodoXML& n : l.nodos) ids.push_back(n.id);
   EXPECT_EQ(ids, (Strings{"1", "2", "3", "4"}));

@@ -24,24 +24,21 @@ TEST_P(CambioMayusculasTest, UpperAndTitleCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CambioMayusculasTest,
-    ::testing::Values(
-        Caso{"victoria", "ES", "VICTORIA", "Victoria"},
-        Caso{"elige el tamaño", "ES", "ELIGE EL TAMAÑO", "Elige El Tamaño"},
-        Caso{"élan équipe", "FR", "ÉLAN ÉQUIPE", "Élan Équipe"},
-        Caso{"l'équipe", "FR", "L'ÉQUIPE", "L'équipe"},
-        Caso{"straße", "DE", "STRASSE", "Straße"},
-        Caso{"größe ärger übel", "DE", "GRÖSSE ÄRGER ÜBEL", "Größe Ärger Übel"},
-        // Words entirely in capitals stay; mixed or lower-case words are title-cased.
-        Caso{"NIVEL 3D de PRUEBA", "ES", "NIVEL 3D DE PRUEBA", "NIVEL 3D De PRUEBA"},
-        Caso{"hOLA mUNDO", "ES", "HOLA MUNDO", "Hola Mundo"},
-        Caso{"¡nuevo récord!", "ES", "¡NUEVO RÉCORD!", "¡Nuevo Récord!"},
-        Caso{"você ganhou", "PT", "VOCÊ GANHOU", "Você Ganhou"},
-        // A digraph letter takes its title-case form at the start of a word.
-        Caso{"ǆungla", "", "ǄUNGLA", "ǅungla"},
-        // Arabic has no case: unchanged.
-        Caso{"انتصار كبير", "AR", "انتصار كبير", "انتصار كبير"},
-        Caso{"", "EN", "", ""},
-        Caso{"  two  spaces ", "EN", "  TWO  SPACES ", "  Two  Spaces "}));
+    ::testing::Values(Caso{"victoria", "ES", "VICTORIA", "Victoria"},
+                      Caso{"elige el tamaño", "ES", "ELIGE EL TAMAÑO", "Elige El Tamaño"},
+                      Caso{"élan équipe", "FR", "ÉLAN ÉQUIPE", "Élan Équipe"},
+                      Caso{"l'équipe", "FR", "L'ÉQUIPE", "L'équipe"}, Caso{"straße", "DE", "STRASSE", "Straße"},
+                      Caso{"größe ärger übel", "DE", "GRÖSSE ÄRGER ÜBEL", "Größe Ärger Übel"},
+                      // Words entirely in capitals stay; mixed or lower-case words are title-cased.
+                      Caso{"NIVEL 3D de PRUEBA", "ES", "NIVEL 3D DE PRUEBA", "NIVEL 3D De PRUEBA"},
+                      Caso{"hOLA mUNDO", "ES", "HOLA MUNDO", "Hola Mundo"},
+                      Caso{"¡nuevo récord!", "ES", "¡NUEVO RÉCORD!", "¡Nuevo Récord!"},
+                      Caso{"você ganhou", "PT", "VOCÊ GANHOU", "Você Ganhou"},
+                      // A digraph letter takes its title-case form at the start of a word.
+                      Caso{"ǆungla", "", "ǄUNGLA", "ǅungla"},
+                      // Arabic has no case: unchanged.
+                      Caso{"انتصار كبير", "AR", "انتصار كبير", "انتصار كبير"}, Caso{"", "EN", "", ""},
+                      Caso{"  two  spaces ", "EN", "  TWO  SPACES ", "  Two  Spaces "}));
 
 TEST(CambioMayusculas, InvariantUpperCaseIgnoresTheLanguage) {
   EXPECT_EQ(MayusculasInvariantes("victoria"), "VICTORIA");

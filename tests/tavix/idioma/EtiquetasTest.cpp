@@ -61,14 +61,13 @@ TEST_P(ModosDeTexto, BothLabelClassesApplyTheirCaseModes) {
   EXPECT_EQ(text3->text, c.v3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ModosDeTexto,
-    ::testing::Values(CasoModo{"ES", 0, "¡nuevo récord de la CPU!", "¡nuevo récord de la CPU!"},
-                      CasoModo{"ES", 1, "¡NUEVO RÉCORD DE LA CPU!", "¡NUEVO RÉCORD DE LA CPU!"},
-                      CasoModo{"ES", 2, "¡nuevo récord de la CPU!", "¡Nuevo Récord De La CPU!"},
-                      CasoModo{"EN", 2, "new record for the CPU!", "New Record For The CPU!"},
-                      CasoModo{"DE", 1, "GRÖSSE STRASSE", "GRÖSSE STRASSE"},
-                      CasoModo{"DE", 2, "größe straße", "Größe Straße"}));
+INSTANTIATE_TEST_SUITE_P(Casos, ModosDeTexto,
+                         ::testing::Values(CasoModo{"ES", 0, "¡nuevo récord de la CPU!", "¡nuevo récord de la CPU!"},
+                                           CasoModo{"ES", 1, "¡NUEVO RÉCORD DE LA CPU!", "¡NUEVO RÉCORD DE LA CPU!"},
+                                           CasoModo{"ES", 2, "¡nuevo récord de la CPU!", "¡Nuevo Récord De La CPU!"},
+                                           CasoModo{"EN", 2, "new record for the CPU!", "New Record For The CPU!"},
+                                           CasoModo{"DE", 1, "GRÖSSE STRASSE", "GRÖSSE STRASSE"},
+                                           CasoModo{"DE", 2, "größe straße", "Größe Straße"}));
 
 TEST_F(EtiquetasTest, NoTraducirShowsTheTextAsWrittenWithoutColon) {
   auto [text3, label3] = Etiqueta<textoIdiomaV3>("victoria", Modo3::todoMayusculas);

@@ -18,21 +18,17 @@ TEST_P(LocaleACodigo, MapsTheLocaleLanguage) {
   EXPECT_EQ(CodigoDeLengua(LenguaDeLocale(GetParam().locale)), GetParam().codigo) << GetParam().locale;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, LocaleACodigo,
-                         ::testing::Values(CasoLocale{"es_ES.UTF-8", "ES"}, CasoLocale{"es_MX", "ES"},
-                                           CasoLocale{"en_US.UTF-8", "EN"}, CasoLocale{"en_GB@euro", "EN"},
-                                           CasoLocale{"ar_EG.UTF-8", "AR"}, CasoLocale{"it_IT", "IT"},
-                                           CasoLocale{"de_DE.UTF-8", "DE"}, CasoLocale{"de", "DE"},
-                                           CasoLocale{"DE_at", "DE"}, CasoLocale{"fr_CA.UTF-8", "FR"},
-                                           CasoLocale{"fr-FR", "FR"}, CasoLocale{"id_ID.UTF-8", "ID"},
-                                           CasoLocale{"in_ID", "ID"}, CasoLocale{"pt_BR.UTF-8", "PT"},
-                                           CasoLocale{"pt_PT", "PT"},
-                                           // Languages the game lacks, and values naming none.
-                                           CasoLocale{"nl_NL.UTF-8", ""}, CasoLocale{"tr_TR", ""},
-                                           CasoLocale{"ast_ES", ""}, CasoLocale{"C", ""},
-                                           CasoLocale{"C.UTF-8", ""}, CasoLocale{"POSIX", ""},
-                                           CasoLocale{"", ""}, CasoLocale{"e", ""},
-                                           CasoLocale{"../de_DE", ""}, CasoLocale{"español", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, LocaleACodigo,
+    ::testing::Values(CasoLocale{"es_ES.UTF-8", "ES"}, CasoLocale{"es_MX", "ES"}, CasoLocale{"en_US.UTF-8", "EN"},
+                      CasoLocale{"en_GB@euro", "EN"}, CasoLocale{"ar_EG.UTF-8", "AR"}, CasoLocale{"it_IT", "IT"},
+                      CasoLocale{"de_DE.UTF-8", "DE"}, CasoLocale{"de", "DE"}, CasoLocale{"DE_at", "DE"},
+                      CasoLocale{"fr_CA.UTF-8", "FR"}, CasoLocale{"fr-FR", "FR"}, CasoLocale{"id_ID.UTF-8", "ID"},
+                      CasoLocale{"in_ID", "ID"}, CasoLocale{"pt_BR.UTF-8", "PT"}, CasoLocale{"pt_PT", "PT"},
+                      // Languages the game lacks, and values naming none.
+                      CasoLocale{"nl_NL.UTF-8", ""}, CasoLocale{"tr_TR", ""}, CasoLocale{"ast_ES", ""},
+                      CasoLocale{"C", ""}, CasoLocale{"C.UTF-8", ""}, CasoLocale{"POSIX", ""}, CasoLocale{"", ""},
+                      CasoLocale{"e", ""}, CasoLocale{"../de_DE", ""}, CasoLocale{"español", ""}));
 
 struct CasoEntorno {
   const char* lcAll;

@@ -30,7 +30,8 @@ TEST(IdiomaEstado, IdsMatchWithoutRegardToCaseIncludingNonAscii) {
 }
 
 TEST(IdiomaEstado, MissingIdGivesCodeAndIdAsWritten) {
-  const auto estado = Cargado("EN", R"(<r><EN><texto id="empate">Draw</texto></EN><ES><texto id="victoria">V</texto></ES></r>)");
+  const auto estado =
+      Cargado("EN", R"(<r><EN><texto id="empate">Draw</texto></EN><ES><texto id="victoria">V</texto></ES></r>)");
   EXPECT_EQ(estado.textoTraducido("victoria"), "[EN]victoria");
   EXPECT_EQ(estado.textoTraducido("Victoria"), "[EN]Victoria");
   EXPECT_EQ(estado.textoTraducido(""), "[EN]");

@@ -38,8 +38,7 @@ class IdiomaTest : public ::testing::Test {
 
   // A new object with an idiomaV2 that offers `codigos` (created, so it has
   // already detected the language and loaded).
-  idiomaV2& CrearIdioma(std::string recurso = kRecursoPrueba,
-                        std::vector<std::string> codigos = {"ES", "EN", "DE"}) {
+  idiomaV2& CrearIdioma(std::string recurso = kRecursoPrueba, std::vector<std::string> codigos = {"ES", "EN", "DE"}) {
     return engine.scene().CreateObject("idioma").AddComponent<idiomaV2>(std::move(recurso), std::move(codigos));
   }
   std::string Texto(std::string_view id) { return idiomaV2::textoTraducido(engine, id); }

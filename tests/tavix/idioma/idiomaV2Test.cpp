@@ -31,22 +31,21 @@ TEST_P(Deteccion, StoredChoiceFirstThenDeviceLanguageAmongTheAvailable) {
 
 const std::vector<std::string> kTodos{"ES", "EN", "AR", "IT", "DE", "FR", "ID", "PT"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Deteccion,
-    ::testing::Values(CasoDeteccion{nullptr, "de_DE.UTF-8", kTodos, "DE"},
-                      CasoDeteccion{nullptr, "ar_SA.UTF-8", kTodos, "AR"},
-                      CasoDeteccion{nullptr, "id_ID.UTF-8", kTodos, "ID"},
-                      CasoDeteccion{nullptr, "pt_BR.UTF-8", kTodos, "PT"},
-                      // Dutch has no code: the language stays Spanish.
-                      CasoDeteccion{nullptr, "nl_NL.UTF-8", kTodos, "ES"},
-                      // German is not among the available codes.
-                      CasoDeteccion{nullptr, "de_DE.UTF-8", {"ES", "EN"}, "ES"},
-                      CasoDeteccion{nullptr, nullptr, kTodos, "ES"},
-                      // The stored choice wins over the device.
-                      CasoDeteccion{"FR", "de_DE.UTF-8", kTodos, "FR"},
-                      CasoDeteccion{"FR", nullptr, {"ES"}, "FR"},
-                      // An empty stored choice counts as none.
-                      CasoDeteccion{"", "it_IT.UTF-8", kTodos, "IT"}));
+INSTANTIATE_TEST_SUITE_P(Casos, Deteccion,
+                         ::testing::Values(CasoDeteccion{nullptr, "de_DE.UTF-8", kTodos, "DE"},
+                                           CasoDeteccion{nullptr, "ar_SA.UTF-8", kTodos, "AR"},
+                                           CasoDeteccion{nullptr, "id_ID.UTF-8", kTodos, "ID"},
+                                           CasoDeteccion{nullptr, "pt_BR.UTF-8", kTodos, "PT"},
+                                           // Dutch has no code: the language stays Spanish.
+                                           CasoDeteccion{nullptr, "nl_NL.UTF-8", kTodos, "ES"},
+                                           // German is not among the available codes.
+                                           CasoDeteccion{nullptr, "de_DE.UTF-8", {"ES", "EN"}, "ES"},
+                                           CasoDeteccion{nullptr, nullptr, kTodos, "ES"},
+                                           // The stored choice wins over the device.
+                                           CasoDeteccion{"FR", "de_DE.UTF-8", kTodos, "FR"},
+                                           CasoDeteccion{"FR", nullptr, {"ES"}, "FR"},
+                                           // An empty stored choice counts as none.
+                                           CasoDeteccion{"", "it_IT.UTF-8", kTodos, "IT"}));
 
 TEST_F(idiomaV2Test, CreatedComponentLoadsTheCurrentLanguage) {
   LocaleEnv device(nullptr, nullptr, "en_US.UTF-8");
@@ -136,7 +135,9 @@ TEST_F(idiomaV2Test, EachEngineHasItsOwnLanguage) {
     Engine otro;
     EXPECT_EQ(idiomaV2::idiomaActual(otro), "ES");
     EXPECT_EQ(idiomaV2::textoTraducido(otro, "victoria"), "[ES]victoria");
-    otro.scene().CreateObject("i").AddComponent<idiomaV2>(kRecursoPrueba, std::vector<std::string>{"ES", "EN"})
+    otro.scene()
+        .CreateObject("i")
+        .AddComponent<idiomaV2>(kRecursoPrueba, std::vector<std::string>{"ES", "EN"})
         .onClickCambiarIdioma("EN");
     EXPECT_EQ(idiomaV2::textoTraducido(otro, "victoria"), "Victory");
   }

@@ -256,7 +256,8 @@ TEST(InventarioDatos, DamagedRecordsLoadWhatTheyCan) {
       // A repeated id keeps its first entry.
       {"150;0;1-1|1-5|;S-1|S-2|", "150;0;1-1|;S-1|", descartadas(2)},
       // Stray separators shift the fields; still no crash, each field read alone.
-      {";150;0;1-1|;S-1|", "0;150;;1-1|", [] {
+      {";150;0;1-1|;S-1|", "0;150;;1-1|",
+       [] {
          L l;
          l.dineroLeido = false;
          l.camposSobrantes = 1;

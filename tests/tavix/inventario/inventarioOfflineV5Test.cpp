@@ -66,23 +66,32 @@ TEST_F(InventarioTest, EveryChangeIsWrittenThroughBeforeItsMessage) {
     std::vector<std::string> notas;
   };
   const std::vector<Paso> pasos = {
-      {"agregarDinero", [&] { inv.agregarDinero(150); }, "150;0;;",
-       {"actualizarInterfaz store=150;0;; coins=150"}},
-      {"agregarDineroEspecial", [&] { inv.agregarDineroEspecial(4); }, "150;4;;",
+      {"agregarDinero", [&] { inv.agregarDinero(150); }, "150;0;;", {"actualizarInterfaz store=150;0;; coins=150"}},
+      {"agregarDineroEspecial",
+       [&] { inv.agregarDineroEspecial(4); },
+       "150;4;;",
        {"actualizarInterfaz store=150;4;; coins=150"}},
       {"agregarItem", [&] { inv.agregarItem("1"); }, "150;4;1-1|;", {}},
       {"agregarItem again", [&] { inv.agregarItem("1"); }, "150;4;1-2|;", {}},
       // Saved even though the count stays.
       {"agregarItem with a count", [&] { inv.agregarItem("1", 9); }, "150;4;1-2|;", {}},
       {"agregarItem new with a count", [&] { inv.agregarItem("7", 3); }, "150;4;1-2|7-3|;", {}},
-      {"equiparItem", [&] { EXPECT_EQ(inv.equiparItem("SkinJugador", "1"), "agregadoEnNuevoLugar"); },
-       "150;4;1-2|7-3|;SkinJugador-1|", {}},
-      {"equiparItem again", [&] { EXPECT_EQ(inv.equiparItem("SkinJugador", "7"), "remplazado"); },
-       "150;4;1-2|7-3|;SkinJugador-7|", {}},
-      {"agregarDinero negative", [&] { inv.agregarDinero(-200); }, "-50;4;1-2|7-3|;SkinJugador-7|",
+      {"equiparItem",
+       [&] { EXPECT_EQ(inv.equiparItem("SkinJugador", "1"), "agregadoEnNuevoLugar"); },
+       "150;4;1-2|7-3|;SkinJugador-1|",
+       {}},
+      {"equiparItem again",
+       [&] { EXPECT_EQ(inv.equiparItem("SkinJugador", "7"), "remplazado"); },
+       "150;4;1-2|7-3|;SkinJugador-7|",
+       {}},
+      {"agregarDinero negative",
+       [&] { inv.agregarDinero(-200); },
+       "-50;4;1-2|7-3|;SkinJugador-7|",
        {"actualizarInterfaz store=-50;4;1-2|7-3|;SkinJugador-7| coins=-50"}},
-      {"agregarDinero by message", [&] { inv.owner().SendMessage("agregarDinero", 60); },
-       "10;4;1-2|7-3|;SkinJugador-7|", {"actualizarInterfaz store=10;4;1-2|7-3|;SkinJugador-7| coins=10"}},
+      {"agregarDinero by message",
+       [&] { inv.owner().SendMessage("agregarDinero", 60); },
+       "10;4;1-2|7-3|;SkinJugador-7|",
+       {"actualizarInterfaz store=10;4;1-2|7-3|;SkinJugador-7| coins=10"}},
   };
   for (const Paso& p : pasos) {
     SCOPED_TRACE(p.nombre);
@@ -134,7 +143,8 @@ TEST_F(InventarioTest, LoadReplacesTheStateThenAnnounces) {
   EXPECT_EQ(inv.getCantidadItem("4"), 0);
   EXPECT_FALSE(inv.siTieneElItem("viejo"));
   EXPECT_EQ(inv.getItemEquipado("SkinJugador"), "1");
-  EXPECT_EQ(notas, std::vector<std::string>{"inventarioOfflineV5Cargado store=150;2;1-1|4-0|;SkinJugador-1| coins=150"});
+  EXPECT_EQ(notas,
+            std::vector<std::string>{"inventarioOfflineV5Cargado store=150;2;1-1|4-0|;SkinJugador-1| coins=150"});
 }
 
 // A first start finds no record: the state the inventory has stays, and
@@ -180,7 +190,7 @@ TEST_F(InventarioTest, EmptyIdWorksInMemoryOnly) {
   EXPECT_EQ(store().GetString("inventarioOfflineV5"), "99;0;;");
   EXPECT_EQ(capture.Count("se recomienda usar un identificador de inventario para el juego"), 5);
   EXPECT_EQ(notas, (std::vector<std::string>{"actualizarInterfaz store=- coins=150",
-                                              "inventarioOfflineV5Cargado store=- coins=150"}));
+                                             "inventarioOfflineV5Cargado store=- coins=150"}));
 }
 
 TEST_F(InventarioTest, InventoriesOfOtherGamesAreApart) {

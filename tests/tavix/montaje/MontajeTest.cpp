@@ -156,7 +156,8 @@ TEST_F(MontajeTest, PuntoV2CambiaLaCopiaYQuedaVacioSinPlantilla) {
 }
 
 TEST_F(MontajeTest, PuntoAceptaSoloLosIdsDeSuTipo) {
-  EXPECT_EQ(puntoDeMontaje::listaObjetosValidos(0), (std::vector<std::int32_t>{1001, 1002, 1003, 1004, 1005, 1006, 1007}));
+  EXPECT_EQ(puntoDeMontaje::listaObjetosValidos(0),
+            (std::vector<std::int32_t>{1001, 1002, 1003, 1004, 1005, 1006, 1007}));
   EXPECT_EQ(puntoDeMontaje::listaObjetosValidos(8), (std::vector<std::int32_t>{1601, 1602, 1603, 1604}));
   EXPECT_EQ(puntoDeMontaje::listaObjetosValidos(9), (std::vector<std::int32_t>{1501, 1502, 1503, 1504}));
   EXPECT_EQ(puntoDeMontaje::listaObjetosValidos(3), (std::vector<std::int32_t>{-1}));

@@ -50,8 +50,8 @@ TEST(movimiento2DTavixTest, AMoveWithoutLengthArrivesAtOnceAndEachModeReportsIts
     int padre, propio, hijo;
   };
   using M = movimiento2DTavix::modoReporte;
-  for (const Caso& c : {Caso{M::ninguno, 0, 0, 0}, Caso{M::hermanos, 0, 1, 0}, Caso{M::padres, 1, 1, 0},
-                        Caso{M::hijos, 0, 1, 1}}) {
+  for (const Caso& c :
+       {Caso{M::ninguno, 0, 0, 0}, Caso{M::hermanos, 0, 1, 0}, Caso{M::padres, 1, 1, 0}, Caso{M::hijos, 0, 1, 1}}) {
     Engine engine;
     SceneObject& padre = engine.scene().CreateObject("padre");
     auto& aPadre = padre.AddComponent<Avisos>();
@@ -159,7 +159,7 @@ TEST_F(MapaTest, TheCharacterWalksFromPointToPointAndTheMapReports) {
   engine.Advance(1.2);
   EXPECT_EQ(Donde(), (Vec2{10, 0}));
   EXPECT_EQ(avisos->mapa, 1);  // the character's arrival reached the map
-  mapa->moverPuntoRuta("1");  // already there: at once
+  mapa->moverPuntoRuta("1");   // already there: at once
   EXPECT_EQ(avisos->mapa, 2);
   mapa->moverPuntoRuta("0");
   engine.Advance(1.2);
@@ -203,7 +203,7 @@ TEST(efectoMagneticoTest, ThePlayersTouchPullsThePickUpInWhileItShrinks) {
   EXPECT_FALSE(iman.activo);
   EXPECT_EQ(moneda.transform().localScale, (Vec3{1, 1, 1}));
   jugador.transform().localPosition = {1.2f, -0.5f, 0};  // touches the trigger
-  engine.physics().StepOnce(engine.scene());  // the contact comes after the step's movement
+  engine.physics().StepOnce(engine.scene());             // the contact comes after the step's movement
   EXPECT_TRUE(iman.activo);
   EXPECT_EQ(moneda.transform().localScale, (Vec3{1, 1, 1}));
   engine.physics().StepOnce(engine.scene());

@@ -73,11 +73,11 @@ TEST(EnergiaDatos, BadRecordsGiveZeroUnitsOrTheZeroDate) {
   };
   const std::vector<Caso> casos = {
       {"", 0, false, false},
-      {"4", 4, false, false},                          // no ";"
-      {"x;2026-12-17T19:12:07Z", 0, true, false},      // units not a number
-      {"4;ayer", 4, false, false},                     // a broken date
-      {"4;2026-02-30T00:00:00Z", 4, false, false},     // no such day
-      {"4;2026-12-17T19:12:07Z;9", 4, true, false},    // an extra part
+      {"4", 4, false, false},                        // no ";"
+      {"x;2026-12-17T19:12:07Z", 0, true, false},    // units not a number
+      {"4;ayer", 4, false, false},                   // a broken date
+      {"4;2026-02-30T00:00:00Z", 4, false, false},   // no such day
+      {"4;2026-12-17T19:12:07Z;9", 4, true, false},  // an extra part
       {"99999999999;2026-12-17T19:12:07Z", 0, true, false},
       {"-3;2026-12-17T19:12:07Z", -3, true, true},
   };
@@ -95,9 +95,8 @@ TEST(TextoDuracion, HoursMinutesSecondsAndDaysFirst) {
   const struct {
     double s;
     const char* texto;
-  } casos[] = {{0, "00:00:00"},       {59.9, "00:00:59"},        {299.5, "00:04:59"},
-               {93784, "1.02:03:04"}, {-5.5, "-00:00:05"},       {std::nan(""), "00:00:00"},
-               {1e300, "00:00:00"},   {86400 * 400.0, "400.00:00:00"}};
+  } casos[] = {{0, "00:00:00"},     {59.9, "00:00:59"},         {299.5, "00:04:59"}, {93784, "1.02:03:04"},
+               {-5.5, "-00:00:05"}, {std::nan(""), "00:00:00"}, {1e300, "00:00:00"}, {86400 * 400.0, "400.00:00:00"}};
   for (const auto& c : casos) EXPECT_EQ(TextoDuracion(c.s), c.texto) << c.s;
 }
 

@@ -51,17 +51,17 @@ TEST(HabilidadesDatos, BadRecordsKeepWhatIsReadable) {
     int descartadas, recortadas, sobrantes;
   };
   const std::vector<Caso> casos = {
-      {"fuego|hielo-1|;", {{"hielo", 1}}, {}, false, 1, 0, 0},            // a piece without "-"
-      {"fuego-x|hielo-1|;", {{"hielo", 1}}, {}, false, 1, 0, 0},          // a non-numeric level
-      {"fuego-|hielo-1|;", {{"hielo", 1}}, {}, false, 1, 0, 0},           // an empty level
-      {"fuego-99999999999|;", {}, {}, false, 1, 0, 0},                    // out of range
+      {"fuego|hielo-1|;", {{"hielo", 1}}, {}, false, 1, 0, 0},                // a piece without "-"
+      {"fuego-x|hielo-1|;", {{"hielo", 1}}, {}, false, 1, 0, 0},              // a non-numeric level
+      {"fuego-|hielo-1|;", {{"hielo", 1}}, {}, false, 1, 0, 0},               // an empty level
+      {"fuego-99999999999|;", {}, {}, false, 1, 0, 0},                        // out of range
       {"fuego-2|hielo-1|", {{"fuego", 2}, {"hielo", 1}}, {}, true, 0, 0, 0},  // no ";"
       {"", {}, {}, true, 0, 0, 0},
-      {"fuego-2|fuego-5|;", {{"fuego", 2}}, {}, false, 1, 0, 0},          // a repeated id keeps its first
-      {"fuego-2-9|;", {{"fuego", 2}}, {}, false, 0, 1, 0},                // extra parts ignored
-      {"a-1|;b-2|;c-3|", {{"a", 1}}, {{"b", 2}}, false, 0, 0, 1},         // a third part ignored
-      {" fuego - +4 |;", {{" fuego ", 4}}, {}, false, 0, 0, 0},           // blanks and sign around a level
-      {"||;|", {}, {}, false, 0, 0, 0},                                   // empty pieces are nothing
+      {"fuego-2|fuego-5|;", {{"fuego", 2}}, {}, false, 1, 0, 0},   // a repeated id keeps its first
+      {"fuego-2-9|;", {{"fuego", 2}}, {}, false, 0, 1, 0},         // extra parts ignored
+      {"a-1|;b-2|;c-3|", {{"a", 1}}, {{"b", 2}}, false, 0, 0, 1},  // a third part ignored
+      {" fuego - +4 |;", {{" fuego ", 4}}, {}, false, 0, 0, 0},    // blanks and sign around a level
+      {"||;|", {}, {}, false, 0, 0, 0},                            // empty pieces are nothing
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.registro);

@@ -57,8 +57,8 @@ TEST(TorneoDatos, DamagedTextsKeepWhatIsReadable) {
       {"Liga1+5", "Liga1", 5, {}, {}, 2, 0, 0, true},
       {"Liga1+5+1-100*", "Liga1", 5, {{"1", "100"}}, {}, 1, 0, 0, true},
       {"Liga1+cinco++", "Liga1", 0, {}, {}, 0, 0, 0, false},
-      {"Liga1+5+oro*1-100*+", "Liga1", 5, {{"1", "100"}}, {}, 0, 0, 1, true},     // a prize without "-"
-      {"Liga1+5+1-100*1-5*+", "Liga1", 5, {{"1", "100"}}, {}, 0, 0, 1, true},     // a repeated key
+      {"Liga1+5+oro*1-100*+", "Liga1", 5, {{"1", "100"}}, {}, 0, 0, 1, true},       // a prize without "-"
+      {"Liga1+5+1-100*1-5*+", "Liga1", 5, {{"1", "100"}}, {}, 0, 0, 1, true},       // a repeated key
       {"Liga1+5++ana--luis-+x+y", "Liga1", 5, {}, {"ana", "luis"}, 0, 2, 0, true},  // empty names, extra pieces
   };
   for (const Caso& c : casos) {

@@ -141,10 +141,7 @@ TEST_F(SelectorTest, DatesReachEveryShownValueAndNothingElse) {
   } casos[] = {
       {M::meses, 11, true, 12},  // December can be picked
       {M::meses, 12, true, 12},  // and is the end
-      {M::meses, 1, false, 1},
-      {M::anios, 2099, true, 2099},
-      {M::anios, 1901, false, 1901},
-      {M::dias, 31, true, 31},
+      {M::meses, 1, false, 1},  {M::anios, 2099, true, 2099}, {M::anios, 1901, false, 1901}, {M::dias, 31, true, 31},
   };
   for (const auto& c : casos) {
     SelectRotatorio& s = MakeSelector("rotor", canvas, {100, 300, 200, 300}, c.modo);

@@ -43,8 +43,8 @@ class SelectorTest : public AudioTest {
     click.clip = Clip("click-" + name, 0.05);
     click.playOnAwake = false;
     SceneObject& tambor = Element(name + "-tambor", o, {});
-    for (int k = 0; k < 5; ++k) Element(name + "-celda" + std::to_string(k), tambor, At({0, 60.f * k, r.width, 60}))
-        .AddComponent<Text>();
+    for (int k = 0; k < 5; ++k)
+      Element(name + "-celda" + std::to_string(k), tambor, At({0, 60.f * k, r.width, 60})).AddComponent<Text>();
     SelectRotatorio& s = o.AddComponentWith<SelectRotatorio>([&](SelectRotatorio& sel) {
       sel._transform = tambor.GetComponent<RectTransform>();
       sel.valorVacio = "-";

@@ -165,7 +165,9 @@ TEST_F(TiendaTest, NadaSePagaSinPrecioValidoNiQuienAtiendaLaCompra) {
   const struct {
     const char* precio;
     const char* log;
-  } malos[] = {{"-50", "precio no valido de 10 (-50)"}, {"abc", "precio no valido de 10 (abc)"}, {"", "precio no valido de 10 ()"}};
+  } malos[] = {{"-50", "precio no valido de 10 (-50)"},
+               {"abc", "precio no valido de 10 (abc)"},
+               {"", "precio no valido de 10 ()"}};
   for (const auto& m : malos) {
     tienda->v_listaDeDatos["10"][1] = m.precio;
     tienda->botonComprarMejorar("10");
@@ -215,8 +217,16 @@ TEST(LecturaDatosTiendaTest, PreciosUmbralesYRelleno) {
   const struct {
     const char* texto;
     std::optional<std::int32_t> precio;
-  } precios[] = {{"100", 100}, {"99.9", 99}, {"0.5", 0}, {"0", 0}, {"-1", std::nullopt}, {"-0.5", std::nullopt},
-                 {"1e3", std::nullopt}, {"3000000000", std::nullopt}, {" 5", std::nullopt}, {"nan", std::nullopt}};
+  } precios[] = {{"100", 100},
+                 {"99.9", 99},
+                 {"0.5", 0},
+                 {"0", 0},
+                 {"-1", std::nullopt},
+                 {"-0.5", std::nullopt},
+                 {"1e3", std::nullopt},
+                 {"3000000000", std::nullopt},
+                 {" 5", std::nullopt},
+                 {"nan", std::nullopt}};
   for (const auto& p : precios) EXPECT_EQ(tienda::LeerPrecio(p.texto), p.precio) << p.texto;
 
   EXPECT_EQ(tienda::LeerBool("tRuE"), true);
@@ -229,9 +239,11 @@ TEST(LecturaDatosTiendaTest, PreciosUmbralesYRelleno) {
     int nivel;
     std::vector<int> umbrales;
     float relleno;
-  } rellenos[] = {{7, {5, 10, 20}, 0.4f}, {3, {5, 10, 20}, 0.6f}, {20, {5, 10, 20}, 0},  {25, {5, 10, 20}, 0},
-                  {10, {5, 10, 20}, 0},   {0, {}, 0},               {5, {5, 5, 10}, 0},  {3, {5, 5}, 0.6f},
-                  {6, {5, 3, 10}, 3.f / 7},     {-2, {5}, 0}};
+  } rellenos[] = {{7, {5, 10, 20}, 0.4f},   {3, {5, 10, 20}, 0.6f},
+                  {20, {5, 10, 20}, 0},     {25, {5, 10, 20}, 0},
+                  {10, {5, 10, 20}, 0},     {0, {}, 0},
+                  {5, {5, 5, 10}, 0},       {3, {5, 5}, 0.6f},
+                  {6, {5, 3, 10}, 3.f / 7}, {-2, {5}, 0}};
   for (const auto& r : rellenos) EXPECT_FLOAT_EQ(tienda::RellenoMejora(r.nivel, r.umbrales), r.relleno) << r.nivel;
 }
 

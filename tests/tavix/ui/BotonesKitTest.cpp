@@ -61,9 +61,7 @@ TEST_F(BotonesKitTest, EscapeSkipsEmptyReferences) {
   SceneObject& v2 = Element("atras", canvas, {});
   v2.SetActive(false);
   Panel animado = MakePanel("salir", canvas);
-  const struct {
-    bool simple, animated;
-  } cases[] = {{true, false}, {false, true}, {false, false}};
+  const struct { bool simple, animated; } cases[] = {{true, false}, {false, true}, {false, false}};
   for (const auto& c : cases) {
     v2.SetActive(false);
     animado.panel.isOpen = false;
@@ -83,10 +81,8 @@ TEST_F(BotonesKitTest, ButtonHideKeepsTheButtonInPlaceButInvisibleAndInert) {
     bool webgl, android, ios;
     bool hidden;
   } cases[] = {
-      {DevicePlatform::Android, false, true, false, true},
-      {DevicePlatform::Android, true, false, true, false},
-      {DevicePlatform::Ios, false, false, true, true},
-      {DevicePlatform::WebGL, true, false, false, true},
+      {DevicePlatform::Android, false, true, false, true}, {DevicePlatform::Android, true, false, true, false},
+      {DevicePlatform::Ios, false, false, true, true},     {DevicePlatform::WebGL, true, false, false, true},
       {DevicePlatform::Linux, true, true, true, false},
   };
   for (const auto& c : cases) {

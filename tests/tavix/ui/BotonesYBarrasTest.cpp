@@ -118,9 +118,7 @@ class BarraConEfectoTest : public BotonesYBarrasTest {
 };
 
 TEST_F(BarraConEfectoTest, SubeYBajaEnTreintaPasosYTerminaEnElObjetivo) {
-  const struct {
-    float desde, hasta;
-  } casos[] = {{0.2f, 0.8f}, {0.8f, 0.2f}, {0.f, 1.f}, {0.5f, 0.5f}};
+  const struct { float desde, hasta; } casos[] = {{0.2f, 0.8f}, {0.8f, 0.2f}, {0.f, 1.f}, {0.5f, 0.5f}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.desde) + " -> " + std::to_string(c.hasta));
     barra->actualizarBarraProgreso(c.desde, c.hasta);
@@ -248,7 +246,8 @@ TEST_F(BotonesYBarrasTest, IconoPorPalabraClave) {
   const struct {
     const char* clave;
     const char* sprite;
-  } pasos[] = {{"malos", "calavera"}, {"Monedas", "calavera"}, {"jefes", "corona"}, {"otro", "corona"}, {"monedas", "moneda"}};
+  } pasos[] = {
+      {"malos", "calavera"}, {"Monedas", "calavera"}, {"jefes", "corona"}, {"otro", "corona"}, {"monedas", "moneda"}};
   for (const auto& p : pasos) {
     icono.cambiarIcono(p.clave);
     EXPECT_EQ(o.GetComponent<Image>()->sprite, p.sprite) << p.clave;

@@ -15,9 +15,8 @@ TEST(FormatoPorcentaje, AtLeastTwoDigitsNoDecimalsThenPercent) {
     float valor;
     const char* texto;
   } cases[] = {
-      {0, "00%"},   {4, "04%"},     {52, "52%"},    {100, "100%"},  {4.0000005f, "04%"},
-      {3.5f, "04%"}, {4.4f, "04%"}, {95.99999f, "96%"}, {0.4f, "00%"}, {1234, "1234%"},
-      {-4, "-04%"}, {-0.4f, "00%"},
+      {0, "00%"},    {4, "04%"},         {52, "52%"},   {100, "100%"},   {4.0000005f, "04%"}, {3.5f, "04%"},
+      {4.4f, "04%"}, {95.99999f, "96%"}, {0.4f, "00%"}, {1234, "1234%"}, {-4, "-04%"},        {-0.4f, "00%"},
   };
   for (const auto& c : cases) EXPECT_EQ(PantallaCarga::formatoPorcentaje(c.valor), c.texto) << c.valor;
 }
