@@ -1,56 +1,15 @@
 #include "Tavix/inventario/InventarioDatos.h"
 
-#include <limits>
 #include <optional>
 #include <vector>
+
+#include "Tavix/datos/PiezasTexto.h"
 
 namespace puntos {
 namespace {
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-std::int32_t SumaSaturada(std::int32_t a, std::int32_t b) {
-  const std::int64_t s = std::int64_t{a} + b;
-  return s > kMax ? kMax : s < kMin ? kMin : static_cast<std::int32_t>(s);
-}
-
-bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// A decimal int32: blanks, an optional sign, at least one digit, blanks.
-std::optional<std::int32_t> LeerEntero(std::string_view t) {
-  while (!t.empty() && EsBlanco(t.front())) t.remove_prefix(1);
-  while (!t.empty() && EsBlanco(t.back())) t.remove_suffix(1);
-  bool negativo = false;
-  if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
-    negativo = t.front() == '-';
-    t.remove_prefix(1);
-  }
-  if (t.empty()) return std::nullopt;
-  // Accumulated as a negative number, whose range reaches the int32 minimum.
-  std::int64_t valor = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return std::nullopt;
-    valor = valor * 10 - (c - '0');
-    if (valor < std::int64_t{kMin}) return std::nullopt;
-  }
-  if (!negativo) {
-    if (-valor > std::int64_t{kMax}) return std::nullopt;
-    return static_cast<std::int32_t>(-valor);
-  }
-  return static_cast<std::int32_t>(valor);
-}
-
-// The pieces of `t` between separators, empty ones included.
-std::vector<std::string_view> Partir(std::string_view t, char separador) {
-  std::vector<std::string_view> piezas;
-  for (;;) {
-    const std::size_t at = t.find(separador);
-    piezas.push_back(t.substr(0, at));
-    if (at == std::string_view::npos) return piezas;
-    t.remove_prefix(at + 1);
-  }
-}
+using piezas::Partir;
+using piezas::SumaSaturada;
 
 // One "id-value" piece: its id, its value (absent without "-") and whether
 // parts after the second were left out.
@@ -144,8 +103,8 @@ InventarioDatos::Lectura InventarioDatos::fromStringDatos(std::string_view _dato
   if (campos.size() > 4) lectura.camposSobrantes = static_cast<int>(campos.size() - 4);
   const auto campo = [&](std::size_t k) { return k < campos.size() ? campos[k] : std::string_view(); };
 
-  const std::optional<std::int32_t> dinero = LeerEntero(campo(0));
-  const std::optional<std::int32_t> especial = campos.size() > 1 ? LeerEntero(campo(1)) : std::nullopt;
+  const std::optional<std::int32_t> dinero = piezas::Entero(campo(0));
+  const std::optional<std::int32_t> especial = campos.size() > 1 ? piezas::Entero(campo(1)) : std::nullopt;
   v_dinero = dinero.value_or(0);
   v_dineroEspecial = especial.value_or(0);
   lectura.dineroLeido = dinero.has_value();
@@ -156,7 +115,7 @@ InventarioDatos::Lectura InventarioDatos::fromStringDatos(std::string_view _dato
     for (std::string_view texto : Partir(campos[2], '|')) {
       if (texto.empty()) continue;
       const Pieza pieza = PartirPieza(texto);
-      const std::optional<std::int32_t> cantidad = pieza.valor ? LeerEntero(*pieza.valor) : std::nullopt;
+      const std::optional<std::int32_t> cantidad = pieza.valor ? piezas::Entero(*pieza.valor) : std::nullopt;
       if (!cantidad || *cantidad < 0 || !v_itemInventario.Agregar(std::string(pieza.id), *cantidad)) {
         ++lectura.entradasDescartadas;
         continue;

@@ -1,6 +1,6 @@
 #include "Tavix/progreso/HabilidadesDatos.h"
 
-#include "Tavix/progreso/PiezasTexto.h"
+#include "Tavix/datos/PiezasTexto.h"
 
 namespace puntos {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Small readers shared by the progress records' parsers: a text cut at a
+// Small readers shared by the kit's stored-record parsers: a text cut at a
 // separator, and decimal numbers read strictly (no locale, no partial reads).
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Tavix/progreso/PiezasTexto.h"
+#include "Tavix/datos/PiezasTexto.h"
 
 #include <limits>
 
