@@ -1,6 +1,7 @@
 #include "platform/ui/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 
@@ -20,8 +21,14 @@ void Animator::AddBool(std::string name, bool initial) {
   parameters_.push_back({std::move(name), initial});
 }
 
-void Animator::AddState(std::string name) {
-  if (StateIndex(name) < 0) states_.push_back(std::move(name));
+void Animator::AddState(std::string name, double length, bool loop) {
+  const double l = std::isfinite(length) ? std::max(0.0, length) : 0.0;
+  if (const int i = StateIndex(name); i >= 0) {
+    states_[static_cast<std::size_t>(i)].length = l;
+    states_[static_cast<std::size_t>(i)].loop = loop;
+    return;
+  }
+  states_.push_back({std::move(name), l, loop});
 }
 
 void Animator::AddTransition(std::string_view from, std::string_view to, std::vector<AnimatorCondition> conditions,
@@ -52,12 +59,12 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 const std::string& Animator::currentStateName() const {
-  return states_.empty() ? kNone : states_[static_cast<std::size_t>(current_)];
+  return states_.empty() ? kNone : states_[static_cast<std::size_t>(current_)].name;
 }
 
 const std::string& Animator::nextStateName() const {
   if (transition_ < 0) return kNone;
-  return states_[static_cast<std::size_t>(transitions_[static_cast<std::size_t>(transition_)].to)];
+  return states_[static_cast<std::size_t>(transitions_[static_cast<std::size_t>(transition_)].to)].name;
 }
 
 double Animator::transitionProgress() const {
@@ -66,21 +73,60 @@ double Animator::transitionProgress() const {
   return duration > 0 ? std::min(1.0, elapsed_ / duration) : 1.0;
 }
 
-void Animator::Play(std::string_view state) {
+double Animator::stateLength(std::string_view state) const {
+  const int index = StateIndex(state);
+  if (index < 0) {
+    Unknown("state", state);
+    return 0;
+  }
+  return states_[static_cast<std::size_t>(index)].length;
+}
+
+double Animator::currentStateLength() const {
+  return states_.empty() ? 0 : states_[static_cast<std::size_t>(current_)].length;
+}
+
+double Animator::normalizedTime() const {
+  if (states_.empty()) return 0;
+  const State& s = states_[static_cast<std::size_t>(current_)];
+  if (s.length <= 0) return 0;
+  const double t = stateTime_ / s.length;
+  return s.loop ? t : std::min(1.0, t);
+}
+
+double Animator::cycle() const {
+  const double t = normalizedTime();
+  if (states_.empty() || !states_[static_cast<std::size_t>(current_)].loop) return t;
+  return t - std::floor(t);
+}
+
+void Animator::Play(std::string_view state) { Play(state, 0, 0); }
+
+void Animator::Play(std::string_view state, int layer, double normalizedTime) {
+  if (layer != 0) {
+    Unknown("layer", std::to_string(layer));
+    return;
+  }
   const int index = StateIndex(state);
   if (index < 0) {
     Unknown("state", state);
     return;
   }
+  const State& s = states_[static_cast<std::size_t>(index)];
+  double at = std::isfinite(normalizedTime) ? std::max(0.0, normalizedTime) : 0.0;
+  if (!s.loop) at = std::min(1.0, at);
   current_ = index;
   transition_ = -1;
   elapsed_ = 0;
+  stateTime_ = at * s.length;
 }
 
 void Animator::Update() { Step(engine().deltaTime() * speed); }
 
 void Animator::Step(double seconds) {
   if (states_.empty()) return;
+  if (!(seconds > 0)) seconds = 0;  // negative or NaN speeds hold
+  stateTime_ += seconds;
   if (transition_ >= 0) {
     elapsed_ += seconds;
   } else if (!BeginTransition()) {
@@ -94,6 +140,7 @@ void Animator::Step(double seconds) {
     current_ = t.to;
     transition_ = -1;
     elapsed_ = 0;
+    stateTime_ = 0;
     if (!BeginTransition()) return;
   }
 }
@@ -118,7 +165,7 @@ bool Animator::Holds(const Transition& t) const {
 
 int Animator::StateIndex(std::string_view name) const {
   for (std::size_t i = 0; i < states_.size(); ++i) {
-    if (states_[i] == name) return static_cast<int>(i);
+    if (states_[i].name == name) return static_cast<int>(i);
   }
   return -1;
 }

@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/sdl/SdlPainter.h"
 #include "platform/render/sdl/SdlTextLayout.h"
@@ -173,6 +176,48 @@ TEST_F(SdlPaintTest, SpritesAndLinesLandWhereTheCameraSeesThem) {
   Paint();
   EXPECT_TRUE(Near(PixelAt(366, 288 - 90), {255, 0, 0}));
   EXPECT_TRUE(Near(PixelAt(366 - 60, 288), {0, 0, 0}));
+}
+
+TEST_F(SdlPaintTest, MeshesDrawAsTexturedQuadsTheSkinnedOneOnItsBoneAndSwitchedOffOnesNot) {
+  SceneObject& camera = scene().CreateObject("camera");
+  camera.AddComponent<Camera>().background = Color{0, 0, 0, 1};
+  // 96 pixels per unit. A 2 x 1 rock at (1, 2) covers x 270..462, y 240..336.
+  SceneObject& rock = scene().CreateObject("rock");
+  rock.transform().localPosition = {1, 2, 0};
+  rock.transform().localScale = {2, 1, 1};
+  auto& mesh = rock.AddComponent<MeshRenderer>("rock", "", kRed);
+  // A character whose mesh sits on its object but follows the root bone at (-1, -2).
+  SceneObject& character = scene().CreateObject("character");
+  SceneObject& bone = scene().CreateObject("hips", &character);
+  bone.transform().localPosition = {-1, -2, 0};
+  auto& skin = character.AddComponent<SkinnedMeshRenderer>("body", "", kBlue);
+  skin.rootBone = bone;
+  Paint();
+  EXPECT_TRUE(Near(PixelAt(366, 288), {255, 0, 0}));
+  EXPECT_TRUE(Near(PixelAt(174, 672), {0, 0, 255})) << "on the bone";
+  EXPECT_TRUE(Near(PixelAt(270, 480), {0, 0, 0})) << "not on its own object";
+
+  mesh.SetEnabled(false);
+  skin.SetEnabled(false);
+  Paint();
+  EXPECT_TRUE(Near(PixelAt(366, 288), {0, 0, 0}));
+  EXPECT_TRUE(Near(PixelAt(174, 672), {0, 0, 0}));
+
+  mesh.SetEnabled(true);
+  skin.SetEnabled(true);
+  bone.transform().localPosition = {1, -2, 0};
+  Paint();
+  EXPECT_TRUE(Near(PixelAt(366, 288), {255, 0, 0}));
+  EXPECT_TRUE(Near(PixelAt(366, 672), {0, 0, 255})) << "the mesh moved with its bone";
+  // Without a bone it is drawn where its object is; the texture names the art.
+  skin.rootBone = nullptr;
+  skin.texture = "circle";
+  const DrawList list = Collect();
+  const auto body = std::find_if(list.commands.begin(), list.commands.end(),
+                                 [](const DrawCommand& c) { return c.sprite == "circle"; });
+  ASSERT_NE(body, list.commands.end());
+  EXPECT_NEAR(body->rect.center().x, 270, 1e-3);
+  EXPECT_NEAR(body->rect.center().y, 480, 1e-3);
 }
 
 TEST_F(SdlPaintTest, LiveParticlesAreRoundDotsOfTheirColourInTheWorld) {

@@ -5,6 +5,7 @@
 
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/sdl/SdlTextLayout.h"
@@ -61,6 +62,15 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
         d.color = sprite->color;
         d.sprite = sprite->sprite;
         items.push_back({sprite->sortingOrder, std::move(d)});
+      } else if (const auto* mesh = dynamic_cast<const Renderer*>(&c)) {
+        const ScreenQuad q = PlaceUnitQuad(*camera, mesh->placement(), screenSize);
+        DrawCommand d;
+        d.kind = DrawKind::Art;
+        d.rect = q.rect;
+        d.angle = q.angle;
+        d.color = mesh->color;
+        d.sprite = mesh->texture;
+        items.push_back({mesh->sortingOrder, std::move(d)});
       } else if (const auto* line = dynamic_cast<const LineRenderer*>(&c)) {
         if (line->points.size() < 2) continue;
         DrawCommand d;
@@ -86,11 +96,11 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
           d.sprite = "circle";
           items.push_back({particles->sortingOrder, std::move(d)});
         }
-      } else if (const auto* mesh = dynamic_cast<const TextMesh*>(&c)) {
-        const int pixels = static_cast<int>(std::lround(mesh->characterSize * ppu));
-        if (pixels <= 0 || mesh->text.empty()) continue;
+      } else if (const auto* textMesh = dynamic_cast<const TextMesh*>(&c)) {
+        const int pixels = static_cast<int>(std::lround(textMesh->characterSize * ppu));
+        if (pixels <= 0 || textMesh->text.empty()) continue;
         const Vec2 at = camera->WorldToScreen(o->transform().position().xy(), screenSize);
-        TextLayout layout = LayOutText(text_, {{mesh->text, mesh->color}}, FontStyle::Regular, pixels,
+        TextLayout layout = LayOutText(text_, {{textMesh->text, textMesh->color}}, FontStyle::Regular, pixels,
                                        {at.x, at.y, 0, 0}, TextAlignment::Center);
         for (DrawCommand& d : layout.commands) items.push_back({0, std::move(d)});
       }

@@ -1,10 +1,11 @@
 #pragma once
 // Turns the world objects seen by the main camera into draw commands: the
-// camera's background, then Sprites, LineRenderers, live particles and
-// TextMeshes by sorting order (TextMeshes count as order 0), ties in scene
-// order.
+// camera's background, then Sprites, mesh renderers (MeshRenderer,
+// SkinnedMeshRenderer), LineRenderers, live particles and TextMeshes by
+// sorting order (TextMeshes count as order 0), ties in scene order. Only
+// enabled components of active objects draw.
 //
-// A sprite is a unit quad centred on its object's origin: the object's world
+// A sprite, like a mesh renderer's textured quad, is a unit quad centred on its object's origin: the object's world
 // transform sizes it (x/y scale), turns it (z rotation) and places it. Line
 // widths and text sizes are world units, converted with the camera's pixels
 // per world unit. Without a camera nothing of the world is drawn and the

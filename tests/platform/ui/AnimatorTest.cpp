@@ -132,5 +132,77 @@ TEST_F(AnimatorTest, ItStandsStillWhileItsObjectIsInactive) {
   EXPECT_FALSE(animator.IsInTransition());
 }
 
+// A walk cycle of 2 s that loops and a jump of 1 s played once.
+class AnimatorTimeTest : public UiTest {
+ protected:
+  AnimatorTimeTest() {
+    animator.AddBool("jump");
+    animator.AddState("Walk", 2);
+    animator.AddState("Jump", 1, false);
+    animator.AddState("Pose");
+    animator.AddTransition("Walk", "Jump", {{"jump", true}}, 0.5);
+  }
+  Animator& animator = scene().CreateObject("hero").AddComponent<Animator>();
+};
+
+TEST_F(AnimatorTimeTest, TheTimeInAStateRunsWithSpeedLoopsAndStopsAtTheEndOfAOneShot) {
+  EXPECT_DOUBLE_EQ(animator.stateLength("Walk"), 2);
+  EXPECT_DOUBLE_EQ(animator.stateLength("Jump"), 1);
+  EXPECT_DOUBLE_EQ(animator.currentStateLength(), 2);
+  engine.Advance(1);
+  EXPECT_NEAR(animator.normalizedTime(), 0.5, 1e-6);
+  animator.speed = 2;
+  engine.Advance(1);  // two more seconds of animator time
+  EXPECT_NEAR(animator.stateTime(), 3, 1e-6);
+  EXPECT_NEAR(animator.normalizedTime(), 1.5, 1e-6) << "a loop counts its rounds";
+  EXPECT_NEAR(animator.cycle(), 0.5, 1e-6);
+  animator.speed = -1;  // holds
+  engine.Advance(1);
+  EXPECT_NEAR(animator.stateTime(), 3, 1e-6);
+
+  animator.speed = 1;
+  animator.Play("Jump");
+  engine.Advance(1.5);
+  EXPECT_DOUBLE_EQ(animator.normalizedTime(), 1) << "a one-shot stays on its last pose";
+  EXPECT_DOUBLE_EQ(animator.cycle(), 1);
+  animator.Play("Pose");
+  engine.Advance(1);
+  EXPECT_DOUBLE_EQ(animator.normalizedTime(), 0) << "a state without motion";
+}
+
+TEST_F(AnimatorTimeTest, PlayStartsAtAPointOfTheStatesLength) {
+  const struct {
+    const char* state;
+    double at, stateTime, normalized;
+  } cases[] = {
+      {"Walk", 0.25, 0.5, 0.25}, {"Walk", 0, 0, 0},   {"Walk", -3, 0, 0},
+      {"Walk", 1.5, 3, 1.5},     {"Jump", 1.5, 1, 1}, {"Jump", 0.4, 0.4, 0.4},
+  };
+  for (const auto& c : cases) {
+    animator.Play(c.state, 0, c.at);
+    EXPECT_TRUE(animator.IsInState(c.state));
+    EXPECT_NEAR(animator.stateTime(), c.stateTime, 1e-9) << c.state << " at " << c.at;
+    EXPECT_NEAR(animator.normalizedTime(), c.normalized, 1e-9) << c.state << " at " << c.at;
+  }
+  // One layer only: another is refused and changes nothing.
+  animator.Play("Walk", 1, 0.5);
+  EXPECT_TRUE(animator.IsInState("Jump"));
+  EXPECT_EQ(capture.Count("layer"), 1);
+  EXPECT_DOUBLE_EQ(animator.stateLength("Run"), 0);
+  EXPECT_EQ(capture.Count("Run"), 1);
+}
+
+TEST_F(AnimatorTimeTest, AStateReachedByATransitionStartsWhenTheTransitionEnds) {
+  animator.Play("Walk", 0, 0.5);
+  animator.SetBool("jump", true);
+  engine.Advance(kFrame);
+  ASSERT_TRUE(animator.IsInTransition());
+  engine.Advance(0.3);
+  EXPECT_GT(animator.stateTime(), 1.3) << "the old state keeps moving during the transition";
+  engine.Advance(0.2 + kFrame);
+  ASSERT_TRUE(animator.IsInState("Jump"));
+  EXPECT_LT(animator.stateTime(), kFrame + 1e-6);
+}
+
 }  // namespace
 }  // namespace puntos::testing

@@ -1,0 +1,10 @@
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace puntos {
+
+const Transform& SkinnedMeshRenderer::placement() const {
+  if (const SceneObject* bone = rootBone.Get()) return bone->transform();
+  return transform();
+}
+
+}  // namespace puntos
