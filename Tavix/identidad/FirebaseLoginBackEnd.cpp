@@ -173,17 +173,17 @@ void FirebaseLoginBackEnd::Respuesta(Operacion op, const HttpResponse& r) {
   switch (op) {
     case Operacion::IniciarSession:
       prefs.SetString("UserEmail", email);
-      secretos.Set("Password", password);
+      secretos.Set(kSecretoPassword, password);
       break;
     case Operacion::Registro:
       prefs.SetString("UserEmail", email);
-      secretos.Set("Password", password);
+      secretos.Set(kSecretoPassword, password);
       SendMessage("RegistroInternoBackEnd", *user);
       break;
     case Operacion::Facebook:
       prefs.SetString("UserEmail", user->email);
       prefs.SetString("displayName", user->displayName);
-      secretos.Set("idToken", user->idToken);
+      secretos.Set(kSecretoToken, user->idToken);
       prefs.SetString("localId", user->localId);
       break;
     case Operacion::Anonimo:
@@ -218,7 +218,7 @@ void FirebaseLoginBackEnd::verificarSesionAnterior() {
     return;
   }
   if (UsuarioInputField) UsuarioInputField->SetText(engine().preferences().GetString("UserEmail"));
-  if (PasswordInputField) PasswordInputField->SetText(SecureStore::Of(engine()).Get("Password"));
+  if (PasswordInputField) PasswordInputField->SetText(SecureStore::Of(engine()).Get(kSecretoPassword));
   if (user && user->haIniciadoSesion()) {
     GetToken();
     return;
@@ -239,9 +239,15 @@ void FirebaseLoginBackEnd::VerificarIdFirebase(const std::string& token) {
   HttpClient::Of(engine()).SetDefaultHeader("Authorization", token);
 }
 
+bool FirebaseLoginBackEnd::BorrarSecretos(SecureStore& secretos) {
+  const bool password = secretos.Remove(kSecretoPassword);
+  const bool token = secretos.Remove(kSecretoToken);
+  return password && token;
+}
+
 void FirebaseLoginBackEnd::CerrarSesion() {
   engine().preferences().SetString("UserEmail", "");
-  SecureStore::Of(engine()).Set("Password", "");
+  SecureStore::Of(engine()).Set(kSecretoPassword, "");
 }
 
 void FirebaseLoginBackEnd::OnClickCerrarSessionBackEnd() {

@@ -44,6 +44,7 @@ namespace puntos {
 
 struct HttpError;
 struct HttpResponse;
+class SecureStore;
 
 class FirebaseLoginBackEnd : public ComponentOf<FirebaseLoginBackEnd>, public IFirebaseLoginBackEnd {
  public:
@@ -61,6 +62,13 @@ class FirebaseLoginBackEnd : public ComponentOf<FirebaseLoginBackEnd>, public IF
   static constexpr std::string_view kRutaFacebook = "/v1/accounts:signInWithIdp";
   static constexpr std::string_view kRutaRecuperarPassword = "/v1/accounts:sendOobCode";
   static constexpr std::string_view kRutaVerificacion = "/identitytoolkit/v3/relyingparty/getOobConfirmationCode";
+
+  // The keys of the secrets this client keeps in the SecureStore.
+  static constexpr std::string_view kSecretoPassword = "Password";
+  static constexpr std::string_view kSecretoToken = "idToken";
+  // Removes every secret this client keeps (the session's password and
+  // token); true when all are gone.
+  static bool BorrarSecretos(SecureStore& secretos);
 
   FirebaseLoginBackEnd();
 

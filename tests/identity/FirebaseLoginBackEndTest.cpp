@@ -4,6 +4,8 @@
 
 #include "Tavix/identidad/FirebaseLoginBackEnd.h"
 
+#include "Tavix/elementos/DevFunctions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -417,6 +419,37 @@ TEST_F(FirebaseLoginBackEndTest, ResumingFillsTheFieldsAndSignsInOnlyWhenNeeded)
   EXPECT_EQ(login().UsuarioInputField->text(), "");
   EXPECT_EQ(login().PasswordInputField->text(), "");
   EXPECT_EQ(red->requests.size(), 1u);
+  ExpectNoSecretLogged();
+}
+
+// The developer wipe, pressed on its button after a sign-in and a Facebook
+// sign-in: nothing of the session is left, neither in the preference store
+// nor among the secrets, so resuming sends nothing.
+TEST_F(FirebaseLoginBackEndTest, TheDeveloperWipeRemovesTheStoredSessionWithItsSecrets) {
+  TypeSignIn("ana@example.com", kClave);
+  login().IniciarSession();
+  Answer(200, RespuestaUsuario());
+  login().IniciarSessionTokenFacebook("EAAtoken", "", "");
+  Answer(200, RespuestaUsuario());
+  ASSERT_EQ(secretos().Get("Password"), kClave);
+  ASSERT_EQ(secretos().Get("idToken"), kToken);
+  prefs().SetInt("monedas", 150);
+
+  SceneObject& dev = engine.scene().CreateObject("Dev");
+  dev.AddComponent<DevFunctions>();
+  dev.SendMessage("OnClickClearAll");
+  EXPECT_EQ(prefs().GetString("UserEmail"), "");
+  EXPECT_EQ(prefs().GetString("localId"), "");
+  EXPECT_FALSE(prefs().HasKey("monedas"));
+  EXPECT_EQ(secretos().Get("Password"), "");
+  EXPECT_EQ(secretos().Get("idToken"), "");
+  EXPECT_EQ(capture.Count("device data wiped"), 1);
+
+  login().user.reset();
+  const std::size_t enviadas = red->requests.size();
+  login().verificarSesionAnterior();
+  EXPECT_EQ(login().PasswordInputField->text(), "");
+  EXPECT_EQ(red->requests.size(), enviadas);
   ExpectNoSecretLogged();
 }
 

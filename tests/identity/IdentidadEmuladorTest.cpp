@@ -14,6 +14,7 @@
 #include <optional>
 #include <thread>
 
+#include "Tavix/elementos/DevFunctions.h"
 #include "Tavix/identidad/FirebaseLoginBackEnd.h"
 #include "platform/data/SecureStore.h"
 #include "platform/data/SqlitePreferenceStore.h"
@@ -192,6 +193,28 @@ TEST_F(IdentidadEmuladorTest, SignInWithTheRightPasswordOnlyAndTheSessionResumes
   EXPECT_EQ(p.login().user->localId, uid);
   EXPECT_EQ(CorreoDelToken(p.engine, p.login().Token), correo);
   EXPECT_EQ(p.escena->ganchos.tokens.back(), p.login().Token);
+}
+
+// The developer wipe on a signed-in device: the next run finds no session
+// to resume, in the preference file or in the keyring.
+TEST_F(IdentidadEmuladorTest, AfterTheDeveloperWipeTheNextRunHasNoSessionToResume) {
+  const std::string correo = CorreoNuevo("borrado");
+  {
+    Partida p(prefs());
+    SignUp(p, correo, "clave-borrada");
+    ASSERT_TRUE(p.HastaSesion());
+    SecureStore::Of(p.engine).Set(FirebaseLoginBackEnd::kSecretoToken, p.login().Token);
+    p.engine.scene().CreateObject("Dev").AddComponent<DevFunctions>().OnClickClearAll();
+    EXPECT_EQ(p.capture.Count("device data wiped"), 1);
+  }
+  Partida p(prefs());
+  EXPECT_EQ(SecureStore::Of(p.engine).Get(FirebaseLoginBackEnd::kSecretoPassword), "");
+  EXPECT_EQ(SecureStore::Of(p.engine).Get(FirebaseLoginBackEnd::kSecretoToken), "");
+  p.login().verificarSesionAnterior();
+  EXPECT_EQ(p.escena->login.UsuarioInputField->text(), "");
+  EXPECT_EQ(p.escena->login.PasswordInputField->text(), "");
+  for (int frame = 0; frame < 30; ++frame) p.engine.Advance(1.0 / 60);
+  EXPECT_FALSE(p.login().user) << "signed in again from what the wipe left";
 }
 
 TEST_F(IdentidadEmuladorTest, PasswordResetSendsTheCodeForThatAddressAndLeavesNoToken) {
