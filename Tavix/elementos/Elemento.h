@@ -7,8 +7,8 @@
 namespace puntos {
 
 struct Elemento {
-  std::string NombreElemento;                   // the element's name
-  std::string IconoElemento;                    // sprite id of its icon
+  std::string NombreElemento;                    // the element's name
+  std::string IconoElemento;                     // sprite id of its icon
   std::vector<std::string> VenceNombreElemento;  // names of the elements it beats
 };
 

@@ -23,12 +23,9 @@ TEST_F(ReglasElementosTest, TheFirstDecidingRuleNamesTheWinnerInTheCallersSpelli
     int ventaja;
     const char* linea;
   } casos[] = {
-      {"FUEGO", "planta", "FUEGO", 1, "FUEGO Vence A planta"},
-      {"planta", "Fuego", "Fuego", -1, "Fuego Vence A planta"},
-      {"agua", "planta", "planta", -1, "planta Vence A agua"},
-      {"agua", "fuego", "", 0, "agua Neutral fuego"},
-      {"fuego", "fuego", "", 0, "fuego Neutral fuego"},
-      {"roca", "agua", "", 0, "roca Neutral agua"},
+      {"FUEGO", "planta", "FUEGO", 1, "FUEGO Vence A planta"}, {"planta", "Fuego", "Fuego", -1, "Fuego Vence A planta"},
+      {"agua", "planta", "planta", -1, "planta Vence A agua"}, {"agua", "fuego", "", 0, "agua Neutral fuego"},
+      {"fuego", "fuego", "", 0, "fuego Neutral fuego"},        {"roca", "agua", "", 0, "roca Neutral agua"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
