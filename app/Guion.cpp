@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "board/Punto.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRaycaster.h"
@@ -47,74 +45,28 @@ bool Guion::TocarBoton(const std::string& nombre) {
   return TocarObjeto(b.owner());
 }
 
-namespace {
-
-Punto& Celda(const Tablero& t, int i, int j) { return *t.Puntos.at(i).at(j).Get(); }
-
-bool Dibujada(const Tablero& t, const LineaGuion& l) {
-  return l.modo == SensorRaya::Modo::Lado ? Celda(t, l.i, l.j).EstaLadoActivo() : Celda(t, l.i, l.j).EstaArribaActivo();
-}
-
-int Lados(const Tablero& t, int i, int j) {
-  return Celda(t, i, j).EstaLadoActivo() + Celda(t, i, j + 1).EstaLadoActivo() + Celda(t, i, j).EstaArribaActivo() +
-         Celda(t, i + 1, j).EstaArribaActivo();
-}
-
-// The boxes beside a line.
-std::vector<std::pair<int, int>> Cajas(int n, const LineaGuion& l) {
-  std::vector<std::pair<int, int>> out;
-  if (l.modo == SensorRaya::Modo::Lado) {
-    if (l.j < n - 1) out.push_back({l.i, l.j});
-    if (l.j > 0) out.push_back({l.i, l.j - 1});
-  } else {
-    if (l.i < n - 1) out.push_back({l.i, l.j});
-    if (l.i > 0) out.push_back({l.i - 1, l.j});
-  }
-  return out;
-}
-
-bool TableroListo(const Tablero* t) {
-  if (!t || t->x < 2 || static_cast<int>(t->Puntos.size()) != t->x) return false;
-  for (const auto& fila : t->Puntos) {
-    if (static_cast<int>(fila.size()) != t->x) return false;
-    for (const Ref<Punto>& p : fila)
-      if (!p) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::vector<LineaGuion> Guion::LineasLibres() {
-  std::vector<LineaGuion> out;
   const Tablero* t = escena().tablero.Get();
-  if (!TableroListo(t)) return out;
-  const int n = t->x;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      if (i < n - 1 && !Celda(*t, i, j).EstaLadoActivo()) out.push_back({i, j, SensorRaya::Modo::Lado});
-      if (j < n - 1 && !Celda(*t, i, j).EstaArribaActivo()) out.push_back({i, j, SensorRaya::Modo::Arriba});
-    }
-  return out;
+  if (!t || !LineaTablero::Lista(*t)) return {};
+  return LineaTablero::Libres(*t);
 }
 
 int Guion::LineasTotales() {
   const Tablero* t = escena().tablero.Get();
-  return TableroListo(t) ? 2 * t->x * (t->x - 1) : 0;
+  return t && LineaTablero::Lista(*t) ? t->x * (t->y - 1) + (t->x - 1) * t->y : 0;
 }
 
 std::optional<LineaGuion> Guion::ElegirLinea() {
   const std::vector<LineaGuion> libres = LineasLibres();
   if (libres.empty()) return std::nullopt;
   const Tablero& t = *escena().tablero;
-  const int n = t.x;
   for (const LineaGuion& l : libres)
-    for (auto [i, j] : Cajas(n, l))
-      if (Lados(t, i, j) == 3) return l;
+    for (const Caja& c : l.Cajas(t))
+      if (LadosDibujados(t, c.i, c.j) == 3) return l;
   std::vector<LineaGuion> seguras;
   for (const LineaGuion& l : libres) {
     bool segura = true;
-    for (auto [i, j] : Cajas(n, l)) segura = segura && Lados(t, i, j) < 2;
+    for (const Caja& c : l.Cajas(t)) segura = segura && LadosDibujados(t, c.i, c.j) < 2;
     if (segura) seguras.push_back(l);
   }
   const std::vector<LineaGuion>& de = seguras.empty() ? libres : seguras;
@@ -125,7 +77,7 @@ std::optional<LineaGuion> Guion::ElegirLinea() {
 bool Guion::PuedeJugar() {
   const EscenaJuego& e = escena();
   const Tablero* t = e.tablero.Get();
-  if (!TableroListo(t) || t->TurnoBloqueado || t->GamePlayPause) return false;
+  if (!t || !LineaTablero::Lista(*t) || t->TurnoBloqueado || t->GamePlayPause) return false;
   for (const Ref<SceneObject>& panel : {e.principal, e.finJuego, e.carga, e.anuncio, e.despedida})
     if (panel && panel->activeInHierarchy()) return false;
   return e.marcador && e.marcador->activeInHierarchy();
@@ -134,20 +86,9 @@ bool Guion::PuedeJugar() {
 bool Guion::TocarLinea(const LineaGuion& l) {
   const EscenaJuego& e = escena();
   const Tablero* t = e.tablero.Get();
-  if (!TableroListo(t) || !e.camara || Dibujada(*t, l)) return false;
-  const float s = t->TamanioX / static_cast<float>(t->x - 1);
-  Vec2 mundo{s * static_cast<float>(l.i) - t->desplazamiento, s * static_cast<float>(l.j) - t->desplazamiento};
-  if (l.modo == SensorRaya::Modo::Lado) mundo.x += s / 2;
-  else mundo.y += s / 2;
-  const Vec2 punto = e.camara->WorldToScreen(mundo, engine().screenSize());
-  if (UiRaycaster::HitAt(engine(), punto)) return false;
-  Vec2 w;
-  SceneObject* zona = WorldRaycaster().Raycast(engine(), punto, w);
-  const SensorRaya* sensor = zona ? zona->GetComponent<SensorRaya>() : nullptr;
-  const Punto* celda = zona ? zona->GetComponentInParent<Punto>() : nullptr;
-  if (!sensor || !celda || sensor->SensorDetectaToque != l.modo || celda->Ubicacion.x != static_cast<float>(l.i) ||
-      celda->Ubicacion.y != static_cast<float>(l.j))
-    return false;
+  if (!t || !LineaTablero::Lista(*t) || !e.camara || l.Dibujada(*t)) return false;
+  const Vec2 punto = l.EnPantalla(*t, *e.camara, engine().screenSize());
+  if (!l.Alcanza(engine(), punto)) return false;
   engine().input().Tap(punto, 1);
   return true;
 }

@@ -16,16 +16,12 @@
 #include <vector>
 
 #include "app/EscenaJuego.h"
-#include "board/SensorRaya.h"
+#include "app/LineaTablero.h"
 #include "platform/engine/Component.h"
 
 namespace puntos {
 
-// One line of the board: a cell and which of its two lines.
-struct LineaGuion {
-  int i = 0, j = 0;
-  SensorRaya::Modo modo = SensorRaya::Modo::Lado;
-};
+using LineaGuion = LineaTablero;
 
 class Guion final : public ComponentOf<Guion> {
  public:

@@ -79,12 +79,12 @@ void Punto::ocultarVisual() {
 
 void Punto::Toque(SensorRaya::Modo _SensorDetectaToque) {
   if (bloqueaSensor == SensorBloqueado::Ambos) return;
-  if (_SensorDetectaToque == SensorRaya::Modo::Lado && bloqueaSensor != SensorBloqueado::Lado && !EstaLadoActivo()) {
+  const Raya raya = SensorRaya::RayaDe(_SensorDetectaToque);
+  if (raya == Raya::LADO && bloqueaSensor != SensorBloqueado::Lado && !EstaLadoActivo()) {
     owner().SendMessageUpwards("ToqueLado", Ubicacion);
     return;
   }
-  if (_SensorDetectaToque == SensorRaya::Modo::Arriba && bloqueaSensor != SensorBloqueado::Arriba &&
-      !EstaArribaActivo()) {
+  if (raya == Raya::ARRIBA && bloqueaSensor != SensorBloqueado::Arriba && !EstaArribaActivo()) {
     owner().SendMessageUpwards("ToqueArriba", Ubicacion);
   }
 }

@@ -38,6 +38,18 @@ bool PuntoDatos::VerificarPuntoCompleto(std::int32_t i, std::int32_t j, const Ma
   return cell.EstaArribaActivo() && _Puntos.at(i + 1, j).EstaArribaActivo() && _Puntos.at(i, j + 1).EstaLadoActivo();
 }
 
+std::vector<Caja> PuntoDatos::CajasCerradas(std::int32_t c, std::int32_t r, const MatrizPuntos& _Puntos, std::int32_t x,
+                                            std::int32_t y) {
+  std::vector<Caja> candidatas{{c, r}};
+  if (c > 0) candidatas.push_back({c - 1, r});
+  if (r > 0) candidatas.push_back({c, r - 1});
+  std::vector<Caja> cerradas;
+  for (const Caja& caja : candidatas) {
+    if (VerificarPuntoCompleto(caja.i, caja.j, _Puntos, x, y)) cerradas.push_back(caja);
+  }
+  return cerradas;
+}
+
 bool PuntoDatos::VerificarFinDeJuego(const MatrizPuntos& _Puntos, std::int32_t x, std::int32_t y) {
   for (std::int32_t i = 0; i < x - 1; ++i) {
     for (std::int32_t j = 0; j < y - 1; ++j) {

@@ -14,10 +14,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/MatrizPuntos.h"
 
 namespace puntos {
+
+// A box, named by the cell at its lower-left corner.
+struct Caja {
+  std::int32_t i = 0;
+  std::int32_t j = 0;
+  friend bool operator==(const Caja&, const Caja&) = default;
+};
 
 class PuntoDatos {
  public:
@@ -43,6 +51,13 @@ class PuntoDatos {
   // (no box there). The caller passes a cell of the grid.
   static bool VerificarPuntoCompleto(std::int32_t i, std::int32_t j, const MatrizPuntos& _Puntos, std::int32_t x,
                                      std::int32_t y);
+  // The boxes a line just drawn at cell (c, r) closed: of box (c, r), box (c - 1, r)
+  // when c > 0 and box (c, r - 1) when r > 0, in that order, those the five-argument
+  // box test answers true for. The three cover both boxes beside either line of the
+  // cell, so the line's kind is not needed. The board and the game server score a
+  // line with this.
+  static std::vector<Caja> CajasCerradas(std::int32_t c, std::int32_t r, const MatrizPuntos& _Puntos, std::int32_t x,
+                                         std::int32_t y);
   // Whether every box (i < x - 1, j < y - 1) has an owner; true without boxes.
   static bool VerificarFinDeJuego(const MatrizPuntos& _Puntos, std::int32_t x, std::int32_t y);
   // A new x-by-y grid of new records, every text "no".

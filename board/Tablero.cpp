@@ -170,16 +170,8 @@ void Tablero::CopiarDatos() {
 std::int32_t Tablero::VerificarTablero(Vec2 _Ubicacion) {
   const std::int32_t c = Truncar(_Ubicacion.x), r = Truncar(_Ubicacion.y);
   CopiarDatos();
-  struct Caja {
-    std::int32_t i, j;
-  };
-  std::vector<Caja> candidatas{{c, r}};
-  if (c > 0) candidatas.push_back({c - 1, r});
-  if (r > 0) candidatas.push_back({c, r - 1});
-
   std::int32_t n = 0;
-  for (const Caja& caja : candidatas) {
-    if (!VerificarPuntoCompleto(caja.i, caja.j, PuntosDatos)) continue;
+  for (const Caja& caja : PuntoDatos::CajasCerradas(c, r, PuntosDatos, x, y)) {
     Celda(caja.i, caja.j).PuntoCompleto(VisualJugadorActual());
     ++n;
   }

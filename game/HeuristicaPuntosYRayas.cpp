@@ -35,7 +35,7 @@ JugadaDatos HeuristicaPuntosYRayas::CalculatJugada(const MatrizPuntos& _Tablero,
   JugadaDatos datos;
   datos.x = jugada.x;
   datos.y = jugada.y;
-  datos.raya = static_cast<std::int32_t>(jugada.z);
+  datos.raya = Numero(jugada.z);
   return datos;
 }
 

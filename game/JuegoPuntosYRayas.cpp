@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "Tavix/idioma/idiomaV2.h"
+#include "board/Jugada.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "game/PistaEntrenador.h"
@@ -305,9 +307,10 @@ void JuegoPuntosYRayas::OponenteJuega() {
   }
   const JugadaDatos jugada = h->CalculatJugada(t.PuntosDatos, "");
   const Vec2 celda{static_cast<float>(jugada.x), static_cast<float>(jugada.y)};
-  if (jugada.raya == 0) {
+  const std::optional<Raya> raya = RayaDeNumero(jugada.raya);
+  if (raya == Raya::LADO) {
     t.ToqueLado(celda);
-  } else if (jugada.raya == 1) {
+  } else if (raya == Raya::ARRIBA) {
     t.ToqueArriba(celda);
   }
 }

@@ -69,7 +69,7 @@ std::string Reglas::JugadorIdTurno(const Juego& juego) {
 std::variant<Rechazo, Juego> Reglas::AplicarJugada(const TableroEstado& estado, const std::string& uid,
                                                    const Movimiento& m, const std::string& ahora) {
   const TableroOnline& t = estado.tablero;
-  const bool lado = m.raya == Raya::kLado;
+  const bool lado = m.raya == Raya::LADO;
   // The Lado line of the last column and the Arriba line of the last row do not exist.
   if (m.x < 0 || m.y < 0 || m.x >= t.x || m.y >= t.y || (lado && m.x >= t.x - 1) || (!lado && m.y >= t.y - 1)) {
     return Rechazo{400, "the line is outside the board"};
@@ -103,21 +103,10 @@ std::variant<Rechazo, Juego> Reglas::AplicarJugada(const TableroEstado& estado, 
   if (linea != "no") return Rechazo{409, "the line is already drawn"};
   linea = m.skinId;
 
-  // A Lado line is the bottom of box (i, j) and the top of box (i, j - 1); an Arriba
-  // line the left side of box (i, j) and the right side of box (i - 1, j).
   int cajas = 0;
-  auto probar = [&](int bi, int bj) {
-    if (bi < 0 || bj < 0) return;
-    if (PuntoDatos::VerificarPuntoCompleto(bi, bj, grid, t.x, t.y)) {
-      grid.at(bi, bj).PuntoEstaCompleto = m.skinId;
-      ++cajas;
-    }
-  };
-  probar(i, j);
-  if (lado) {
-    probar(i, j - 1);
-  } else {
-    probar(i - 1, j);
+  for (const Caja& caja : PuntoDatos::CajasCerradas(i, j, grid, t.x, t.y)) {
+    grid.at(caja.i, caja.j).PuntoEstaCompleto = m.skinId;
+    ++cajas;
   }
 
   if (asiento == 1 && juego.idJugador1.empty()) juego.idJugador1 = uid;

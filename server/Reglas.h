@@ -1,7 +1,7 @@
 #pragma once
 // Reglas: the game server's rules, pure functions of values. A move is checked and
-// applied with the board core's own grid, box test and board string, so client and
-// server share one set of rules.
+// applied with the board core's own line kind, grid, box scoring and board string, so
+// client and server share one set of rules.
 //
 // The rules: the first signed-in player to move on a game is player 1, the next
 // different one player 2; only the player whose turn it is may move; the line must
@@ -16,18 +16,17 @@
 #include <string>
 #include <variant>
 
+#include "board/Jugada.h"
 #include "server/Modelo.h"
 
 namespace puntos::server {
-
-enum class Raya { kLado, kArriba };
 
 // One move as the client sends it, already parsed.
 struct Movimiento {
   std::int64_t idTablero = 0;
   std::int64_t x = 0;
   std::int64_t y = 0;
-  Raya raya = Raya::kLado;
+  Raya raya = Raya::LADO;
   std::string skinId;
 };
 

@@ -298,14 +298,9 @@ Response Router::Route(const Request& req, const std::string& uid) const {
     m.idTablero = Integer(b, "idTablero", 0, kMaxId);
     m.x = Integer(b, "x", -kMaxCoord, kMaxCoord);
     m.y = Integer(b, "y", -kMaxCoord, kMaxCoord);
-    const std::string raya = Text(b, "raya");
-    if (raya == "LADO") {
-      m.raya = Raya::kLado;
-    } else if (raya == "ARRIBA") {
-      m.raya = Raya::kArriba;
-    } else {
-      throw Refused{http::status::bad_request, "raya must be \"LADO\" or \"ARRIBA\""};
-    }
+    const std::optional<Raya> raya = RayaDeNombre(Text(b, "raya"));
+    if (!raya) throw Refused{http::status::bad_request, "raya must be \"LADO\" or \"ARRIBA\""};
+    m.raya = *raya;
     m.skinId = Text(b, "skinId");
     const std::string ahora = ahora_();
     // A game whose seat in turn let its time pass is ended first (its own transaction);

@@ -81,14 +81,15 @@ void JuegoOnlinePuntosYCajas::RespuestaDialogo(bool respuesta) {
   }
 }
 
-void JuegoOnlinePuntosYCajas::ToqueLado(Vec2 ubicacion) { EnviarJugada(ubicacion, JugadaJson::TipoRaya::LADO); }
+void JuegoOnlinePuntosYCajas::ToqueLado(Vec2 ubicacion) { EnviarJugada(ubicacion, Raya::LADO); }
 
-void JuegoOnlinePuntosYCajas::ToqueArriba(Vec2 ubicacion) { EnviarJugada(ubicacion, JugadaJson::TipoRaya::ARRIBA); }
+void JuegoOnlinePuntosYCajas::ToqueArriba(Vec2 ubicacion) { EnviarJugada(ubicacion, Raya::ARRIBA); }
 
-void JuegoOnlinePuntosYCajas::EnviarJugada(Vec2 ubicacion, JugadaJson::TipoRaya raya) {
+void JuegoOnlinePuntosYCajas::EnviarJugada(Vec2 ubicacion, Raya raya) {
   ControladorOnlinePuntosYCajas* servidor = Servidor.Get();
   if (!servidor) return;
-  JugadaJson jugada(TableroOnlineId, Entero(ubicacion.x), Entero(ubicacion.y), std::string(JugadaJson::Nombre(raya)));
+  JugadaJson jugada(TableroOnlineId, Entero(ubicacion.x), Entero(ubicacion.y),
+                    std::string(JugadaJson::Nombre(JugadaJson::Tipo(raya))));
   jugada.skinId = kSkinJugada;
   servidor->Jugada(jugada);
 }

@@ -94,7 +94,7 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
                                                   std::int32_t y);
 
  private:
-  void EnviarJugada(Vec2 ubicacion, JugadaJson::TipoRaya raya);
+  void EnviarJugada(Vec2 ubicacion, Raya raya);
 };
 
 }  // namespace puntos

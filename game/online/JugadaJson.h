@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "board/Jugada.h"
+
 namespace puntos {
 
 struct JugadaJson {
@@ -28,6 +30,9 @@ struct JugadaJson {
 
   // The name of a line kind as it goes on the wire.
   static constexpr std::string_view Nombre(TipoRaya raya) { return raya == TipoRaya::ARRIBA ? "ARRIBA" : "LADO"; }
+  // The wire's kind of the board's line kind. The numbers differ (the wire's ARRIBA is
+  // 0, the board's 1), so the two never convert by value.
+  static constexpr TipoRaya Tipo(Raya raya) { return raya == Raya::LADO ? TipoRaya::LADO : TipoRaya::ARRIBA; }
 };
 
 }  // namespace puntos

@@ -153,11 +153,11 @@ class EscenaTablero : public EngineTest {
   void Arriba(int i, int j) { tablero->ToqueArriba({float(i), float(j)}); }
 
   // A press on a line's touch zone, a little way along the bar from its dot, and one frame.
-  void Tocar(int i, int j, SensorRaya::Modo modo) {
+  void Tocar(int i, int j, Raya raya) {
     const float s = tablero->TamanioX / float(tablero->x - 1);
     const float a = 0.25f + (s - 0.5f) / 4;
     const Vec2 punto{s * i - tablero->desplazamiento, s * j - tablero->desplazamiento};
-    const Vec2 mundo = modo == SensorRaya::Modo::Lado ? Vec2{punto.x + a, punto.y} : Vec2{punto.x, punto.y + a};
+    const Vec2 mundo = raya == Raya::LADO ? Vec2{punto.x + a, punto.y} : Vec2{punto.x, punto.y + a};
     engine.input().Tap(camara->WorldToScreen(mundo, engine.screenSize()), 1);
     engine.Step();
   }

@@ -135,6 +135,34 @@ TEST(PuntoDatos, VerificarPuntoCompletoHasNoBoxInTheLastColumnOrRow) {
   EXPECT_THROW(PuntoDatos::VerificarPuntoCompleto(3, 0, g, 5, 5), std::out_of_range);
 }
 
+TEST(PuntoDatos, CajasCerradasScoresTheBoxesBesideTheCellsLinesInBoardOrder) {
+  // A 4 x 4-dot board with every line drawn and no box owned: each cell's three
+  // candidate boxes are all closed, so the order and the edges show.
+  MatrizPuntos full(4, 4);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) full.at(i, j) = PuntoDatos(true, true, "no");
+  struct Case {
+    int c, r;
+    std::vector<Caja> closed;
+  };
+  for (const Case& k : std::vector<Case>{{1, 1, {{1, 1}, {0, 1}, {1, 0}}},
+                                         {0, 0, {{0, 0}}},
+                                         {0, 2, {{0, 2}, {0, 1}}},
+                                         {2, 0, {{2, 0}, {1, 0}}},
+                                         {3, 3, {}},  // the corner cell borders no box of its own
+                                         {3, 1, {{2, 1}}}}) {
+    EXPECT_EQ(PuntoDatos::CajasCerradas(k.c, k.r, full, 4, 4), k.closed) << k.c << "," << k.r;
+  }
+  // An owned box never counts again, and an open one never counts.
+  MatrizPuntos g(3, 3);
+  DrawBox(g, 0, 0);
+  DrawBox(g, 1, 0);
+  g.at(0, 0).PuntoEstaCompleto = "1";
+  EXPECT_EQ(PuntoDatos::CajasCerradas(1, 0, g, 3, 3), (std::vector<Caja>{{1, 0}}));
+  g.at(1, 0).LadoEstaCompleto = "no";
+  EXPECT_EQ(PuntoDatos::CajasCerradas(1, 0, g, 3, 3), std::vector<Caja>{});
+}
+
 TEST(PuntoDatos, VerificarFinDeJuego) {
   MatrizPuntos g(3, 3);
   const std::vector<std::pair<int, int>> boxes{{0, 0}, {0, 1}, {1, 0}, {1, 1}};

@@ -12,7 +12,6 @@
 namespace puntos::testing {
 namespace {
 
-using Modo = SensorRaya::Modo;
 using Ids = std::vector<std::string>;
 
 // One cell view made from the template, outside any board.
@@ -154,23 +153,23 @@ class ToqueTest : public EscenaTablero {};
 TEST_F(ToqueTest, AZoneAsksTheBoardOnlyForALineThatExistsAndIsNotDrawn) {
   struct Case {
     int i, j;
-    Modo modo;
+    Raya raya;
     std::string sent;  // empty: nothing
   };
   Construir(3, 2, /*empezar=*/false);  // idle: the board refuses, the filter still asks
   for (const Case& c : std::vector<Case>{
-           {0, 0, Modo::Lado, "ToqueLado 0,0"},
-           {1, 1, Modo::Arriba, "ToqueArriba 1,1"},
-           {2, 0, Modo::Lado, ""},  // last column
-           {2, 0, Modo::Arriba, "ToqueArriba 2,0"},
-           {0, 2, Modo::Arriba, ""},  // last row
-           {0, 2, Modo::Lado, "ToqueLado 0,2"},
-           {2, 2, Modo::Lado, ""},  // corner
-           {2, 2, Modo::Arriba, ""},
+           {0, 0, Raya::LADO, "ToqueLado 0,0"},
+           {1, 1, Raya::ARRIBA, "ToqueArriba 1,1"},
+           {2, 0, Raya::LADO, ""},  // last column
+           {2, 0, Raya::ARRIBA, "ToqueArriba 2,0"},
+           {0, 2, Raya::ARRIBA, ""},  // last row
+           {0, 2, Raya::LADO, "ToqueLado 0,2"},
+           {2, 2, Raya::LADO, ""},  // corner
+           {2, 2, Raya::ARRIBA, ""},
        }) {
-    SCOPED_TRACE(std::to_string(c.i) + "," + std::to_string(c.j) + (c.modo == Modo::Lado ? " Lado" : " Arriba"));
+    SCOPED_TRACE(std::to_string(c.i) + "," + std::to_string(c.j) + (c.raya == Raya::LADO ? " Lado" : " Arriba"));
     journal.clear();
-    Tocar(c.i, c.j, c.modo);
+    Tocar(c.i, c.j, c.raya);
     Journal toques;
     for (const auto& e : journal)
       if (e.starts_with("Toque")) toques.push_back(e);
@@ -180,15 +179,15 @@ TEST_F(ToqueTest, AZoneAsksTheBoardOnlyForALineThatExistsAndIsNotDrawn) {
 
 TEST_F(ToqueTest, ADrawnLineIsNotAskedForAgainButTheOtherZoneOfItsCellStillWorks) {
   Construir(3);
-  Tocar(1, 0, Modo::Lado);
+  Tocar(1, 0, Raya::LADO);
   EXPECT_EQ(Celda(1, 0).PuntoDatosLocal->LadoEstaCompleto, "0");
   EXPECT_EQ(Encendidos(Celda(1, 0).VisualLado), (Ids{"0"}));
   EXPECT_EQ(tablero->Turno, 1);
   journal.clear();
-  Tocar(1, 0, Modo::Lado);
+  Tocar(1, 0, Raya::LADO);
   EXPECT_EQ(Mensajes(), Journal{});
   EXPECT_EQ(tablero->Turno, 1);
-  Tocar(1, 0, Modo::Arriba);
+  Tocar(1, 0, Raya::ARRIBA);
   EXPECT_EQ(Mensajes(), (Journal{"MaxFPS", "CambioTurno", "ToqueArriba 1,0"}));
   EXPECT_EQ(Celda(1, 0).PuntoDatosLocal->ArribaEstaCompleto, "1");
   // The drawn lines started their seat's effect in that cell only.

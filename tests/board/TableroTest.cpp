@@ -12,8 +12,6 @@
 namespace puntos::testing {
 namespace {
 
-using Modo = SensorRaya::Modo;
-
 class TableroTest : public EscenaTablero {
  protected:
   // Plays moves written as "L01" (Lado of cell (0, 1)), "A20" (Arriba of (2, 0))
@@ -398,11 +396,11 @@ TEST_F(TableroTest, ACellOffTheGridFailsWithAnIndexErrorAndChangesNothing) {
 
 TEST_F(TableroTest, AMatchPlayedByTouchesEndsWithTheRightWinner) {
   Construir(2);
-  Tocar(0, 0, Modo::Lado);    // seat 0
-  Tocar(0, 0, Modo::Arriba);  // seat 1
-  Tocar(0, 1, Modo::Lado);    // seat 0
+  Tocar(0, 0, Raya::LADO);    // seat 0
+  Tocar(0, 0, Raya::ARRIBA);  // seat 1
+  Tocar(0, 1, Raya::LADO);    // seat 0
   EXPECT_EQ(tablero->Turno, 1);
-  Tocar(1, 0, Modo::Arriba);  // seat 1 closes the box
+  Tocar(1, 0, Raya::ARRIBA);  // seat 1 closes the box
   EXPECT_EQ(Celda(0, 0).PuntoDatosLocal->LadoEstaCompleto, "0");
   EXPECT_EQ(Celda(0, 0).PuntoDatosLocal->ArribaEstaCompleto, "1");
   EXPECT_EQ(Celda(1, 0).PuntoDatosLocal->ArribaEstaCompleto, "1");

@@ -38,7 +38,7 @@ TEST_F(Arcade, FourByFourAgainstDificilPlayedToTheEnd) {
   EXPECT_EQ(SkinMostrado(*vistas[1]), tablero().VisualJugadorSeleccionada[1]);
 
   // The player's first line passes the turn: the indicator shows the computer.
-  TocarLinea({0, 0, SensorRaya::Modo::Lado});
+  TocarLinea({0, 0, Raya::LADO});
   EXPECT_TRUE(Celda(0, 0).EstaLadoActivo());
   EXPECT_EQ(Encendidos(Celda(0, 0).VisualLado), std::vector<std::string>{"1"});
   EXPECT_EQ(tablero().Turno, 1);
@@ -80,7 +80,7 @@ TEST_F(Arcade, FourByFourAgainstDificilPlayedToTheEnd) {
 TEST_F(Arcade, RestartPlaysTheSameBoardAgainBehindTheLoadingScreen) {
   Abrir();
   EmpezarCuatroPorCuatroDificil();
-  TocarLinea({1, 1, SensorRaya::Modo::Arriba});
+  TocarLinea({1, 1, Raya::ARRIBA});
   Pasar(1);
   ASSERT_EQ(LineasDibujadas(), 2);
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/EscenaJuego.h"
+#include "app/LineaTablero.h"
 #include "board/ItemSpawnV2.h"
 #include "board/Punto.h"
 #include "board/SensorRaya.h"
@@ -44,10 +45,7 @@ namespace puntos::testing {
 inline constexpr const char* kVersion = "PuntosV1";
 
 // One line of the board: a cell and which of its two lines.
-struct Linea {
-  int i = 0, j = 0;
-  SensorRaya::Modo modo = SensorRaya::Modo::Lado;
-};
+using Linea = LineaTablero;
 
 class JuegoE2E : public ::testing::Test {
  protected:
@@ -166,44 +164,16 @@ class JuegoE2E : public ::testing::Test {
 
   int Lado() const { return e.tablero->x; }
   Punto& Celda(int i, int j) const { return *e.tablero->Puntos.at(i).at(j).Get(); }
-  bool Dibujada(const Linea& l) const {
-    return l.modo == SensorRaya::Modo::Lado ? Celda(l.i, l.j).EstaLadoActivo() : Celda(l.i, l.j).EstaArribaActivo();
-  }
+  bool Dibujada(const Linea& l) const { return l.Dibujada(*e.tablero); }
 
-  std::vector<Linea> LineasLibres() const {
-    std::vector<Linea> out;
-    const int n = Lado();
-    for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < n; ++j) {
-        if (i < n - 1 && !Celda(i, j).EstaLadoActivo()) out.push_back({i, j, SensorRaya::Modo::Lado});
-        if (j < n - 1 && !Celda(i, j).EstaArribaActivo()) out.push_back({i, j, SensorRaya::Modo::Arriba});
-      }
-    }
-    return out;
-  }
+  std::vector<Linea> LineasLibres() const { return LineaTablero::Libres(*e.tablero); }
   int LineasDibujadas() const {
     const int n = Lado();
     return 2 * n * (n - 1) - static_cast<int>(LineasLibres().size());
   }
 
   // Drawn sides of box (i, j).
-  int Lados(int i, int j) const {
-    return Celda(i, j).EstaLadoActivo() + Celda(i, j + 1).EstaLadoActivo() + Celda(i, j).EstaArribaActivo() +
-           Celda(i + 1, j).EstaArribaActivo();
-  }
-  // The boxes beside a line.
-  std::vector<std::pair<int, int>> Cajas(const Linea& l) const {
-    const int n = Lado();
-    std::vector<std::pair<int, int>> out;
-    if (l.modo == SensorRaya::Modo::Lado) {
-      if (l.j < n - 1) out.push_back({l.i, l.j});
-      if (l.j > 0) out.push_back({l.i, l.j - 1});
-    } else {
-      if (l.i < n - 1) out.push_back({l.i, l.j});
-      if (l.i > 0) out.push_back({l.i - 1, l.j});
-    }
-    return out;
-  }
+  int Lados(int i, int j) const { return LadosDibujados(*e.tablero, i, j); }
 
   // A plain player: closes a box when it can, else draws a line that hands
   // no box over, else the first free line.
@@ -211,25 +181,18 @@ class JuegoE2E : public ::testing::Test {
     const std::vector<Linea> libres = LineasLibres();
     if (libres.empty()) throw std::logic_error("no free line");
     for (const Linea& l : libres)
-      for (auto [i, j] : Cajas(l))
-        if (Lados(i, j) == 3) return l;
+      for (const Caja& c : l.Cajas(*e.tablero))
+        if (Lados(c.i, c.j) == 3) return l;
     for (const Linea& l : libres) {
       bool segura = true;
-      for (auto [i, j] : Cajas(l)) segura = segura && Lados(i, j) < 2;
+      for (const Caja& c : l.Cajas(*e.tablero)) segura = segura && Lados(c.i, c.j) < 2;
       if (segura) return l;
     }
     return libres.front();
   }
 
   // The middle of a line's bar on the screen.
-  Vec2 PuntoDeLinea(const Linea& l) const {
-    const float s = tablero_().TamanioX / static_cast<float>(Lado() - 1);
-    Vec2 mundo{s * static_cast<float>(l.i) - tablero_().desplazamiento,
-               s * static_cast<float>(l.j) - tablero_().desplazamiento};
-    if (l.modo == SensorRaya::Modo::Lado) mundo.x += s / 2;
-    else mundo.y += s / 2;
-    return e.camara->WorldToScreen(mundo, engine_->screenSize());
-  }
+  Vec2 PuntoDeLinea(const Linea& l) const { return l.EnPantalla(*e.tablero, *e.camara, engine_->screenSize()); }
 
   // Taps a line's touch zone (which must be what the pointer reaches there)
   // and runs one frame.
@@ -237,7 +200,7 @@ class JuegoE2E : public ::testing::Test {
     const Vec2 punto = PuntoDeLinea(l);
     if (SceneObject* ui = UiRaycaster::HitAt(*engine_, punto))
       throw std::runtime_error("a line under the UI element " + ui->name());
-    if (!Alcanza(punto, l))
+    if (!l.Alcanza(*engine_, punto))
       throw std::runtime_error("the tap for line " + std::to_string(l.i) + "," + std::to_string(l.j) +
                                " does not reach its zone");
     engine_->input().Tap(punto, 1);
@@ -245,15 +208,7 @@ class JuegoE2E : public ::testing::Test {
   }
 
   // Whether a press at `punto` reaches the touch zone of line `l` (and no UI).
-  bool Alcanza(Vec2 punto, const Linea& l) {
-    if (UiRaycaster::HitAt(*engine_, punto)) return false;
-    Vec2 mundo;
-    SceneObject* zona = WorldRaycaster().Raycast(*engine_, punto, mundo);
-    const SensorRaya* sensor = zona ? zona->GetComponent<SensorRaya>() : nullptr;
-    const Punto* celda = zona ? zona->GetComponentInParent<Punto>() : nullptr;
-    return sensor && celda && sensor->SensorDetectaToque == l.modo && celda->Ubicacion.x == static_cast<float>(l.i) &&
-           celda->Ubicacion.y == static_cast<float>(l.j);
-  }
+  bool Alcanza(Vec2 punto, const Linea& l) { return l.Alcanza(*engine_, punto); }
 
   // What the player saw of a match against the computer.
   struct Partida {
@@ -349,8 +304,6 @@ class JuegoE2E : public ::testing::Test {
   SqlitePreferenceStore::Access accesoAlmacen_ = SqlitePreferenceStore::Access::ReadWrite;
 
  private:
-  const Tablero& tablero_() const { return *e.tablero; }
-
   std::filesystem::path carpeta_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<LogCapture> captura_;

@@ -56,7 +56,7 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
     TocarLinea(l);
     ++toques;
     // The line wears the skin of the seat that drew it.
-    const auto& looks = l.modo == SensorRaya::Modo::Lado ? Celda(l.i, l.j).VisualLado : Celda(l.i, l.j).VisualArriba;
+    const auto& looks = l.raya == Raya::LADO ? Celda(l.i, l.j).VisualLado : Celda(l.i, l.j).VisualArriba;
     EXPECT_EQ(Encendidos(looks), std::vector<std::string>{tablero().VisualJugadorSeleccionada[turno]});
     if (!tablero().TurnoBloqueado) {
       const bool cerro = tablero().PuntosJugador[turno] > antes;

@@ -38,10 +38,7 @@ TEST_F(SonidoYRitmo, LinesBoxesAndButtonsSoundAndTheMusicPlays) {
   Tocar("Multijugador/Tamano4");
 
   // Four lines round box (0, 0): four line sounds, then the box's.
-  const Linea lados[] = {{0, 0, SensorRaya::Modo::Lado},
-                         {0, 0, SensorRaya::Modo::Arriba},
-                         {1, 0, SensorRaya::Modo::Arriba},
-                         {0, 1, SensorRaya::Modo::Lado}};
+  const Linea lados[] = {{0, 0, Raya::LADO}, {0, 0, Raya::ARRIBA}, {1, 0, Raya::ARRIBA}, {0, 1, Raya::LADO}};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(Veces(clips().caja), 0);
     TocarLinea(lados[k]);
@@ -86,7 +83,7 @@ TEST_F(SonidoYRitmo, FrameRateRisesForThreeSecondsAfterEveryLine) {
   ASSERT_EQ(tablero().Turno, 0);
   ASSERT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsBajo);
 
-  TocarLinea({0, 0, SensorRaya::Modo::Lado});
+  TocarLinea({0, 0, Raya::LADO});
   EXPECT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsAlto);
   // The computer's answer 0.35 s later asks again, so the rate stays up 3 s from there.
   Pasar(3.2);

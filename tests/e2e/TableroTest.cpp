@@ -41,7 +41,7 @@ TEST_P(Tablero, EveryLineIsReachedAlongAndBesideItsBar) {
     // thick), and along it, most of the way to its end (the bar is the spacing
     // less a dot long).
     const float a = 0.22f * s * pantallaPorMundo.x, b = 0.4f * (s - 0.5f) * pantallaPorMundo.x;
-    const bool lado = l.modo == SensorRaya::Modo::Lado;
+    const bool lado = l.raya == Raya::LADO;
     for (Vec2 d : {Vec2{0, a}, Vec2{0, -a}, Vec2{b, 0}, Vec2{-b, 0}}) {
       const Vec2 desplazado = lado ? medio + d : medio + Vec2{d.y, d.x};
       EXPECT_TRUE(Alcanza(desplazado, l)) << l.i << "," << l.j << " offset " << d.x << "," << d.y;

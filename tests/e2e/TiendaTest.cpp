@@ -113,7 +113,7 @@ TEST_F(Tienda, BoxesUntilEverySkinIsOwnedThenTheEquippedSkinIsWorn) {
   if (tablero().Turno == 1) Pasar(0.5);
   const Linea l = ElegirLinea();
   TocarLinea(l);
-  const auto& looks = l.modo == SensorRaya::Modo::Lado ? Celda(l.i, l.j).VisualLado : Celda(l.i, l.j).VisualArriba;
+  const auto& looks = l.raya == Raya::LADO ? Celda(l.i, l.j).VisualLado : Celda(l.i, l.j).VisualArriba;
   EXPECT_EQ(Encendidos(looks), std::vector<std::string>{"7"});
 }
 

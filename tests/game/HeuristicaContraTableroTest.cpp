@@ -13,8 +13,8 @@ class HeuristicaContraTablero : public EscenaTablero {
  protected:
   bool Libre(const JugadaDatos& j) {
     const PuntoDatos& celda = tablero->PuntosDatos.at(j.x, j.y);
-    return j.raya == 0 ? !celda.EstaLadoActivo() && j.x < tablero->x - 1
-                       : !celda.EstaArribaActivo() && j.y < tablero->y - 1;
+    return RayaDeNumero(j.raya) == Raya::LADO ? !celda.EstaLadoActivo() && j.x < tablero->x - 1
+                                              : !celda.EstaArribaActivo() && j.y < tablero->y - 1;
   }
 };
 
@@ -43,7 +43,7 @@ TEST_F(HeuristicaContraTablero, TwoOpponentsPlayAWholeMatchWithUndrawnLinesOnly)
       const JugadaDatos j = who.CalculatJugada(tablero->PuntosDatos, "");
       ASSERT_TRUE(Libre(j)) << j.x << "," << j.y << "," << j.raya;
       const Vec2 at{static_cast<float>(j.x), static_cast<float>(j.y)};
-      j.raya == 0 ? tablero->ToqueLado(at) : tablero->ToqueArriba(at);
+      RayaDeNumero(j.raya) == Raya::LADO ? tablero->ToqueLado(at) : tablero->ToqueArriba(at);
       ++played;
     }
     EXPECT_EQ(played, lines);

@@ -237,10 +237,10 @@ TEST_F(JuegoPuntosYRayasTest, ThePlayersTouchesWaitWhileTheComputersMoveIsPendin
   Empezar();
   controlador->OnClickCrearTableroCuadrado(4);
   engine.Step();
-  Tocar(0, 0, SensorRaya::Modo::Lado);  // passes the turn to the computer
+  Tocar(0, 0, Raya::LADO);  // passes the turn to the computer
   ASSERT_EQ(tablero->Turno, 1);
   // A tap during the wait would otherwise draw a line as the computer's.
-  Tocar(3, 0, SensorRaya::Modo::Arriba);
+  Tocar(3, 0, Raya::ARRIBA);
   EXPECT_FALSE(Celda(3, 0).EstaArribaActivo());
   EXPECT_EQ(Lineas(), 1);
   ASSERT_NE(HastaLaProximaLinea(), -1);  // the computer plays
@@ -248,7 +248,7 @@ TEST_F(JuegoPuntosYRayasTest, ThePlayersTouchesWaitWhileTheComputersMoveIsPendin
   // Its line closed nothing: the player's touches count again.
   ASSERT_EQ(tablero->Turno, 0);
   const int j = Celda(3, 0).EstaArribaActivo() ? 1 : 0;
-  Tocar(3, j, SensorRaya::Modo::Arriba);
+  Tocar(3, j, Raya::ARRIBA);
   EXPECT_EQ(Lineas(), 3);
 }
 
@@ -610,7 +610,7 @@ TEST_F(JuegoPuntosYRayasTest, AWholeMatchOnTheBoardEndsAtTheController) {
     if (tablero->Turno == 0) {
       const JugadaDatos j = heuristica->CalculatJugada(tablero->PuntosDatos, "");
       const Vec2 at{float(j.x), float(j.y)};
-      j.raya == 0 ? tablero->ToqueLado(at) : tablero->ToqueArriba(at);
+      RayaDeNumero(j.raya) == Raya::LADO ? tablero->ToqueLado(at) : tablero->ToqueArriba(at);
     }
     engine.Advance(0.1, 100);
   }

@@ -214,14 +214,14 @@ int CajasConDuenio(const std::string& cadena, int n) {
 // The first line of the board not drawn yet, as (cell, kind), or none.
 struct Linea {
   int i, j;
-  SensorRaya::Modo modo;
+  Raya raya;
 };
 std::optional<Linea> PrimeraLibre(const Tablero& t) {
   for (int i = 0; i < t.x; ++i) {
     for (int j = 0; j < t.y; ++j) {
       const Punto& p = *t.Puntos[i][j].Get();
-      if (i + 1 < t.x && !p.EstaLadoActivo()) return Linea{i, j, SensorRaya::Modo::Lado};
-      if (j + 1 < t.y && !p.EstaArribaActivo()) return Linea{i, j, SensorRaya::Modo::Arriba};
+      if (i + 1 < t.x && !p.EstaLadoActivo()) return Linea{i, j, Raya::LADO};
+      if (j + 1 < t.y && !p.EstaArribaActivo()) return Linea{i, j, Raya::ARRIBA};
     }
   }
   return std::nullopt;
@@ -293,12 +293,12 @@ TEST_F(JuegoOnlineServidorTest, TwoPlayersPlayAWholeFourByFourGameAndBadMovesCha
       // refuses it and the game stays as it was.
       ASSERT_TRUE(otro->VerJuego());
       Punto& celda = *otro->tablero->Puntos[libre->i][libre->j].Get();
-      celda.Toque(libre->modo);
+      celda.Toque(SensorRaya::ModoDe(libre->raya));
       otro->Esperar(0.5);  // the refusal is dropped: no redraw comes
       ASSERT_TRUE(otro->VerJuego());
       EXPECT_EQ(otro->Cadena(), ultima);
 
-      const char* raya = libre->modo == SensorRaya::Modo::Lado ? "LADO" : "ARRIBA";
+      const char* raya = libre->raya == Raya::LADO ? "LADO" : "ARRIBA";
       const auto antes = ParseJson(Directo(ana.engine, HttpMethod::Get, "/VerJuego/" + id, ana.token()).text);
       struct Malo {
         const char* nombre;
@@ -331,7 +331,7 @@ TEST_F(JuegoOnlineServidorTest, TwoPlayersPlayAWholeFourByFourGameAndBadMovesCha
     }
 
     Punto& celda = *turno->tablero->Puntos[libre->i][libre->j].Get();
-    ASSERT_TRUE(turno->Redibujar([&] { celda.Toque(libre->modo); })) << "move " << jugadas;
+    ASSERT_TRUE(turno->Redibujar([&] { celda.Toque(SensorRaya::ModoDe(libre->raya)); })) << "move " << jugadas;
     const std::string despues = turno->Cadena();
     ASSERT_NE(despues, ultima) << "move " << jugadas;
     const bool caja = CajasConDuenio(despues, 4) > CajasConDuenio(ultima, 4);

@@ -43,8 +43,8 @@ TEST_P(StorageTest, EverythingWrittenIsThereAfterReopening) {
     Storage& s = *opened;
     s.Sembrar(salas.salas, salas.tableros);
     made = s.CrearTablero(TableroOnline{0, 2, 5, 5, "ana"}, 10).id.value();
-    ASSERT_TRUE(std::holds_alternative<Juego>(Play(s, 20, "ana", 0, 0, Raya::kLado)));
-    ASSERT_TRUE(std::holds_alternative<Juego>(Play(s, 20, "bea", 0, 0, Raya::kArriba)));
+    ASSERT_TRUE(std::holds_alternative<Juego>(Play(s, 20, "ana", 0, 0, Raya::LADO)));
+    ASSERT_TRUE(std::holds_alternative<Juego>(Play(s, 20, "bea", 0, 0, Raya::ARRIBA)));
     written = s.Tablero(20);
   }
   std::unique_ptr<Storage> reopened = db_.Open();
@@ -70,7 +70,7 @@ TEST_P(StorageTest, ConcurrentCopiesOfOneMoveApplyOnce) {
   std::vector<std::thread> threads;
   for (int k = 0; k < kThreads; ++k) {
     threads.emplace_back([&] {
-      const Storage::Decision d = Play(s, 10, "ana", 2, 3, Raya::kArriba);
+      const Storage::Decision d = Play(s, 10, "ana", 2, 3, Raya::ARRIBA);
       (std::holds_alternative<Juego>(d) ? applied : refused)++;
     });
   }
@@ -90,7 +90,7 @@ TEST_P(StorageTest, TwoPlayersRacingOnOneBoardAlternateAndCountEveryLineOnce) {
     threads.emplace_back([&, uid] {
       for (int round = 0; round < 3; ++round)
         for (int i = 0; i < 7; ++i)
-          for (int j = 0; j < 8; ++j) applied += std::holds_alternative<Juego>(Play(s, 10, uid, i, j, Raya::kLado));
+          for (int j = 0; j < 8; ++j) applied += std::holds_alternative<Juego>(Play(s, 10, uid, i, j, Raya::LADO));
     });
   }
   for (auto& t : threads) t.join();
@@ -111,7 +111,7 @@ TEST_P(StorageTest, TwoStoresOnOneDatabaseApplyAMoveOnceAndKeepTheBoardLimit) {
   std::vector<std::thread> threads;
   for (int k = 0; k < 8; ++k) {
     Storage& s = k % 2 ? *other : *store_;
-    threads.emplace_back([&] { applied += std::holds_alternative<Juego>(Play(s, 20, "ana", 1, 1, Raya::kArriba)); });
+    threads.emplace_back([&] { applied += std::holds_alternative<Juego>(Play(s, 20, "ana", 1, 1, Raya::ARRIBA)); });
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(applied.load(), 1);
@@ -172,7 +172,7 @@ TEST(PostgresStorageTest, ReadsAndMovesGoOnAfterTheDatabaseRestarts) {
   for (auto& t : threads) t.join();
   ASSERT_EQ(std::system((std::string(ctl) + " restart -m immediate >/dev/null").c_str()), 0);
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(s->Tablero(10).has_value());
-  EXPECT_TRUE(std::holds_alternative<Juego>(Play(*s, 20, "ana", 0, 0, Raya::kLado)));
+  EXPECT_TRUE(std::holds_alternative<Juego>(Play(*s, 20, "ana", 0, 0, Raya::LADO)));
   EXPECT_EQ(s->Tablero(20)->juego->totalJugadas, 1);
 }
 

@@ -9,8 +9,10 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "app/EscenaJuego.h"
+#include "app/LineaTablero.h"
 #include "app/arte/ArteJuego.h"
 #include "board/PuntoDatos.h"
 #include "platform/engine/Engine.h"
@@ -61,22 +63,13 @@ TEST(PartidaConRaton, AThreeByThreeArcadeMatchPlayedWithTheMouseEndsOnADrawnEndS
     const bool miTurno = t.Turno == 0 && !t.EsperandoOponente && !t.TurnoBloqueado && !t.GamePlayPause;
     if (miTurno && frame % 10 == 0) {
       // The first free line, clicked in the middle of its bar.
-      const float s = t.TamanioX / static_cast<float>(t.x - 1);
-      for (int i = 0, hecho = 0; i < t.x && !hecho; ++i) {
-        for (int j = 0; j < t.y && !hecho; ++j) {
-          const PuntoDatos& c = t.PuntosDatos.at(i, j);
-          const bool lado = i < t.x - 1 && !c.EstaLadoActivo();
-          const bool arriba = j < t.y - 1 && !c.EstaArribaActivo();
-          if (!lado && !arriba) continue;
-          Vec2 mundo{s * i - t.desplazamiento, s * j - t.desplazamiento};
-          (lado ? mundo.x : mundo.y) += s / 2;
-          const Vec2 punto = escena.camara->WorldToScreen(mundo, engine.screenSize());
-          Raton(SDL_MOUSEMOTION, punto);
-          Raton(SDL_MOUSEBUTTONDOWN, punto);
-          Raton(SDL_MOUSEBUTTONUP, punto);
-          ++clics;
-          hecho = 1;
-        }
+      const std::vector<LineaTablero> libres = LineaTablero::Libres(t);
+      if (!libres.empty()) {
+        const Vec2 punto = libres.front().EnPantalla(t, *escena.camara, engine.screenSize());
+        Raton(SDL_MOUSEMOTION, punto);
+        Raton(SDL_MOUSEBUTTONDOWN, punto);
+        Raton(SDL_MOUSEBUTTONUP, punto);
+        ++clics;
       }
     }
     engine.Advance(1.0 / 60, 60);

@@ -170,18 +170,18 @@ TEST_F(JuegoOnlineTest, TouchedLinesGoToTheServerWithSkinSixOnTheOnlineBoard) {
   EmpezarOnline();
   struct Caso {
     int i, j;
-    SensorRaya::Modo modo;
+    Raya raya;
     const char* cuerpo;
   };
   const std::vector<Caso> casos = {
-      {2, 5, SensorRaya::Modo::Arriba, R"({"idTablero":10,"x":2,"y":5,"raya":"ARRIBA","skinId":"6"})"},
-      {3, 4, SensorRaya::Modo::Lado, R"({"idTablero":10,"x":3,"y":4,"raya":"LADO","skinId":"6"})"},
-      {0, 0, SensorRaya::Modo::Lado, R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":"6"})"},
+      {2, 5, Raya::ARRIBA, R"({"idTablero":10,"x":2,"y":5,"raya":"ARRIBA","skinId":"6"})"},
+      {3, 4, Raya::LADO, R"({"idTablero":10,"x":3,"y":4,"raya":"LADO","skinId":"6"})"},
+      {0, 0, Raya::LADO, R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":"6"})"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.cuerpo);
     const std::size_t antes = red->requests.size();
-    Tocar(caso.i, caso.j, caso.modo);
+    Tocar(caso.i, caso.j, caso.raya);
     ASSERT_EQ(red->requests.size(), antes + 1);
     EXPECT_EQ(red->requests.back().url, std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto) + "/Jugada");
     EXPECT_EQ(red->requests.back().body, caso.cuerpo);
@@ -202,7 +202,7 @@ TEST_F(JuegoOnlineTest, MovesGoOutWhateverTheModeAndCoordinatesAreCutToWholeNumb
 TEST_F(JuegoOnlineTest, WithoutTheServerClientNothingIsSent) {
   EmpezarOnline();
   online->Servidor = nullptr;
-  Tocar(1, 1, SensorRaya::Modo::Lado);
+  Tocar(1, 1, Raya::LADO);
   online->OnClickVerJuego();
   EXPECT_TRUE(red->requests.empty());
   EXPECT_EQ(Lineas(), 1);
@@ -212,8 +212,8 @@ TEST_F(JuegoOnlineTest, WithoutTheServerClientNothingIsSent) {
 
 TEST_F(JuegoOnlineTest, AMoveAnswerReplacesTheLocalLinesWithTheServersBoard) {
   EmpezarOnline();
-  Tocar(0, 0, SensorRaya::Modo::Lado);
-  Tocar(5, 5, SensorRaya::Modo::Arriba);
+  Tocar(0, 0, Raya::LADO);
+  Tocar(5, 5, Raya::ARRIBA);
   ASSERT_EQ(Lineas(), 2);
 
   Responder(200, R"({"resultado":"ok","jugadorIdTurno":"b","tablero":")" + Vacio(64) + "\"}");
@@ -234,7 +234,7 @@ TEST_F(JuegoOnlineTest, AMoveAnswerReplacesTheLocalLinesWithTheServersBoard) {
 
 TEST_F(JuegoOnlineTest, TheGameStateAnswerRebuildsTheBoardAtItsSizeAndDrawsIt) {
   EmpezarOnline();
-  Tocar(0, 0, SensorRaya::Modo::Lado);
+  Tocar(0, 0, Raya::LADO);
   Responder(409, R"({"error":"turn"})");  // the move's answer: refused, dropped
   EXPECT_EQ(Lineas(), 1);
   online->OnClickVerJuego();
@@ -279,7 +279,7 @@ TEST_F(JuegoOnlineTest, ABoardStringThatEndsEarlyKeepsTheCellsDrawnBeforeIt) {
 
 TEST_F(JuegoOnlineTest, AGameStateWithAnUnreadableOrUnplayableSizeLeavesTheBoardAsItWas) {
   EmpezarOnline();
-  Tocar(0, 0, SensorRaya::Modo::Lado);
+  Tocar(0, 0, Raya::LADO);
   Responder(500, "");
   const std::string antes = Cadena();
   for (const char* tamanio : {"axa", "", "1x1", "16x16", "100000x100000"}) {
@@ -296,7 +296,7 @@ TEST_F(JuegoOnlineTest, AGameStateWithAnUnreadableOrUnplayableSizeLeavesTheBoard
 TEST_F(JuegoOnlineTest, ATurnChangeOnlineRefreshesTheIndicatorAndLogsTheTurn) {
   EmpezarOnline();
   capture.Clear();
-  Tocar(0, 0, SensorRaya::Modo::Lado);  // passes the turn to seat 1
+  Tocar(0, 0, Raya::LADO);  // passes the turn to seat 1
   EXPECT_TRUE(capture.Contains("Turno Actual en Cambio turno online 1"));
   EXPECT_EQ(SkinMostrado(*controlador->JugadorActual), tablero->VisualJugadorSeleccionada[1]);
 }
@@ -305,7 +305,7 @@ TEST_F(JuegoOnlineTest, ATurnChangeInAnotherModeLogsNothingHere) {
   controlador->OnClickCrearTableroCuadradoMultijugador(4);
   engine.Step();
   capture.Clear();
-  Tocar(0, 0, SensorRaya::Modo::Lado);
+  Tocar(0, 0, Raya::LADO);
   EXPECT_EQ(capture.Count("Cambio turno online"), 0);
   EXPECT_EQ(capture.Count("JuegoOffline"), 0);
 }
