@@ -1,11 +1,15 @@
 #pragma once
-// Random sources for the opponent's tests: a scripted one that hands out fixed draws
-// and records what was asked, and a recorder / replayer pair that gives two
+// Random sources for the tests: the scripted one that hands out fixed draws and
+// records what was asked, and a recorder / replayer pair that gives two
 // implementations the very same draws and checks that they ask for them alike.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,34 +35,64 @@ inline std::string Describe(const Draw& d) {
                    : "Range(" + std::to_string(d.min) + ", " + std::to_string(d.max) + ") = " + std::to_string(d.index);
 }
 
-// Answers Range() and Value() from two queues and records every call. Running out of
-// scripted draws throws, so an unexpected draw fails the test.
+// The one scripted random source of the tests. Answers Range() and Value() from two
+// queues, in order, and records every call in `calls`. An index goes out as scripted,
+// even outside the range asked for (a test may hand the code a bad draw on purpose).
+// A draw asked for once its queue is empty fails the test (ADD_FAILURE, which counts
+// even where the engine catches the exception) and throws std::logic_error, unless the
+// test said what every further draw answers: `thenIndex` (clamped into the range
+// asked for) and `thenValue`.
 class ScriptedSource final : public RandomSource {
  public:
   ScriptedSource(std::vector<std::int32_t> indices = {}, std::vector<double> values = {})
-      : indices_(indices.begin(), indices.end()), values_(values.begin(), values.end()) {}
+      : indices(indices.begin(), indices.end()), values(values.begin(), values.end()) {}
 
   std::int32_t Range(std::int32_t min, std::int32_t max) override {
-    if (indices_.empty())
-      throw std::logic_error("unexpected Range(" + std::to_string(min) + ", " + std::to_string(max) + ")");
-    const std::int32_t k = indices_.front();
-    indices_.pop_front();
+    std::int32_t k = 0;
+    if (!indices.empty()) {
+      k = indices.front();
+      indices.pop_front();
+    } else if (thenIndex) {
+      k = std::clamp(*thenIndex, min, std::max(min, max - 1));
+    } else {
+      Unexpected("Range(" + std::to_string(min) + ", " + std::to_string(max) + ")");
+    }
     calls.push_back({false, min, max, k, 0});
     return k;
   }
   double Value() override {
-    if (values_.empty()) throw std::logic_error("unexpected Value()");
-    const double v = values_.front();
-    values_.pop_front();
+    double v = 0;
+    if (!values.empty()) {
+      v = values.front();
+      values.pop_front();
+    } else if (thenValue) {
+      v = *thenValue;
+    } else {
+      Unexpected("Value()");
+    }
     calls.push_back({true, 0, 0, 0, v});
     return v;
   }
 
+  // The widths (max - min) of the Range() calls, in order.
+  std::vector<std::int32_t> Widths() const {
+    std::vector<std::int32_t> out;
+    for (const Draw& d : calls)
+      if (!d.isValue) out.push_back(d.max - d.min);
+    return out;
+  }
+
+  std::deque<std::int32_t> indices;
+  std::deque<double> values;
+  std::optional<std::int32_t> thenIndex;
+  std::optional<double> thenValue;
   std::vector<Draw> calls;
 
  private:
-  std::deque<std::int32_t> indices_;
-  std::deque<double> values_;
+  [[noreturn]] static void Unexpected(const std::string& draw) {
+    ADD_FAILURE() << "unscripted draw " << draw;
+    throw std::logic_error("unexpected " + draw);
+  }
 };
 
 // Draws from a seeded uniform source and records each draw.

@@ -43,28 +43,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/board/EscenaTablero.h"
+#include "tests/board/RandomDraws.h"
 
 namespace puntos::testing {
 
-// Hands out the scripted indices first, then always the same fallback index
-// clamped into the range; records every range asked for.
-class AzarGuionado final : public RandomSource {
- public:
-  std::int32_t Range(std::int32_t min, std::int32_t max) override {
-    rangos.push_back(max - min);
-    std::int32_t k = fallback;
-    if (!indices.empty()) {
-      k = indices.front();
-      indices.pop_front();
-    }
-    return std::clamp(k, min, max - 1);
-  }
-  double Value() override { return 0.5; }
-
-  std::deque<std::int32_t> indices;
-  std::int32_t fallback = 0;
-  std::vector<std::int32_t> rangos;  // max - min of every draw
-};
+// The controller's random source: every match start draws the computer's skin, so
+// the draws a test does not script take the first candidate; tests that check draws
+// script them and read `calls`.
+inline std::shared_ptr<ScriptedSource> AzarDeLaPartida() {
+  auto azar = std::make_shared<ScriptedSource>();
+  azar->thenIndex = 0;
+  return azar;
+}
 
 // A simple panel: records "<name>.hideMenu" / ".showMenu" and opens or closes
 // by switching its object, as the kit's simple panel does.
@@ -199,7 +189,7 @@ class EscenaJuego : public EscenaTablero {
     return out;
   }
 
-  std::shared_ptr<AzarGuionado> azar = std::make_shared<AzarGuionado>();
+  std::shared_ptr<ScriptedSource> azar = AzarDeLaPartida();
   SceneObject* partida = nullptr;
   JuegoPuntosYRayas* controlador = nullptr;
   HeuristicaPuntosYRayas* heuristica = nullptr;

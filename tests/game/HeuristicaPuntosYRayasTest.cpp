@@ -8,22 +8,10 @@
 #include "board/PuntoDatos.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
+#include "tests/board/RandomDraws.h"
 
 namespace puntos {
 namespace {
-
-// Hands out scripted integer draws; real draws are never asked for here.
-class ScriptedDraws final : public RandomSource {
- public:
-  std::int32_t Range(std::int32_t min, std::int32_t max) override {
-    if (draws.empty()) return min;
-    const std::int32_t d = draws.front();
-    draws.pop_front();
-    return std::clamp(d, min, max - 1);
-  }
-  double Value() override { return 1.0; }
-  std::deque<std::int32_t> draws;
-};
 
 constexpr const char* kTraducciones = R"(<?xml version="1.0" encoding="UTF-8"?>
 <idiomas>
@@ -55,7 +43,7 @@ class HeuristicaTest : public ::testing::Test {
   }
 
   Engine engine;
-  std::shared_ptr<ScriptedDraws> draws = std::make_shared<ScriptedDraws>();
+  std::shared_ptr<testing::ScriptedSource> draws = std::make_shared<testing::ScriptedSource>();
 };
 
 TEST_F(HeuristicaTest, StartReadsTheStoredLevelSpelledExactly) {
@@ -123,6 +111,7 @@ TEST_F(HeuristicaTest, TheMoveIsAnUndrawnLineAtTheCurrentLevel) {
   full.at(0, 0).LadoEstaCompleto = full.at(0, 0).ArribaEstaCompleto = "0";
   full.at(0, 1).LadoEstaCompleto = full.at(1, 0).ArribaEstaCompleto = "1";
   full.at(0, 0).PuntoEstaCompleto = "1";
+  draws->values.assign({1.0});  // Facil's draw between its random and its Normal move
   for (Dificultad d : {Dificultad::Facil, Dificultad::Normal, Dificultad::Dificil}) {
     EXPECT_EQ(h.CalculatJugada(full, d), (Jugada{0, 0, Raya::LADO}));
   }

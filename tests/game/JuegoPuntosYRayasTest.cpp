@@ -131,10 +131,10 @@ TEST_F(JuegoPuntosYRayasTest, ComputerSkinIsRedrawnWhileItIsNeutralOrThePlayers)
     SCOPED_TRACE(c.jugador);
     tablero->VisualJugadorSeleccionada[0] = c.jugador;
     azar->indices.assign(c.sorteo.begin(), c.sorteo.end());
-    azar->rangos.clear();
+    azar->calls.clear();
     controlador->InicializarJuego();
     EXPECT_EQ(tablero->VisualJugadorSeleccionada[1], c.oponente);
-    EXPECT_EQ(azar->rangos, std::vector<std::int32_t>(c.sorteo.size(), 5));
+    EXPECT_EQ(azar->Widths(), std::vector<std::int32_t>(c.sorteo.size(), 5));
     EXPECT_EQ(SkinMostrado(*controlador->VistaPreviaJugador[1]), c.oponente);
   }
 }
@@ -143,10 +143,10 @@ TEST_F(JuegoPuntosYRayasTest, ComputerSkinStaysWhenNoOtherSkinIsAvailable) {
   Empezar();
   tablero->VisualJugadorDisponible = {"1", "5000"};
   tablero->VisualJugadorSeleccionada[1] = "3";
-  azar->rangos.clear();
+  azar->calls.clear();
   controlador->InicializarJuego();  // must return, not draw forever
   EXPECT_EQ(tablero->VisualJugadorSeleccionada[1], "3");
-  EXPECT_TRUE(azar->rangos.empty());
+  EXPECT_TRUE(azar->calls.empty());
 }
 
 // ---------------------------------------------------------------- turn relay
@@ -758,11 +758,11 @@ TEST_F(JuegoPuntosYRayasTest, ABoxGivesASkinNotYetOwnedUntilEveryOneIsOwned) {
   } cajas[] = {{1, "2", 4}, {2, "5000", 3}, {0, "0", 2}, {0, "3", 1}};
   for (const auto& c : cajas) {
     SCOPED_TRACE(c.gana);
-    azar->indices = {c.indice};
-    azar->rangos.clear();
+    azar->indices.assign({c.indice});
+    azar->calls.clear();
     const int antes = controlador->PuedeDesbloquearNuevoBox;
     partida->SendMessage("OnClickDesbloquearNuevoBox");
-    EXPECT_EQ(azar->rangos, std::vector<std::int32_t>{c.candidatos});
+    EXPECT_EQ(azar->Widths(), std::vector<std::int32_t>{c.candidatos});
     EXPECT_EQ(inventario->getCantidadItem(c.gana), 1);
     EXPECT_EQ(controlador->PuedeDesbloquearNuevoBox, antes - 1);
     EXPECT_TRUE(lootBox->CanSeeRewar);
@@ -770,19 +770,19 @@ TEST_F(JuegoPuntosYRayasTest, ABoxGivesASkinNotYetOwnedUntilEveryOneIsOwned) {
     lootBox->OnClickClaimRewar();
   }
   // Every skin owned: the credit stays and nothing is shown.
-  azar->rangos.clear();
+  azar->calls.clear();
   controlador->OnClickDesbloquearNuevoBox();
   EXPECT_EQ(controlador->PuedeDesbloquearNuevoBox, 6);
-  EXPECT_TRUE(azar->rangos.empty());
+  EXPECT_TRUE(azar->calls.empty());
   EXPECT_FALSE(lootBox->CanSeeRewar);
   EXPECT_EQ(inventario->getCantidadItem("1"), 1);
 }
 
 TEST_F(JuegoPuntosYRayasTest, WithoutACreditNoBoxOpens) {
   Empezar();
-  azar->rangos.clear();
+  azar->calls.clear();
   controlador->OnClickDesbloquearNuevoBox();
-  EXPECT_TRUE(azar->rangos.empty());
+  EXPECT_TRUE(azar->calls.empty());
   EXPECT_EQ(inventario->getCantidadItem("0"), -1);
 }
 
@@ -811,7 +811,7 @@ TEST_F(JuegoPuntosYRayasTest, AnEquippedSkinIsWornInTheNextMatch) {
   ASSERT_FALSE(Eventos().empty());
   EXPECT_EQ(UltimoEvento(), (AnalyticsEvent{"SkinJugador", {{"SkinId", "2"}}}));
 
-  azar->indices = {2, 0};  // "2" is now the player's: drawn again
+  azar->indices.assign({2, 0});  // "2" is now the player's: drawn again
   controlador->OnClickCargarNivel("a4");
   EXPECT_EQ(tablero->VisualJugadorSeleccionada[1], "0");
   engine.Step();
@@ -829,7 +829,7 @@ TEST_F(JuegoPuntosYRayasTest, BoxCreditsAreStoredOnEveryChangeAndReadAtStart) {
   controlador->OnClickComprarLootBox();
   EXPECT_EQ(prefs().GetInt("v1PuedeDesbloquearNuevoBox"), 3);
   EXPECT_EQ(prefs().GetString("inventarioOfflineV5test"), "100;0;1-1|;SkinJugador-1|");
-  azar->indices = {0};
+  azar->indices.assign({0});
   controlador->OnClickDesbloquearNuevoBox();
   EXPECT_EQ(prefs().GetInt("v1PuedeDesbloquearNuevoBox"), 2);
   EXPECT_EQ(prefs().GetString("inventarioOfflineV5test"), "100;0;1-1|0-1|;SkinJugador-1|");
