@@ -104,22 +104,22 @@ void ConstructorJuego::Construir() {
   Enlazar();
   ConstruirEscenaOnline(s_, e_);  // the online components and panels (app/EscenaOnline.h)
   s_.CreateObject("Escena").AddComponent<ReferenciasEscena>().escena = e_;
-  auto& atras = s_.CreateObject("TeclaAtras").AddComponent<TeclaAtras>();
-  atras.botones = e_.botones;
-  atras.paneles = {{tutorial_, "Tutorial/Cerrar"},
-                   {e_.anuncio, ""},
-                   {e_.despedida, "Despedida/Cancelar"},
-                   {e_.carga, ""},
-                   {e_.finJuego, "Fin/Menu"},
-                   {e_.ajustes, "Ajustes/Volver"},
-                   {e_.lootBox, "LootBox/Cerrar"},
-                   {e_.tienda, "Tienda/Volver"},
-                   {e_.multijugador, "Multijugador/Volver"},
-                   {e_.desafiosSeleccionar, "DesafiosSeleccionar/Volver"},
-                   {e_.desafios, "Desafios/Volver"},
-                   {e_.arcade, "Arcade/Volver"},
-                   {e_.principal, "Principal/Salir"},
-                   {e_.marcador, "Marcador/Menu"}};
+  s_.CreateObject("TeclaAtras")
+      .AddComponent<TeclaAtras>(TeclaAtras::Paneles{{tutorial_, "Tutorial/Cerrar"},
+                                                    {e_.anuncio, ""},
+                                                    {e_.despedida, "Despedida/Cancelar"},
+                                                    {e_.carga, ""},
+                                                    {e_.finJuego, "Fin/Menu"},
+                                                    {e_.ajustes, "Ajustes/Volver"},
+                                                    {e_.lootBox, "LootBox/Cerrar"},
+                                                    {e_.tienda, "Tienda/Volver"},
+                                                    {e_.multijugador, "Multijugador/Volver"},
+                                                    {e_.desafiosSeleccionar, "DesafiosSeleccionar/Volver"},
+                                                    {e_.desafios, "Desafios/Volver"},
+                                                    {e_.arcade, "Arcade/Volver"},
+                                                    {e_.principal, "Principal/Salir"},
+                                                    {e_.marcador, "Marcador/Menu"}},
+                                e_.botones);
 }
 
 }  // namespace puntos

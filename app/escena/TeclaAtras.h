@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -15,8 +17,20 @@ namespace puntos {
 // loading screen or the house advert shows.
 class TeclaAtras final : public ComponentOf<TeclaAtras> {
  public:
-  // Panels from the top down, each with its back button ("" : none).
-  std::vector<std::pair<Ref<SceneObject>, std::string>> paneles;
+  using Paneles = std::vector<std::pair<Ref<SceneObject>, std::string>>;
+
+  // `paneles` from the top down, each with the name of its back button among
+  // `botones` ("" : none). A name that is not there throws std::logic_error, as a
+  // button binding of the scene does, so a misspelt one stops the scene being built
+  // instead of leaving that panel without a back key.
+  TeclaAtras(Paneles paneles, std::map<std::string, Ref<Button>> botones)
+      : paneles(std::move(paneles)), botones(std::move(botones)) {
+    for (const auto& [panel, boton] : this->paneles) {
+      if (!boton.empty() && !this->botones.contains(boton)) throw std::logic_error("TeclaAtras: no button " + boton);
+    }
+  }
+
+  Paneles paneles;
   std::map<std::string, Ref<Button>> botones;
 
   void Update() override {

@@ -86,10 +86,13 @@ class JuegoE2E : public ::testing::Test {
   // Quits the game (the engine and its scene go; the preference file stays).
   void Cerrar() {
     // A message that reaches nobody (a misspelt name, or an argument no receiver
-    // takes) fails the test that sent it.
+    // takes), a receiver handed an argument of another type, and a delayed call
+    // that finds no receiver fail the test that sent them.
     if (captura_) {
       for (const std::string& linea : captura_->Lines()) {
-        if (linea.find("has no receiver") != std::string::npos) ADD_FAILURE() << linea;
+        for (const char* fallo : {"has no receiver", "has the wrong argument type"}) {
+          if (linea.find(fallo) != std::string::npos) ADD_FAILURE() << linea;
+        }
       }
     }
     e = {};

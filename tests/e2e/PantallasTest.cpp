@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/Screens.h"
 #include "app/arte/Dibujos.h"
+#include "app/escena/TeclaAtras.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -158,6 +161,30 @@ TEST_F(Pantallas, EscapeIsTheBackKey) {
   Atras();
   EXPECT_TRUE(e.principal->activeInHierarchy());
   EXPECT_TRUE(e.tablero->GamePlayPause);
+}
+
+TEST(TeclaAtrasTest, AnUnknownBackButtonIsReportedAndAKnownOneIsPressed) {
+  Engine engine;
+  SceneObject& panel = engine.scene().CreateObject("Panel");
+  Button& volver = engine.scene().CreateObject("Volver", &panel).AddComponent<Button>();
+  int pulsado = 0;
+  volver.onClick.AddListener([&] { ++pulsado; });
+  const std::map<std::string, Ref<Button>> botones{{"Panel/Volver", volver}};
+
+  SceneObject& tecla = engine.scene().CreateObject("TeclaAtras");
+  try {
+    tecla.AddComponent<TeclaAtras>(TeclaAtras::Paneles{{panel, "Panel/Volvre"}}, botones);
+    ADD_FAILURE() << "a misspelt back button was accepted";
+  } catch (const std::logic_error& error) {
+    EXPECT_NE(std::string(error.what()).find("Panel/Volvre"), std::string::npos) << error.what();
+  }
+
+  tecla.AddComponent<TeclaAtras>(TeclaAtras::Paneles{{panel, "Panel/Volver"}}, botones);
+  engine.Advance(1.0 / 60, 60);
+  engine.input().KeyDown(Key::Escape);
+  engine.Advance(1.0 / 60, 60);
+  engine.input().KeyUp(Key::Escape);
+  EXPECT_EQ(pulsado, 1);
 }
 
 TEST_F(Pantallas, EverySpriteIdOfTheSceneIsOneTheArtDraws) {
