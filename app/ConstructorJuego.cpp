@@ -76,6 +76,7 @@ void ConstructorJuego::Enlazar() {
   EnlazarLootBox();
   EnlazarAjustes();
   EnlazarFinJuego();
+  EnlazarPausa();
   EnlazarCarga();
   EnlazarDespedida();
   EnlazarTutorial();
@@ -96,6 +97,7 @@ void ConstructorJuego::Construir() {
   LootBox();
   Ajustes();
   FinJuego();
+  Pausa();
   Carga();
   Despedida();
   Anuncios();
@@ -109,6 +111,8 @@ void ConstructorJuego::Construir() {
                                                     {e_.anuncio, ""},
                                                     {e_.despedida, "Despedida/Cancelar"},
                                                     {e_.carga, ""},
+                                                    {e_.preguntaReinicio, "Reinicio/No"},
+                                                    {e_.pausa, "Pausa/Continuar"},
                                                     {e_.finJuego, "Fin/Menu"},
                                                     {e_.ajustes, "Ajustes/Volver"},
                                                     {e_.lootBox, "LootBox/Cerrar"},

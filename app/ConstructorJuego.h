@@ -88,6 +88,8 @@ class ConstructorJuego : private EscenaEnConstruccion, private PiezasEscena {
   void LootBox();
   void Ajustes();
   void FinJuego();
+  // The pause panel and the restart question (app/paneles/Pausa.cpp).
+  void Pausa();
   void Carga();
   void Despedida();
   void Anuncios();
@@ -107,6 +109,7 @@ class ConstructorJuego : private EscenaEnConstruccion, private PiezasEscena {
   void EnlazarLootBox();
   void EnlazarAjustes();
   void EnlazarFinJuego();
+  void EnlazarPausa();
   void EnlazarCarga();
   void EnlazarDespedida();
   void EnlazarTutorial();

@@ -26,7 +26,8 @@
 //  - "Canvas" (reference resolution 1080 x 1920) with the in-match display,
 //    the banner and every panel (simple panels, menuV2): the main menu, arcade
 //    sizes, challenge sizes, challenge list, multiplayer set-up, store, loot
-//    box, settings, end screen, loading screen, farewell and the house advert;
+//    box, settings, end screen, the pause panel and the restart question,
+//    loading screen, farewell and the house advert;
 //    the switched-off challenge card template sits under the canvas; on top,
 //    the switched-off notice that progress is not being saved, with its
 //    AvisoProgresoNoGuardado on the canvas;
@@ -111,6 +112,8 @@ struct EscenaJuego {
   Ref<SceneObject> lootBox;
   Ref<SceneObject> ajustes;
   Ref<SceneObject> finJuego;
+  Ref<SceneObject> pausa;             // the paused match: resume, restart, main menu
+  Ref<SceneObject> preguntaReinicio;  // "restart the match?" once boxes are closed
   Ref<SceneObject> carga;
   Ref<SceneObject> despedida;
   Ref<SceneObject> anuncio;

@@ -154,6 +154,20 @@ const std::vector<ScreenEntry>& Tabla() {
          Construir(s, o, Arcade(a.empty() ? 6 : *Entero(a), o));
        },
        "13"},
+      {"pausa", "a 13 x 13 match in progress, paused: resume, restart or the main menu", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         std::vector<Guion::Paso> pasos = Arcade(13, o);
+         pasos.push_back(Tocar("Marcador/Menu"));
+         pasos.push_back(Esperar(0.3));
+         Construir(s, o, std::move(pasos));
+       }},
+      {"reinicio", "the question before a 6 x 6 match with closed boxes is restarted", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         std::vector<Guion::Paso> pasos = Arcade(6, o);
+         pasos.push_back(Tocar("Marcador/Reiniciar"));
+         pasos.push_back(Esperar(0.3));
+         Construir(s, o, std::move(pasos));
+       }},
       {"pista", "pista:N  an N x N arcade match in progress with the coach's hint shown (default 6)",
        [](std::string_view a) { return a.empty() ? "" : Rango(a, 4, 15, "the board size"); },
        [](Scene& s, std::string_view a, const OpcionesPantalla& o) {

@@ -200,8 +200,22 @@ Pintor Cara(const Skin& s) {
 
 constexpr float kLargoBarra = 8;  // a bar texture is eight thicknesses long
 
+// A bar's edge: light colours (yellow, mint, olive) would fade into the
+// paper in greyscale, so their edge is much darker than a face's.
+Color BordeBarra(Color base) { return Luma(base) > 0.55f ? Oscuro(base, 0.4f) : Borde(base); }
+
+// A light bar's motif in a stronger tone than the face's: on the thin bars
+// of large boards only the motif's share of dark and light tells two light
+// seats (orange, sky blue, yellow, mint) apart in greyscale.
+Color TonoBarra(const Skin& s) {
+  if (Luma(Color::FromRgb(s.rgb)) <= 0.55f) return Tono(s);
+  Skin fuerte = s;
+  fuerte.contraste = std::min(0.85f, s.contraste * 1.3f);
+  return Tono(fuerte);
+}
+
 Pintor Barra(const Skin& s) {
-  const Color base = Color::FromRgb(s.rgb), tono = Tono(s), borde = Borde(base);
+  const Color base = Color::FromRgb(s.rgb), tono = TonoBarra(s), borde = BordeBarra(base);
   const bool neutro = EsNeutro(s);
   return [=](Lienzo& l, Vec2 p, float px) {
     const float d = SdSegmento(p, {0.5f, 0.5f}, {kLargoBarra - 0.5f, 0.5f}) - 0.5f;
@@ -215,6 +229,23 @@ Pintor Barra(const Skin& s) {
     }
     c = Mezcla(c, neutro ? Oscuro(base, 0.8f) : borde, Cobertura(-(d + 0.15f), px));
     l.Pinta(c, Cobertura(d, px));
+  };
+}
+
+// The mark of a seat's last line, laid over the bar and a little larger: a
+// thin ring round it (white: the scene tints it), and a soft glow that fades
+// out from the bar's middle.
+Pintor ContornoLinea() {
+  return [](Lienzo& l, Vec2 p, float px) {
+    const float d = SdSegmento(p, {0.5f, 0.5f}, {kLargoBarra - 0.5f, 0.5f}) - 0.5f;
+    l.Pinta(kBlanco, Cobertura(Banda(d + 0.1f, 0.1f), px));
+  };
+}
+Pintor BrilloLinea() {
+  return [](Lienzo& l, Vec2 p, float px) {
+    const float d = SdSegmento(p, {0.5f, 0.5f}, {kLargoBarra - 0.5f, 0.5f});
+    const float t = std::clamp(1 - d / 0.5f, 0.f, 1.f);
+    l.Pinta(kBlanco, t * t * Cobertura(d - 0.5f, px));
   };
 }
 
@@ -490,6 +521,15 @@ struct Catalogo {
       barra.propio = Color::FromRgb(s.rgb);
       barra.pintor = Barra(s);
       Agrega(std::string("barra-") + s.id, std::move(barra));
+    }
+    for (const auto& [id, pintor] : {std::pair{"contorno-linea", ContornoLinea()}, {"brillo-linea", BrilloLinea()}}) {
+      Dibujo marca;
+      marca.forma = Forma::Barra;
+      marca.aspecto = kLargoBarra;
+      marca.base = 16;
+      marca.niveles = 4;
+      marca.pintor = pintor;
+      Agrega(id, std::move(marca));
     }
     Dibujo punto = Icono(Punto);
     punto.base = 16;

@@ -1,4 +1,5 @@
 #include "app/ConstructorJuego.h"
+#include "app/escena/MarcaUltimaLinea.h"
 
 namespace puntos {
 
@@ -25,6 +26,19 @@ void ConstructorJuego::ObjetoJuego() {
   // JuegoOnlinePuntosYCajas) follow here once online play exists.
 
   SceneObject& eje = s_.CreateObject("eje", &juego);
+  // Each seat's last line, marked over the cells (after eje, so drawn after the bars).
+  auto& marcaLinea = juego.AddComponent<MarcaUltimaLinea>();
+  marcaLinea.tablero = tablero;
+  SceneObject& marcas = s_.CreateObject("MarcasLinea", &juego);
+  for (int k = 0; k < 4; ++k) {
+    SceneObject& m = s_.CreateObject("Marca" + std::to_string(k + 1), &marcas);
+    SceneObject& brillo = s_.CreateObject("Brillo", &m);
+    SceneObject& contorno = s_.CreateObject("Contorno", &m);
+    marcaLinea.marcas.push_back(
+        {m, brillo.AddComponent<Sprite>("brillo-linea", kPapel, 0),
+         contorno.AddComponent<Sprite>("contorno-linea", Color{kTinta.r, kTinta.g, kTinta.b, 0.9f}, 1)});
+    m.SetActive(false);
+  }
   tablero.puntoGameObjet = e_.plantillaPunto;
   tablero.eje = eje;
   // Seats 2 and 3 of local matches; the scene keeps them apart from seats 0

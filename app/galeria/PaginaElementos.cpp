@@ -123,7 +123,8 @@ void Construir(PaginaGaleria& p) {
     for (const Clase& c : kClases) {
       if (reglas.GanaElementoA(regla.NombreElemento, c.nombre)) vence += " " + Traducido(e, c.texto);
     }
-    Text& t = Letrero(galeria::Elemento(s, "Vence", columna, {0, 0}, {1, 1}, {0, 112}, {0, 0}), vence, kLetraPequena, kGris);
+    Text& t =
+        Letrero(galeria::Elemento(s, "Vence", columna, {0, 0}, {1, 1}, {0, 112}, {0, 0}), vence, kLetraPequena, kGris);
     t.wrap = true;
     t.minFontSize = kLetraPequena;
   }
@@ -218,8 +219,8 @@ void Construir(PaginaGaleria& p) {
       80);
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPaginaGaleria(
-    {"elementos", "juegoConElementos", "Element rules, log JSON, mesh switch", Construir});
+[[maybe_unused]] const bool registrada =
+    RegistrarPaginaGaleria({"elementos", "juegoConElementos", "Element rules, log JSON, mesh switch", Construir});
 
 }  // namespace
 }  // namespace puntos

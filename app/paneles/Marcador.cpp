@@ -2,7 +2,9 @@
 #include "app/escena/AjusteCamaraTablero.h"
 #include "app/escena/ColumnasAsientos.h"
 #include "app/escena/DisposicionPartida.h"
+#include "app/escena/EtiquetasAsientos.h"
 #include "app/escena/IndicadorTurno.h"
+#include "app/escena/NivelEnEscalera.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
@@ -23,22 +25,46 @@ void ConstructorJuego::Marcador() {
   JuegoPuntosYRayas& c = *e_.controlador;
 
   // The scores of the seats in play, then the turn indicator and the combo.
+  // Each seat a tile: its name, its skin and its boxes; the tile of the
+  // seat in turn framed in the accent colour.
   SceneObject& cabecera = Pila("Cabecera", o, 10);
-  cabecera.AddComponent<LayoutElement>(kAncho - 2 * kMargen, 360.f);
-  SceneObject& fila = Hilera("Asientos", cabecera, 0);
-  fila.AddComponent<LayoutElement>(-1.f, 250.f);
+  auto& altoCabecera = cabecera.AddComponent<LayoutElement>(kAncho - 2 * kMargen, 420.f);
+  // In a challenge, the level and its place in the ladder above the tiles.
+  SceneObject& nivel = Pieza("Nivel", cabecera, -1, 56);
+  auto& escalera = o.AddComponent<NivelEnEscalera>();
+  escalera.controlador = e_.controlador;
+  escalera.texto = TextoEn(nivel, "", kLetraPequena, kAcento, TextAlignment::Center, FontStyle::Bold);
+  escalera.fila = nivel;
+  escalera.cabecera = altoCabecera;
+  escalera.altoSin = 420;
+  escalera.altoCon = 420 + 56 + 10;
+  nivel.SetActive(false);
+  SceneObject& fila = Hilera("Asientos", cabecera, 8);
+  fila.AddComponent<LayoutElement>(-1.f, 310.f);
   fila.GetComponent<HorizontalStack>()->alignment = LayoutAlign::Center;
+  fila.GetComponent<HorizontalStack>()->padding = Padding::Sides(0, 8);
   auto& columnas = o.AddComponent<ColumnasAsientos>();
   columnas.tablero = e_.tablero;
+  auto& etiquetas = o.AddComponent<EtiquetasAsientos>();
+  etiquetas.tablero = e_.tablero;
+  etiquetas.controlador = e_.controlador;
   const std::array<Ref<Text>*, 4> puntos{&ui.PuntosJugador1Text, &ui.PuntosJugador2Text, &ui.PuntosJugador3Text,
                                          &ui.PuntosJugador4Text};
   for (std::size_t k = 0; k < puntos.size(); ++k) {
-    SceneObject& asiento = Pieza("Asiento" + std::to_string(k + 1), fila, 240, -1);
+    SceneObject& asiento = Pieza("Asiento" + std::to_string(k + 1), fila, 242, -1);
     columnas.columnas.emplace_back(asiento);
+    SceneObject& marca = Elemento("Turno", asiento, {0, 0}, {1, 1}, {-8, -8}, {8, 8});
+    Imagen(marca, "boton", kAcento);
+    marca.SetActive(false);
+    etiquetas.marcas.emplace_back(marca);
+    Imagen(Relleno("Fondo", asiento), "boton", kPizarraClara);
+    SceneObject& nombre = Elemento("Nombre", asiento, {0, 0}, {1, 0}, {3, 10}, {-3, 66});
+    etiquetas.nombres.emplace_back(
+        TextoEn(nombre, "", kLetraPequena, kPapel, TextAlignment::Center, FontStyle::Regular));
     SceneObject& vista =
-        Elemento("VistaPreviaJugador" + std::to_string(k + 1), asiento, {0.5f, 0}, {0.5f, 0}, {-60, 0}, {60, 120});
+        Elemento("VistaPreviaJugador" + std::to_string(k + 1), asiento, {0.5f, 0}, {0.5f, 0}, {-55, 74}, {55, 184});
     c.VistaPreviaJugador.emplace_back(CeldaVista(vista));
-    SceneObject& etiqueta = Elemento("Puntos", asiento, {0, 0}, {1, 0}, {0, 130}, {0, 240});
+    SceneObject& etiqueta = Elemento("Puntos", asiento, {0, 0}, {1, 0}, {0, 190}, {0, 290});
     *puntos[k] = TextoEn(etiqueta, "", 84, kPapel, TextAlignment::Center, FontStyle::Bold);
   }
   SceneObject& estado = Hilera("Estado", cabecera, 20);
@@ -106,12 +132,11 @@ void ConstructorJuego::EnlazarMarcador() {
   const EscenaJuego& e = e_;
 
   // In-match display.
-  Al("Marcador/Menu", [t, p = e.principal] {
+  // The menu button pauses the match under the pause panel; the restart
+  // button is bound with the pause panel's (app/paneles/Pausa.cpp).
+  Al("Marcador/Menu", [t, p = e.pausa] {
     if (t) t->OnClickGamePlayPause();
     Mostrar(p);
-  });
-  Al("Marcador/Reiniciar", [c] {
-    if (c) c->OnClickReiniciarJuego();
   });
   Al("Marcador/Pista", [p = e.pista] {
     if (p) p->OnClickPista();

@@ -155,12 +155,15 @@ TEST_F(Pantallas, EscapeIsTheBackKey) {
   EXPECT_FALSE(e.despedida->activeInHierarchy());
   EXPECT_FALSE(engine_->quitRequested());
 
-  // In a match: the pause and the main menu.
+  // In a match: the pause panel, and again back to the match.
   e = Abrir("arcade:5", 3);
   ASSERT_TRUE(e.marcador->activeInHierarchy());
   Atras();
-  EXPECT_TRUE(e.principal->activeInHierarchy());
+  EXPECT_TRUE(e.pausa->activeInHierarchy());
   EXPECT_TRUE(e.tablero->GamePlayPause);
+  Atras();
+  EXPECT_FALSE(e.pausa->activeInHierarchy());
+  EXPECT_FALSE(e.tablero->GamePlayPause);
 }
 
 TEST(TeclaAtrasTest, AnUnknownBackButtonIsReportedAndAKnownOneIsPressed) {

@@ -35,7 +35,7 @@ TEST_F(JuegoE2E, RateAndQuitOpensTheStorePageThenQuitsHalfASecondLater) {
   EXPECT_TRUE(engine().quitRequested());
 }
 
-TEST_F(JuegoE2E, MenuButtonPausesTheMatchUnderTheMainMenu) {
+TEST_F(JuegoE2E, MenuButtonPausesTheMatchAndCanLeaveItUnderTheMainMenu) {
   Abrir();
   Tocar("Principal/Arcade");
   Tocar("Arcade/a6");
@@ -45,8 +45,13 @@ TEST_F(JuegoE2E, MenuButtonPausesTheMatchUnderTheMainMenu) {
   ASSERT_EQ(tablero().Turno, 1);
   const int lineas = LineasDibujadas();
 
-  // The computer's move is due in 0.35 s; the menu comes first.
+  // The computer's move is due in 0.35 s; the pause panel comes first, and
+  // its main-menu button leaves the match paused under the main menu.
   Tocar("Marcador/Menu");
+  EXPECT_TRUE(e.pausa->activeInHierarchy());
+  EXPECT_TRUE(tablero().GamePlayPause);
+  Tocar("Pausa/Menu");
+  EXPECT_FALSE(e.pausa->activeInHierarchy());
   EXPECT_TRUE(e.principal->activeInHierarchy());
   EXPECT_TRUE(tablero().GamePlayPause);
   Pasar(1);

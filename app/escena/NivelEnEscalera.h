@@ -1,0 +1,77 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Tavix/idioma/idiomaV2.h"
+#include "game/JuegoPuntosYRayas.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/Text.h"
+
+namespace puntos {
+
+// In a challenge match, shows which level is played and its place in the
+// ladder ("Level 7 of 46 · 8x8"): the ladder is the challenge lists of the
+// board sizes from the smallest up, each in its list's order. The row is
+// switched off in the other modes, and the display's header gives its
+// height back.
+class NivelEnEscalera final : public ComponentOf<NivelEnEscalera> {
+ public:
+  Ref<JuegoPuntosYRayas> controlador;
+  Ref<Text> texto;
+  Ref<SceneObject> fila;           // the row holding the text
+  Ref<LayoutElement> cabecera;     // the header, taller by the row while it shows
+  float altoSin = 0, altoCon = 0;  // the header's height without and with the row
+
+  void Update() override {
+    const JuegoPuntosYRayas* c = controlador.Get();
+    if (!c) return;
+    std::string frase;
+    if (c->ModoJuegoActual == JuegoPuntosYRayas::ModoJuego::desafio) frase = Frase(*c);
+    if (Text* t = texto.Get(); t && t->text != frase) t->text = frase;
+    const bool mostrar = !frase.empty();
+    if (SceneObject* f = fila.Get(); f && f->activeSelf() != mostrar) f->SetActive(mostrar);
+    if (LayoutElement* le = cabecera.Get()) le->preferredHeight = mostrar ? altoCon : altoSin;
+  }
+
+  // The place of level `id` in the ladder, counted from 1, and the ladder's
+  // length; {0, n} for an id outside it. `tamano` gets the level's size label.
+  static std::pair<int, int> Lugar(const JuegoPuntosYRayas& c, const std::string& id, std::string* tamano = nullptr) {
+    std::vector<std::pair<int, std::string>> tamanos;  // board side, size label
+    for (const auto& [etiqueta, ids] : c.ReglasDesafios) tamanos.emplace_back(std::stoi(etiqueta), etiqueta);
+    std::sort(tamanos.begin(), tamanos.end());
+    int lugar = 0, n = 0;
+    for (const auto& [lado, etiqueta] : tamanos) {
+      const std::string& ids = c.ReglasDesafios.at(etiqueta);
+      std::size_t desde = 0;
+      while (desde <= ids.size()) {
+        const std::size_t coma = std::min(ids.find(',', desde), ids.size());
+        ++n;
+        if (ids.compare(desde, coma - desde, id) == 0 && coma - desde == id.size()) {
+          lugar = n;
+          if (tamano) *tamano = etiqueta;
+        }
+        desde = coma + 1;
+      }
+    }
+    return {lugar, n};
+  }
+
+ private:
+  std::string Frase(const JuegoPuntosYRayas& c) {
+    std::string tamano;
+    const auto [lugar, n] = Lugar(c, c.NivelActual, &tamano);
+    if (lugar == 0) return "";
+    std::string frase = idiomaV2::textoTraducido(engine(), "nivelDeEscalera");
+    Reemplazar(frase, "{0}", std::to_string(lugar));
+    Reemplazar(frase, "{1}", std::to_string(n));
+    return frase + " · " + tamano;
+  }
+  static void Reemplazar(std::string& s, const std::string& que, const std::string& por) {
+    if (const std::size_t k = s.find(que); k != std::string::npos) s.replace(k, que.size(), por);
+  }
+};
+
+}  // namespace puntos

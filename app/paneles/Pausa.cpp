@@ -1,0 +1,92 @@
+#include "app/ConstructorJuego.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
+
+namespace puntos {
+
+namespace {
+
+// Boxes the seats have closed in this match (a challenge's own boxes are nobody's).
+int CajasCerradas(const Tablero& t) {
+  int cajas = 0;
+  for (int k = 0; k < t.LimiteJugadores && k < static_cast<int>(t.PuntosJugador.size()); ++k)
+    cajas += t.PuntosJugador[static_cast<std::size_t>(k)];
+  return cajas;
+}
+
+}  // namespace
+
+void ConstructorJuego::Pausa() {
+  // The paused match: resume it, restart it, or leave it under the main menu.
+  // The board stays faintly visible behind.
+  const Color velo{kPizarra.r, kPizarra.g, kPizarra.b, 0.9f};
+  SceneObject& p = Panel("PausaMenu", velo);
+  SceneObject& contenido = Pila("Contenido", p, 40);
+  auto& pila = *contenido.GetComponent<VerticalStack>();
+  pila.padding = {kMargen, 0, kMargen, 0};
+  pila.alignment = LayoutAlign::Center;
+  pila.stretchCross = false;
+  Traducido(Pieza("Titulo", contenido, kAncho - 2 * kMargen, 200), "pausa", kLetraTitulo, kPapel, TextAlignment::Center,
+            FontStyle::Bold);
+  BotonApilado("Pausa", contenido, "Continuar", "continuarPartida", kAcento);
+  BotonApilado("Pausa", contenido, "Reiniciar", "reiniciar");
+  BotonApilado("Pausa", contenido, "Menu", "menuPrincipal", kPizarraClara, kPapel);
+  e_.pausa = p;
+
+  // The question before a restart throws closed boxes away.
+  SceneObject& r = Panel("ReinicioMenu", velo);
+  SceneObject& pregunta = Pila("Contenido", r, 40);
+  auto& pilaPregunta = *pregunta.GetComponent<VerticalStack>();
+  pilaPregunta.padding = {kMargen, 0, kMargen, 0};
+  pilaPregunta.alignment = LayoutAlign::Center;
+  pilaPregunta.stretchCross = false;
+  Text& titulo = Traducido(Pieza("Titulo", pregunta, kAncho - 2 * kMargen, 180), "reiniciarPregunta", kLetraBoton + 16,
+                           kPapel, TextAlignment::Center, FontStyle::Bold);
+  titulo.wrap = true;
+  Text& aviso = Traducido(Pieza("Aviso", pregunta, kAncho - 2 * kMargen, 160), "reiniciarAviso", kLetraPequena + 8,
+                          kGris, TextAlignment::Center);
+  aviso.wrap = true;
+  BotonApilado("Reinicio", pregunta, "Si", "reiniciar", kAcento);
+  BotonApilado("Reinicio", pregunta, "No", "cancelar", kPizarraClara, kPapel);
+  e_.preguntaReinicio = r;
+}
+
+void ConstructorJuego::EnlazarPausa() {
+  const Ref<JuegoPuntosYRayas> c = e_.controlador;
+  const Ref<Tablero> t = e_.tablero;
+  const EscenaJuego& e = e_;
+
+  // A restart asks first once boxes are closed, with the match paused meanwhile.
+  const auto reiniciar = [c, pausa = e.pausa] {
+    Ocultar(pausa);
+    if (c) c->OnClickReiniciarJuego();
+  };
+  const auto pedirReinicio = [t, reiniciar, pregunta = e.preguntaReinicio] {
+    if (!t || CajasCerradas(*t) == 0) return reiniciar();
+    t->OnClickGamePlayPause();
+    Mostrar(pregunta);
+  };
+  Al("Marcador/Reiniciar", pedirReinicio);
+  Al("Pausa/Reiniciar", pedirReinicio);
+  Al("Reinicio/Si", [reiniciar, pregunta = e.preguntaReinicio] {
+    Ocultar(pregunta);
+    reiniciar();
+  });
+  // No: back to the pause panel when the question came from it, else back to the match.
+  Al("Reinicio/No", [t, pregunta = e.preguntaReinicio, pausa = e.pausa] {
+    Ocultar(pregunta);
+    if (t && !(pausa && pausa->activeInHierarchy())) t->OnClickGamePlayContinue();
+  });
+
+  Al("Pausa/Continuar", [t, pausa = e.pausa] {
+    Ocultar(pausa);
+    if (t) t->OnClickGamePlayContinue();
+  });
+  // The match stays paused under the main menu; another match replaces it.
+  Al("Pausa/Menu", [pausa = e.pausa, principal = e.principal] {
+    Ocultar(pausa);
+    Mostrar(principal);
+  });
+}
+
+}  // namespace puntos
