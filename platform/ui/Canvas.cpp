@@ -47,4 +47,9 @@ Canvas* Canvas::Root(const SceneObject& object) {
   return root;
 }
 
+bool Canvas::RightToLeftAt(const SceneObject& object) {
+  const Canvas* root = Root(object);
+  return root && root->rightToLeft;
+}
+
 }  // namespace puntos

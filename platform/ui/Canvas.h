@@ -33,6 +33,10 @@ class Canvas final : public ComponentOf<Canvas> {
   int sortOrder = 0;
   Vec2 referenceResolution{0, 0};  // width 0: no scaling
   CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidth;
+  // The reading direction of everything under a root Canvas: when set, rows
+  // and grids place their children from the right, texts aligned to one
+  // side take the other, and horizontal sliders run from the right.
+  bool rightToLeft = false;
 
   // Screen pixels per reference pixel (1 without a reference resolution).
   float scaleFactor() const;
@@ -45,6 +49,8 @@ class Canvas final : public ComponentOf<Canvas> {
   static Canvas* Nearest(const SceneObject& object);
   // The outermost Canvas on this object or its ancestors, or null.
   static Canvas* Root(const SceneObject& object);
+  // Whether `object` is under a right-to-left root Canvas.
+  static bool RightToLeftAt(const SceneObject& object);
 
   // Gives the engine's pointer input the UI raycaster, once per engine: there
   // is no UI to hit before the first Canvas.

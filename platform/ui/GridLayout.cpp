@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace puntos {
@@ -21,8 +22,7 @@ GridLayout::Cells GridLayout::CellsFor(float contentWidth, float scale) const {
   }
   width = std::max(width, 0.f);
   // Cells keep their proportions when they shrink.
-  const float height =
-      cellSize.y > 0 ? (cellSize.x > 0 ? cellSize.y * width / (cellSize.x * scale) : cellSize.y * scale) : width;
+  const float height = cellSize.y > 0 ? (cellSize.x > 0 ? cellSize.y * width / cellSize.x : cellSize.y * scale) : width;
   c.cell = {width, height};
   return c;
 }
@@ -46,13 +46,17 @@ LayoutSizes GridLayout::Sizes() const {
 void GridLayout::Arrange() {
   const RectTransform* self = owner().GetComponent<RectTransform>();
   if (!self) return;
-  const float scale = self->scaleFactor();
-  const Rect r = self->rect();
+  ArrangeIn(LaidOutChildren(owner()), self->rect());
+}
+
+void GridLayout::ArrangeIn(const std::vector<RectTransform*>& children, const Rect& r) const {
+  if (children.empty()) return;
+  const float scale = children.front()->scaleFactor();
   const Rect content{r.x + padding.left * scale, r.y + padding.top * scale,
                      r.width - (padding.left + padding.right) * scale,
                      r.height - (padding.top + padding.bottom) * scale};
-  const std::vector<RectTransform*> children = LaidOutChildren(owner());
   const Cells c = CellsFor(content.width, scale);
+  const bool mirror = Canvas::RightToLeftAt(owner());
   const Vec2 gap = spacing * scale;
   for (std::size_t i = 0; i < children.size(); ++i) {
     const int row = static_cast<int>(i) / c.columns;
@@ -65,7 +69,8 @@ void GridLayout::Arrange() {
     if (reversed) col = inRow - 1 - col;
     const float x = content.x + start + static_cast<float>(col) * (c.cell.x + gap.x);
     const float y = content.y + static_cast<float>(row) * (c.cell.y + gap.y);
-    PlaceRect(*children[i], {x, y, c.cell.x, c.cell.y});
+    const Rect cell{x, y, c.cell.x, c.cell.y};
+    PlaceRect(*children[i], mirror ? MirroredIn(r, cell) : cell);
   }
 }
 

@@ -23,6 +23,10 @@ class GridLayout final : public ComponentOf<GridLayout, LayoutController> {
 
   LayoutSizes Sizes() const;
   void Arrange();
+  // Places `elements` in this grid's cells over `area` (screen pixels) as
+  // if they were its children: for elements that must stay where they are
+  // in the hierarchy but show in the grid's room.
+  void ArrangeIn(const std::vector<RectTransform*>& elements, const Rect& area) const;
 
   // The column count and cell size (screen pixels) for a content width
   // (screen pixels) and a canvas scale.

@@ -66,6 +66,16 @@ void LayOut(SceneObject& o, bool placedByParent) {
     const LayoutElement* le = child.GetComponent<LayoutElement>();
     LayOut(child, group && !(le && le->ignoreLayout));
   }
+  bool custom = false;
+  for (std::size_t i = 0; i < o.componentCount(); ++i) {
+    Component& c = o.component(i);
+    if (auto* own = dynamic_cast<CustomLayout*>(&c); own && c.enabled()) {
+      own->ArrangeOwn();
+      custom = true;
+    }
+  }
+  if (custom)
+    for (std::size_t i = 0; i < o.childCount(); ++i) LayOut(o.child(i), true);
 }
 
 }  // namespace
@@ -104,6 +114,12 @@ void PlaceRect(RectTransform& element, const Rect& screen) {
   element.anchorMin = element.anchorMax = {0, 0};
   element.offsetMin = (screen.min() - parent.min()) / scale;
   element.offsetMax = (screen.max() - parent.min()) / scale;
+}
+
+Rect MirroredIn(const Rect& area, const Rect& element) {
+  Rect r = element;
+  r.x = area.x + (area.x + area.width) - (element.x + element.width);
+  return r;
 }
 
 std::vector<RectTransform*> LaidOutChildren(const SceneObject& object) {

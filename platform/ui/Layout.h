@@ -15,6 +15,9 @@
 // turns them into screen pixels with the canvas scale factor. Text sizes
 // come from the engine's TextMeasurer, the one the renderer draws with.
 //
+// Direction: under a right-to-left Canvas (Canvas::rightToLeft) every group
+// mirrors what it places, `reversed` included (see MirroredIn).
+//
 // When: every layout component lays out in Update, unless a layout component
 // sits above it, in which case the topmost lays out the whole subtree top
 // down in one pass (parents before children, so one frame is enough).
@@ -52,6 +55,16 @@ class LayoutController : public Component {
   void Update() override;
 };
 
+// For a component that places some of its object's children by rules of
+// its own (children another component makes and owns, which cannot be a
+// layout group's): the layout pass calls ArrangeOwn once the object's
+// children are laid out, then lays those children out again.
+class CustomLayout {
+ public:
+  virtual ~CustomLayout() = default;
+  virtual void ArrangeOwn() = 0;
+};
+
 // The sizes `object` asks for: its LayoutElement's settings where given,
 // else what its layout group or its Text needs.
 LayoutSizes SizesOf(const SceneObject& object);
@@ -62,6 +75,12 @@ void ApplyLayout(SceneObject& root);
 // Moves `element` to cover `screen` (screen pixels) inside its parent,
 // anchored at the parent's top-left corner.
 void PlaceRect(RectTransform& element, const Rect& screen);
+
+// `element` reflected across the vertical middle of `area` (screen pixels):
+// where a layout group under a right-to-left Canvas puts what it would put
+// at `element` left to right, so rows, grids and a column's side
+// alignment all read from the right.
+Rect MirroredIn(const Rect& area, const Rect& element);
 
 // The children of `object` a layout group places: active, with a
 // RectTransform, not marked ignoreLayout.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/Canvas.h"
+
 namespace puntos {
 
 namespace {
@@ -47,14 +49,15 @@ float Scrollbar::ValueAt(Vec2 screen) const {
   const RectTransform* rt = owner().GetComponent<RectTransform>();
   if (!rt) return value_;
   const Rect bar = rt->rect();
-  const bool horizontal = Horizontal(direction_);
+  const ScrollbarDirection shown = shownDirection();
+  const bool horizontal = Horizontal(shown);
   const float length = horizontal ? bar.width : bar.height;
-  const float handle = length * size_;
+  const float handle = HandleLength(length, horizontal ? bar.height : bar.width);
   const float travel = length - handle;
   if (travel <= 0) return value_;
   const float along = horizontal ? screen.x - bar.x : screen.y - bar.y;
   const float t = Clamp01((along - handle / 2) / travel);
-  return Reversed(direction_) ? 1 - t : t;
+  return Reversed(shown) ? 1 - t : t;
 }
 
 void Scrollbar::OnPointerDown(const PointerEvent& e) {
@@ -64,6 +67,24 @@ void Scrollbar::OnPointerDown(const PointerEvent& e) {
 
 void Scrollbar::OnDrag(const PointerEvent& e) {
   if (isPressed()) SetValue(ValueAt(e.screenPosition));
+}
+
+void Scrollbar::OnPointerUp(const PointerEvent& e) {
+  const bool moving = isPressed();
+  Selectable::OnPointerUp(e);
+  if (moving) onRelease.Invoke(value_);
+}
+
+ScrollbarDirection Scrollbar::shownDirection() const {
+  if (style != ScrollbarStyle::Slider || !Canvas::RightToLeftAt(owner())) return direction_;
+  if (direction_ == ScrollbarDirection::LeftToRight) return ScrollbarDirection::RightToLeft;
+  if (direction_ == ScrollbarDirection::RightToLeft) return ScrollbarDirection::LeftToRight;
+  return direction_;
+}
+
+float Scrollbar::HandleLength(float length, float thickness) const {
+  if (style == ScrollbarStyle::Slider) return std::min(length, thickness);
+  return length * size_;
 }
 
 void Scrollbar::UpdateHandle() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace puntos {
@@ -60,6 +61,7 @@ void StackLayout::Arrange() {
   if (children.empty()) return;
   if (reversed) std::reverse(children.begin(), children.end());
   const bool v = vertical_;
+  const bool mirror = Canvas::RightToLeftAt(owner());
 
   std::vector<LayoutSizes> sizes;
   float sumMin = 0, sumPref = 0, sumFlex = 0;
@@ -95,7 +97,7 @@ void StackLayout::Arrange() {
     const float cross = fill ? crossRoom : std::min(crossRoom, Across(s.preferred, v) * scale);
     const float crossAt = Across(content.min(), v) + Offset(crossAlignment, crossRoom - cross);
     const Rect placed = v ? Rect{crossAt, at, cross, lengths[i]} : Rect{at, crossAt, lengths[i], cross};
-    PlaceRect(*children[i], placed);
+    PlaceRect(*children[i], mirror ? MirroredIn(r, placed) : placed);
     at += lengths[i] + spacing * scale;
   }
 }

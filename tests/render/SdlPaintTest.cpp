@@ -20,6 +20,7 @@
 #include "platform/render/sdl/SdlWorldRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -379,6 +380,58 @@ TEST_F(SdlPaintTest, AFocusedFieldBlinksACaretAfterItsTextAndAToggleShowsItsTick
   EXPECT_EQ(ticks(), 0);
   toggle.SetIsOn(true);
   EXPECT_EQ(ticks(), 1);
+}
+
+// A switch is a track filled while on with its knob at the end the value
+// names; a slider fills its track up to its round thumb. Under a
+// right-to-left canvas both run the other way, and so does a side-aligned text.
+TEST_F(SdlPaintTest, SwitchesSlidersAndSideAlignedTextsReadFromTheRightUnderARightToLeftCanvas) {
+  const Pixel red{255, 0, 0}, paper{0xF4, 0xF1, 0xEA};
+  SceneObject& switchObject = Box("switch", canvas, {40, 100, 400, 100});
+  switchObject.GetComponent<Image>()->color = Color{0, 0, 0, 0};
+  Toggle& toggle = switchObject.AddComponent<Toggle>(true);
+  toggle.style = ToggleStyle::Switch;
+  toggle.accentColor = kRed;
+  SceneObject& sliderObject = Box("slider", canvas, {40, 400, 460, 60});
+  sliderObject.GetComponent<Image>()->color = Color{0, 0, 0, 0};
+  Scrollbar& slider = sliderObject.AddComponent<Scrollbar>();
+  slider.style = ScrollbarStyle::Slider;
+  slider.accentColor = kRed;
+  slider.SetValue(0.25f);
+  Text& text = Element("label", canvas, At({40, 600, 460, 100})).AddComponent<Text>("Puntos");
+  text.fontSize = 40;
+  text.alignment = TextAlignment::Left;
+
+  const struct {
+    const char* label;
+    bool rightToLeft, on;
+    int redAt, knobAt;             // on the switch's middle row
+    int fillAt, thumbAt, emptyAt;  // on the slider's middle row
+    int textEdge;                  // the text's outer edge
+  } cases[] = {
+      {"on, left to right", false, true, 300, 395, 100, 170, 300, 40},
+      {"off, left to right", false, false, -1, 305, 100, 170, 300, 40},
+      {"on, right to left", true, true, 180, 85, 440, 370, 200, 500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    canvas.GetComponent<Canvas>()->rightToLeft = c.rightToLeft;
+    toggle.SetIsOn(c.on);
+    Paint();
+    if (c.redAt >= 0) {
+      EXPECT_TRUE(Near(PixelAt(c.redAt, 150), red, 8));
+    } else {
+      EXPECT_FALSE(Near(PixelAt(395, 150), red, 8)) << "off: no accent where the knob was";
+    }
+    EXPECT_TRUE(Near(PixelAt(c.knobAt, 150), paper, 8));
+    EXPECT_TRUE(Near(PixelAt(c.fillAt, 430), red, 8));
+    EXPECT_TRUE(Near(PixelAt(c.thumbAt, 430), paper, 8));
+    EXPECT_FALSE(Near(PixelAt(c.emptyAt, 430), red, 8));
+    const auto [lo, hi] = BrightColumns(600, 700);
+    EXPECT_NEAR(c.rightToLeft ? hi : lo, c.textEdge, 6);
+  }
+  // The slider's thumb follows the pointer from the mirrored end too.
+  EXPECT_NEAR(slider.ValueAt({370, 430}), 0.25f, 0.01f);
 }
 
 TEST_F(SdlPaintTest, TheTextCacheReusesTexturesAndDropsThoseNotUsedLately) {

@@ -115,7 +115,7 @@ bool DefaultSpriteArt::Draw(SDL_Renderer& renderer, std::string_view id, const R
   if (!disc) return false;
   ApplyTint(*disc, tint);
   const float side = std::min(rect.width, rect.height);
-  const float r = std::round(std::min(side / 2, side * 0.08f + 6));
+  const float r = std::round(id == "pill" ? side / 2 : std::min(side / 2, side * 0.08f + 6));
   const float x0 = std::round(rect.x), y0 = std::round(rect.y);
   const float x1 = std::round(rect.x + rect.width), y1 = std::round(rect.y + rect.height);
   const int R = kDiscRadius;

@@ -1,6 +1,7 @@
 #pragma once
 // The art drawn when no other SpriteArt knows an id: "" is a plain rectangle,
-// "circle" a disc filling the rectangle, and every other id a rounded
+// "circle" a disc filling the rectangle, "pill" a rectangle with fully round
+// ends (half its shorter side), and every other id a rounded
 // rectangle whose corner radius is 8 % of its shorter side plus 6 pixels (kept round on
 // wide buttons; stretched only when rotated). Its textures are made on first
 // use for the renderer they were asked for and freed with this object, which

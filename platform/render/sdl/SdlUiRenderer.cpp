@@ -30,6 +30,9 @@ const Color kInk = Color::FromRgb(0x2B2F3A);
 const Color kCheckOn = Color::FromRgb(0x0072B2);
 const Color kCheckOff = Color::FromRgb(0xDADCE0);
 const Color kHandle = Color::FromRgb(0xF4F1EA);
+const Color kSwitchOff = Color::FromRgb(0x5A6275);
+const Color kSliderTrack = Color::FromRgb(0x4A5270);
+const Color kShadow{0, 0, 0, 0.3f};
 
 // The objects active in the hierarchy that are under a Canvas, each with the
 // sort order of its nearest Canvas, in hierarchy order. One walk from the
@@ -114,13 +117,74 @@ Rect DefaultHandle(const Scrollbar& bar, const Rect& r) {
   return r;
 }
 
+// A text aligned to one side takes the other (right-to-left reading).
+TextAlignment MirroredAlignment(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::TopLeft: return TextAlignment::TopRight;
+    case TextAlignment::TopRight: return TextAlignment::TopLeft;
+    case TextAlignment::Left: return TextAlignment::Right;
+    case TextAlignment::Right: return TextAlignment::Left;
+    case TextAlignment::BottomLeft: return TextAlignment::BottomRight;
+    case TextAlignment::BottomRight: return TextAlignment::BottomLeft;
+    default: return a;
+  }
+}
+
+struct Item {
+  int order;
+  DrawCommand command;
+};
+
+// A switch: a rounded track as long as 1.75 of its height, at the end of the
+// rectangle the reading starts from, filled with the accent while on, and a
+// paper knob inside it at the end the value names.
+void AddSwitch(const Toggle& toggle, const Rect& r, bool rightToLeft, const WidgetLook& look, float alpha, int order,
+               std::vector<Item>& items) {
+  const float h = std::round(std::min(r.height, r.width / 1.75f));
+  const float w = std::round(h * 1.75f);
+  const float x = rightToLeft ? r.x : r.x + r.width - w;
+  const Rect track{x, std::round(r.y + (r.height - h) / 2), w, h};
+  const Color fill = toggle.isOn() ? toggle.accentColor : kSwitchOff;
+  items.push_back({order, Art(track, "pill", Styled(fill, look, alpha))});
+  const float inset = std::max(2.f, std::round(h * 0.1f));
+  const float knob = h - 2 * inset;
+  const bool atRight = toggle.isOn() != rightToLeft;
+  const Rect disc{atRight ? track.x + w - inset - knob : track.x + inset, track.y + inset, knob, knob};
+  items.push_back({order, Art(Moved(disc, std::max(1.f, h * 0.04f)), "circle", Styled(kShadow, look, alpha))});
+  items.push_back({order, Art(disc, "circle", Styled(kHandle, look, alpha))});
+}
+
+// A slider: a thin track, filled with the accent from its start to the
+// thumb, and a round thumb as thick as the bar at the value.
+void AddSlider(const Scrollbar& bar, const Rect& r, const WidgetLook& look, float alpha, int order,
+               std::vector<Item>& items) {
+  const ScrollbarDirection d = bar.shownDirection();
+  const bool horizontal = d == ScrollbarDirection::LeftToRight || d == ScrollbarDirection::RightToLeft;
+  const float length = horizontal ? r.width : r.height;
+  const float thickness = horizontal ? r.height : r.width;
+  const float thumb = bar.HandleLength(length, thickness);
+  const float travel = std::max(length - thumb, 0.f);
+  const bool fromEnd = d == ScrollbarDirection::RightToLeft || d == ScrollbarDirection::BottomToTop;
+  const float along = fromEnd ? length - thumb - travel * bar.value() : travel * bar.value();  // thumb's start
+  const float centre = along + thumb / 2;
+  const float t = std::max(4.f, std::round(thickness * 0.3f));
+  const float across = std::round((thickness - t) / 2);
+  const auto piece = [&](float from, float to, float a, float size) -> Rect {
+    return horizontal ? Rect{r.x + from, r.y + a, to - from, size} : Rect{r.x + a, r.y + from, size, to - from};
+  };
+  items.push_back({order, Art(piece(thumb / 2 - t / 2, length - thumb / 2 + t / 2, across, t), "pill",
+                              Styled(kSliderTrack, look, alpha))});
+  const float fillFrom = fromEnd ? centre : thumb / 2 - t / 2;
+  const float fillTo = fromEnd ? length - thumb / 2 + t / 2 : centre;
+  if (fillTo - fillFrom > 0)
+    items.push_back({order, Art(piece(fillFrom, fillTo, across, t), "pill", Styled(bar.accentColor, look, alpha))});
+  const Rect disc = piece(along, along + thumb, 0, thumb);
+  items.push_back({order, Art(Moved(disc, std::max(1.f, thumb * 0.04f)), "circle", Styled(kShadow, look, alpha))});
+  items.push_back({order, Art(disc, "circle", Styled(kHandle, look, alpha))});
+}
 }  // namespace
 
 void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
-  struct Item {
-    int order;
-    DrawCommand command;
-  };
   std::vector<Item> items;
   std::map<const Text*, TextLayout> layouts;  // for the carets
   struct Caret {
@@ -159,7 +223,9 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         WidgetLook labelLook = look;
         labelLook.pressed = false;
         for (TextRun& run : runs) run.color = Styled(run.color, labelLook, alpha);
-        TextLayout layout = LayOutText(text_, runs, text->fontStyle, pixels, rect, text->alignment);
+        const TextAlignment alignment =
+            Canvas::RightToLeftAt(*o) ? MirroredAlignment(text->alignment) : text->alignment;
+        TextLayout layout = LayOutText(text_, runs, text->fontStyle, pixels, rect, alignment);
         for (DrawCommand& d : layout.commands) {
           // What does not fit even at the label's smallest size is cut at its edges.
           if (!fitted.fits) {
@@ -171,6 +237,10 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         layout.commands.clear();
         layouts[text] = std::move(layout);
       } else if (const auto* toggle = dynamic_cast<const Toggle*>(&c)) {
+        if (toggle->style == ToggleStyle::Switch) {
+          AddSwitch(*toggle, rect, Canvas::RightToLeftAt(*o), look, alpha, order, items);
+          continue;
+        }
         const float side = std::round(std::min(rect.height, rect.width) * 0.8f);
         const Rect box{rect.x + (rect.height - side) / 2, rect.y + (rect.height - side) / 2, side, side};
         items.push_back({order, Art(box, "toggle", Styled(toggle->isOn() ? kCheckOn : kCheckOff, look, alpha))});
@@ -185,6 +255,10 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
           items.push_back({order, std::move(tick)});
         }
       } else if (const auto* bar = dynamic_cast<const Scrollbar*>(&c)) {
+        if (bar->style == ScrollbarStyle::Slider) {
+          AddSlider(*bar, rect, look, alpha, order, items);
+          continue;
+        }
         const RectTransform* handle = bar->handleRect.Get();
         if (!handle || !handle->owner().GetComponent<Image>())
           items.push_back({order, Art(DefaultHandle(*bar, rect), "handle", Styled(kHandle, look, alpha))});

@@ -206,6 +206,62 @@ TEST_F(LayoutTest, GridPlacesCellsByColumnCountOrCellSize) {
   }
 }
 
+// On a canvas scaled by one half, a fixed cell keeps its authored shape.
+TEST_F(LayoutTest, GridCellsKeepTheirShapeOnAScaledCanvas) {
+  engine.SetScreenSize({540, 960});
+  SceneObject& canvas = MakeCanvas();
+  canvas.GetComponent<Canvas>()->referenceResolution = {1080, 1920};
+  SceneObject& box = Element("box", canvas, At({0, 0, 1000, 1000}));
+  auto& grid = box.AddComponent<GridLayout>();
+  grid.columns = 2;
+  grid.cellSize = {400, 100};
+  grid.spacing = {20, 20};
+  SceneObject& a = Element("a", box, {});
+  SceneObject& b = Element("b", box, {});
+  ApplyLayout(box);
+  ExpectRect(a, {45, 0, 200, 50});
+  ExpectRect(b, {255, 0, 200, 50});
+}
+
+// Under a right-to-left canvas every group mirrors what it places: a row
+// starts at the right, a grid fills from the right, and a column's
+// start-aligned child sits at the right edge.
+TEST_F(LayoutTest, RightToLeftCanvasMirrorsRowsGridsAndColumns) {
+  SceneObject& canvas = MakeCanvas();
+  SceneObject& row = Element("row", canvas, At({0, 0, 500, 100}));
+  auto& stack = row.AddComponent<HorizontalStack>(10.f);
+  stack.alignment = LayoutAlign::Start;
+  SceneObject& first = Child(row, "first", Sizes({0, 0}, {100, 100}));
+  SceneObject& second = Child(row, "second", Sizes({0, 0}, {200, 100}));
+  SceneObject& grid = Element("grid", canvas, At({0, 200, 320, 100}));
+  auto& g = grid.AddComponent<GridLayout>();
+  g.columns = 3;
+  g.cellSize = {80, 50};
+  g.spacing = {20, 20};
+  g.alignment = LayoutAlign::Start;
+  SceneObject& cell = Element("cell", grid, {});
+  SceneObject& column = Element("column", canvas, At({0, 400, 500, 200}));
+  auto& pila = column.AddComponent<VerticalStack>();
+  pila.stretchCross = false;
+  pila.crossAlignment = LayoutAlign::Start;
+  pila.alignment = LayoutAlign::Start;
+  SceneObject& item = Child(column, "item", Sizes({0, 0}, {150, 50}));
+
+  canvas.GetComponent<Canvas>()->rightToLeft = true;
+  for (SceneObject* o : {&row, &grid, &column}) ApplyLayout(*o);
+  ExpectRect(first, {400, 0, 100, 100});
+  ExpectRect(second, {190, 0, 200, 100});
+  ExpectRect(cell, {240, 200, 80, 50});
+  ExpectRect(item, {350, 400, 150, 50});
+
+  // Back to left to right on the next pass.
+  canvas.GetComponent<Canvas>()->rightToLeft = false;
+  for (SceneObject* o : {&row, &grid, &column}) ApplyLayout(*o);
+  ExpectRect(first, {0, 0, 100, 100});
+  ExpectRect(cell, {0, 200, 80, 50});
+  ExpectRect(item, {0, 400, 150, 50});
+}
+
 TEST_F(LayoutTest, MarginBoxKeepsMarginsReservedStripsAndAReadableColumn) {
   engine.SetScreenSize({1280, 720});
   SceneObject& canvas = MakeCanvas();
