@@ -1,7 +1,11 @@
 #include "app/ConstructorJuego.h"
+#include "Tavix/idioma/direccionLecturaIdioma.h"
 #include "app/EscenaOnline.h"
+#include "app/escena/HuecosEstrellas.h"
 #include "app/escena/ReferenciasEscena.h"
 #include "app/escena/TeclaAtras.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
@@ -20,16 +24,24 @@ Punto& ConstructorJuego::CeldaVista(SceneObject& o) {
   return punto;
 }
 
-SceneObject& ConstructorJuego::TarjetaNivel(const std::string& nombre, SceneObject& padre, float x, float y) {
-  SceneObject& o = Caja(nombre, padre, x, y, 260, 220);
+SceneObject& ConstructorJuego::TarjetaNivel(const std::string& nombre, SceneObject& padre) {
+  // Sized by the grid it shows in; its pieces keep to the card's proportions.
+  SceneObject& o = Relleno(nombre, padre);
   Imagen(o, "boton", kPapel, true);
   Pulsador(o);
   auto& tarjeta = o.AddComponent<BotonNivelBloqueadoConEstrellas>();
-  SceneObject& etiqueta = Elemento("Etiqueta", o, {0, 0}, {1, 0}, {0, 20}, {0, 120});
+  SceneObject& etiqueta = Elemento("Etiqueta", o, {0, 0}, {1, 0.55f}, {10, 15}, {-10, 0});
   tarjeta.EtiquetaText = TextoEn(etiqueta, "", kLetraBoton, kTinta, TextAlignment::Center, FontStyle::Bold);
-  SceneObject& estrellas = Elemento("Estrellas", o, {0.5f, 1}, {0.5f, 1}, {-105, -90}, {105, -30});
+  // Each star over its empty outline.
+  SceneObject& estrellas = Elemento("Estrellas", o, {0.1f, 0.6f}, {0.9f, 0.9f}, {0, 0}, {0, 0});
+  estrellas.AddComponent<HorizontalStack>(12.f).stretchCross = true;
+  auto& huecos = estrellas.AddComponent<HuecosEstrellas>();
+  huecos.tarjeta = tarjeta;
   for (int k = 0; k < 3; ++k) {
-    SceneObject& e = Caja("Estrella" + std::to_string(k + 1), estrellas, static_cast<float>(k) * 75, 0, 60, 60);
+    SceneObject& hueco = Relleno("Hueco" + std::to_string(k + 1), estrellas);
+    hueco.AddComponent<LayoutElement>().flexibleWidth = 1;
+    huecos.huecos.emplace_back(Imagen(hueco, "estrella-vacia", kGris));
+    SceneObject& e = Relleno("Estrella" + std::to_string(k + 1), hueco);
     tarjeta.EstrellaImagen.emplace_back(Imagen(e, "estrella", BotonNivelBloqueadoConEstrellas::kColorFacil));
     e.AddComponent<EstrellaBotonNivel>();
     e.SetActive(false);
@@ -60,6 +72,8 @@ void ConstructorJuego::Lienzo() {
   // The whole reference height shows in landscape and tablet windows too.
   canvas.scaleMode = CanvasScaleMode::MatchByShape;
   lienzo.AddComponent<RectTransform>().Stretch();
+  // Right to left in Arabic, following every change of language.
+  lienzo.AddComponent<direccionLecturaIdioma>();
   lienzo_ = &lienzo;
   e_.lienzo = canvas;
 }

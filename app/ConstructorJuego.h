@@ -72,8 +72,9 @@ class ConstructorJuego : private EscenaEnConstruccion, private PiezasEscena {
   // previews, loot-box reward): one Image look per skin.
   Punto& CeldaVista(SceneObject& o);
 
-  // A level card: caption, lock and three stars (all on or all off).
-  SceneObject& TarjetaNivel(const std::string& nombre, SceneObject& padre, float x, float y);
+  // A level card: caption, lock and three stars (all on or all off) over
+  // three empty outlines; sized by the grid it is placed in.
+  SceneObject& TarjetaNivel(const std::string& nombre, SceneObject& padre);
 
   void Mundo();
   void PlantillaCelda();

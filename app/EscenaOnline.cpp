@@ -13,7 +13,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/StackLayout.h"
 #include "platform/ui/Text.h"
 
 namespace puntos {
@@ -88,11 +90,11 @@ class ConstructorOnline : private PiezasEscena {
   void Construir();
 
  private:
-  // A caption and under it a text entry with its label, at `y`.
-  InputField& Campo(SceneObject& panel, const std::string& nombre, const std::string& id, float y,
+  // A caption and under it a text entry with its label, in a panel's column.
+  InputField& Campo(SceneObject& pila, const std::string& nombre, const std::string& id,
                     InputContentType tipo = InputContentType::Standard) {
-    Traducido(Centrada(nombre + "Pie", panel, y, 840, 80), id, kLetraPequena + 4, kGris, TextAlignment::Left);
-    SceneObject& o = Centrada(nombre, panel, y + 85, 840, 120);
+    Traducido(Pieza(nombre + "Pie", pila, 840, 70), id, kLetraPequena + 4, kGris, TextAlignment::Left);
+    SceneObject& o = Pieza(nombre, pila, 840, 120);
     Imagen(o, "boton", kPapel, true);
     InputField& campo = o.AddComponent<InputField>();
     campo.contentType = tipo;
@@ -139,15 +141,18 @@ void ConstructorOnline::Identidad() {
 
 void ConstructorOnline::InicioSesion() {
   SceneObject& p = Panel("InicioSesionMenu");
-  Titulo(p, "iniciarSesion");
-  o_.correo = Campo(p, "Correo", "correo", 330, InputContentType::Email);
-  o_.contrasena = Campo(p, "Contrasena", "contrasena", 580, InputContentType::Password);
-  BotonGrande("InicioSesion", p, "Entrar", "iniciarSesion", 880, kAcento);
-  BotonGrande("InicioSesion", p, "Registro", "registrarse", 1050);
-  BotonGrande("InicioSesion", p, "Anonimo", "anonimo", 1220);
-  Boton("InicioSesion/Olvide", Centrada("Olvide", p, 1390, 840, 140), "olvideContrasena", false, kPizarraClara, kPapel,
+  SceneObject& c = Contenido(p, 20);
+  TituloApilado(c, "iniciarSesion");
+  o_.correo = Campo(c, "Correo", "correo", InputContentType::Email);
+  o_.contrasena = Campo(c, "Contrasena", "contrasena", InputContentType::Password);
+  Hueco(c, 0.5f);
+  BotonApilado("InicioSesion", c, "Entrar", "iniciarSesion", kAcento, kTinta, 840, 140);
+  BotonApilado("InicioSesion", c, "Registro", "registrarse", kPapel, kTinta, 840, 140);
+  BotonApilado("InicioSesion", c, "Anonimo", "anonimo", kPapel, kTinta, 840, 140);
+  Boton("InicioSesion/Olvide", Pieza("Olvide", c, 840, 120), "olvideContrasena", false, kPizarraClara, kPapel,
         kLetraPequena + 8);
-  Volver("InicioSesion", p);
+  Hueco(c);
+  VolverApilado("InicioSesion", c);
   o_.inicioSesion = p;
   FirebaseLoginBackEnd& login = *o_.login();
   login.InicioSessionMenu = p;
@@ -157,51 +162,67 @@ void ConstructorOnline::InicioSesion() {
 
 void ConstructorOnline::Registro() {
   SceneObject& p = Panel("RegistroMenu");
-  Titulo(p, "registrarse");
+  SceneObject& c = Contenido(p, 20);
+  TituloApilado(c, "registrarse");
   FirebaseLoginBackEnd& login = *o_.login();
-  login.NombreInputField = Campo(p, "Nombre", "nombre", 290);
-  login.ApellidoInputField = Campo(p, "Apellido", "apellido", 520);
-  login.UsuarioRegistroInputField = Campo(p, "Correo", "correo", 750, InputContentType::Email);
-  login.PasswordRegistroInputField = Campo(p, "Contrasena", "contrasena", 980, InputContentType::Password);
-  BotonGrande("Registro", p, "Crear", "registrarse", 1260, kAcento);
-  Volver("Registro", p);
+  login.NombreInputField = Campo(c, "Nombre", "nombre");
+  login.ApellidoInputField = Campo(c, "Apellido", "apellido");
+  login.UsuarioRegistroInputField = Campo(c, "Correo", "correo", InputContentType::Email);
+  login.PasswordRegistroInputField = Campo(c, "Contrasena", "contrasena", InputContentType::Password);
+  Hueco(c, 0.5f);
+  BotonApilado("Registro", c, "Crear", "registrarse", kAcento, kTinta, 840, 140);
+  Hueco(c);
+  VolverApilado("Registro", c);
   o_.registro = p;
   login.RegistroMenu = p;
 }
 
 void ConstructorOnline::Recuperar() {
   SceneObject& p = Panel("RecuperarMenu");
-  Titulo(p, "olvideContrasena", 110, kLetraBoton + 8);
+  SceneObject& c = Contenido(p, 20);
+  TituloApilado(c, "olvideContrasena", kLetraBoton + 8);
   FirebaseLoginBackEnd& login = *o_.login();
-  login.ResetPasswordInputField = Campo(p, "Correo", "correo", 400, InputContentType::Email);
-  BotonGrande("Recuperar", p, "Enviar", "enviar", 720, kAcento);
-  Volver("Recuperar", p);
+  login.ResetPasswordInputField = Campo(c, "Correo", "correo", InputContentType::Email);
+  Hueco(c, 0.3f);
+  BotonApilado("Recuperar", c, "Enviar", "enviar", kAcento, kTinta, 840, 140);
+  Hueco(c);
+  VolverApilado("Recuperar", c);
   o_.recuperar = p;
   login.ResetPasswordMenu = p;
 }
 
 void ConstructorOnline::Perfil() {
   SceneObject& p = Panel("PerfilMenu");
-  Titulo(p, "cuenta");
+  SceneObject& c = Contenido(p, 20);
+  TituloApilado(c, "cuenta");
   FirebaseWebAuthUserTavixView& vista = *o_.vista;
-  vista.DisplayName =
-      TextoEn(Fila("Nombre", p, 400, 110), "", kLetraBoton, kPapel, TextAlignment::Center, FontStyle::Bold);
+  Hueco(c, 0.3f);
+  vista.DisplayName = TextoEn(Ancha("Nombre", c, 110), "", kLetraBoton, kPapel, TextAlignment::Center, FontStyle::Bold);
   vista.Email =
-      TextoEn(Fila("Correo", p, 520, 90), "", kLetraPequena + 4, kGris, TextAlignment::Center, FontStyle::Regular);
-  BotonGrande("Perfil", p, "Jugar", "partidaEnLinea", 800, kAcento);
-  // Only one of the two is offered: sign in while signed out, sign out while signed in.
-  vista.LoginIn = BotonGrande("Perfil", p, "IniciarSesion", "iniciarSesion", 970);
-  vista.LoginOut = BotonGrande("Perfil", p, "CerrarSesion", "cerrarSesion", 970);
-  Volver("Perfil", p);
+      TextoEn(Ancha("Correo", c, 90), "", kLetraPequena + 4, kGris, TextAlignment::Center, FontStyle::Regular);
+  Hueco(c, 0.3f);
+  BotonApilado("Perfil", c, "Jugar", "partidaEnLinea", kAcento, kTinta, 840, 140);
+  // Only one of the two is offered, in one place: sign in while signed out,
+  // sign out while signed in.
+  SceneObject& sesion = Pieza("Sesion", c, 840, 140);
+  vista.LoginIn =
+      Boton("Perfil/IniciarSesion", Relleno("IniciarSesion", sesion), "iniciarSesion", false, kPapel, kTinta);
+  vista.LoginOut = Boton("Perfil/CerrarSesion", Relleno("CerrarSesion", sesion), "cerrarSesion", false, kPapel, kTinta);
+  Hueco(c);
+  VolverApilado("Perfil", c);
   o_.perfil = p;
 }
 
 void ConstructorOnline::ErrorSesion() {
   SceneObject& p = Panel("ErrorSesionMenu");
-  Titulo(p, "error", 500);
+  SceneObject& c = Contenido(p, 40);
+  Hueco(c);
+  TituloApilado(c, "error");
   o_.error =
-      TextoEn(Fila("Mensaje", p, 700, 400), "", kLetraPequena + 8, kPapel, TextAlignment::Center, FontStyle::Regular);
-  BotonGrande("ErrorSesion", p, "Aceptar", "aceptar", 1200, kAcento);
+      TextoEn(Ancha("Mensaje", c, 400), "", kLetraPequena + 8, kPapel, TextAlignment::Center, FontStyle::Regular);
+  o_.error->wrap = true;
+  BotonApilado("ErrorSesion", c, "Aceptar", "aceptar", kAcento, kTinta, 840, 140);
+  Hueco(c);
   o_.errorSesion = p;
   o_.login()->LoginErrorMenuGO = p;
   o_.login()->ErrorText = o_.error;
@@ -214,9 +235,12 @@ void ConstructorOnline::SinInternet() {
   menu& panel = raiz.AddComponent<menu>();
   SceneObject& p = Relleno("Contenido", raiz);
   Columna(p, kPizarra);
-  Titulo(p, "sinConexion", 640, kLetraBoton + 8);
-  Traducido(Fila("Pregunta", p, 820, 140), "errorRed", kLetraBoton, kGris);
-  BotonGrande("SinInternet", p, "Aceptar", "aceptar", 1100, kAcento);
+  SceneObject& c = Contenido(p, 40);
+  Hueco(c);
+  TituloApilado(c, "sinConexion", kLetraBoton + 8);
+  Traducido(Ancha("Pregunta", c, 160), "errorRed", kLetraBoton, kGris).wrap = true;
+  BotonApilado("SinInternet", c, "Aceptar", "aceptar", kAcento, kTinta, 840, 140);
+  Hueco(c);
   raiz.AddComponent<ContenidoPorMensajes>().contenido = p;
   p.SetActive(false);
   o_.sinInternet = raiz;
@@ -228,19 +252,31 @@ void ConstructorOnline::DialogoOnline() {
   SceneObject& raiz = Relleno("DialogoOnlineMenu", *lienzo_);
   SceneObject& p = Relleno("Contenido", raiz);
   Columna(p, Color{0.05f, 0.06f, 0.09f, 0.92f});
-  SceneObject& tarjeta = Centrada("Tarjeta", p, 560, kAncho - 2 * kMargen, 760);
+  // A card in the middle of the column: title, description, yes and no.
+  SceneObject& c = Contenido(p, 0);
+  Hueco(c);
+  SceneObject& tarjeta = Ancha("Tarjeta", c, 760);
+  Hueco(c);
   Imagen(tarjeta, "boton", kPizarraClara, true);
+  auto& pila = tarjeta.AddComponent<VerticalStack>(30.f);
+  pila.padding = Padding::All(40);
   UiDialogo& vista = raiz.AddComponent<UiDialogo>();
   vista.tituloText =
-      TextoEn(Fila("Titulo", tarjeta, 40, 150), "", kLetraBoton + 8, kPapel, TextAlignment::Center, FontStyle::Bold);
-  vista.tituloDescripcion = TextoEn(Fila("Descripcion", tarjeta, 210, 200), "", kLetraPequena + 8, kGris,
+      TextoEn(Pieza("Titulo", tarjeta, -1, 150), "", kLetraBoton + 8, kPapel, TextAlignment::Center, FontStyle::Bold);
+  vista.tituloText->wrap = true;
+  vista.tituloDescripcion = TextoEn(Pieza("Descripcion", tarjeta, -1, 200), "", kLetraPequena + 8, kGris,
                                     TextAlignment::Center, FontStyle::Regular);
-  const float ancho = (kAncho - 2 * kMargen - 3 * 40) / 2;
-  vista.SiButton = Boton("DialogoOnline/Si", Elemento("Si", tarjeta, {0, 0}, {0, 0}, {40, 520}, {40 + ancho, 680}),
-                         "Si", true, kAcento, kTinta);
-  vista.NoButton =
-      Boton("DialogoOnline/No", Elemento("No", tarjeta, {0, 0}, {0, 0}, {80 + ancho, 520}, {80 + 2 * ancho, 680}), "No",
-            true, kPapel, kTinta);
+  vista.tituloDescripcion->wrap = true;
+  Hueco(tarjeta);
+  SceneObject& respuestas = Hilera("Respuestas", tarjeta, 40);
+  respuestas.AddComponent<LayoutElement>(-1.f, 160.f);
+  const auto respuesta = [&](const std::string& nombre, Color fondo) -> Button& {
+    SceneObject& o = Pieza(nombre, respuestas, 0, -1);
+    o.GetComponent<LayoutElement>()->flexibleWidth = 1;
+    return Boton("DialogoOnline/" + nombre, o, nombre, true, fondo, kTinta);
+  };
+  vista.SiButton = respuesta("Si", kAcento);
+  vista.NoButton = respuesta("No", kPapel);
   raiz.AddComponent<ContenidoPorMensajes>().contenido = p;
   p.SetActive(false);
   Dialogo& dialogo = s_.CreateObject("DialogoOnline").AddComponent<Dialogo>();

@@ -6,6 +6,7 @@
 #include "Tavix/audio/botonConSonidoV1.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "Tavix/ui/menuV2.h"
+#include "app/escena/EnlaceAjuste.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/LayoutElement.h"
@@ -109,6 +110,20 @@ Button& PiezasEscena::Volver(const std::string& panel, SceneObject& padre) {
   return BotonGrande(panel, padre, "Volver", "volver", 1640, kPizarraClara, kPapel);
 }
 
+void PiezasEscena::EnlazarAjuste(Toggle& interruptor, std::function<bool()> leer, std::function<void(bool)> escribir) {
+  auto& enlace = interruptor.owner().AddComponent<EnlaceInterruptor>();
+  enlace.leer = std::move(leer);
+  enlace.escribir = std::move(escribir);
+}
+
+void PiezasEscena::EnlazarAjuste(Scrollbar& deslizador, std::function<float()> leer,
+                                 std::function<void(float)> escribir, Text* cifra) {
+  auto& enlace = deslizador.owner().AddComponent<EnlaceDeslizador>();
+  enlace.leer = std::move(leer);
+  enlace.escribir = std::move(escribir);
+  if (cifra) enlace.cifra = *cifra;
+}
+
 void PiezasEscena::Al(const std::string& clave, std::function<void()> accion) {
   const auto it = e_.botones.find(clave);
   if (it == e_.botones.end() || !it->second) throw std::logic_error("EscenaJuego: no button " + clave);
@@ -153,6 +168,37 @@ SceneObject& PiezasEscena::Pieza(const std::string& nombre, SceneObject& padre, 
 Button& PiezasEscena::BotonApilado(const std::string& panel, SceneObject& padre, const std::string& nombre,
                                    const std::string& id, Color fondo, Color letra, float ancho, float alto) {
   return Boton(panel + "/" + nombre, Pieza(nombre, padre, ancho, alto), id, false, fondo, letra);
+}
+
+SceneObject& PiezasEscena::Contenido(SceneObject& panel, float espacio) {
+  SceneObject& contenido = Pila("Contenido", panel, espacio);
+  auto& pila = *contenido.GetComponent<VerticalStack>();
+  pila.padding = {kMargen, 100, kMargen, 40};
+  pila.alignment = LayoutAlign::Start;
+  pila.stretchCross = false;
+  return contenido;
+}
+
+SceneObject& PiezasEscena::Ancha(const std::string& nombre, SceneObject& padre, float alto) {
+  SceneObject& o = Pieza(nombre, padre, -1, alto);
+  o.GetComponent<LayoutElement>()->flexibleWidth = 1;
+  return o;
+}
+
+Text& PiezasEscena::TituloApilado(SceneObject& pila, const std::string& id, float letra) {
+  Text& t = Traducido(Ancha("Titulo", pila, 130), id, letra, kPapel, TextAlignment::Center, FontStyle::Bold);
+  t.wrap = true;
+  return t;
+}
+
+Text& PiezasEscena::SubtituloApilado(SceneObject& pila, const std::string& id) {
+  Text& t = Traducido(Ancha("Subtitulo", pila, 110), id, kLetraPequena + 4, kGris);
+  t.wrap = true;
+  return t;
+}
+
+Button& PiezasEscena::VolverApilado(const std::string& panel, SceneObject& pila) {
+  return BotonApilado(panel, pila, "Volver", "volver", kPizarraClara, kPapel, 840, 140);
 }
 
 void PiezasEscena::Columna(SceneObject& o, Color fondo) {

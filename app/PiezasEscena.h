@@ -13,7 +13,9 @@
 #include "platform/engine/Math.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace puntos {
 
@@ -76,6 +78,12 @@ class PiezasEscena {
   Button& BotonGrande(const std::string& panel, SceneObject& padre, const std::string& nombre, const std::string& id,
                       float y, Color fondo = estilo::kPapel, Color letra = estilo::kTinta);
   Button& Volver(const std::string& panel, SceneObject& padre);
+  // Binds a switch or a slider to a stored setting in one call: the stored
+  // value shows when the widget starts, and each change is written back
+  // (app/escena/EnlaceAjuste.h).
+  void EnlazarAjuste(Toggle& interruptor, std::function<bool()> leer, std::function<void(bool)> escribir);
+  void EnlazarAjuste(Scrollbar& deslizador, std::function<float()> leer, std::function<void(float)> escribir,
+                     Text* cifra = nullptr);
   // Adds a listener to a registered button; throws std::logic_error for an unknown one.
   void Al(const std::string& clave, std::function<void()> accion);
 
@@ -98,6 +106,16 @@ class PiezasEscena {
   // A button of a stacked menu, registered under "<panel>/<nombre>".
   Button& BotonApilado(const std::string& panel, SceneObject& padre, const std::string& nombre, const std::string& id,
                        Color fondo = estilo::kPapel, Color letra = estilo::kTinta, float ancho = 840, float alto = 130);
+
+  // A panel's content as one column: the children stacked from the top, full
+  // width unless they ask for less (a button of 840), inside the safe margins.
+  SceneObject& Contenido(SceneObject& panel, float espacio = 30);
+  // A piece of such a column that spans its width.
+  SceneObject& Ancha(const std::string& nombre, SceneObject& padre, float alto);
+  // The column's title, its line of explanation and its back button.
+  Text& TituloApilado(SceneObject& pila, const std::string& id, float letra = estilo::kLetraTitulo);
+  Text& SubtituloApilado(SceneObject& pila, const std::string& id);
+  Button& VolverApilado(const std::string& panel, SceneObject& pila);
 
   // Makes `o` such a column on such a background (its first child).
   void Columna(SceneObject& o, Color fondo);

@@ -144,6 +144,13 @@ Guion::Paso CartaDesafio(std::string id) {
   };
 }
 
+// A panel opened by `pasos` from the main menu.
+ScreenEntry Paneles(std::string nombre, std::string ayuda, std::vector<Guion::Paso> pasos) {
+  pasos.push_back(Esperar(0.3));
+  return {std::move(nombre), std::move(ayuda), SinArgumento,
+          [pasos](Scene& s, std::string_view, const OpcionesPantalla& o) { Construir(s, o, pasos); }};
+}
+
 const std::vector<ScreenEntry>& Tabla() {
   static const std::vector<ScreenEntry> screens = {
       {"menu", "the main menu (the default)", SinArgumento,
@@ -232,6 +239,12 @@ const std::vector<ScreenEntry>& Tabla() {
        [](Scene& s, std::string_view, const OpcionesPantalla& o) {
          Construir(s, o, {Tocar("Principal/ComoSeJuega"), Esperar(0.3)});
        }},
+      // Panels reached by taps alone, for their pictures and the layout check.
+      Paneles("tamanos-arcade", "the arcade's board sizes", {Tocar("Principal/Arcade")}),
+      Paneles("local", "the local match's seats and board sizes", {Tocar("Principal/Multijugador")}),
+      Paneles("despedida", "the question before quitting", {Tocar("Principal/Salir")}),
+      Paneles("sesion", "the online sign-in panel (signed out)", {Tocar("Principal/Online")}),
+      Paneles("registro", "the online account form", {Tocar("Principal/Online"), Tocar("InicioSesion/Registro")}),
       {"galeria", "galeria[:PAGE]  the kit gallery: its index, or one live page of a kit component",
        [](std::string_view a) {
          if (a.empty() || BuscarPaginaGaleria(a)) return std::string();

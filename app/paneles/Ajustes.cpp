@@ -1,61 +1,113 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/ResaltarIdioma.h"
-#include "app/escena/SincronizarAjustesAudio.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
+
+namespace {
+using Modo = manejadorAudioMixer::modoAudioMixer;
+bool MusicaEncendida(Modo m) { return m == Modo::todo || m == Modo::sinSFX; }
+bool EfectosEncendidos(Modo m) { return m == Modo::todo || m == Modo::sinMusica; }
+}  // namespace
 
 void ConstructorJuego::Ajustes() {
   // The audio settings apply the stored settings when the scene starts, so
   // they come before the panel that closes itself then.
   manejadorAudioMixer* audio = nullptr;
-  SceneObject& p = Panel("AjustesMenu", kPizarra, [&](SceneObject& o) {
-    audio = &o.AddComponent<manejadorAudioMixer>();
-    o.AddComponent<SincronizarAjustesAudio>();
-  });
-  Titulo(p, "ajustes");
-  Traducido(Caja("DificultadPie", p, kMargen + 40, 330, 400, 100), "dificultad", kLetraBoton, kPapel,
-            TextAlignment::Left);
-  SceneObject& dificultad = Caja("Dificultad", p, 520, 320, 480, 120);
+  SceneObject& p =
+      Panel("AjustesMenu", kPizarra, [&](SceneObject& o) { audio = &o.AddComponent<manejadorAudioMixer>(); });
+  SceneObject& contenido = Contenido(p, 16);
+  TituloApilado(contenido, "ajustes").minFontSize = 60;
+
+  // A caption taking what its control leaves, the control at the row's end.
+  const auto fila = [&](const std::string& nombre, const std::string& id, float alto) -> SceneObject& {
+    SceneObject& o = Ancha("Fila" + nombre, contenido, alto);
+    o.AddComponent<HorizontalStack>(30.f);
+    Traducido(Ancha(nombre + "Pie", o, -1), id, kLetraBoton, kPapel, TextAlignment::Left).wrap = true;
+    return o;
+  };
+  const auto pie = [&](const std::string& nombre, const std::string& id, float alto) {
+    Traducido(Ancha(nombre, contenido, alto), id, kLetraBoton, kPapel, TextAlignment::Left).wrap = true;
+  };
+
+  SceneObject& filaDificultad = fila("Dificultad", "dificultad", 120);
+  SceneObject& dificultad = Pieza("Dificultad", filaDificultad, 480, -1);
   Imagen(dificultad, "boton", kPapel, true);
   e_.botones["Ajustes/Dificultad"] = Pulsador(dificultad);
-  iconosDificultad_.emplace_back(Imagen(Caja("Icono", dificultad, 20, 20, 80, 80), "icono-facil", kTinta));
-  textosDificultad_.emplace_back(TextoEn(Elemento("Nombre", dificultad, {0, 0}, {1, 1}, {110, 0}, {-10, 0}), "",
-                                         kLetraBoton, kTinta, TextAlignment::Center, FontStyle::Bold));
+  auto& interior = dificultad.AddComponent<HorizontalStack>(10.f);
+  interior.padding = Padding::Sides(20, 20);
+  SceneObject& icono = Pieza("Icono", dificultad, 80, -1);
+  iconosDificultad_.emplace_back(Imagen(icono, "icono-facil", kTinta));
+  textosDificultad_.emplace_back(
+      TextoEn(Ancha("Nombre", dificultad, -1), "", kLetraBoton, kTinta, TextAlignment::Center, FontStyle::Bold));
 
-  Traducido(Caja("IdiomaPie", p, kMargen + 40, 490, 900, 80), "idioma", kLetraBoton, kPapel, TextAlignment::Left);
+  pie("IdiomaPie", "idioma", 80);
   // Each language written in itself.
   const std::vector<std::pair<std::string, std::string>> idiomas{
       {"ES", "Español"}, {"EN", "English"},  {"AR", "العربية"},   {"IT", "Italiano"},
       {"DE", "Deutsch"}, {"FR", "Français"}, {"ID", "Indonesia"}, {"PT", "Português"}};
+  SceneObject& lista = Ancha("Idiomas", contenido, -1);
+  auto& grid = lista.AddComponent<GridLayout>();
+  grid.columns = 2;
+  grid.cellSize = {410, 110};
+  grid.spacing = {40, 20};
   auto& marca = p.AddComponent<ResaltarIdioma>();
-  for (std::size_t k = 0; k < idiomas.size(); ++k) {
-    SceneObject& b = Caja("Idioma" + idiomas[k].first, p, 110 + static_cast<float>(k % 2) * 450,
-                          590 + static_cast<float>(k / 2) * 150, 410, 120);
-    Boton("Ajustes/Idioma" + idiomas[k].first, b, idiomas[k].second, true, kPapel, kTinta, kLetraPequena + 8);
-    marca.fondos[idiomas[k].first] = b.GetComponent<Image>();
+  for (const auto& [codigo, nombre] : idiomas) {
+    SceneObject& b = Relleno("Idioma" + codigo, lista);
+    Boton("Ajustes/Idioma" + codigo, b, nombre, true, kPapel, kTinta, kLetraPequena + 8);
+    marca.fondos[codigo] = b.GetComponent<Image>();
   }
 
-  // The bar gets a row of its own under its caption, which is long in some languages.
-  Traducido(Caja("VolumenPie", p, kMargen + 40, 1190, 900, 90), "volumen", kLetraBoton, kPapel, TextAlignment::Left);
-  SceneObject& barra = Caja("Volumen", p, kMargen + 40, 1295, kAncho - 2 * kMargen - 80, 50);
-  Imagen(barra, "boton", kPizarraClara, true);
+  // The volume: a slider and its value on a row of their own under the caption,
+  // which is long in some languages.
+  pie("VolumenPie", "volumen", 80);
+  SceneObject& filaVolumen = Ancha("FilaVolumen", contenido, 90);
+  filaVolumen.AddComponent<HorizontalStack>(30.f);
+  SceneObject& barra = Ancha("Volumen", filaVolumen, -1);
+  Imagen(barra, "", Color{0, 0, 0, 0}, true);  // the slider's whole row takes the touch
   Scrollbar& volumen = barra.AddComponent<Scrollbar>();
-  SceneObject& mango = Relleno("Mango", barra);
-  Imagen(mango, "boton-redondo", kAcento);
-  volumen.handleRect = mango.GetComponent<RectTransform>();
+  volumen.style = ScrollbarStyle::Slider;
+  volumen.accentColor = kAcento;
+  Text& cifra = TextoEn(Pieza("VolumenCifra", filaVolumen, 170, -1), "80%", kLetraBoton, kPapel, TextAlignment::Right,
+                        FontStyle::Bold);
   audio->v_SliderVolumen = volumen;
+  const Ref<manejadorAudioMixer> mezcla(audio);
+  EnlazarAjuste(
+      volumen, [mezcla] { return mezcla ? mezcla->v_volumen : manejadorAudioMixer::kVolumenInicial; },
+      [mezcla](float) {
+        if (mezcla) mezcla->guardarConfiguracion();
+      },
+      &cifra);
+
   for (int k = 0; k < 2; ++k) {
-    const std::string nombre = k == 0 ? "Musica" : "Efectos";
-    const float y = 1380 + static_cast<float>(k) * 130;
-    Traducido(Caja(nombre + "Pie", p, kMargen + 40, y, 400, 100), k == 0 ? "musica" : "efectos", kLetraBoton, kPapel,
-              TextAlignment::Left);
-    SceneObject& interruptor = Caja(nombre, p, 820, y + 10, 180, 80);
-    Imagen(interruptor, "boton", kAcento, true);
+    const bool musica = k == 0;
+    const std::string nombre = musica ? "Musica" : "Efectos";
+    SceneObject& f = fila(nombre, musica ? "musica" : "efectos", 100);
+    SceneObject& interruptor = Pieza(nombre, f, 180, -1);
+    Imagen(interruptor, "", Color{0, 0, 0, 0}, true);
     Toggle& toggle = interruptor.AddComponent<Toggle>(true);
-    (k == 0 ? audio->v_toggleMusica : audio->v_toggleSFX) = toggle;
+    toggle.style = ToggleStyle::Switch;
+    toggle.accentColor = kAcento;
+    (musica ? audio->v_toggleMusica : audio->v_toggleSFX) = toggle;
+    // The settings' own listener moves the mode; doing it here too keeps the
+    // stored text right whichever listener runs first.
+    EnlazarAjuste(
+        toggle,
+        [mezcla, musica] {
+          return mezcla && (musica ? MusicaEncendida(mezcla->v_modo) : EfectosEncendidos(mezcla->v_modo));
+        },
+        [mezcla, musica](bool on) {
+          if (!mezcla) return;
+          if (musica) mezcla->clickToggleMusica(on);
+          else mezcla->clickToggleSFX(on);
+          mezcla->guardarConfiguracion();
+        });
   }
   e_.audio = *audio;
-  Volver("Ajustes", p);
+  Hueco(contenido);
+  VolverApilado("Ajustes", contenido);
   e_.ajustes = p;
 }
 

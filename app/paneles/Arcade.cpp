@@ -1,22 +1,29 @@
 #include "app/ConstructorJuego.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/LayoutElement.h"
 
 namespace puntos {
 
 void ConstructorJuego::Arcade() {
   SceneObject& p = Panel("ArcadeMenu");
-  Titulo(p, "arcade");
-  Subtitulo(p, "elegirTamano");
+  SceneObject& contenido = Contenido(p);
+  TituloApilado(contenido, "arcade");
+  SubtituloApilado(contenido, "elegirTamano");
+  SceneObject& rejilla = Ancha("Rejilla", contenido, -1);
+  rejilla.GetComponent<LayoutElement>()->flexibleHeight = 1;
+  auto& grid = rejilla.AddComponent<GridLayout>();
+  grid.columns = 3;
+  grid.cellSize = {260, 220};
+  grid.spacing = {40, 40};
   for (int n = 4; n <= 15; ++n) {
-    const int k = n - 4;
     const std::string id = "a" + std::to_string(n);
-    SceneObject& tarjeta =
-        TarjetaNivel(id, p, 110 + static_cast<float>(k % 3) * 300, 380 + static_cast<float>(k / 3) * 260);
+    SceneObject& tarjeta = TarjetaNivel(id, rejilla);
     auto* nivel = tarjeta.GetComponent<BotonNivelBloqueadoConEstrellas>();
     nivel->Id = id;
     nivel->Duenio = e_.juego;
     e_.botones["Arcade/" + id] = tarjeta.GetComponent<Button>();
   }
-  Volver("Arcade", p);
+  VolverApilado("Arcade", contenido);
   e_.arcade = p;
   e_.controlador->ArcadeMenu = p;
 }

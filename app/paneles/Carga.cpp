@@ -1,21 +1,26 @@
 #include "app/ConstructorJuego.h"
+#include "platform/ui/LayoutElement.h"
 
 namespace puntos {
 
 void ConstructorJuego::Carga() {
   SceneObject& p = Panel("CargaMenu");
   PantallaCarga& carga = p.AddComponent<PantallaCarga>();
-  Titulo(p, "cargando", 640);
-  SceneObject& barra = Centrada("Barra", p, 860, 840, 60);
+  SceneObject& contenido = Contenido(p);
+  Hueco(contenido);
+  TituloApilado(contenido, "cargando");
+  SceneObject& barra = Pieza("Barra", contenido, 840, 60);
   Imagen(barra, "boton", kPizarraClara);
   SceneObject& relleno = Relleno("Relleno", barra);
   Image& lleno = Imagen(relleno, "boton", kAcento);
   lleno.fillMethod = FillMethod::Horizontal;
   lleno.SetFillAmount(0);
   carga.CargandoImage = lleno;
-  carga.PorcentajeText = TextoEn(Centrada("Porcentaje", p, 950, 400, 100), "00%", kLetraBoton, kPapel,
-                                 TextAlignment::Center, FontStyle::Bold);
-  carga.ContinuarButton = BotonGrande("Carga", p, "Continuar", "jugar", 1200, kAcento);
+  carga.PorcentajeText =
+      TextoEn(Ancha("Porcentaje", contenido, 100), "00%", kLetraBoton, kPapel, TextAlignment::Center, FontStyle::Bold);
+  Hueco(contenido, 0.4f);
+  carga.ContinuarButton = BotonApilado("Carga", contenido, "Continuar", "jugar", kAcento, kTinta, 840, 140);
+  Hueco(contenido);
   e_.carga = p;
   e_.pantallaCarga = carga;
   e_.controlador->CargaMenu = carga;

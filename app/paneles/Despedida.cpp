@@ -4,12 +4,14 @@ namespace puntos {
 
 void ConstructorJuego::Despedida() {
   SceneObject& p = Panel("DespedidaMenu");
-  Titulo(p, "despedida", 420);
-  Traducido(Elemento("Pregunta", p, {0, 0}, {1, 0}, {kMargen, 620}, {-kMargen, 760}), "confirmarSalir", kLetraBoton,
-            kGris);
-  BotonGrande("Despedida", p, "Salir", "salir", 900, kAcento);
-  BotonGrande("Despedida", p, "Calificar", "calificarYSalir", 1070);
-  BotonGrande("Despedida", p, "Cancelar", "cancelar", 1240, kPizarraClara, kPapel);
+  SceneObject& contenido = Contenido(p, 40);
+  Hueco(contenido);
+  TituloApilado(contenido, "despedida");
+  Traducido(Ancha("Pregunta", contenido, 160), "confirmarSalir", kLetraBoton, kGris).wrap = true;
+  BotonApilado("Despedida", contenido, "Salir", "salir", kAcento, kTinta, 840, 140);
+  BotonApilado("Despedida", contenido, "Calificar", "calificarYSalir", kPapel, kTinta, 840, 140);
+  BotonApilado("Despedida", contenido, "Cancelar", "cancelar", kPizarraClara, kPapel, 840, 140);
+  Hueco(contenido);
   e_.despedida = p;
   e_.controlador->DespedidaMenu = p;
 }

@@ -1,28 +1,41 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/ResaltarAsientos.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/LayoutElement.h"
 
 namespace puntos {
 
 void ConstructorJuego::Multijugador() {
   SceneObject& p = Panel("MultijugadorLocalMenu");
-  Titulo(p, "partidaLocal");
-  Traducido(Centrada("Jugadores", p, 330, 900, 80), "numeroJugadores", kLetraPequena + 8, kGris);
+  SceneObject& contenido = Contenido(p);
+  TituloApilado(contenido, "partidaLocal");
+  Traducido(Ancha("Jugadores", contenido, 90), "numeroJugadores", kLetraPequena + 8, kGris).wrap = true;
   auto& resaltar = p.AddComponent<ResaltarAsientos>();
   resaltar.tablero = e_.tablero;
+  SceneObject& jugadores = Ancha("FilaJugadores", contenido, -1);
+  auto& gridJugadores = jugadores.AddComponent<GridLayout>();
+  gridJugadores.columns = 3;
+  gridJugadores.cellSize = {220, 180};
+  gridJugadores.spacing = {60, 0};
   for (int n = 2; n <= 4; ++n) {
-    SceneObject& b = Caja("Jugadores" + std::to_string(n), p, 150 + static_cast<float>(n - 2) * 280, 430, 220, 180);
+    SceneObject& b = Relleno("Jugadores" + std::to_string(n), jugadores);
     Boton("Multijugador/Jugadores" + std::to_string(n), b, std::to_string(n), true, kPapel, kTinta, 96);
     resaltar.fondos.emplace_back(b.GetComponent<Image>());
   }
-  Traducido(Centrada("Tamano", p, 700, 900, 80), "tamanoTablero", kLetraPequena + 8, kGris);
+  Hueco(contenido, 0.3f);
+  Traducido(Ancha("Tamano", contenido, 90), "tamanoTablero", kLetraPequena + 8, kGris).wrap = true;
+  SceneObject& tamanos = Ancha("Tamanos", contenido, -1);
+  auto& gridTamanos = tamanos.AddComponent<GridLayout>();
+  gridTamanos.columns = 3;
+  gridTamanos.cellSize = {260, 160};
+  gridTamanos.spacing = {40, 40};
   for (int n = 4; n <= 9; ++n) {
-    const int k = n - 4;
     const std::string etiqueta = std::to_string(n) + "x" + std::to_string(n);
-    SceneObject& b = Caja("Tamano" + std::to_string(n), p, 110 + static_cast<float>(k % 3) * 300,
-                          800 + static_cast<float>(k / 3) * 200, 260, 160);
-    Boton("Multijugador/Tamano" + std::to_string(n), b, etiqueta, true, kPapel, kTinta);
+    Boton("Multijugador/Tamano" + std::to_string(n), Relleno("Tamano" + std::to_string(n), tamanos), etiqueta, true,
+          kPapel, kTinta);
   }
-  Volver("Multijugador", p);
+  Hueco(contenido);
+  VolverApilado("Multijugador", contenido);
   e_.multijugador = p;
   e_.controlador->MultijugadorLocalMenu = p;
 }

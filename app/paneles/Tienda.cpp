@@ -1,23 +1,34 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/SaldoMonedas.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
 void ConstructorJuego::Tienda() {
   SceneObject& p = Panel("TiendaMenu");
-  Titulo(p, "tienda");
-  Subtitulo(p, "aspectos");
-  SceneObject& saldo = Elemento("Monedas", p, {1, 0}, {1, 0}, {-300, kMargen}, {-kMargen, kMargen + 70});
-  Imagen(Caja("Moneda", saldo, 0, 5, 60, 60), "moneda", kOro);
+  SceneObject& contenido = Contenido(p);
+  // The balance, at the end of the column's first row.
+  SceneObject& saldo = Ancha("Monedas", contenido, 80);
+  auto& filaSaldo = saldo.AddComponent<HorizontalStack>(15.f);
+  filaSaldo.alignment = LayoutAlign::End;
+  filaSaldo.stretchCross = false;
+  Imagen(Pieza("Moneda", saldo, 60, 60), "moneda", kOro);
   auto& saldoComp = p.AddComponent<SaldoMonedas>();
   saldoComp.inventario = e_.inventario;
-  saldoComp.etiqueta = TextoEn(Elemento("Cifra", saldo, {0, 0}, {1, 1}, {70, 0}, {0, 0}), "0", 56, kOro,
-                               TextAlignment::Right, FontStyle::Bold);
+  saldoComp.etiqueta = TextoEn(Pieza("Cifra", saldo, -1, 80), "0", 56, kOro, TextAlignment::Right, FontStyle::Bold);
+  TituloApilado(contenido, "tienda");
+  SubtituloApilado(contenido, "aspectos");
+
+  SceneObject& rejilla = Ancha("Rejilla", contenido, -1);
+  auto& grid = rejilla.AddComponent<GridLayout>();
+  grid.columns = 4;
+  grid.cellSize = {190, 190};
+  grid.spacing = {30, 30};
   const std::vector<std::string>& skins = SkinsDelJuego();
-  for (std::size_t k = 0; k < skins.size(); ++k) {
-    const std::string& id = skins[k];
-    SceneObject& b =
-        Caja("Skin" + id, p, 80 + static_cast<float>(k % 4) * 240, 380 + static_cast<float>(k / 4) * 240, 200, 200);
+  for (const std::string& id : skins) {
+    SceneObject& b = Relleno("Skin" + id, rejilla);
     Imagen(b, "boton", kPizarraClara, true);
     Button& widget = Pulsador(b);
     auto& skin = b.AddComponent<botonComprarItemV1>();
@@ -34,8 +45,9 @@ void ConstructorJuego::Tienda() {
     skin.v_iconoEquipado = check;
     e_.botones["Tienda/Skin" + id] = widget;
   }
-  BotonGrande("Tienda", p, "LootBox", "cajaPremios", 1400, kAcento);
-  Volver("Tienda", p);
+  Hueco(contenido);
+  BotonApilado("Tienda", contenido, "LootBox", "cajaPremios", kAcento, kTinta, 840, 140);
+  VolverApilado("Tienda", contenido);
   e_.tienda = p;
   e_.controlador->TiendaMenu = p;
 }

@@ -4,6 +4,8 @@
 #include "app/escena/AccionesTutorial.h"
 #include "app/galeria/PanelHistoria.h"
 #include "platform/data/PreferenceStore.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
@@ -13,9 +15,16 @@ constexpr const char* kClaveTutorialVisto = "tutorialVisto";
 }  // namespace
 
 void ConstructorJuego::Tutorial() {
-  // The main menu's entry, between the stacked buttons and the row of icons.
-  Boton("Principal/ComoSeJuega", Centrada("ComoSeJuega", *e_.principal, 1322, 640, 86), "comoSeJuega", false,
-        kPizarraClara, kPapel, kLetraPequena);
+  // The main menu's entry, a row of its own just above the row of icons.
+  SceneObject& menu = *e_.principal;
+  SceneObject* columna = menu.FindChild("Contenido");
+  SceneObject& filaEntrada = Hilera("FilaComoSeJuega", columna ? *columna : menu, 0);
+  filaEntrada.AddComponent<LayoutElement>(-1.f, 86.f);
+  filaEntrada.GetComponent<HorizontalStack>()->stretchCross = false;
+  if (SceneObject* iconos = columna ? columna->FindChild("Iconos") : nullptr)
+    filaEntrada.SetSiblingIndex(iconos->siblingIndex());
+  Boton("Principal/ComoSeJuega", Pieza("ComoSeJuega", filaEntrada, 640, 86), "comoSeJuega", false, kPizarraClara,
+        kPapel, kLetraPequena);
   // The story over everything else, on a veil that keeps the menu's touches.
   SceneObject& panel = Relleno("Tutorial", *lienzo_);
   auto& historia = s_.CreateObject("Historia").AddComponent<historiaXML>(LeerHistoriaTutorial(s_.engine().logger()));
@@ -41,12 +50,16 @@ void ConstructorJuego::Tutorial() {
 void ConstructorJuego::EnlazarTutorial() {
   Engine* engine = &s_.engine();
   SceneObject& entrada = e_.Boton("Principal/ComoSeJuega").owner();
-  // Offered to a new player only.
-  if (engine->preferences().HasKey(kClaveTutorialVisto)) entrada.SetActive(false);
+  // Offered to a new player only; its row goes with it, so the menu's column closes up.
+  const auto retirar = [fila = Ref<SceneObject>(entrada.parent()), boton = Ref<SceneObject>(&entrada)] {
+    if (SceneObject* b = boton.Get()) b->SetActive(false);
+    if (SceneObject* f = fila.Get()) f->SetActive(false);
+  };
+  if (engine->preferences().HasKey(kClaveTutorialVisto)) retirar();
   Al("Tutorial/Cerrar", [d = dialogo_] {
     if (controladorDeDialogo* dialogo = d.Get()) dialogo->ocultarDialogo();
   });
-  Al("Principal/ComoSeJuega", [d = dialogo_, entrada = Ref<SceneObject>(&entrada), engine] {
+  Al("Principal/ComoSeJuega", [d = dialogo_, retirar, engine] {
     controladorDeDialogo* dialogo = d.Get();
     if (!dialogo) return;
     PreferenceStore& prefs = engine->preferences();
@@ -54,7 +67,7 @@ void ConstructorJuego::EnlazarTutorial() {
     dialogo->NombreJugador = nombre.empty() ? idiomaV2::textoTraducido(dialogo->engine(), "jugador") : nombre;
     dialogo->mostrarDialogo();
     prefs.SetInt(kClaveTutorialVisto, 1);
-    if (SceneObject* e = entrada.Get()) e->SetActive(false);
+    retirar();
   });
 }
 

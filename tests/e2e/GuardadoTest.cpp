@@ -14,7 +14,7 @@ namespace {
 
 class Guardado : public JuegoE2E {
  protected:
-  const Text& TextoAviso() { return *e.avisoGuardado->FindChild("Texto")->GetComponent<Text>(); }
+  const Text& TextoAviso() { return *Descendiente(*e.avisoGuardado, "Texto").GetComponent<Text>(); }
   // Plays to some progress (a bought box), then quits.
   int Progreso() {
     Abrir();

@@ -137,6 +137,20 @@ class JuegoE2E : public ::testing::Test {
     Fotograma();
   }
 
+  // The first object named `nombre` below `raiz` (depth first); throws when there is none.
+  static SceneObject& Descendiente(SceneObject& raiz, const std::string& nombre) {
+    for (std::size_t k = 0; k < raiz.childCount(); ++k) {
+      SceneObject& hijo = raiz.child(k);
+      if (hijo.destroying()) continue;
+      if (hijo.name() == nombre) return hijo;
+      try {
+        return Descendiente(hijo, nombre);
+      } catch (const std::runtime_error&) {
+      }
+    }
+    throw std::runtime_error("no " + nombre + " below " + raiz.name());
+  }
+
   // Whether the button is on screen and would take the tap.
   bool Visible(const std::string& nombre) {
     SceneObject& o = e.Boton(nombre).owner();

@@ -5,6 +5,9 @@
 
 #include "Tavix/audio/SonidosTavix.h"
 #include "Tavix/rendimiento/ConfiguracionRendimientoV1.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "tests/e2e/JuegoE2E.h"
 
 namespace puntos::testing {
@@ -53,11 +56,11 @@ TEST_F(SonidoYRitmo, MusicSwitchAndVolumeAreKeptForTheNextStart) {
   EXPECT_EQ(Db("volumenMusica"), 0);
   EXPECT_EQ(Db("volumenMaster"), 0);  // volume 0.8 on a first start
   Tocar("Principal/Ajustes");
-  TocarObjeto(*e.ajustes->FindChild("Musica"));
+  TocarObjeto(Descendiente(*e.ajustes, "Musica"));
   EXPECT_EQ(Db("volumenMusica"), -80);
   Fotograma();
   EXPECT_FALSE(MusicaSuena());
-  TocarObjeto(*e.ajustes->FindChild("Volumen"));  // the middle of the bar: half volume
+  TocarObjeto(Descendiente(*e.ajustes, "Volumen"));  // the middle of the bar: half volume
   EXPECT_EQ(Db("volumenMaster"), 0.5f * 50 - 40);
   EXPECT_EQ(Db("volumenSFX"), 0);
   Tocar("Ajustes/Volver");
@@ -69,8 +72,34 @@ TEST_F(SonidoYRitmo, MusicSwitchAndVolumeAreKeptForTheNextStart) {
   EXPECT_EQ(Db("volumenMaster"), -15);
   EXPECT_FALSE(MusicaSuena());
   Tocar("Principal/Ajustes");
-  EXPECT_FALSE(e.ajustes->FindChild("Musica")->GetComponent<Toggle>()->isOn());
-  EXPECT_TRUE(e.ajustes->FindChild("Efectos")->GetComponent<Toggle>()->isOn());
+  EXPECT_FALSE(Descendiente(*e.ajustes, "Musica").GetComponent<Toggle>()->isOn());
+  EXPECT_TRUE(Descendiente(*e.ajustes, "Efectos").GetComponent<Toggle>()->isOn());
+}
+
+// Each switch and the slider store the settings the moment the player lets
+// go of them: a game killed with the settings panel still open keeps them.
+TEST_F(SonidoYRitmo, SettingsAreStoredTheMomentTheyChange) {
+  Abrir();
+  Tocar("Principal/Ajustes");
+  TocarObjeto(Descendiente(*e.ajustes, "Efectos"));
+  EXPECT_EQ(prefs().GetString("audioConf", ""), "0.8|2");
+  EXPECT_EQ(Db("volumenSFX"), -80);
+  TocarObjeto(Descendiente(*e.ajustes, "Musica"));
+  EXPECT_EQ(prefs().GetString("audioConf", ""), "0.8|3");
+  TocarObjeto(Descendiente(*e.ajustes, "Musica"));
+  EXPECT_EQ(prefs().GetString("audioConf", ""), "0.8|2");
+  TocarObjeto(Descendiente(*e.ajustes, "Volumen"));
+  EXPECT_EQ(prefs().GetString("audioConf", ""), "0.5|2");
+  const Text& cifra = *Descendiente(*e.ajustes, "VolumenCifra").GetComponent<Text>();
+  EXPECT_EQ(cifra.text, "50%");
+
+  Reabrir();  // without closing the panel
+  EXPECT_EQ(Db("volumenSFX"), -80);
+  EXPECT_EQ(Db("volumenMaster"), -15);
+  Tocar("Principal/Ajustes");
+  EXPECT_TRUE(Descendiente(*e.ajustes, "Musica").GetComponent<Toggle>()->isOn());
+  EXPECT_FALSE(Descendiente(*e.ajustes, "Efectos").GetComponent<Toggle>()->isOn());
+  EXPECT_FLOAT_EQ(Descendiente(*e.ajustes, "Volumen").GetComponent<Scrollbar>()->value(), 0.5f);
 }
 
 TEST_F(SonidoYRitmo, FrameRateRisesForThreeSecondsAfterEveryLine) {
