@@ -22,7 +22,8 @@ class direccionLecturaIdioma final : public ComponentOf<direccionLecturaIdioma> 
 
  private:
   void Aplicar() {
-    if (Canvas* c = owner().GetComponent<Canvas>()) c->rightToLeft = derechaAIzquierda(idiomaV2::idiomaActual(engine()));
+    if (Canvas* c = owner().GetComponent<Canvas>())
+      c->rightToLeft = derechaAIzquierda(idiomaV2::idiomaActual(engine()));
   }
 };
 
