@@ -1,5 +1,6 @@
 // The settings mark the language in use, also after it is changed from the
-// main menu's language button.
+// main menu's language button; Arabic reads right to left.
+#include "platform/ui/RectTransform.h"
 #include "tests/e2e/JuegoE2E.h"
 
 namespace puntos::testing {
@@ -31,6 +32,34 @@ TEST_F(JuegoE2E, SettingsMarkTheLanguageInUseAndOnlyIt) {
   Tocar("Principal/Ajustes");
   EXPECT_EQ(Fondo(e, siguiente), kMarcado);
   EXPECT_NE(Fondo(e, "DE"), kMarcado);
+}
+
+// Arabic turns every panel right to left the moment it is chosen, menus
+// other than the one it was chosen on included, and back again.
+TEST_F(JuegoE2E, ArabicMirrorsThePanelsLiveAndBack) {
+  Abrir();
+  Tocar("Principal/Ajustes");
+  const auto x = [&](const std::string& boton) {
+    return e.Boton(boton).owner().GetComponent<RectTransform>()->rect().center().x;
+  };
+  const auto pie = [&] { return Descendiente(*e.ajustes, "DificultadPie").GetComponent<RectTransform>()->rect().x; };
+  ASSERT_LT(x("Ajustes/IdiomaES"), x("Ajustes/IdiomaEN"));
+  ASSERT_LT(pie(), x("Ajustes/Dificultad"));
+
+  Tocar("Ajustes/IdiomaAR");
+  Fotograma();
+  EXPECT_GT(x("Ajustes/IdiomaES"), x("Ajustes/IdiomaEN")) << "the grid reads from the right";
+  EXPECT_GT(pie(), x("Ajustes/Dificultad")) << "a caption's row too";
+  Tocar("Ajustes/Volver");
+  Tocar("Principal/Multijugador");
+  EXPECT_GT(x("Multijugador/Jugadores2"), x("Multijugador/Jugadores4"));
+
+  Tocar("Multijugador/Volver");
+  Tocar("Principal/Ajustes");
+  Tocar("Ajustes/IdiomaES");
+  Fotograma();
+  EXPECT_LT(x("Ajustes/IdiomaES"), x("Ajustes/IdiomaEN"));
+  EXPECT_LT(pie(), x("Ajustes/Dificultad"));
 }
 
 }  // namespace
