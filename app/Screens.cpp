@@ -168,6 +168,14 @@ const std::vector<ScreenEntry>& Tabla() {
          pasos.push_back(Esperar(0.3));
          Construir(s, o, std::move(pasos));
        }},
+      {"continuar", "the main menu over a paused 13 x 13 match, offering to resume it", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         std::vector<Guion::Paso> pasos = Arcade(13, o);
+         pasos.push_back(Tocar("Marcador/Menu"));
+         pasos.push_back(Tocar("Pausa/Menu"));
+         pasos.push_back(Esperar(0.3));
+         Construir(s, o, std::move(pasos));
+       }},
       {"reinicio", "the question before a 6 x 6 match with closed boxes is restarted", SinArgumento,
        [](Scene& s, std::string_view, const OpcionesPantalla& o) {
          std::vector<Guion::Paso> pasos = Arcade(6, o);

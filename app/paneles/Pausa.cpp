@@ -1,4 +1,5 @@
 #include "app/ConstructorJuego.h"
+#include "app/escena/SoloConPartidaPausada.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
@@ -49,6 +50,18 @@ void ConstructorJuego::Pausa() {
   BotonApilado("Reinicio", pregunta, "Si", "reiniciar", kAcento);
   BotonApilado("Reinicio", pregunta, "No", "cancelar", kPizarraClara, kPapel);
   e_.preguntaReinicio = r;
+
+  // On the main menu, in its top left corner (the coins hold the right),
+  // the way back into a match left paused there.
+  if (SceneObject* principal = e_.principal.Get()) {
+    SceneObject& b =
+        Elemento("Continuar", *principal, {0, 0}, {0, 0}, {kMargen, kMargen}, {kMargen + 520, kMargen + 100});
+    Boton("Principal/Continuar", b, "continuarPartida", false, kOro, kTinta, kLetraBoton - 8);
+    b.SetActive(false);
+    auto& solo = principal->AddComponent<SoloConPartidaPausada>();
+    solo.tablero = e_.tablero;
+    solo.objeto = b;
+  }
 }
 
 void ConstructorJuego::EnlazarPausa() {
@@ -82,11 +95,18 @@ void ConstructorJuego::EnlazarPausa() {
     Ocultar(pausa);
     if (t) t->OnClickGamePlayContinue();
   });
-  // The match stays paused under the main menu; another match replaces it.
+  // The match stays paused under the main menu, which offers to resume it;
+  // another match replaces it.
   Al("Pausa/Menu", [pausa = e.pausa, principal = e.principal] {
     Ocultar(pausa);
     Mostrar(principal);
   });
+  if (e.botones.count("Principal/Continuar")) {
+    Al("Principal/Continuar", [t, principal = e.principal] {
+      Ocultar(principal);
+      if (t) t->OnClickGamePlayContinue();
+    });
+  }
 }
 
 }  // namespace puntos

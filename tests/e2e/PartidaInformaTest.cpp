@@ -231,6 +231,37 @@ TEST_F(PartidaInforma, PauseThenResumeContinuesTheSameMatch) {
   const std::size_t libres = LineasLibres().size();
   TocarLinea(ElegirLinea());
   EXPECT_EQ(LineasLibres().size(), libres - 1);
+
+  // Left paused under the main menu, the match is one tap away from there too.
+  for (int k = 0; k < 600 && tablero().Turno != 0; ++k) Fotograma();
+  const Estado despues = Foto();
+  Tocar("Marcador/Menu");
+  Tocar("Pausa/Menu");
+  EXPECT_TRUE(e.principal->activeInHierarchy());
+  Pasar(1);
+  Tocar("Principal/Continuar");
+  EXPECT_FALSE(e.principal->activeInHierarchy());
+  EXPECT_FALSE(tablero().GamePlayPause);
+  EXPECT_EQ(Foto(), despues);
+}
+
+TEST_F(PartidaInforma, TheMainMenuOffersToResumeOnlyAPausedMatch) {
+  Abrir();
+  EXPECT_FALSE(Visible("Principal/Continuar"));
+  EmpezarArcade(4);
+  Tocar("Marcador/Menu");
+  Tocar("Pausa/Menu");
+  EXPECT_TRUE(Visible("Principal/Continuar"));
+  // Another match replaces the paused one: nothing left to resume once it ends.
+  Tocar("Principal/Multijugador");
+  Tocar("Multijugador/Tamano4");
+  while (!e.finJuego->activeInHierarchy()) {
+    ASSERT_LT(engine().time(), 200);
+    if (tablero().TurnoBloqueado) Fotograma();
+    else TocarLinea(ElegirLinea());
+  }
+  Tocar("Fin/Menu");
+  EXPECT_FALSE(Visible("Principal/Continuar"));
 }
 
 TEST_F(PartidaInforma, RestartAsksOnceBoxesAreClosed) {
