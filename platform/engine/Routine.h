@@ -12,10 +12,10 @@
 // throws (one log line). The coroutine frame is owned by the Routine object
 // and then by the scheduler: nothing leaks when a routine is dropped.
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "platform/engine/Coroutine.h"
 
 namespace puntos {
 
@@ -32,13 +32,13 @@ class Routine {
     RoutineWait wait;
     std::exception_ptr error;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coroutine_handle<promise_type>::from_promise(*this)); }
+    suspend_always initial_suspend() noexcept { return {}; }
+    suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

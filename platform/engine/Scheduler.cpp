@@ -149,7 +149,7 @@ void Scheduler::RunDue() {
 
 bool Scheduler::Resume(Slot& slot) {
   // `slot` may move if the routine starts another; keep what we need by value.
-  const Routine::Handle handle = slot.handle;
+  Routine::Handle handle = slot.handle;
   Component* owner = slot.owner;
   handle.promise().wait = {};
   ++resuming_;

@@ -1,4 +1,5 @@
 #include "platform/net/CurlTransport.h"
+#include "platform/net/DefaultHttpTransport.h"
 
 #include <curl/curl.h>
 
@@ -158,5 +159,7 @@ void CurlTransport::Run() {
   // Cancelled: the transfers go without a word.
   for (auto& [easy, t] : running) curl_multi_remove_handle(multi, easy);
 }
+
+std::unique_ptr<HttpTransport> MakeDefaultHttpTransport() { return std::make_unique<CurlTransport>(); }
 
 }  // namespace puntos

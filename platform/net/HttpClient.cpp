@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/engine/Engine.h"
-#include "platform/net/CurlTransport.h"
+#include "platform/net/DefaultHttpTransport.h"
 
 namespace puntos {
 
@@ -23,7 +23,8 @@ struct HttpCall {
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
@@ -46,7 +47,7 @@ HttpPromise& HttpPromise::BoundTo(const Tracked& owner) {
   return *this;
 }
 
-HttpClient::HttpClient(Engine& engine) : HttpClient(engine, std::make_unique<CurlTransport>()) {}
+HttpClient::HttpClient(Engine& engine) : HttpClient(engine, MakeDefaultHttpTransport()) {}
 
 HttpClient::HttpClient(Engine& engine, std::unique_ptr<HttpTransport> transport)
     : engine_(engine), transport_(std::move(transport)) {}
@@ -94,14 +95,14 @@ HttpPromise HttpClient::Send(HttpRequest request) {
   auto call = std::make_shared<detail::HttpCall>();
   // The request's own headers first, then the defaults it does not set.
   for (const auto& header : defaultHeaders_) {
-    const bool own =
-        std::ranges::any_of(request.headers, [&](const auto& h) { return SameName(h.first, header.first); });
+    const bool own = std::any_of(request.headers.begin(), request.headers.end(),
+                                 [&](const auto& h) { return SameName(h.first, header.first); });
     if (!own) request.headers.push_back(header);
   }
   if (request.timeoutSeconds <= 0) request.timeoutSeconds = defaultTimeoutSeconds;
 
-  const bool badHeader = std::ranges::any_of(
-      request.headers, [](const auto& h) { return HasLineBreak(h.first) || HasLineBreak(h.second); });
+  const bool badHeader = std::any_of(request.headers.begin(), request.headers.end(),
+                                     [](const auto& h) { return HasLineBreak(h.first) || HasLineBreak(h.second); });
   if (badHeader) {
     HttpOutcome refused;
     refused.transportError = "a request header holds a line break";

@@ -110,7 +110,7 @@ class HttpClient {
   // Seconds a request may take when it does not say.
   static constexpr double kDefaultTimeoutSeconds = 30;
 
-  // Speaks through libcurl.
+  // Speaks through the platform's own transport (libcurl; fetch in the browser).
   explicit HttpClient(Engine& engine);
   // Speaks through `transport` (a fake one in tests).
   HttpClient(Engine& engine, std::unique_ptr<HttpTransport> transport);

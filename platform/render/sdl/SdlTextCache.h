@@ -18,23 +18,16 @@
 
 #include <SDL.h>
 
+#include "platform/render/TextShaper.h"
 #include "platform/render/sdl/DrawList.h"
 #include "platform/render/sdl/SdlFonts.h"
 
 namespace puntos {
 
-// The code point starting at byte `i` of UTF-8 text, advancing `i`; a
-// malformed byte counts as one character.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
-// Letters of the Arabic blocks (with the presentation forms).
-bool IsArabic(char32_t c);
-// Whether the UTF-8 text holds a letter of the Arabic blocks.
-bool ContainsArabic(std::string_view utf8);
-
-class SdlTextCache {
+class SdlTextCache final : public TextShaper {
  public:
   SdlTextCache(SDL_Renderer& renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
-  ~SdlTextCache();
+  ~SdlTextCache() override;
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
 
@@ -48,11 +41,15 @@ class SdlTextCache {
   // The rendered line (no line breaks), rendered now if needed.
   const Entry& Get(std::string_view text, FontStyle style, int pixels, bool rightToLeft);
   // The face's line height and ascent-to-descent height at a size.
-  int LineSkip(FontStyle style, int pixels);
+  int LineSkip(FontStyle style, int pixels) override;
   // The width Get would give the line, measured without rendering it (the
   // layout asks many sizes of a label to fit it). Widths are kept until
   // there are many of them.
-  int Width(std::string_view text, FontStyle style, int pixels, bool rightToLeft);
+  int Width(std::string_view text, FontStyle style, int pixels, bool rightToLeft) override;
+  ShapedLine Shape(std::string_view text, FontStyle style, int pixels, bool rightToLeft) override {
+    const Entry& e = Get(text, style, pixels, rightToLeft);
+    return {e.width, e.height};
+  }
 
   // Frees what was not used lately; call once per drawn frame.
   void EndFrame();

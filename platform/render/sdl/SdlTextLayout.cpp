@@ -111,14 +111,14 @@ std::vector<Piece> PiecesOf(const std::vector<TextRun>& line) {
 
 }  // namespace
 
-float LineWidth(SdlTextCache& cache, const std::vector<TextRun>& line, FontStyle style, int pixels) {
+float LineWidth(TextShaper& cache, const std::vector<TextRun>& line, FontStyle style, int pixels) {
   float width = 0;
   for (const Piece& p : PiecesOf(line)) width += static_cast<float>(cache.Width(p.text, style, pixels, p.rightToLeft));
   return width;
 }
 
-TextLayout LayOutText(SdlTextCache& cache, const std::vector<TextRun>& runs, FontStyle style, int pixels,
-                      const Rect& box, TextAlignment alignment) {
+TextLayout LayOutText(TextShaper& cache, const std::vector<TextRun>& runs, FontStyle style, int pixels, const Rect& box,
+                      TextAlignment alignment) {
   TextLayout layout;
   const auto lines = SplitLines(runs);
   const float skip = static_cast<float>(cache.LineSkip(style, pixels));
@@ -136,11 +136,11 @@ TextLayout LayOutText(SdlTextCache& cache, const std::vector<TextRun>& runs, Fon
       for (const TextRun& r : line) pieces.push_back({r.text, r.color, false});
     }
     float width = 0;
-    for (const Piece& p : pieces) width += cache.Get(p.text, style, pixels, p.rightToLeft).width;
+    for (const Piece& p : pieces) width += cache.Shape(p.text, style, pixels, p.rightToLeft).width;
     const float x0 = box.x + (box.width - width) * f.x;
     float x = x0;
     for (const Piece& p : pieces) {
-      const auto& e = cache.Get(p.text, style, pixels, p.rightToLeft);
+      const ShapedLine e = cache.Shape(p.text, style, pixels, p.rightToLeft);
       DrawCommand c;
       c.kind = DrawKind::Text;
       c.rect = {std::round(x), std::round(y), static_cast<float>(e.width), static_cast<float>(e.height)};

@@ -12,8 +12,8 @@
 
 #include <vector>
 
+#include "platform/render/TextShaper.h"
 #include "platform/render/sdl/DrawList.h"
-#include "platform/render/sdl/SdlTextCache.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
@@ -28,9 +28,9 @@ struct TextLayout {
 };
 
 // The width LayOutText gives one line (no line breaks) of these runs.
-float LineWidth(SdlTextCache& cache, const std::vector<TextRun>& line, FontStyle style, int pixels);
+float LineWidth(TextShaper& cache, const std::vector<TextRun>& line, FontStyle style, int pixels);
 
-TextLayout LayOutText(SdlTextCache& cache, const std::vector<TextRun>& runs, FontStyle style, int pixels,
-                      const Rect& box, TextAlignment alignment);
+TextLayout LayOutText(TextShaper& cache, const std::vector<TextRun>& runs, FontStyle style, int pixels, const Rect& box,
+                      TextAlignment alignment);
 
 }  // namespace puntos

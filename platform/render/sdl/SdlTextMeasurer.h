@@ -4,21 +4,21 @@
 // Arabic lines into pieces). The backend detaches it before its fonts go;
 // a detached measurer falls back to the approximation.
 
-#include "platform/render/sdl/SdlTextCache.h"
+#include "platform/render/TextShaper.h"
 #include "platform/ui/TextMeasurer.h"
 
 namespace puntos {
 
 class SdlTextMeasurer final : public TextMeasurer {
  public:
-  explicit SdlTextMeasurer(SdlTextCache& cache) : cache_(&cache) {}
+  explicit SdlTextMeasurer(TextShaper& cache) : cache_(&cache) {}
 
   float LineWidth(std::string_view line, FontStyle style, int pixels) override;
   float LineHeight(FontStyle style, int pixels) override;
   void Detach() { cache_ = nullptr; }
 
  private:
-  SdlTextCache* cache_;
+  TextShaper* cache_;
   ApproximateTextMeasurer fallback_;
 };
 

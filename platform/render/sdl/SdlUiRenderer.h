@@ -21,21 +21,21 @@
 //  - InputField: while focused a caret after its text, blinking once a second.
 
 #include "platform/engine/Scene.h"
+#include "platform/render/TextShaper.h"
 #include "platform/render/sdl/DrawList.h"
-#include "platform/render/sdl/SdlTextCache.h"
 #include "platform/render/sdl/SdlTextMeasurer.h"
 
 namespace puntos {
 
 class SdlUiRenderer {
  public:
-  explicit SdlUiRenderer(SdlTextCache& text) : text_(text), measurer_(text) {}
+  explicit SdlUiRenderer(TextShaper& text) : text_(text), measurer_(text) {}
 
   // Appends the UI's commands; `time` (engine seconds) makes the caret blink.
   void Collect(const Scene& scene, double time, DrawList& out);
 
  private:
-  SdlTextCache& text_;
+  TextShaper& text_;
   SdlTextMeasurer measurer_;  // fits labels exactly as the layout measured them
 };
 

@@ -13,8 +13,8 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextShaper.h"
 #include "platform/render/sdl/DrawList.h"
-#include "platform/render/sdl/SdlTextCache.h"
 
 namespace puntos {
 
@@ -29,13 +29,13 @@ ScreenQuad PlaceUnitQuad(const Camera& camera, const Transform& object, Vec2 scr
 class SdlWorldRenderer {
  public:
   // `text` renders and measures the TextMeshes.
-  explicit SdlWorldRenderer(SdlTextCache& text) : text_(text) {}
+  explicit SdlWorldRenderer(TextShaper& text) : text_(text) {}
 
   // Sets the list's background and appends the world's commands.
   void Collect(const Scene& scene, Vec2 screenSize, DrawList& out);
 
  private:
-  SdlTextCache& text_;
+  TextShaper& text_;
 };
 
 }  // namespace puntos

@@ -1,0 +1,108 @@
+#include "app/web/Sonda.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/EscenaJuego.h"
+#include "board/Punto.h"
+#include "board/Tablero.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRaycaster.h"
+
+namespace puntos {
+
+namespace {
+
+Engine* sondeado = nullptr;
+
+char* Copia(const nlohmann::json& j) {
+  const std::string texto = j.dump();
+  char* out = static_cast<char*>(std::malloc(texto.size() + 1));
+  std::memcpy(out, texto.c_str(), texto.size() + 1);
+  return out;
+}
+
+bool Activo(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+
+}  // namespace
+
+void UsarSondaEn(Engine& engine) { sondeado = &engine; }
+
+}  // namespace puntos
+
+using namespace puntos;
+
+extern "C" {
+
+// {"x": .., "y": ..} in canvas pixels, or {} when the button is not where a tap reaches it.
+EMSCRIPTEN_KEEPALIVE char* puntos_sonda_boton(const char* nombre) {
+  nlohmann::json out = nlohmann::json::object();
+  if (!sondeado) return Copia(out);
+  const EscenaJuego e = ReferenciasEscenaJuego(sondeado->scene());
+  const auto it = e.botones.find(nombre);
+  if (it == e.botones.end() || !it->second) return Copia(out);
+  SceneObject& o = it->second->owner();
+  const auto* rt = o.GetComponent<RectTransform>();
+  if (!o.activeInHierarchy() || !rt) return Copia(out);
+  const Vec2 punto = rt->rect().center();
+  Vec2 mundo;
+  if (UiRaycaster().Raycast(*sondeado, punto, mundo) != &o) return Copia(out);
+  out["x"] = punto.x;
+  out["y"] = punto.y;
+  return Copia(out);
+}
+
+// The panels showing, coins, owned skins and the board's free lines (the
+// middle of each bar on the canvas, when no UI covers it).
+EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
+  nlohmann::json out = nlohmann::json::object();
+  if (!sondeado) return Copia(out);
+  const EscenaJuego e = ReferenciasEscenaJuego(sondeado->scene());
+  nlohmann::json paneles = nlohmann::json::array();
+  const std::pair<const char*, const Ref<SceneObject>*> todos[] = {
+      {"principal", &e.principal}, {"arcade", &e.arcade},   {"marcador", &e.marcador}, {"finJuego", &e.finJuego},
+      {"tienda", &e.tienda},       {"lootBox", &e.lootBox}, {"carga", &e.carga},       {"ajustes", &e.ajustes}};
+  for (const auto& [nombre, panel] : todos)
+    if (Activo(*panel)) paneles.push_back(nombre);
+  out["paneles"] = paneles;
+  if (e.inventario) {
+    out["monedas"] = e.inventario->getDinero();
+    nlohmann::json skins = nlohmann::json::array();
+    for (const std::string& id : SkinsDelJuego())
+      if (e.inventario->getCantidadItem(id) > 0) skins.push_back(id);
+    out["skins"] = skins;
+  }
+  out["pantalla"] = {sondeado->screenSize().x, sondeado->screenSize().y};
+  if (e.tablero && e.camara && Activo(e.marcador)) {
+    const Tablero& t = *e.tablero;
+    const int n = t.x;
+    out["lado"] = n;
+    out["turno"] = t.Turno;
+    nlohmann::json libres = nlohmann::json::array();
+    const float s = n > 1 ? t.TamanioX / static_cast<float>(n - 1) : 0;
+    for (int i = 0; i < n && static_cast<std::size_t>(i) < t.Puntos.size(); ++i) {
+      for (int j = 0; j < n && static_cast<std::size_t>(j) < t.Puntos[i].size(); ++j) {
+        const Punto* p = t.Puntos[i][j].Get();
+        if (!p) continue;
+        for (int lado = 0; lado < 2; ++lado) {
+          const bool libre = lado == 0 ? (i < n - 1 && !p->EstaLadoActivo()) : (j < n - 1 && !p->EstaArribaActivo());
+          if (!libre) continue;
+          Vec2 mundo{s * static_cast<float>(i) - t.desplazamiento, s * static_cast<float>(j) - t.desplazamiento};
+          if (lado == 0) mundo.x += s / 2;
+          else mundo.y += s / 2;
+          const Vec2 punto = e.camara->WorldToScreen(mundo, sondeado->screenSize());
+          if (UiRaycaster::HitAt(*sondeado, punto)) continue;
+          libres.push_back({punto.x, punto.y});
+        }
+      }
+    }
+    out["libres"] = libres;
+  }
+  return Copia(out);
+}
+}

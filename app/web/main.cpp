@@ -1,0 +1,121 @@
+// Puntos in the browser: the engine on the page's canvas with the player's
+// preferences in the origin's storage, the game's art drawn in code and
+// Web Audio, stepped from requestAnimationFrame at the engine's target frame
+// rate (the browser stops calling it while the tab is hidden, so a hidden
+// game sleeps).
+//
+// The page address may name a screen to start on, as the desktop's --open
+// does (index.html?open=arcade:6&lang=AR); scripted screens start from a
+// first start on an in-memory store and leave the player's progress alone;
+// demo=N has the computer play both seats of 13 x 13 (N matches, 0: for ever).
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/Screens.h"
+#include "app/arte/web/ArteWeb.h"
+#include "app/web/Sonda.h"
+#include "platform/audio/AudioService.h"
+#include "platform/data/MemoryPreferenceStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/web/WebAudioOutput.h"
+#include "platform/web/WebBackend.h"
+#include "platform/web/WebPreferenceStore.h"
+
+using namespace puntos;
+
+namespace {
+
+// clang-format off
+EM_JS(char*, puntos_query, (const char* name), {
+  const value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+  if (value === null) return 0;
+  const length = lengthBytesUTF8(value) + 1;
+  const p = _malloc(length);
+  stringToUTF8(value, p, length);
+  return p;
+});
+// Publishes what the page's measurements read: the first painted frame (ms
+// since navigation started) and each frame's work in ms.
+EM_JS(void, puntos_first_frame, (), {
+  Module.puntos.firstFrameMs = performance.now();
+  if (Module.puntos.onFirstFrame) Module.puntos.onFirstFrame();
+});
+EM_JS(void, puntos_frame_work, (double ms, int painted), {
+  const p = Module.puntos;
+  if (!p.frameWork) p.frameWork = [];
+  if (p.frameWork.length < 100000) p.frameWork.push([ms, painted]);
+});
+// clang-format on
+
+std::string Query(const char* name) {
+  std::unique_ptr<char, decltype(&std::free)> value(puntos_query(name), &std::free);
+  return value ? std::string(value.get()) : std::string();
+}
+
+// What lives as long as the page.
+struct Pagina {
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<WebBackend> backend;
+  double ultimo = -1e9;  // when the last frame was stepped, ms
+  bool primero = false;
+};
+
+EM_BOOL Cuadro(double ahora, void* datos) {
+  Pagina& p = *static_cast<Pagina*>(datos);
+  // requestAnimationFrame runs at the display's rate; step at the engine's
+  // target (60 while something moves, 14 on a still screen). A little slack
+  // keeps 60 fps on a 60 Hz display whose callbacks come a hair early.
+  const int fps = p.engine->targetFrameRate();
+  const double periodo = fps > 0 ? 1000.0 / fps : 0;
+  if (ahora - p.ultimo < periodo - 2) return EM_TRUE;
+  p.ultimo = ahora;
+  const long antes = p.backend->framesPainted();
+  const auto t0 = std::chrono::steady_clock::now();
+  p.engine->Step();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  const bool pintado = p.backend->framesPainted() > antes;
+  puntos_frame_work(ms, pintado ? 1 : 0);
+  if (!p.primero && pintado) {
+    p.primero = true;
+    puntos_first_frame();
+  }
+  return p.engine->quitRequested() ? EM_FALSE : EM_TRUE;
+}
+
+}  // namespace
+
+int main() {
+  // The page's assets are packed under /assets (see the build).
+  setenv("PUNTOS_ASSETS_DIR", "/assets", 0);
+  static Pagina pagina;
+  pagina.engine = std::make_unique<Engine>(std::make_unique<RealClock>());
+  Engine& engine = *pagina.engine;
+  const std::string demo = Query("demo");
+  std::string open = Query("open");
+  if (!demo.empty() && open.empty()) open = "arcade:13";
+  if (IsPlainMenu(open) && demo.empty()) engine.SetPreferences(std::make_unique<WebPreferenceStore>(engine.logger()));
+  else engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
+
+  OpcionesPantalla pantalla;
+  pantalla.idioma = Query("lang");
+  if (!demo.empty()) pantalla.demo = std::atoi(demo.c_str());
+  std::string error;
+  pagina.backend = std::make_unique<WebBackend>();
+  // The layout measures with the browser's text before the first screen is built.
+  pagina.backend->Attach(engine);
+  if (!OpenScreen(engine, open, error, pantalla)) {
+    engine.logger().Error("puntos: " + error);
+    return 1;
+  }
+  pagina.backend->SetArt(std::make_unique<ArteWeb>());
+  engine.SetBackend(pagina.backend.get());
+  engine.Service<AudioService>().SetOutput(std::make_unique<WebAudioOutput>());
+  UsarSondaEn(engine);
+  emscripten_request_animation_frame_loop(Cuadro, &pagina);
+  return 0;
+}

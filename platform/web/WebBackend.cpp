@@ -1,0 +1,78 @@
+#include "platform/web/WebBackend.h"
+
+#include <emscripten.h>
+
+#include "platform/engine/PointerInput.h"
+
+// clang-format off
+EM_JS(int, puntos_canvas_width, (), { return Module.puntos.size()[0]; });
+EM_JS(int, puntos_canvas_height, (), { return Module.puntos.size()[1]; });
+EM_JS(int, puntos_take_dirty, (), { return Module.puntos.takeDirty() ? 1 : 0; });
+// Moves up to `room` queued events into `out`, four numbers each.
+EM_JS(int, puntos_take_events, (float* out, int room), {
+  const events = Module.puntos.events;
+  const n = Math.min(room, events.length);
+  for (let i = 0; i < n; ++i) HEAPF32.set(events[i], (out >> 2) + 4 * i);
+  events.splice(0, n);
+  return n;
+});
+// clang-format on
+
+namespace puntos {
+
+WebBackend::WebBackend() : measurer_(std::make_shared<SdlTextMeasurer>(text_)), world_(text_), ui_(text_) {}
+
+WebBackend::~WebBackend() { measurer_->Detach(); }
+
+void WebBackend::Attach(Engine& engine) {
+  TextMeasurement& m = engine.Service<TextMeasurement>();
+  if (&m.measurer() != measurer_.get()) m.Use(measurer_);
+}
+
+void WebBackend::PollEvents(Engine& engine) {
+  Attach(engine);
+  const Vec2 size{static_cast<float>(puntos_canvas_width()), static_cast<float>(puntos_canvas_height())};
+  if (!(engine.screenSize() == size)) {
+    engine.SetScreenSize(size);
+    dirty_ = true;
+  }
+  if (puntos_take_dirty()) dirty_ = true;
+  PointerInput& input = engine.input();
+  constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Backspace, Key::Delete, Key::Left,
+                           Key::Right,  Key::Up,     Key::Down,      Key::Tab,    Key::Space};
+  float events[4 * 64];
+  for (int n = puntos_take_events(events, 64); n > 0; n = puntos_take_events(events, 64)) {
+    for (int i = 0; i < n; ++i) {
+      const float* e = events + 4 * i;
+      const int kind = static_cast<int>(e[0]), which = static_cast<int>(e[1]);
+      const Vec2 at{e[2], e[3]};
+      switch (kind) {
+        case 0: input.Press(at, which); break;
+        case 1: input.Move(at, which); break;
+        case 2: input.Release(at, which); break;
+        case 3:
+        case 4:
+          if (which >= 0 && which < static_cast<int>(std::size(kKeys))) {
+            if (kind == 3) input.KeyDown(kKeys[which]);
+            else input.KeyUp(kKeys[which]);
+          }
+          break;
+        default: break;
+      }
+    }
+  }
+}
+
+void WebBackend::Render(Engine& engine) {
+  DrawList list;
+  world_.Collect(engine.scene(), engine.screenSize(), list);
+  ui_.Collect(engine.scene(), engine.time(), list);
+  if (dirty_ || !(list == last_)) {
+    painter_.Paint(list);
+    last_ = std::move(list);
+    dirty_ = false;
+    ++framesPainted_;
+  }
+}
+
+}  // namespace puntos

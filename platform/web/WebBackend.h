@@ -1,0 +1,50 @@
+#pragma once
+// The browser backend of the engine: the page's canvas at the device pixel
+// ratio, pointer and touch input (each finger its own pointer, the mouse
+// pointer 0), Escape and the phone's back gesture as the back key, and the
+// world and UI drawn on the canvas's 2D context. The draw lists are the SDL
+// backend's (same renderers, same text layout, measured with the browser's
+// text); a frame equal to the last one painted is not painted again.
+
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/sdl/DrawList.h"
+#include "platform/render/sdl/SdlTextMeasurer.h"
+#include "platform/render/sdl/SdlUiRenderer.h"
+#include "platform/render/sdl/SdlWorldRenderer.h"
+#include "platform/web/WebPainter.h"
+#include "platform/web/WebTextShaper.h"
+
+namespace puntos {
+
+class WebBackend final : public Backend {
+ public:
+  WebBackend();
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  void PollEvents(Engine& engine) override;
+  void Render(Engine& engine) override;
+
+  // Makes the engine's layout measure text with the browser's text layout.
+  void Attach(Engine& engine);
+  void SetArt(std::unique_ptr<CanvasArt> art) {
+    painter_.SetArt(std::move(art));
+    dirty_ = true;
+  }
+  long framesPainted() const { return framesPainted_; }
+
+ private:
+  WebTextShaper text_;
+  std::shared_ptr<SdlTextMeasurer> measurer_;
+  SdlWorldRenderer world_;
+  SdlUiRenderer ui_;
+  WebPainter painter_;
+  DrawList last_;
+  bool dirty_ = true;
+  long framesPainted_ = 0;
+};
+
+}  // namespace puntos

@@ -1,0 +1,65 @@
+// The page's figures, one run each, in headless Chromium (phone viewport):
+// transferred size (raw and gzip), time to the first painted frame, the
+// median work per frame of a 13 x 13 match the computer plays for both seats
+// at 60 fps, and the tab's memory; plus the screenshots of the main menu, a
+// 6 x 6 match and the end screen at the phone viewport and at 1280 x 720.
+//
+//   node medir.mjs PAGE_DIR OUT_DIR
+import path from 'node:path';
+import {readFile, mkdir} from 'node:fs/promises';
+import {gzipSync} from 'node:zlib';
+import {Servir, Navegador, Juego, Esperar, TELEFONO} from './pagina.mjs';
+
+const [pagina, salida] = process.argv.slice(2);
+await mkdir(salida, {recursive: true});
+const kb = (n) => (n / 1024).toFixed(0) + ' KB';
+
+let totalRaw = 0, totalGz = 0;
+for (const f of ['puntos.wasm', 'puntos.js', 'puntos.data', 'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf',
+                 'index.html', 'sw.js', 'manifest.webmanifest', 'icon.svg']) {
+  const datos = await readFile(path.join(pagina, f));
+  const gz = gzipSync(datos, {level: 9}).length;
+  totalRaw += datos.length;
+  totalGz += gz;
+  console.log(`size ${f}: ${kb(datos.length)}, gzip ${kb(gz)}`);
+}
+console.log(`size total: ${kb(totalRaw)}, gzip ${kb(totalGz)}`);
+
+const {url, parar} = await Servir(pagina);
+const {navegador, cerrar} = await Navegador();
+const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s.length ? s[Math.floor(s.length / 2)] : NaN; };
+try {
+  // The first frame on a fresh profile (nothing cached).
+  const juego = await Juego.Abrir(navegador, url + 'index.html');
+  console.log(`first frame: ${(await juego.pagina.evaluate(() => Module.puntos.firstFrameMs)).toFixed(0)} ms after navigation start`);
+  await juego.pagina.close();
+
+  // 13 x 13, the computer on both seats, after a 3 s warm-up.
+  const demo = await Juego.Abrir(navegador, url + 'index.html?demo=0');
+  await Esperar(3000);
+  await demo.pagina.evaluate(() => { Module.puntos.frameWork = []; });
+  await demo.pagina.waitForFunction(() => Module.puntos.frameWork.length >= 1200, {timeout: 120000});
+  const cuadros = await demo.pagina.evaluate(() => Module.puntos.frameWork.slice(0, 1200));
+  const pintados = cuadros.filter((c) => c[1]).map((c) => c[0]);
+  console.log(`13 x 13 at 60 fps, 1200 frames: median work ${mediana(cuadros.map((c) => c[0])).toFixed(2)} ms, ` +
+              `median over the ${pintados.length} painted frames ${mediana(pintados).toFixed(2)} ms`);
+  const metricas = await demo.pagina.metrics();
+  const wasm = await demo.pagina.evaluate(() => Module.puntos.memoryBytes());
+  console.log(`memory: wasm heap ${kb(wasm)}, JS heap used ${kb(metricas.JSHeapUsedSize)}`);
+  await demo.pagina.close();
+
+  // Screenshots: what a player sees, on a phone and on a laptop.
+  const vistas = {telefono: TELEFONO, escritorio: {width: 1280, height: 720, deviceScaleFactor: 1}};
+  const pantallas = [['menu', '', 2000], ['arcade-6', '?open=arcade:6', 20000], ['fin', '?open=fin', 20000]];
+  for (const [nombreVista, vista] of Object.entries(vistas)) {
+    for (const [nombre, consulta, ms] of pantallas) {
+      const j = await Juego.Abrir(navegador, url + 'index.html' + consulta, vista);
+      await Esperar(ms);
+      await j.Foto(path.join(salida, `${nombre}-${nombreVista}.png`));
+      await j.pagina.close();
+    }
+  }
+} finally {
+  await cerrar();
+  await parar();
+}

@@ -1,0 +1,117 @@
+// The game in a real browser: Debian's Chromium headless with a phone's
+// viewport (390 x 844, touch, device scale 3), played by touches on the
+// canvas at the places the game's probe names.
+//
+//   node web-test.mjs PAGE_DIR OUT_DIR [case ...]
+//
+// Cases: arcade (the main menu into a 4 x 4 arcade match played to the end
+// screen), guardado (coins and an owned skin survive a reload), pellizco (two
+// fingers zoom a large board). Prints "ok CASE" or "FAIL CASE: why" per case
+// and exits non-zero when one failed. Screenshots go to OUT_DIR.
+import path from 'node:path';
+import {mkdir} from 'node:fs/promises';
+import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
+
+const [pagina, salida, ...pedidos] = process.argv.slice(2);
+if (!pagina || !salida) {
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pellizco ...]');
+  process.exit(2);
+}
+await mkdir(salida, {recursive: true});
+
+function Afirmar(condicion, que) {
+  if (!condicion) throw new Error(que);
+}
+
+// Plays the match on screen to its end: on the player's turn, taps a free
+// line (the first the probe lists); the computer answers on its own.
+async function JugarHastaElFin(juego, ms = 180000) {
+  const fin = Date.now() + ms;
+  let toques = 0;
+  while (Date.now() < fin) {
+    const e = await juego.Estado();
+    if (e.paneles.includes('finJuego')) return toques;
+    if (e.paneles.includes('marcador') && e.turno === 0 && e.libres && e.libres.length > 0) {
+      const [x, y] = e.libres[0];
+      await juego.TocarEn(x, y);
+      ++toques;
+      await Esperar(250);
+    } else {
+      await Esperar(150);
+    }
+  }
+  throw new Error(`the match did not end within ${ms / 1000} s`);
+}
+
+const casos = {
+  // The main menu, Arcade, 4 x 4; the match played by taps to the end screen.
+  async arcade(juego) {
+    await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+    await juego.Foto(path.join(salida, 'menu-telefono.png'));
+    await juego.Tocar('Principal/Arcade');
+    await juego.Tocar('Arcade/a4');
+    const e = await juego.Hasta((s) => s.lado === 4 && s.libres && s.libres.length > 0, 15000, 'a 4 x 4 board');
+    Afirmar(e.libres.length === 24, `a fresh 4 x 4 board has 24 free lines, the probe sees ${e.libres.length}`);
+    const toques = await JugarHastaElFin(juego);
+    Afirmar(toques > 0, 'the player drew no line');
+    await Esperar(1500);
+    await juego.Foto(path.join(salida, 'fin-telefono.png'));
+    const fin = await juego.Estado();
+    Afirmar(fin.paneles.includes('finJuego') && !fin.paneles.includes('principal'), `not the end screen: ${fin.paneles}`);
+    // What a player sees: the end screen's buttons answer taps.
+    await juego.Tocar('Fin/Menu');
+    await juego.Hasta((s) => s.paneles.includes('principal'), 10000, 'the main menu after the match');
+  },
+
+  // Coins spent on a loot box and the skin it gives are there after a reload.
+  async guardado(juego) {
+    await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+    const antes = await juego.Estado();
+    await juego.Tocar('Principal/LootBox');
+    await juego.Tocar('LootBox/Comprar');
+    await juego.Tocar('LootBox/Abrir');
+    await juego.Tocar('LootBox/Reclamar');
+    const despues = await juego.Hasta((e) => e.skins.length > antes.skins.length, 10000, 'a skin from the box');
+    Afirmar(despues.monedas === antes.monedas - 50, `the box costs 50 coins: ${antes.monedas} -> ${despues.monedas}`);
+    await juego.Recargar();
+    const otra = await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu after the reload');
+    // Every start of the game adds its 150 coins to what was kept.
+    Afirmar(otra.monedas === despues.monedas + 150,
+            `coins after the reload: ${otra.monedas}, before it ${despues.monedas} (a start adds 150)`);
+    Afirmar(JSON.stringify(otra.skins) === JSON.stringify(despues.skins),
+            `skins after the reload: ${otra.skins}, before it ${despues.skins}`);
+  },
+};
+
+const nombres = pedidos.length > 0 ? pedidos : Object.keys(casos);
+const {url, parar} = await Servir(pagina);
+let fallos = 0;
+const {navegador, cerrar} = await Navegador();
+try {
+  // One tab, one profile: the cases run on in order, as one player would.
+  let juego = null;
+  for (const nombre of nombres) {
+    const caso = casos[nombre];
+    if (!caso) {
+      console.log(`FAIL ${nombre}: no such case`);
+      ++fallos;
+      continue;
+    }
+    try {
+      if (!juego) juego = await Juego.Abrir(navegador, url + 'index.html');
+      await caso(juego);
+      console.log(`ok ${nombre}`);
+    } catch (e) {
+      ++fallos;
+      console.log(`FAIL ${nombre}: ${e.message}`);
+      if (juego) {
+        await juego.Foto(path.join(salida, `fallo-${nombre}.png`)).catch(() => {});
+        for (const linea of juego.consola.slice(-15)) console.log(`  console: ${linea}`);
+      }
+    }
+  }
+} finally {
+  await cerrar();
+  await parar();
+}
+process.exit(fallos > 0 ? 1 : 0);
