@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // clang-format off
@@ -61,7 +62,9 @@ void WebPainter::PaintArt(const DrawCommand& c) {
   } else if (c.sprite == "circle") {
     puntos_ellipse(c.rect.x, c.rect.y, c.rect.width, c.rect.height, t.r, t.g, t.b, t.a);
   } else {
-    const float radius = std::min(c.rect.width, c.rect.height) * 0.2f;
+    // As the desktop's default art: "pill" fully round, others a little.
+    const float side = std::min(c.rect.width, c.rect.height);
+    const float radius = std::round(c.sprite == "pill" ? side / 2 : std::min(side / 2, side * 0.08f + 6));
     puntos_round_rect(c.rect.x, c.rect.y, c.rect.width, c.rect.height, radius, c.angle, t.r, t.g, t.b, t.a);
   }
 }

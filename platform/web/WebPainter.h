@@ -2,8 +2,8 @@
 // Carries out a DrawList on the page's canvas, as SdlPainter does on an
 // SDL_Renderer: the background, then each command in order. Art goes to the
 // pluggable CanvasArt first; ids it does not know are drawn as the desktop's
-// default art draws them ("" a plain rectangle, "circle" a disc, others a
-// rounded rectangle). Text is the browser's, lines are canvas strokes with
+// default art draws them ("" a plain rectangle, "circle" a disc, "pill" a
+// rectangle with round ends, others a rounded rectangle). Text is the browser's, lines are canvas strokes with
 // round joints, their colour blended from end to end.
 
 #include <memory>

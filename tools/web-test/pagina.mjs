@@ -117,20 +117,5 @@ export class Juego {
     }
   }
 
-  // Two fingers pinching about the point (cx, cy) (canvas pixels) from
-  // `desde` to `hasta` pixels apart, in `pasos` moves.
-  async Pellizcar(cx, cy, desde, hasta, pasos = 12) {
-    const r = await this.Ratio();
-    const cdp = await this.pagina.createCDPSession();
-    const puntos = (d) => [{x: (cx - d / 2) / r, y: cy / r, id: 1}, {x: (cx + d / 2) / r, y: cy / r, id: 2}];
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: puntos(desde)});
-    for (let k = 1; k <= pasos; ++k) {
-      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: puntos(desde + (hasta - desde) * k / pasos)});
-      await Esperar(40);
-    }
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await cdp.detach();
-  }
-
   async Foto(ruta) { await this.pagina.screenshot({path: ruta}); }
 }

@@ -5,8 +5,8 @@
 //   node web-test.mjs PAGE_DIR OUT_DIR [case ...]
 //
 // Cases: arcade (the main menu into a 4 x 4 arcade match played to the end
-// screen), guardado (coins and an owned skin survive a reload), pellizco (two
-// fingers zoom a large board). Prints "ok CASE" or "FAIL CASE: why" per case
+// screen), guardado (coins and an owned skin survive a reload), sinRed (a
+// reload with no network starts from the service worker's copy). Prints "ok CASE" or "FAIL CASE: why" per case
 // and exits non-zero when one failed. Screenshots go to OUT_DIR.
 import path from 'node:path';
 import {mkdir} from 'node:fs/promises';
@@ -14,7 +14,7 @@ import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pellizco ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|sinRed ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -81,6 +81,18 @@ const casos = {
     Afirmar(JSON.stringify(otra.skins) === JSON.stringify(despues.skins),
             `skins after the reload: ${otra.skins}, before it ${despues.skins}`);
   },
+};
+
+// Once opened, the page starts with no network: the service worker has every file.
+casos.sinRed = async (juego) => {
+  await juego.pagina.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await juego.pagina.setOfflineMode(true);
+  try {
+    await juego.Recargar();
+    await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu without a network');
+  } finally {
+    await juego.pagina.setOfflineMode(false);
+  }
 };
 
 const nombres = pedidos.length > 0 ? pedidos : Object.keys(casos);
