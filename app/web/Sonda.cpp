@@ -11,6 +11,7 @@
 #include "board/Punto.h"
 #include "board/Tablero.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRaycaster.h"
 
@@ -39,16 +40,20 @@ using namespace puntos;
 
 extern "C" {
 
-// {"x": .., "y": ..} in canvas pixels, or {} when the button is not where a tap reaches it.
+// {"x": .., "y": ..} in canvas pixels (and "texto", a text entry's text), or
+// {} when the button or object is not where a tap reaches it.
 EMSCRIPTEN_KEEPALIVE char* puntos_sonda_boton(const char* nombre) {
   nlohmann::json out = nlohmann::json::object();
   if (!sondeado) return Copia(out);
   const EscenaJuego e = ReferenciasEscenaJuego(sondeado->scene());
+  // A registered button, or else the first object on screen of that name.
   const auto it = e.botones.find(nombre);
-  if (it == e.botones.end() || !it->second) return Copia(out);
-  SceneObject& o = it->second->owner();
+  SceneObject* encontrado = it != e.botones.end() && it->second ? &it->second->owner() : sondeado->scene().Find(nombre);
+  if (!encontrado) return Copia(out);
+  SceneObject& o = *encontrado;
   const auto* rt = o.GetComponent<RectTransform>();
   if (!o.activeInHierarchy() || !rt) return Copia(out);
+  if (const auto* campo = o.GetComponent<InputField>()) out["texto"] = campo->text();
   const Vec2 punto = rt->rect().center();
   Vec2 mundo;
   if (UiRaycaster().Raycast(*sondeado, punto, mundo) != &o) return Copia(out);

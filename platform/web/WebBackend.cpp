@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "platform/engine/PointerInput.h"
 
 // clang-format off
@@ -15,6 +18,15 @@ EM_JS(int, puntos_take_events, (float* out, int room), {
   for (let i = 0; i < n; ++i) HEAPF32.set(events[i], (out >> 2) + 4 * i);
   events.splice(0, n);
   return n;
+});
+// The text typed since the last call (UTF-8, to be freed), or null.
+EM_JS(char*, puntos_take_typed, (), {
+  const text = Module.puntos.takeTyped();
+  if (!text) return 0;
+  const length = lengthBytesUTF8(text) + 1;
+  const p = _malloc(length);
+  stringToUTF8(text, p, length);
+  return p;
 });
 // clang-format on
 
@@ -61,6 +73,8 @@ void WebBackend::PollEvents(Engine& engine) {
       }
     }
   }
+  std::unique_ptr<char, decltype(&std::free)> typed(puntos_take_typed(), &std::free);
+  if (typed) input.Type(typed.get());
 }
 
 void WebBackend::Render(Engine& engine) {

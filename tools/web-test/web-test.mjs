@@ -5,8 +5,9 @@
 //   node web-test.mjs PAGE_DIR OUT_DIR [case ...]
 //
 // Cases: arcade (the main menu into a 4 x 4 arcade match played to the end
-// screen), guardado (coins and an owned skin survive a reload), sinRed (a
-// reload with no network starts from the service worker's copy). Prints "ok CASE" or "FAIL CASE: why" per case
+// screen), guardado (coins and an owned skin survive a reload), teclado (typed
+// text reaches a text entry; Escape goes back), sinRed (a reload with no
+// network starts from the service worker's copy). Prints "ok CASE" or "FAIL CASE: why" per case
 // and exits non-zero when one failed. Screenshots go to OUT_DIR.
 import path from 'node:path';
 import {mkdir} from 'node:fs/promises';
@@ -14,7 +15,7 @@ import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|sinRed ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|sinRed ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -81,6 +82,21 @@ const casos = {
     Afirmar(JSON.stringify(otra.skins) === JSON.stringify(despues.skins),
             `skins after the reload: ${otra.skins}, before it ${despues.skins}`);
   },
+};
+
+// Text typed on a keyboard reaches a text entry (the sign-in's e-mail).
+casos.teclado = async (juego) => {
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  await juego.Tocar('Principal/Online');
+  await juego.Tocar('Correo');
+  await juego.pagina.keyboard.type('ana@example.com');
+  await Esperar(300);
+  const campo = await juego.pagina.evaluate(() => Module.puntos.probe('boton', 'Correo'));
+  Afirmar(campo.texto === 'ana@example.com', `the e-mail entry holds "${campo.texto}"`);
+  await juego.pagina.keyboard.press('Escape');
+  await Esperar(300);
+  await juego.pagina.keyboard.press('Escape');
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu after the back key');
 };
 
 // Once opened, the page starts with no network: the service worker has every file.

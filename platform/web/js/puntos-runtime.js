@@ -76,9 +76,14 @@ Module.puntos = (function () {
   canvas.addEventListener("pointercancel", up);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   const keys = {Escape: 0, Enter: 1, Backspace: 2, Delete: 3, ArrowLeft: 4, ArrowRight: 5, ArrowUp: 6, ArrowDown: 7, Tab: 8, " ": 9};
+  let typed = "";  // text typed since the last frame
   window.addEventListener("keydown", (e) => {
     if (e.key in keys) {
       events.push([3, keys[e.key], 0, 0]);
+      e.preventDefault();
+    }
+    if (e.key.length >= 1 && [...e.key].length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) {
+      typed += e.key;
       e.preventDefault();
     }
   });
@@ -117,6 +122,7 @@ Module.puntos = (function () {
     size: () => [canvas.width, canvas.height],
     takeDirty: () => { const d = dirty; dirty = false; return d; },
     events: events,
+    takeTyped: () => { const t = typed; typed = ""; return t; },
     hidden: () => document.hidden,
     memoryBytes: () => wasmMemory.buffer.byteLength,
     frames: 0,
