@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/audio/botonConSonidoV1.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "Tavix/ui/UiDialogo.h"
@@ -33,7 +34,7 @@ class ContenidoPorMensajes final : public ComponentOf<ContenidoPorMensajes> {
   ContenidoPorMensajes() {
     receive("showMenu", &ContenidoPorMensajes::Mostrar);
     receive("show", &ContenidoPorMensajes::Mostrar);
-    receive("hideMenu", &ContenidoPorMensajes::Ocultar);
+    receive(mensajes::kHideMenu, &ContenidoPorMensajes::Ocultar);
     receive("hide", &ContenidoPorMensajes::Ocultar);
   }
   Ref<SceneObject> contenido;
@@ -50,7 +51,7 @@ class ContenidoPorMensajes final : public ComponentOf<ContenidoPorMensajes> {
 // identity client announces every published token as "VerificarIdFirebase").
 class SesionOnline final : public ComponentOf<SesionOnline> {
  public:
-  SesionOnline() { receive("VerificarIdFirebase", &SesionOnline::VerificarIdFirebase); }
+  SesionOnline() { receive(mensajes::kVerificarIdFirebase, &SesionOnline::VerificarIdFirebase); }
 
   Ref<Component> identidad;  // the FirebaseLoginBackEnd
   Ref<SceneObject> inicioSesion;

@@ -1,7 +1,9 @@
 #include "board/Punto.h"
 
 #include "board/ItemSpawnV2.h"
+#include "board/Mensajes.h"
 #include "platform/engine/Engine.h"
+#include "platform/montaje/Mensajes.h"
 
 namespace puntos {
 
@@ -22,7 +24,7 @@ bool TieneId(const SceneObject& visual, const std::string& id) {
 
 // Effects are optional decorations of a look: nobody needs to answer.
 template <class... A>
-void Difundir(SceneObject& visual, const char* mensaje, A&&... arg) {
+void Difundir(SceneObject& visual, std::string_view mensaje, A&&... arg) {
   SceneObject& raiz = visual.parent() ? *visual.parent() : visual;
   raiz.BroadcastMessage(mensaje, std::forward<A>(arg)..., SendOptions::DontRequireReceiver);
 }
@@ -30,8 +32,8 @@ void Difundir(SceneObject& visual, const char* mensaje, A&&... arg) {
 }  // namespace
 
 Punto::Punto() {
-  receive("Toque", &Punto::Toque);
-  receive("activarEfecto", &Punto::activarEfecto);
+  receive(mensajes::kToque, &Punto::Toque);
+  receive(mensajes::kActivarEfecto, &Punto::activarEfecto);
 }
 
 Punto::Punto(const Punto& other)
@@ -81,11 +83,11 @@ void Punto::Toque(SensorRaya::Modo _SensorDetectaToque) {
   if (bloqueaSensor == SensorBloqueado::Ambos) return;
   const Raya raya = SensorRaya::RayaDe(_SensorDetectaToque);
   if (raya == Raya::LADO && bloqueaSensor != SensorBloqueado::Lado && !EstaLadoActivo()) {
-    owner().SendMessageUpwards("ToqueLado", Ubicacion);
+    owner().SendMessageUpwards(mensajes::kToqueLado, Ubicacion);
     return;
   }
   if (raya == Raya::ARRIBA && bloqueaSensor != SensorBloqueado::Arriba && !EstaArribaActivo()) {
-    owner().SendMessageUpwards("ToqueArriba", Ubicacion);
+    owner().SendMessageUpwards(mensajes::kToqueArriba, Ubicacion);
   }
 }
 
@@ -106,7 +108,7 @@ void Punto::MostrarRaya(const std::vector<Ref<SceneObject>>& visuales, const std
     if (!o || !TieneId(*o, _Id)) continue;
     encontrado = true;
     o->SetActive(true);
-    if (_Id != kNeutral) Difundir(*o, "activarEfecto", kEfectoRaya);
+    if (_Id != kNeutral) Difundir(*o, mensajes::kActivarEfecto, kEfectoRaya);
   }
   if (!encontrado) SinVisual(visuales, _Id);
 }
@@ -124,8 +126,8 @@ void Punto::PuntoCompleto(const std::string& _Id) {
     encontrado = true;
     o->SetActive(true);
     if (_Id != kNeutral) {
-      Difundir(*o, "desActivarEfecto");
-      Difundir(*o, "activarEfecto", kEfectoCaja);
+      Difundir(*o, mensajes::kDesActivarEfecto);
+      Difundir(*o, mensajes::kActivarEfecto, kEfectoCaja);
     }
   }
   if (!encontrado) SinVisual(VisualCompleto, _Id);

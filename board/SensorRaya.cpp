@@ -1,7 +1,10 @@
 #include "board/SensorRaya.h"
+#include "board/Mensajes.h"
 
 namespace puntos {
 
-void SensorRaya::OnPointerDown(const PointerEvent&) { owner().SendMessageUpwards("Toque", SensorDetectaToque); }
+void SensorRaya::OnPointerDown(const PointerEvent&) {
+  owner().SendMessageUpwards(mensajes::kToque, SensorDetectaToque);
+}
 
 }  // namespace puntos

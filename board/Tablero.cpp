@@ -4,8 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "board/Mensajes.h"
 #include "board/PuntoDatos.h"
 #include "platform/engine/Engine.h"
+#include "platform/montaje/Mensajes.h"
 
 namespace puntos {
 
@@ -22,12 +24,12 @@ std::int32_t Truncar(float v) {
 }  // namespace
 
 Tablero::Tablero() {
-  receive("ToqueLado", &Tablero::ToqueLadoDesdeCelda);
-  receive("ToqueArriba", &Tablero::ToqueArribaDesdeCelda);
-  receive("FinDeJuegoConDemora", &Tablero::FinDeJuegoConDemora);
-  receive("OnClickGamePlayPause", &Tablero::OnClickGamePlayPause);
-  receive("OnClickGamePlayContinue", &Tablero::OnClickGamePlayContinue);
-  receive("ReiniciarTablero", static_cast<void (Tablero::*)()>(&Tablero::ReiniciarTablero));
+  receive(mensajes::kToqueLado, &Tablero::ToqueLadoDesdeCelda);
+  receive(mensajes::kToqueArriba, &Tablero::ToqueArribaDesdeCelda);
+  receive(mensajes::kFinDeJuegoConDemora, &Tablero::FinDeJuegoConDemora);
+  receive(mensajes::kOnClickGamePlayPause, &Tablero::OnClickGamePlayPause);
+  receive(mensajes::kOnClickGamePlayContinue, &Tablero::OnClickGamePlayContinue);
+  receive(mensajes::kReiniciarTablero, static_cast<void (Tablero::*)()>(&Tablero::ReiniciarTablero));
 }
 
 std::size_t Tablero::Index(std::int32_t k) {
@@ -43,7 +45,7 @@ Punto& Tablero::Celda(std::int32_t i, std::int32_t j) const {
 
 ITablero* Tablero::Juego() const { return dynamic_cast<ITablero*>(JuegoConTablero.Get()); }
 
-void Tablero::Enviar(const char* mensaje) { SendMessage(mensaje, SendOptions::DontRequireReceiver); }
+void Tablero::Enviar(std::string_view mensaje) { SendMessage(mensaje, SendOptions::DontRequireReceiver); }
 
 void Tablero::Start() {
   GamePlayPause = true;
@@ -120,7 +122,7 @@ void Tablero::ReiniciarTablero() {
   // (a four-seat match followed by a two-seat one).
   if (Turno < 0 || Turno >= LimiteJugadores) Turno = 0;
   Inicializar();
-  Enviar("ActualizarInterfazJuego");
+  Enviar(mensajes::kActualizarInterfazJuego);
   TurnoBloqueado = false;
   EsperandoOponente = false;
   ReiniciarEstadisticas();
@@ -133,14 +135,14 @@ void Tablero::ReiniciarTablero(std::int32_t i, std::int32_t j) {
 }
 
 void Tablero::ToqueLado(Vec2 _Ubicacion) {
-  Enviar("MaxFPS");
+  Enviar(mensajes::kMaxFPS);
   if (GamePlayPause || TurnoBloqueado) return;
   Celda(Truncar(_Ubicacion.x), Truncar(_Ubicacion.y)).LadoCompleto(VisualJugadorActual());
   VerificarTablero(_Ubicacion);
 }
 
 void Tablero::ToqueArriba(Vec2 _Ubicacion) {
-  Enviar("MaxFPS");
+  Enviar(mensajes::kMaxFPS);
   if (GamePlayPause || TurnoBloqueado) return;
   Celda(Truncar(_Ubicacion.x), Truncar(_Ubicacion.y)).ArribaCompleto(VisualJugadorActual());
   VerificarTablero(_Ubicacion);
@@ -148,7 +150,7 @@ void Tablero::ToqueArriba(Vec2 _Ubicacion) {
 
 void Tablero::ToqueLadoDesdeCelda(Vec2 _Ubicacion) {
   if (EsperandoOponente) {
-    Enviar("MaxFPS");
+    Enviar(mensajes::kMaxFPS);
     return;
   }
   ToqueLado(_Ubicacion);
@@ -156,7 +158,7 @@ void Tablero::ToqueLadoDesdeCelda(Vec2 _Ubicacion) {
 
 void Tablero::ToqueArribaDesdeCelda(Vec2 _Ubicacion) {
   if (EsperandoOponente) {
-    Enviar("MaxFPS");
+    Enviar(mensajes::kMaxFPS);
     return;
   }
   ToqueArriba(_Ubicacion);
@@ -178,15 +180,15 @@ std::int32_t Tablero::VerificarTablero(Vec2 _Ubicacion) {
   if (n == 0) {
     ContCombo = 0;
     Turno = Turno + 1 >= LimiteJugadores ? 0 : Turno + 1;
-    Enviar("CambioTurno");
+    Enviar(mensajes::kCambioTurno);
     return 0;
   }
   ContCombo += n;
   PuntosJugador.at(Index(Turno)) += n;
   if (Turno == 0 && ContCombo > MejorCombo) MejorCombo = ContCombo;
   VerificaVictoria();
-  Enviar("CambioTurno");
-  Enviar("ActualizarInterfazJuego");
+  Enviar(mensajes::kCambioTurno);
+  Enviar(mensajes::kActualizarInterfazJuego);
   return n;
 }
 
@@ -221,7 +223,7 @@ void Tablero::VerificaVictoria() {
     return;
   }
   GanadorId = resultado;
-  Invoke("FinDeJuegoConDemora", EsperaFinJuego);
+  Invoke(mensajes::kFinDeJuegoConDemora, EsperaFinJuego);
   TurnoBloqueado = true;
 }
 

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/ITablero.h"
@@ -110,7 +111,7 @@ class Tablero final : public ComponentOf<Tablero> {
   void DestruirCeldas();
   // Points PuntosDatos at the cell views' records.
   void CopiarDatos();
-  void Enviar(const char* mensaje);
+  void Enviar(std::string_view mensaje);
 };
 
 }  // namespace puntos

@@ -1,11 +1,14 @@
 #include "game/AvisoProgresoNoGuardado.h"
 
+#include "game/Mensajes.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
-AvisoProgresoNoGuardado::AvisoProgresoNoGuardado() { receive("OcultarAviso", &AvisoProgresoNoGuardado::OcultarAviso); }
+AvisoProgresoNoGuardado::AvisoProgresoNoGuardado() {
+  receive(mensajes::kOcultarAviso, &AvisoProgresoNoGuardado::OcultarAviso);
+}
 
 void AvisoProgresoNoGuardado::Update() {
   if (mostrado_) return;
@@ -17,7 +20,7 @@ void AvisoProgresoNoGuardado::Update() {
                             : "progress is not being saved: the preference store refused a change");
   if (SceneObject* aviso = Aviso.Get()) {
     aviso->SetActive(true);
-    Invoke("OcultarAviso", Duracion);
+    Invoke(mensajes::kOcultarAviso, Duracion);
   }
 }
 

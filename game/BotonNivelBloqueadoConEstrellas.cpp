@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/Mensajes.h"
 #include "platform/engine/Logger.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace puntos {
 
 BotonNivelBloqueadoConEstrellas::BotonNivelBloqueadoConEstrellas() {
-  receive("OnClick", &BotonNivelBloqueadoConEstrellas::OnClick);
+  receive(mensajes::kOnClick, &BotonNivelBloqueadoConEstrellas::OnClick);
 }
 
 void BotonNivelBloqueadoConEstrellas::Start() {
@@ -44,7 +45,7 @@ void BotonNivelBloqueadoConEstrellas::OnClick() {
   if (auto* interfaz = interfazDuenio()) {
     interfaz->OnClickBotonNivelBloqueadoConEstrellas(Id);
   } else if (Duenio) {
-    Duenio->SendMessage("OnClickBotonNivelBloqueadoConEstrellas", Id);
+    Duenio->SendMessage(mensajes::kOnClickBotonNivelBloqueadoConEstrellas, Id);
   } else {
     log().Warning("BotonNivelBloqueadoConEstrellas " + Id + ": sin duenio");
   }

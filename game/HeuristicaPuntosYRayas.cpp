@@ -1,6 +1,7 @@
 #include "game/HeuristicaPuntosYRayas.h"
 
 #include "Tavix/idioma/idiomaV2.h"
+#include "game/Mensajes.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
@@ -8,7 +9,7 @@ namespace puntos {
 
 HeuristicaPuntosYRayas::HeuristicaPuntosYRayas(std::shared_ptr<RandomSource> azar)
     : analisis_(std::make_shared<AnalisisJugadas>(std::move(azar))) {
-  receive("OnClickCambiarDificultad", &HeuristicaPuntosYRayas::OnClickCambiarDificultad);
+  receive(mensajes::kOnClickCambiarDificultad, &HeuristicaPuntosYRayas::OnClickCambiarDificultad);
 }
 
 std::string_view HeuristicaPuntosYRayas::Nombre(Dificultad dificultad) {

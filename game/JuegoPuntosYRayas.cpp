@@ -5,9 +5,12 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/idiomaV2.h"
 #include "board/Jugada.h"
+#include "board/Mensajes.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
+#include "game/Mensajes.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "game/PistaEntrenador.h"
 #include "game/menuLootBox.h"
@@ -61,30 +64,32 @@ void ComprobarTamanio(std::int32_t n) {
 }  // namespace
 
 JuegoPuntosYRayas::JuegoPuntosYRayas(std::shared_ptr<RandomSource> azar) : azar_(std::move(azar)) {
-  receive("CambioTurno", &JuegoPuntosYRayas::CambioTurno);
-  receive("ActualizarInterfazJuego", &JuegoPuntosYRayas::ActualizarInterfazJuego);
-  receive("OnClickCrearTableroCuadrado", &JuegoPuntosYRayas::OnClickCrearTableroCuadrado);
-  receive("OnClickCrearTableroCuadradoMultijugador", &JuegoPuntosYRayas::OnClickCrearTableroCuadradoMultijugador);
-  receive("OnClickCambiarLimiteJugadores", &JuegoPuntosYRayas::OnClickCambiarLimiteJugadores);
-  receive("OnClickCargarNivel", &JuegoPuntosYRayas::OnClickCargarNivel);
-  receive("OnClickBotonNivelBloqueadoConEstrellas", &JuegoPuntosYRayas::OnClickBotonNivelBloqueadoConEstrellas);
-  receive("OnClickCargarDesafios", &JuegoPuntosYRayas::OnClickCargarDesafios);
-  receive("OnClickCargarArcadeTodos", &JuegoPuntosYRayas::OnClickCargarArcadeTodos);
-  receive("OnClickContinuarSiguienteDesafio", &JuegoPuntosYRayas::OnClickContinuarSiguienteDesafio);
-  receive("OnClickReiniciarJuego", &JuegoPuntosYRayas::OnClickReiniciarJuego);
-  receive("OnClickBotonSalir", &JuegoPuntosYRayas::OnClickBotonSalir);
-  receive("OnClickCerrarJuegoQuit", &JuegoPuntosYRayas::OnClickCerrarJuegoQuit);
-  receive("OnClickCerrarJuegoYCalificar", &JuegoPuntosYRayas::OnClickCerrarJuegoYCalificar);
-  receive("CrearTableroCuadradoOnline", &JuegoPuntosYRayas::CrearTableroCuadradoOnline);
-  receive("ActualizaIndicadorTurno", &JuegoPuntosYRayas::ActualizaIndicadorTurno);
-  receive("OponenteJuega", &JuegoPuntosYRayas::OponenteJuega);
-  receive("DefinirNivelesDesbloqueados", &JuegoPuntosYRayas::DefinirNivelesDesbloqueados);
-  receive("videoRecompensaCompleto", &JuegoPuntosYRayas::videoRecompensaCompleto);
-  receive("OnClickMostrarLootBoxMenu", &JuegoPuntosYRayas::OnClickMostrarLootBoxMenu);
-  receive("OnClickComprarLootBox", &JuegoPuntosYRayas::OnClickComprarLootBox);
-  receive("OnClickDesbloquearNuevoBox", &JuegoPuntosYRayas::OnClickDesbloquearNuevoBox);
-  receive("ActualizarStore", &JuegoPuntosYRayas::ActualizarStore);
-  receive("equiparStore", &JuegoPuntosYRayas::equiparStore);
+  receive(mensajes::kCambioTurno, &JuegoPuntosYRayas::CambioTurno);
+  receive(mensajes::kActualizarInterfazJuego, &JuegoPuntosYRayas::ActualizarInterfazJuego);
+  receive(mensajes::kOnClickCrearTableroCuadrado, &JuegoPuntosYRayas::OnClickCrearTableroCuadrado);
+  receive(mensajes::kOnClickCrearTableroCuadradoMultijugador,
+          &JuegoPuntosYRayas::OnClickCrearTableroCuadradoMultijugador);
+  receive(mensajes::kOnClickCambiarLimiteJugadores, &JuegoPuntosYRayas::OnClickCambiarLimiteJugadores);
+  receive(mensajes::kOnClickCargarNivel, &JuegoPuntosYRayas::OnClickCargarNivel);
+  receive(mensajes::kOnClickBotonNivelBloqueadoConEstrellas,
+          &JuegoPuntosYRayas::OnClickBotonNivelBloqueadoConEstrellas);
+  receive(mensajes::kOnClickCargarDesafios, &JuegoPuntosYRayas::OnClickCargarDesafios);
+  receive(mensajes::kOnClickCargarArcadeTodos, &JuegoPuntosYRayas::OnClickCargarArcadeTodos);
+  receive(mensajes::kOnClickContinuarSiguienteDesafio, &JuegoPuntosYRayas::OnClickContinuarSiguienteDesafio);
+  receive(mensajes::kOnClickReiniciarJuego, &JuegoPuntosYRayas::OnClickReiniciarJuego);
+  receive(mensajes::kOnClickBotonSalir, &JuegoPuntosYRayas::OnClickBotonSalir);
+  receive(mensajes::kOnClickCerrarJuegoQuit, &JuegoPuntosYRayas::OnClickCerrarJuegoQuit);
+  receive(mensajes::kOnClickCerrarJuegoYCalificar, &JuegoPuntosYRayas::OnClickCerrarJuegoYCalificar);
+  receive(mensajes::kCrearTableroCuadradoOnline, &JuegoPuntosYRayas::CrearTableroCuadradoOnline);
+  receive(mensajes::kActualizaIndicadorTurno, &JuegoPuntosYRayas::ActualizaIndicadorTurno);
+  receive(mensajes::kOponenteJuega, &JuegoPuntosYRayas::OponenteJuega);
+  receive(mensajes::kDefinirNivelesDesbloqueados, &JuegoPuntosYRayas::DefinirNivelesDesbloqueados);
+  receive(mensajes::kVideoRecompensaCompleto, &JuegoPuntosYRayas::videoRecompensaCompleto);
+  receive(mensajes::kOnClickMostrarLootBoxMenu, &JuegoPuntosYRayas::OnClickMostrarLootBoxMenu);
+  receive(mensajes::kOnClickComprarLootBox, &JuegoPuntosYRayas::OnClickComprarLootBox);
+  receive(mensajes::kOnClickDesbloquearNuevoBox, &JuegoPuntosYRayas::OnClickDesbloquearNuevoBox);
+  receive(mensajes::kActualizarStore, &JuegoPuntosYRayas::ActualizarStore);
+  receive(mensajes::kEquiparStore, &JuegoPuntosYRayas::equiparStore);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -101,10 +106,10 @@ std::string JuegoPuntosYRayas::TextoTablero() const {
 }
 
 void JuegoPuntosYRayas::Ocultar(const Ref<SceneObject>& panel) {
-  if (SceneObject* p = panel.Get(); p && p->activeInHierarchy()) p->SendMessage("hideMenu");
+  if (SceneObject* p = panel.Get(); p && p->activeInHierarchy()) p->SendMessage(mensajes::kHideMenu);
 }
 
-void JuegoPuntosYRayas::Enviar(const char* mensaje) { SendMessage(mensaje, SendOptions::DontRequireReceiver); }
+void JuegoPuntosYRayas::Enviar(std::string_view mensaje) { SendMessage(mensaje, SendOptions::DontRequireReceiver); }
 
 void JuegoPuntosYRayas::Analitica(std::string nombre, std::map<std::string, std::string> datos) {
   engine().Service<Analytics>().CustomEvent(std::move(nombre), std::move(datos));
@@ -281,8 +286,8 @@ void JuegoPuntosYRayas::ProgramarOponente() {
   const Tablero& t = tablero();
   if (t.Turno != 1) return;
   // One pending move at a time: a second one would play twice for one turn.
-  if (IsInvoking("OponenteJuega")) return;
-  Invoke("OponenteJuega", t.ContCombo <= 0 ? kEsperaOponente : kEsperaOponenteCombo);
+  if (IsInvoking(mensajes::kOponenteJuega)) return;
+  Invoke(mensajes::kOponenteJuega, t.ContCombo <= 0 ? kEsperaOponente : kEsperaOponenteCombo);
   // The player's touches wait until the computer has drawn its line.
   tablero().EsperandoOponente = true;
 }
@@ -296,7 +301,7 @@ void JuegoPuntosYRayas::OponenteJuega() {
   // Paused in mid-match: the board would refuse the move and nobody would ask
   // again, leaving the computer's turn to the player. Ask again later instead.
   if (t.GamePlayPause && !t.TurnoBloqueado) {
-    Invoke("OponenteJuega", kEsperaOponente);
+    Invoke(mensajes::kOponenteJuega, kEsperaOponente);
     t.EsperandoOponente = true;
     return;
   }
@@ -408,7 +413,7 @@ void JuegoPuntosYRayas::OnClickContinuarSiguienteDesafio() {
     carga->owner().SetActive(true);
     carga->MostrarCarga();
   }
-  Enviar("showInterstitial");
+  Enviar(mensajes::kShowInterstitial);
 }
 
 void JuegoPuntosYRayas::OnClickReiniciarJuego() {
@@ -431,8 +436,8 @@ void JuegoPuntosYRayas::OnClickReiniciarJuego() {
     carga->owner().SetActive(true);
     carga->MostrarCarga();
   }
-  Enviar("showInterstitial");
-  Enviar("showBanner");
+  Enviar(mensajes::kShowInterstitial);
+  Enviar(mensajes::kShowBanner);
 }
 
 // ---------------------------------------------------------------- leaving
@@ -447,7 +452,7 @@ void JuegoPuntosYRayas::OnClickCerrarJuegoYCalificar() {
   DeviceService& device = engine().Service<DeviceService>();
   if (!FormaEnlaceTienda.empty()) device.storeLinkForm = FormaEnlaceTienda;
   device.OpenStorePage(engine());
-  Invoke("OnClickCerrarJuegoQuit", kEsperaCalificar);
+  Invoke(mensajes::kOnClickCerrarJuegoQuit, kEsperaCalificar);
 }
 
 // ---------------------------------------------------------------- end of a match
@@ -548,7 +553,7 @@ void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
     if (pista && ContraComputadora()) fin->setPistas(pista->PistasUsadas());
     else fin->OcultarPistas();
   }
-  Enviar("hideBanner");
+  Enviar(mensajes::kHideBanner);
 }
 
 // ---------------------------------------------------------------- level lists
@@ -690,11 +695,13 @@ void JuegoPuntosYRayas::ActualizarStore() {
   inventarioOfflineV5* inv = Inventario.Get();
   if (!tienda || !inv) return;
   const std::vector<std::string>& skins = tablero().VisualJugadorDisponible;
-  for (const std::string& id : skins) tienda->BroadcastMessage("bloquear", id, SendOptions::DontRequireReceiver);
+  for (const std::string& id : skins)
+    tienda->BroadcastMessage(mensajes::kBloquear, id, SendOptions::DontRequireReceiver);
   for (const std::string& id : skins) {
-    if (inv->getCantidadItem(id) > 0) tienda->BroadcastMessage("DesbloquearId", id, SendOptions::DontRequireReceiver);
+    if (inv->getCantidadItem(id) > 0)
+      tienda->BroadcastMessage(mensajes::kDesbloquearId, id, SendOptions::DontRequireReceiver);
   }
-  tienda->BroadcastMessage("EquiparId", inv->getItemEquipado(std::string(kLugarSkin)),
+  tienda->BroadcastMessage(mensajes::kEquiparId, inv->getItemEquipado(std::string(kLugarSkin)),
                            SendOptions::DontRequireReceiver);
 }
 
@@ -710,7 +717,7 @@ void JuegoPuntosYRayas::equiparStore(const std::string& Id) {
     t.VisualJugadorSeleccionada.at(0) = Id;
   }
   if (SceneObject* tienda = TiendaMenu.Get())
-    tienda->BroadcastMessage("EquiparId", Id, SendOptions::DontRequireReceiver);
+    tienda->BroadcastMessage(mensajes::kEquiparId, Id, SendOptions::DontRequireReceiver);
   Analitica("SkinJugador", {{"SkinId", Id}});
 }
 

@@ -47,6 +47,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Tavix/inventario/inventarioOfflineV5.h"
@@ -172,7 +173,7 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void ProgramarOponente();
   void SorteoSkinOponente();
   void Analitica(std::string nombre, std::map<std::string, std::string> datos = {});
-  void Enviar(const char* mensaje);
+  void Enviar(std::string_view mensaje);
   // Unlocks the level after the one just won, when it was locked.
   void DesbloquearSiguiente();
   // VersionJuego + "PuedeDesbloquearNuevoBox": the box credits, kept so that

@@ -3,6 +3,7 @@
 #include "Tavix/idioma/idiomaV2.h"
 #include "board/CompactBoard.h"
 #include "game/JuegoPuntosYRayas.h"
+#include "game/Mensajes.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Sprite.h"
 
@@ -16,10 +17,10 @@ constexpr float kAlfaTenue = 0.45f;
 }  // namespace
 
 PistaEntrenador::PistaEntrenador() {
-  receive("OnClickPista", &PistaEntrenador::OnClickPista);
-  receive("Parpadeo", &PistaEntrenador::Parpadeo);
-  receive("FinMarca", &PistaEntrenador::FinMarca);
-  receive("OcultarTexto", &PistaEntrenador::OcultarTexto);
+  receive(mensajes::kOnClickPista, &PistaEntrenador::OnClickPista);
+  receive(mensajes::kParpadeo, &PistaEntrenador::Parpadeo);
+  receive(mensajes::kFinMarca, &PistaEntrenador::FinMarca);
+  receive(mensajes::kOcultarTexto, &PistaEntrenador::OcultarTexto);
 }
 
 void PistaEntrenador::Start() {
@@ -74,8 +75,8 @@ void PistaEntrenador::OnClickPista() {
   if (Text* texto = TextoPista.Get()) {
     texto->text = idiomaV2::textoTraducido(engine(), TextoDe(h.reason));
     if (SceneObject* aviso = Aviso()) aviso->SetActive(true);
-    CancelInvoke("OcultarTexto");
-    Invoke("OcultarTexto", DuracionTexto);
+    CancelInvoke(mensajes::kOcultarTexto);
+    Invoke(mensajes::kOcultarTexto, DuracionTexto);
   }
 }
 
@@ -100,8 +101,8 @@ void PistaEntrenador::Marcar(const Jugada& m) {
   marca.transform().localScale = escala;
   marca.AddComponent<Sprite>(SpriteMarca, ColorMarca, 3);
   marca_ = marca;
-  InvokeRepeating("Parpadeo", kPeriodoParpadeo, kPeriodoParpadeo);
-  Invoke("FinMarca", DuracionMarca);
+  InvokeRepeating(mensajes::kParpadeo, kPeriodoParpadeo, kPeriodoParpadeo);
+  Invoke(mensajes::kFinMarca, DuracionMarca);
 }
 
 void PistaEntrenador::Parpadeo() {
@@ -113,14 +114,14 @@ void PistaEntrenador::Parpadeo() {
 }
 
 void PistaEntrenador::FinMarca() {
-  CancelInvoke("Parpadeo");
-  CancelInvoke("FinMarca");
+  CancelInvoke(mensajes::kParpadeo);
+  CancelInvoke(mensajes::kFinMarca);
   if (SceneObject* m = marca_.Get()) scene().Destroy(*m);
   marca_ = Ref<SceneObject>();
 }
 
 void PistaEntrenador::OcultarTexto() {
-  CancelInvoke("OcultarTexto");
+  CancelInvoke(mensajes::kOcultarTexto);
   if (Text* texto = TextoPista.Get()) texto->text.clear();
   if (SceneObject* aviso = Aviso()) aviso->SetActive(false);
 }

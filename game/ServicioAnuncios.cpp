@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "Tavix/idioma/idiomaV2.h"
+#include "game/Mensajes.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
 ServicioAnuncios::ServicioAnuncios() {
-  receive("showInterstitial", &ServicioAnuncios::showInterstitial);
-  receive("showBanner", &ServicioAnuncios::showBanner);
-  receive("hideBanner", &ServicioAnuncios::hideBanner);
-  receive("OnClickVerVideo", &ServicioAnuncios::OnClickVerVideo);
-  receive("CerrarAnuncio", &ServicioAnuncios::CerrarAnuncio);
-  receive("FinVideo", &ServicioAnuncios::FinVideo);
-  receive("VideoListo", &ServicioAnuncios::VideoListo);
+  receive(mensajes::kShowInterstitial, &ServicioAnuncios::showInterstitial);
+  receive(mensajes::kShowBanner, &ServicioAnuncios::showBanner);
+  receive(mensajes::kHideBanner, &ServicioAnuncios::hideBanner);
+  receive(mensajes::kOnClickVerVideo, &ServicioAnuncios::OnClickVerVideo);
+  receive(mensajes::kCerrarAnuncio, &ServicioAnuncios::CerrarAnuncio);
+  receive(mensajes::kFinVideo, &ServicioAnuncios::FinVideo);
+  receive(mensajes::kVideoListo, &ServicioAnuncios::VideoListo);
 }
 
 void ServicioAnuncios::Start() {
@@ -32,7 +33,7 @@ void ServicioAnuncios::showInterstitial() {
   if (solicitudes_ < std::max<std::int32_t>(cadaCuantos, 1)) return;
   solicitudes_ = 0;
   MostrarPanel(Anuncio::Intersticial);
-  Invoke("CerrarAnuncio", duracionAnuncio);
+  Invoke(mensajes::kCerrarAnuncio, duracionAnuncio);
 }
 
 void ServicioAnuncios::CerrarAnuncio() {
@@ -55,15 +56,15 @@ void ServicioAnuncios::OnClickVerVideo() {
   if (!videoListo_ || anuncioVisible()) return;
   videoListo_ = false;
   MostrarPanel(Anuncio::Video);
-  Invoke("FinVideo", duracionVideo);
+  Invoke(mensajes::kFinVideo, duracionVideo);
 }
 
 void ServicioAnuncios::FinVideo() {
   if (anuncio_ != Anuncio::Video) return;
   OcultarPanel();
-  Invoke("VideoListo", esperaVideo);
+  Invoke(mensajes::kVideoListo, esperaVideo);
   // The controller grants the reward; its receiver takes the text.
-  owner().SendMessage("videoRecompensaCompleto", std::string("1"));
+  owner().SendMessage(mensajes::kVideoRecompensaCompleto, std::string("1"));
 }
 
 void ServicioAnuncios::VideoListo() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Tavix/Mensajes.h"
+#include "game/Mensajes.h"
 #include "platform/engine/Logger.h"
 
 namespace puntos {
@@ -16,8 +18,8 @@ void Escribir(const Ref<Text>& label, const std::string& texto) {
 }  // namespace
 
 UiFinJuego::UiFinJuego() {
-  receive("OcultarMenu", &UiFinJuego::OcultarMenu);
-  receive("EfectoEstrellas", &UiFinJuego::EfectoEstrellas);
+  receive(mensajes::kOcultarMenu, &UiFinJuego::OcultarMenu);
+  receive(mensajes::kEfectoEstrellas, &UiFinJuego::EfectoEstrellas);
 }
 
 void UiFinJuego::setTiempo(const std::string& texto) { Escribir(TiempoText, texto); }
@@ -59,7 +61,7 @@ void UiFinJuego::MostrarEstrellas(std::int32_t n) {
 
 void UiFinJuego::OcultarMenu() {
   // Only an open panel answers (an inactive object receives no messages).
-  if (owner().activeInHierarchy()) owner().SendMessage("hideMenu");
+  if (owner().activeInHierarchy()) owner().SendMessage(mensajes::kHideMenu);
 }
 
 void UiFinJuego::OcultarSiguienteDesafio() {

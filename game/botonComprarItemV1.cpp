@@ -2,6 +2,7 @@
 
 #include "Tavix/ui/bloqueado.h"
 #include "Tavix/ui/equipado.h"
+#include "game/Mensajes.h"
 
 namespace puntos {
 
@@ -26,10 +27,10 @@ void Marcar(const Ref<Image>& imagen, bool visible) {
 }  // namespace
 
 botonComprarItemV1::botonComprarItemV1() {
-  receive("bloquear", &botonComprarItemV1::bloquear);
-  receive("DesbloquearId", &botonComprarItemV1::DesbloquearId);
-  receive("EquiparId", &botonComprarItemV1::EquiparId);
-  receive("OnClickBotonEquipamento", &botonComprarItemV1::OnClickBotonEquipamento);
+  receive(mensajes::kBloquear, &botonComprarItemV1::bloquear);
+  receive(mensajes::kDesbloquearId, &botonComprarItemV1::DesbloquearId);
+  receive(mensajes::kEquiparId, &botonComprarItemV1::EquiparId);
+  receive(mensajes::kOnClickBotonEquipamento, &botonComprarItemV1::OnClickBotonEquipamento);
 }
 
 void botonComprarItemV1::Start() {
@@ -70,8 +71,8 @@ void botonComprarItemV1::desEquipar() { Marcar<equipado>(v_iconoEquipado, false)
 
 void botonComprarItemV1::OnClickBotonEquipamento() {
   if (v_bloqueado) return;
-  if (duenio && duenio->v_duenio) duenio->v_duenio->SendMessage("equiparStore", v_id);
-  else owner().SendMessageUpwards("equiparStore", v_id);
+  if (duenio && duenio->v_duenio) duenio->v_duenio->SendMessage(mensajes::kEquiparStore, v_id);
+  else owner().SendMessageUpwards(mensajes::kEquiparStore, v_id);
 }
 
 }  // namespace puntos

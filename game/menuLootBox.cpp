@@ -1,5 +1,6 @@
 #include "game/menuLootBox.h"
 
+#include "game/Mensajes.h"
 #include "platform/engine/Logger.h"
 #include "platform/montaje/IPuntoDeMontaje.h"
 
@@ -17,10 +18,10 @@ void Activo(const Ref<Button>& boton, bool activo) {
 }  // namespace
 
 menuLootBox::menuLootBox() {
-  receive("Init", &menuLootBox::Init);
-  receive("ShowLootBoxClose", &menuLootBox::ShowLootBoxClose);
-  receive("ShowRewar", &menuLootBox::ShowRewar);
-  receive("OnClickClaimRewar", &menuLootBox::OnClickClaimRewar);
+  receive(mensajes::kInit, &menuLootBox::Init);
+  receive(mensajes::kShowLootBoxClose, &menuLootBox::ShowLootBoxClose);
+  receive(mensajes::kShowRewar, &menuLootBox::ShowRewar);
+  receive(mensajes::kOnClickClaimRewar, &menuLootBox::OnClickClaimRewar);
 }
 
 void menuLootBox::Start() {

@@ -1,13 +1,14 @@
 #include "Tavix/audio/efectoSonidoV1.h"
 
 #include "platform/engine/Logger.h"
+#include "platform/montaje/Mensajes.h"
 
 namespace puntos {
 
 efectoSonidoV1::efectoSonidoV1() {
-  receive("activarEfecto", static_cast<void (efectoSonidoV1::*)()>(&efectoSonidoV1::activarEfecto));
-  receive("activarEfecto", &efectoSonidoV1::activarEfectoPorId);
-  receive("desActivarEfecto", &efectoSonidoV1::desActivarEfecto);
+  receive(mensajes::kActivarEfecto, static_cast<void (efectoSonidoV1::*)()>(&efectoSonidoV1::activarEfecto));
+  receive(mensajes::kActivarEfecto, &efectoSonidoV1::activarEfectoPorId);
+  receive(mensajes::kDesActivarEfecto, &efectoSonidoV1::desActivarEfecto);
 }
 
 void efectoSonidoV1::Awake() {

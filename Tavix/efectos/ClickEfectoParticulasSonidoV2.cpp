@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/engine/Logger.h"
+#include "platform/montaje/Mensajes.h"
 
 namespace puntos {
 
@@ -15,7 +16,7 @@ void ClickEfectoParticulasSonidoV2::OnPointerDown(const PointerEvent&) {
     return;
   }
   for (const Ref<SceneObject>& efecto : Efectos) {
-    if (SceneObject* o = efecto.Get()) o->SendMessage("activarEfecto", numero);
+    if (SceneObject* o = efecto.Get()) o->SendMessage(mensajes::kActivarEfecto, numero);
   }
 }
 

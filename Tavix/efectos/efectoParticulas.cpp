@@ -1,12 +1,13 @@
 #include "Tavix/efectos/efectoParticulas.h"
 
+#include "platform/montaje/Mensajes.h"
 #include "platform/render/Sprite.h"
 
 namespace puntos {
 
 efectoParticulas::efectoParticulas() {
-  receive("activarEfecto", static_cast<void (efectoParticulas::*)()>(&efectoParticulas::activarEfecto));
-  receive("activarEfecto", &efectoParticulas::activarEfectoPorId);
+  receive(mensajes::kActivarEfecto, static_cast<void (efectoParticulas::*)()>(&efectoParticulas::activarEfecto));
+  receive(mensajes::kActivarEfecto, &efectoParticulas::activarEfectoPorId);
   receive("desactivarEfecto", static_cast<void (efectoParticulas::*)()>(&efectoParticulas::desactivarEfecto));
   receive("desactivarEfecto", &efectoParticulas::desactivarEfectoPorId);
   receive("sensorImpulso", &efectoParticulas::sensorImpulso);

@@ -1,5 +1,6 @@
 #include "Tavix/historia/controladorDeDialogo.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/CambioMayusculas.h"
 #include "Tavix/idioma/idiomaV2.h"
 #include "platform/engine/Engine.h"
@@ -31,7 +32,7 @@ void controladorDeDialogo::mostrarDialogo() {
 
 void controladorDeDialogo::ocultarDialogo() {
   dialogoVisible = false;
-  owner().BroadcastMessage("hideMenu", SendOptions::DontRequireReceiver);
+  owner().BroadcastMessage(mensajes::kHideMenu, SendOptions::DontRequireReceiver);
 }
 
 void controladorDeDialogo::cargarDialogo() {

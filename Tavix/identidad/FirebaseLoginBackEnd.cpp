@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Tavix/Mensajes.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/data/SecureStore.h"
 #include "platform/engine/Engine.h"
@@ -44,9 +45,9 @@ std::string Texto(const Ref<InputField>& campo) { return campo ? campo->text() :
 }  // namespace
 
 FirebaseLoginBackEnd::FirebaseLoginBackEnd() {
-  receive("VerificarIdFirebase", &FirebaseLoginBackEnd::VerificarIdFirebase);
-  receive("RegistroInternoBackEnd", &FirebaseLoginBackEnd::RegistroInternoBackEnd);
-  receive("CerrarSession", &FirebaseLoginBackEnd::CerrarSession);
+  receive(mensajes::kVerificarIdFirebase, &FirebaseLoginBackEnd::VerificarIdFirebase);
+  receive(mensajes::kRegistroInternoBackEnd, &FirebaseLoginBackEnd::RegistroInternoBackEnd);
+  receive(mensajes::kCerrarSession, &FirebaseLoginBackEnd::CerrarSession);
   // The operations without arguments, for buttons and callers wired by name.
   receive("IniciarSession", &FirebaseLoginBackEnd::IniciarSession);
   receive("Registro", &FirebaseLoginBackEnd::Registro);
@@ -165,7 +166,7 @@ void FirebaseLoginBackEnd::Respuesta(Operacion op, const HttpResponse& r) {
   // Throws on a text the mapper cannot read: the request then counts as
   // rejected and `user` stays as it was.
   user = FromJson<FirebaseWebAuthUserTavix>(r.text);
-  if (InicioSessionMenu) InicioSessionMenu->SendMessage("hideMenu");
+  if (InicioSessionMenu) InicioSessionMenu->SendMessage(mensajes::kHideMenu);
   GetToken();
 
   PreferenceStore& prefs = engine().preferences();
@@ -178,7 +179,7 @@ void FirebaseLoginBackEnd::Respuesta(Operacion op, const HttpResponse& r) {
     case Operacion::Registro:
       prefs.SetString("UserEmail", email);
       secretos.Set(kSecretoPassword, password);
-      SendMessage("RegistroInternoBackEnd", *user);
+      SendMessage(mensajes::kRegistroInternoBackEnd, *user);
       break;
     case Operacion::Facebook:
       prefs.SetString("UserEmail", user->email);
@@ -232,7 +233,7 @@ void FirebaseLoginBackEnd::GetToken() {
   const FirebaseWebAuthUserTavix actual = user.value_or(FirebaseWebAuthUserTavix{});
   if (MenuFirebase) MenuFirebase->setFirebaseWebAuthUserTavix(actual);
   Token = actual.idToken;
-  SendMessage("VerificarIdFirebase", Token);
+  SendMessage(mensajes::kVerificarIdFirebase, Token);
 }
 
 void FirebaseLoginBackEnd::VerificarIdFirebase(const std::string& token) {
@@ -252,7 +253,7 @@ void FirebaseLoginBackEnd::CerrarSesion() {
 
 void FirebaseLoginBackEnd::OnClickCerrarSessionBackEnd() {
   CerrarSessionBackEnd();
-  SendMessage("CerrarSession");
+  SendMessage(mensajes::kCerrarSession);
 }
 
 void FirebaseLoginBackEnd::CerrarSessionBackEnd() {

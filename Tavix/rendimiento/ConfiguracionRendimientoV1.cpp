@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/montaje/Mensajes.h"
 
 namespace puntos {
 
 ConfiguracionRendimientoV1::ConfiguracionRendimientoV1() {
-  receive("MaxFPS", &ConfiguracionRendimientoV1::MaxFPS);
+  receive(mensajes::kMaxFPS, &ConfiguracionRendimientoV1::MaxFPS);
   receive("MinFPS", &ConfiguracionRendimientoV1::MinFPS);
   receive("fpsUpdate", &ConfiguracionRendimientoV1::fpsUpdate);
 }

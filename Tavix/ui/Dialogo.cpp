@@ -1,5 +1,6 @@
 #include "Tavix/ui/Dialogo.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
@@ -49,8 +50,8 @@ void Dialogo::respuestaDialogoNo() { Responder(false); }
 
 void Dialogo::Responder(bool respuesta) {
   SceneObject* destino = duenio ? duenio.Get() : &owner();
-  destino->SendMessage("RespuestaDialogo", respuesta);
-  if (UiDialogo* vista = dialogoMenu.Get()) vista->owner().SendMessage("hideMenu");
+  destino->SendMessage(mensajes::kRespuestaDialogo, respuesta);
+  if (UiDialogo* vista = dialogoMenu.Get()) vista->owner().SendMessage(mensajes::kHideMenu);
 }
 
 }  // namespace puntos

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
@@ -55,7 +56,7 @@ void PantallaCarga::MostrarPorcentaje(float fill) {
 }
 
 void PantallaCarga::OnClickContinuar() {
-  SendMessage("hideMenu");
+  SendMessage(mensajes::kHideMenu);
   CancelInvoke("cargando");
 }
 

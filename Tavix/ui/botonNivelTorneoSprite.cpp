@@ -1,4 +1,5 @@
 #include "Tavix/ui/botonNivelTorneoSprite.h"
+#include "platform/montaje/Mensajes.h"
 
 namespace puntos {
 
@@ -13,7 +14,7 @@ void botonNivelTorneoSprite::Alfas(float completado, float candado) {
 
 void botonNivelTorneoSprite::desBloquearConEfecto() {
   Alfas(1, 0);
-  owner().BroadcastMessage("activarEfecto", 25, SendOptions::DontRequireReceiver);
+  owner().BroadcastMessage(mensajes::kActivarEfecto, 25, SendOptions::DontRequireReceiver);
 }
 
 }  // namespace puntos

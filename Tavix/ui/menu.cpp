@@ -1,5 +1,6 @@
 #include "Tavix/ui/menu.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/DeviceService.h"
@@ -13,7 +14,7 @@ constexpr std::string_view kEstadoAbierto = "Open";
 
 menu::menu() {
   receive("showMenu", &menu::showMenu);
-  receive("hideMenu", &menu::hideMenu);
+  receive(mensajes::kHideMenu, &menu::hideMenu);
   receive("show", &menu::show);
   receive("hide", &menu::hide);
   receive("actualizarMenu", &menu::actualizarMenu);

@@ -1,5 +1,6 @@
 #include "Tavix/ui/menuContenido.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -7,7 +8,7 @@ namespace puntos {
 
 menuContenido::menuContenido() {
   receive("showMenu", &menuContenido::showMenu);
-  receive("hideMenu", &menuContenido::hideMenu);
+  receive(mensajes::kHideMenu, &menuContenido::hideMenu);
 }
 
 void menuContenido::Mostrar(bool visible) {

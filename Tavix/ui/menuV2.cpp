@@ -1,5 +1,6 @@
 #include "Tavix/ui/menuV2.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "platform/ui/RectTransform.h"
 
@@ -7,7 +8,7 @@ namespace puntos {
 
 menuV2::menuV2() {
   receive("showMenu", &menuV2::showMenu);
-  receive("hideMenu", &menuV2::hideMenu);
+  receive(mensajes::kHideMenu, &menuV2::hideMenu);
   receive("show", &menuV2::show);
   receive("hide", &menuV2::hide);
 }

@@ -22,6 +22,7 @@
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
 #include "app/galeria/PiezasGaleriaKit.h"
+#include "platform/montaje/Mensajes.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
@@ -49,7 +50,7 @@ struct Oyente : ComponentOf<Oyente> {
   Oyente() {
     receive("OnClickIniciarNivel", &Oyente::iniciar);
     receive("elegirPoder", &Oyente::elegir);
-    receive("activarEfecto", &Oyente::efecto);
+    receive(mensajes::kActivarEfecto, &Oyente::efecto);
   }
   void iniciar(const std::string& id) { ultimo = "OnClickIniciarNivel(\"" + id + "\")"; }
   void elegir(const std::string& id) { ultimo = "elegirPoder(\"" + id + "\")"; }

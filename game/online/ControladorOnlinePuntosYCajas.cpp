@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/JsonMapper.h"
@@ -37,9 +38,9 @@ bool EsEnteroDecimal(std::string_view t) {
 ControladorOnlinePuntosYCajas::ControladorOnlinePuntosYCajas() {
   // The identity backend's hooks arrive as by-name messages when the
   // component shares the identity client's object.
-  receive("VerificarIdFirebase", &ControladorOnlinePuntosYCajas::VerificarIdFirebase);
-  receive("RegistroInternoBackEnd", &ControladorOnlinePuntosYCajas::RegistroInternoBackEnd);
-  receive("CerrarSession", &ControladorOnlinePuntosYCajas::CerrarSession);
+  receive(mensajes::kVerificarIdFirebase, &ControladorOnlinePuntosYCajas::VerificarIdFirebase);
+  receive(mensajes::kRegistroInternoBackEnd, &ControladorOnlinePuntosYCajas::RegistroInternoBackEnd);
+  receive(mensajes::kCerrarSession, &ControladorOnlinePuntosYCajas::CerrarSession);
 }
 
 IJuegoOnlinePuntosYCajas* ControladorOnlinePuntosYCajas::Receptor() const {

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Tavix/Mensajes.h"
+#include "board/Mensajes.h"
+#include "game/Mensajes.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
@@ -30,16 +33,16 @@ std::vector<std::string_view> Separar(std::string_view texto, char separador) {
 }  // namespace
 
 JuegoOnlinePuntosYCajas::JuegoOnlinePuntosYCajas() {
-  receive("ToqueLado", &JuegoOnlinePuntosYCajas::ToqueLado);
-  receive("ToqueArriba", &JuegoOnlinePuntosYCajas::ToqueArriba);
-  receive("CambioTurno", &JuegoOnlinePuntosYCajas::CambioTurno);
-  receive("RespuestaDialogo", &JuegoOnlinePuntosYCajas::RespuestaDialogo);
-  receive("OnClickBuscarOponenteOnline", &JuegoOnlinePuntosYCajas::OnClickBuscarOponenteOnline);
-  receive("OnClickJuegoOnline", &JuegoOnlinePuntosYCajas::OnClickJuegoOnline);
-  receive("OnClickVerJuego", &JuegoOnlinePuntosYCajas::OnClickVerJuego);
-  receive("NuevoJuegoEncontrado", &JuegoOnlinePuntosYCajas::NuevoJuegoEncontrado);
-  receive("DesbloquearTurno", &JuegoOnlinePuntosYCajas::DesbloquearTurno);
-  receive("JuegoOnlineJugador", &JuegoOnlinePuntosYCajas::JuegoOnlineJugador);
+  receive(mensajes::kToqueLado, &JuegoOnlinePuntosYCajas::ToqueLado);
+  receive(mensajes::kToqueArriba, &JuegoOnlinePuntosYCajas::ToqueArriba);
+  receive(mensajes::kCambioTurno, &JuegoOnlinePuntosYCajas::CambioTurno);
+  receive(mensajes::kRespuestaDialogo, &JuegoOnlinePuntosYCajas::RespuestaDialogo);
+  receive(mensajes::kOnClickBuscarOponenteOnline, &JuegoOnlinePuntosYCajas::OnClickBuscarOponenteOnline);
+  receive(mensajes::kOnClickJuegoOnline, &JuegoOnlinePuntosYCajas::OnClickJuegoOnline);
+  receive(mensajes::kOnClickVerJuego, &JuegoOnlinePuntosYCajas::OnClickVerJuego);
+  receive(mensajes::kNuevoJuegoEncontrado, &JuegoOnlinePuntosYCajas::NuevoJuegoEncontrado);
+  receive(mensajes::kDesbloquearTurno, &JuegoOnlinePuntosYCajas::DesbloquearTurno);
+  receive(mensajes::kJuegoOnlineJugador, &JuegoOnlinePuntosYCajas::JuegoOnlineJugador);
 }
 
 void JuegoOnlinePuntosYCajas::Start() {

@@ -133,9 +133,9 @@ class Component : public Tracked {
 
   // Declares a by-name receiver: receive("ToqueLado", &Tablero::ToqueLado).
   template <class C, class... P>
-  void receive(std::string name, void (C::*method)(P...)) {
+  void receive(std::string_view name, void (C::*method)(P...)) {
     static_assert(sizeof...(P) <= 1, "a receiver takes at most one argument");
-    receivers_.Add(std::move(name), method);
+    receivers_.Add(std::string(name), method);
   }
 
  private:
