@@ -32,10 +32,10 @@ using namespace estilo;
 class ContenidoPorMensajes final : public ComponentOf<ContenidoPorMensajes> {
  public:
   ContenidoPorMensajes() {
-    receive("showMenu", &ContenidoPorMensajes::Mostrar);
-    receive("show", &ContenidoPorMensajes::Mostrar);
+    receive(mensajes::kShowMenu, &ContenidoPorMensajes::Mostrar);
+    receive(mensajes::kShow, &ContenidoPorMensajes::Mostrar);
     receive(mensajes::kHideMenu, &ContenidoPorMensajes::Ocultar);
-    receive("hide", &ContenidoPorMensajes::Ocultar);
+    receive(mensajes::kHide, &ContenidoPorMensajes::Ocultar);
   }
   Ref<SceneObject> contenido;
   void Mostrar() {

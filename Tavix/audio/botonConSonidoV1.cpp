@@ -1,13 +1,14 @@
 #include "Tavix/audio/botonConSonidoV1.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/audio/contenedorDeAudio.h"
 #include "platform/engine/Logger.h"
 
 namespace puntos {
 
 botonConSonidoV1::botonConSonidoV1() {
-  receive("onButtonClick", &botonConSonidoV1::onButtonClick);
-  receive("DesbloquearBotonConSonido", &botonConSonidoV1::DesbloquearBotonConSonido);
+  receive(mensajes::kOnButtonClick, &botonConSonidoV1::onButtonClick);
+  receive(mensajes::kDesbloquearBotonConSonido, &botonConSonidoV1::DesbloquearBotonConSonido);
 }
 
 void botonConSonidoV1::Awake() {
@@ -42,7 +43,7 @@ void botonConSonidoV1::onButtonClick() {
   if (AudioSource* fuente = v_audioSource.Get()) fuente->Play();
   if (!usarCoolDown) return;
   if (Button* boton = v_boton.Get()) boton->interactable = false;
-  Invoke("DesbloquearBotonConSonido", kCoolDown);
+  Invoke(mensajes::kDesbloquearBotonConSonido, kCoolDown);
 }
 
 void botonConSonidoV1::DesbloquearBotonConSonido() {

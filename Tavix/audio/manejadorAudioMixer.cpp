@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Tavix/Mensajes.h"
 #include "platform/audio/AudioService.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -32,13 +33,13 @@ bool Leer(std::string_view s, T& out) {
 }  // namespace
 
 manejadorAudioMixer::manejadorAudioMixer() {
-  receive("actualizarAudioMixer", &manejadorAudioMixer::actualizarAudioMixer);
-  receive("volumenCheckValue", &manejadorAudioMixer::volumenCheckValue);
-  receive("clickToggleMusica", &manejadorAudioMixer::clickToggleMusica);
-  receive("clickToggleSFX", &manejadorAudioMixer::clickToggleSFX);
-  receive("guardarConfiguracion", &manejadorAudioMixer::guardarConfiguracion);
+  receive(mensajes::kActualizarAudioMixer, &manejadorAudioMixer::actualizarAudioMixer);
+  receive(mensajes::kVolumenCheckValue, &manejadorAudioMixer::volumenCheckValue);
+  receive(mensajes::kClickToggleMusica, &manejadorAudioMixer::clickToggleMusica);
+  receive(mensajes::kClickToggleSFX, &manejadorAudioMixer::clickToggleSFX);
+  receive(mensajes::kGuardarConfiguracion, &manejadorAudioMixer::guardarConfiguracion);
   // The settings panel (menu) announces its closing with "hide".
-  receive("hide", &manejadorAudioMixer::guardarConfiguracion);
+  receive(mensajes::kHide, &manejadorAudioMixer::guardarConfiguracion);
 }
 
 AudioMixer* manejadorAudioMixer::mixer() {

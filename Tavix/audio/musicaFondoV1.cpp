@@ -1,8 +1,9 @@
 #include "Tavix/audio/musicaFondoV1.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
-musicaFondoV1::musicaFondoV1() { receive("setMusica", &musicaFondoV1::setMusica); }
+musicaFondoV1::musicaFondoV1() { receive(mensajes::kSetMusica, &musicaFondoV1::setMusica); }
 
 void musicaFondoV1::Start() {
   v_efectoAudio = owner().GetComponentInChildren<efectoSonidoV1>();

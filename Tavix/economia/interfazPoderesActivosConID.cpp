@@ -1,5 +1,6 @@
 #include "Tavix/economia/interfazPoderesActivosConID.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
 
@@ -34,7 +35,7 @@ void interfazPoderesActivosConID::actualizarProgresoPoderActivo(const std::strin
   auto it = v_listaPoderesActivos.find(_id);
   if (it == v_listaPoderesActivos.end()) return;
   if (SceneObject* icono = it->second.Get())
-    icono->BroadcastMessage("actualizarPorsionVisibleDeLaImagen", _progreso, SendOptions::DontRequireReceiver);
+    icono->BroadcastMessage(mensajes::kActualizarPorsionVisibleDeLaImagen, _progreso, SendOptions::DontRequireReceiver);
 }
 
 void interfazPoderesActivosConID::eliminarPoderActivo(const std::string& _id) {

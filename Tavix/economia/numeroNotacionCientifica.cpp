@@ -1,4 +1,5 @@
 #include "Tavix/economia/numeroNotacionCientifica.h"
+#include "Tavix/Mensajes.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,7 +15,7 @@ void Poner(const Ref<Text>& label, const std::string& texto) {
 }  // namespace
 
 numeroNotacionCientifica::numeroNotacionCientifica() {
-  receive("setUnidadString", &numeroNotacionCientifica::setUnidadString);
+  receive(mensajes::kSetUnidadString, &numeroNotacionCientifica::setUnidadString);
 }
 
 void numeroNotacionCientifica::Awake() {

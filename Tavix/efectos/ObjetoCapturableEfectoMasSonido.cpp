@@ -1,9 +1,10 @@
 #include "Tavix/efectos/ObjetoCapturableEfectoMasSonido.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
 ObjetoCapturableEfectoMasSonido::ObjetoCapturableEfectoMasSonido() {
-  receive("activarEfectos", &ObjetoCapturableEfectoMasSonido::activarEfectos);
+  receive(mensajes::kActivarEfectos, &ObjetoCapturableEfectoMasSonido::activarEfectos);
 }
 
 void ObjetoCapturableEfectoMasSonido::Buscar() {

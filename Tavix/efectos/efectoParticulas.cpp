@@ -1,5 +1,6 @@
 #include "Tavix/efectos/efectoParticulas.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/montaje/Mensajes.h"
 #include "platform/render/Sprite.h"
 
@@ -8,11 +9,11 @@ namespace puntos {
 efectoParticulas::efectoParticulas() {
   receive(mensajes::kActivarEfecto, static_cast<void (efectoParticulas::*)()>(&efectoParticulas::activarEfecto));
   receive(mensajes::kActivarEfecto, &efectoParticulas::activarEfectoPorId);
-  receive("desactivarEfecto", static_cast<void (efectoParticulas::*)()>(&efectoParticulas::desactivarEfecto));
-  receive("desactivarEfecto", &efectoParticulas::desactivarEfectoPorId);
-  receive("sensorImpulso", &efectoParticulas::sensorImpulso);
-  receive("sensorImpulsoID", &efectoParticulas::sensorImpulsoID);
-  receive("activarEfectoEnModo", &efectoParticulas::activarEfectoEnModo);
+  receive(mensajes::kDesactivarEfecto, static_cast<void (efectoParticulas::*)()>(&efectoParticulas::desactivarEfecto));
+  receive(mensajes::kDesactivarEfecto, &efectoParticulas::desactivarEfectoPorId);
+  receive(mensajes::kSensorImpulso, &efectoParticulas::sensorImpulso);
+  receive(mensajes::kSensorImpulsoID, &efectoParticulas::sensorImpulsoID);
+  receive(mensajes::kActivarEfectoEnModo, &efectoParticulas::activarEfectoEnModo);
 }
 
 void efectoParticulas::Awake() {

@@ -7,13 +7,14 @@
 // a wipe would leave a session that the next start resumes. One log line
 // says whether the wipe was stored. Also the receiver "OnClickClearAll".
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Component.h"
 
 namespace puntos {
 
 class DevFunctions final : public ComponentOf<DevFunctions> {
  public:
-  DevFunctions() { receive("OnClickClearAll", &DevFunctions::OnClickClearAll); }
+  DevFunctions() { receive(mensajes::kOnClickClearAll, &DevFunctions::OnClickClearAll); }
 
   void OnClickClearAll();
 };

@@ -1,10 +1,11 @@
 #include "Tavix/elementos/MensajeDebug.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
 MensajeDebug::MensajeDebug() {
-  receive("SetDebugText", &MensajeDebug::SetDebugText);
-  receive("SetDebugTextLog", &MensajeDebug::SetDebugTextLog);
+  receive(mensajes::kSetDebugText, &MensajeDebug::SetDebugText);
+  receive(mensajes::kSetDebugTextLog, &MensajeDebug::SetDebugTextLog);
 }
 
 void MensajeDebug::SetDebugText(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Component.h"
 
 namespace puntos {
@@ -13,8 +14,8 @@ namespace puntos {
 class botonComprar final : public ComponentOf<botonComprar> {
  public:
   botonComprar() {
-    receive("actualizarCostoArma", &botonComprar::actualizarCostoArma);
-    receive("comprar", &botonComprar::comprar);
+    receive(mensajes::kActualizarCostoArma, &botonComprar::actualizarCostoArma);
+    receive(mensajes::kComprar, &botonComprar::comprar);
   }
 
   std::int32_t id = 0;

@@ -1,10 +1,11 @@
 #include "Tavix/elementos/ocultarMeshRenderYSkinedMesh.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
 ocultarMeshRenderYSkinedMesh::ocultarMeshRenderYSkinedMesh() {
-  receive("mostrar", &ocultarMeshRenderYSkinedMesh::mostrar);
-  receive("ocultar", &ocultarMeshRenderYSkinedMesh::ocultar);
+  receive(mensajes::kMostrar, &ocultarMeshRenderYSkinedMesh::mostrar);
+  receive(mensajes::kOcultar, &ocultarMeshRenderYSkinedMesh::ocultar);
 }
 
 void ocultarMeshRenderYSkinedMesh::Start() {

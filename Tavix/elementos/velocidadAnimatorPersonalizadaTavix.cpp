@@ -1,9 +1,10 @@
 #include "Tavix/elementos/velocidadAnimatorPersonalizadaTavix.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
 velocidadAnimatorPersonalizadaTavix::velocidadAnimatorPersonalizadaTavix() {
-  receive("setNuevaVelocidadAnimator", &velocidadAnimatorPersonalizadaTavix::setNuevaVelocidadAnimator);
+  receive(mensajes::kSetNuevaVelocidadAnimator, &velocidadAnimatorPersonalizadaTavix::setNuevaVelocidadAnimator);
 }
 
 void velocidadAnimatorPersonalizadaTavix::setNuevaVelocidadAnimator(float nuevaVelocidad) {

@@ -1,16 +1,17 @@
 #include "Tavix/escena/AjustarCamaraPorProporcionDePantalla.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
 AjustarCamaraPorProporcionDePantalla::AjustarCamaraPorProporcionDePantalla() {
-  receive("AjustarCamaraPorProporcionDePantallaEnTiempoReal",
+  receive(mensajes::kAjustarCamaraPorProporcionDePantallaEnTiempoReal,
           &AjustarCamaraPorProporcionDePantalla::AjustarCamaraPorProporcionDePantallaEnTiempoReal);
 }
 
 void AjustarCamaraPorProporcionDePantalla::Start() {
-  InvokeRepeating("AjustarCamaraPorProporcionDePantallaEnTiempoReal", 1, 1);
+  InvokeRepeating(mensajes::kAjustarCamaraPorProporcionDePantallaEnTiempoReal, 1, 1);
 }
 
 void AjustarCamaraPorProporcionDePantalla::AjustarCamaraPorProporcionDePantallaEnTiempoReal() {

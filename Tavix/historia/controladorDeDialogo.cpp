@@ -9,9 +9,9 @@
 namespace puntos {
 
 controladorDeDialogo::controladorDeDialogo() {
-  receive("mostrarDialogo", &controladorDeDialogo::mostrarDialogo);
-  receive("ocultarDialogo", &controladorDeDialogo::ocultarDialogo);
-  receive("textoAnterior", &controladorDeDialogo::textoAnterior);
+  receive(mensajes::kMostrarDialogo, &controladorDeDialogo::mostrarDialogo);
+  receive(mensajes::kOcultarDialogo, &controladorDeDialogo::ocultarDialogo);
+  receive(mensajes::kTextoAnterior, &controladorDeDialogo::textoAnterior);
 }
 
 void controladorDeDialogo::Start() {
@@ -26,7 +26,7 @@ void controladorDeDialogo::Start() {
 
 void controladorDeDialogo::mostrarDialogo() {
   dialogoVisible = true;
-  owner().BroadcastMessage("showMenu", SendOptions::DontRequireReceiver);
+  owner().BroadcastMessage(mensajes::kShowMenu, SendOptions::DontRequireReceiver);
   cargarDialogo();
 }
 
@@ -131,7 +131,8 @@ void controladorDeDialogo::nuevoNodo(const std::string& nuevo) {
   }
   nodoAcutal = nuevo;
   log().Info("nuevo nodo es valido: " + nuevo);
-  if (SceneObject* j = juego.Get()) j->SendMessage("actualizarNodoDeHistoria", SendOptions::DontRequireReceiver);
+  if (SceneObject* j = juego.Get())
+    j->SendMessage(mensajes::kActualizarNodoDeHistoria, SendOptions::DontRequireReceiver);
   if (dialogoVisible) cargarDialogo();
 }
 

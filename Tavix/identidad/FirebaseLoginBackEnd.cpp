@@ -49,16 +49,16 @@ FirebaseLoginBackEnd::FirebaseLoginBackEnd() {
   receive(mensajes::kRegistroInternoBackEnd, &FirebaseLoginBackEnd::RegistroInternoBackEnd);
   receive(mensajes::kCerrarSession, &FirebaseLoginBackEnd::CerrarSession);
   // The operations without arguments, for buttons and callers wired by name.
-  receive("IniciarSession", &FirebaseLoginBackEnd::IniciarSession);
-  receive("Registro", &FirebaseLoginBackEnd::Registro);
-  receive("RegistroAnonimo", &FirebaseLoginBackEnd::RegistroAnonimo);
-  receive("OnClickForgotPasswordReset", &FirebaseLoginBackEnd::OnClickForgotPasswordReset);
-  receive("verificarSesionAnterior", &FirebaseLoginBackEnd::verificarSesionAnterior);
-  receive("GetToken", &FirebaseLoginBackEnd::GetToken);
-  receive("CerrarSesion", &FirebaseLoginBackEnd::CerrarSesion);
-  receive("OnClickCerrarSessionBackEnd", &FirebaseLoginBackEnd::OnClickCerrarSessionBackEnd);
-  receive("CerrarSessionBackEnd", &FirebaseLoginBackEnd::CerrarSessionBackEnd);
-  receive("OnClickSetCredenciales", &FirebaseLoginBackEnd::OnClickSetCredenciales);
+  receive(mensajes::kIniciarSession, &FirebaseLoginBackEnd::IniciarSession);
+  receive(mensajes::kRegistro, &FirebaseLoginBackEnd::Registro);
+  receive(mensajes::kRegistroAnonimo, &FirebaseLoginBackEnd::RegistroAnonimo);
+  receive(mensajes::kOnClickForgotPasswordReset, &FirebaseLoginBackEnd::OnClickForgotPasswordReset);
+  receive(mensajes::kVerificarSesionAnterior, &FirebaseLoginBackEnd::verificarSesionAnterior);
+  receive(mensajes::kGetToken, &FirebaseLoginBackEnd::GetToken);
+  receive(mensajes::kCerrarSesion, &FirebaseLoginBackEnd::CerrarSesion);
+  receive(mensajes::kOnClickCerrarSessionBackEnd, &FirebaseLoginBackEnd::OnClickCerrarSessionBackEnd);
+  receive(mensajes::kCerrarSessionBackEnd, &FirebaseLoginBackEnd::CerrarSessionBackEnd);
+  receive(mensajes::kOnClickSetCredenciales, &FirebaseLoginBackEnd::OnClickSetCredenciales);
 }
 
 void FirebaseLoginBackEnd::Start() {

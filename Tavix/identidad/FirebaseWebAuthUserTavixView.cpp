@@ -1,4 +1,5 @@
 #include "Tavix/identidad/FirebaseWebAuthUserTavixView.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
@@ -11,7 +12,7 @@ void Offer(const Ref<Button>& button, bool shown) {
 }  // namespace
 
 FirebaseWebAuthUserTavixView::FirebaseWebAuthUserTavixView() {
-  receive("setFirebaseWebAuthUserTavix", &FirebaseWebAuthUserTavixView::setFirebaseWebAuthUserTavix);
+  receive(mensajes::kSetFirebaseWebAuthUserTavix, &FirebaseWebAuthUserTavixView::setFirebaseWebAuthUserTavix);
 }
 
 void FirebaseWebAuthUserTavixView::Start() {

@@ -1,14 +1,15 @@
 #include "Tavix/idioma/textoIdiomaV2.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/CambioMayusculas.h"
 #include "Tavix/idioma/idiomaV2.h"
 
 namespace puntos {
 
 textoIdiomaV2::textoIdiomaV2() {
-  receive("actualizarTexto", &textoIdiomaV2::actualizarTexto);
-  receive("setTextoID", &textoIdiomaV2::setTextoID);
-  receive("setTextoLiteral", &textoIdiomaV2::setTextoLiteral);
+  receive(mensajes::kActualizarTexto, &textoIdiomaV2::actualizarTexto);
+  receive(mensajes::kSetTextoID, &textoIdiomaV2::setTextoID);
+  receive(mensajes::kSetTextoLiteral, &textoIdiomaV2::setTextoLiteral);
 }
 
 textoIdiomaV2::textoIdiomaV2(std::string id, modoMuestraTexto modo) : textoIdiomaV2() {

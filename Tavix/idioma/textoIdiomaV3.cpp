@@ -1,14 +1,15 @@
 #include "Tavix/idioma/textoIdiomaV3.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/CambioMayusculas.h"
 #include "Tavix/idioma/idiomaV2.h"
 
 namespace puntos {
 
 textoIdiomaV3::textoIdiomaV3() {
-  receive("actualizarTexto", &textoIdiomaV3::actualizarTexto);
-  receive("setTextoID", &textoIdiomaV3::setTextoID);
-  receive("setTextoLiteral", &textoIdiomaV3::setTextoLiteral);
+  receive(mensajes::kActualizarTexto, &textoIdiomaV3::actualizarTexto);
+  receive(mensajes::kSetTextoID, &textoIdiomaV3::setTextoID);
+  receive(mensajes::kSetTextoLiteral, &textoIdiomaV3::setTextoLiteral);
 }
 
 textoIdiomaV3::textoIdiomaV3(std::string id, modoMuestraTexto modo) : textoIdiomaV3() {

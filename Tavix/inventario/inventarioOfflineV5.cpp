@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Tavix/Mensajes.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
@@ -13,9 +14,9 @@ constexpr std::string_view kSinIdentificador = "se recomienda usar un identifica
 }  // namespace
 
 inventarioOfflineV5::inventarioOfflineV5() {
-  receive("actualizarInterfaz", &inventarioOfflineV5::actualizarInterfaz);
-  receive("inventarioOfflineV5Cargado", &inventarioOfflineV5::inventarioOfflineV5Cargado);
-  receive("agregarDinero", &inventarioOfflineV5::agregarDinero);
+  receive(mensajes::kActualizarInterfaz, &inventarioOfflineV5::actualizarInterfaz);
+  receive(mensajes::kInventarioOfflineV5Cargado, &inventarioOfflineV5::inventarioOfflineV5Cargado);
+  receive(mensajes::kAgregarDinero, &inventarioOfflineV5::agregarDinero);
 }
 
 inventarioOfflineV5::inventarioOfflineV5(std::string _idVersionJuego, bool _cargaOnStart) : inventarioOfflineV5() {
@@ -30,13 +31,13 @@ void inventarioOfflineV5::Start() {
 void inventarioOfflineV5::agregarDinero(std::int32_t _dineroExtra) {
   datos_.agregarDinero(_dineroExtra);
   guardar();
-  SendMessage("actualizarInterfaz");
+  SendMessage(mensajes::kActualizarInterfaz);
 }
 
 void inventarioOfflineV5::agregarDineroEspecial(std::int32_t _dineroExtra) {
   datos_.agregarDineroEspecial(_dineroExtra);
   guardar();
-  SendMessage("actualizarInterfaz");
+  SendMessage(mensajes::kActualizarInterfaz);
 }
 
 void inventarioOfflineV5::agregarItem(const std::string& _id, std::int32_t _cantidadUnidades) {
@@ -94,7 +95,7 @@ void inventarioOfflineV5::cargar() {
           std::to_string(lectura.entradasRecortadas) + " entries cut short); it is rewritten at the next change");
     }
   }
-  SendMessage("inventarioOfflineV5Cargado");
+  SendMessage(mensajes::kInventarioOfflineV5Cargado);
 }
 
 void inventarioOfflineV5::Rechazado(std::string_view operacion, std::string_view detalle) {

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
 
 namespace puntos {
 
 puntoDeMontaje::puntoDeMontaje() {
-  receive("montar", &puntoDeMontaje::montarPorMensaje);
-  receive("desmontar", &puntoDeMontaje::desmontar);
-  receive("montajeCompletado", &puntoDeMontaje::montajeCompletado);
+  receive(mensajes::kMontar, &puntoDeMontaje::montarPorMensaje);
+  receive(mensajes::kDesmontar, &puntoDeMontaje::desmontar);
+  receive(mensajes::kMontajeCompletado, &puntoDeMontaje::montajeCompletado);
 }
 
 std::vector<std::int32_t> puntoDeMontaje::listaObjetosValidos(std::int32_t id) {
@@ -57,7 +58,7 @@ void puntoDeMontaje::montar(std::int32_t idObjMontable) {
     t.localPosition = {};
     t.localRotation = {};
   }
-  SendMessage("montajeCompletado");
+  SendMessage(mensajes::kMontajeCompletado);
 }
 
 void puntoDeMontaje::desmontar() {

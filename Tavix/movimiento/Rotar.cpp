@@ -1,16 +1,17 @@
 #include "Tavix/movimiento/Rotar.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
 Rotar::Rotar() {
-  receive("rotate", &Rotar::rotate);
-  receive("OnRotar", &Rotar::OnRotar);
-  receive("OffRotar", &Rotar::OffRotar);
+  receive(mensajes::kRotate, &Rotar::rotate);
+  receive(mensajes::kOnRotar, &Rotar::OnRotar);
+  receive(mensajes::kOffRotar, &Rotar::OffRotar);
 }
 
 void Rotar::OnRotar() {
-  CancelInvoke("rotate");
-  InvokeRepeating("rotate", 0, kPeriodo);
+  CancelInvoke(mensajes::kRotate);
+  InvokeRepeating(mensajes::kRotate, 0, kPeriodo);
 }
 
 }  // namespace puntos

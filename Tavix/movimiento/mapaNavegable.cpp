@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/sensores/simpleClick2D.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
 mapaNavegable::mapaNavegable() {
-  receive("actualizarMapa", &mapaNavegable::actualizarMapa);
-  receive("moverPuntoRuta", &mapaNavegable::moverPuntoRuta);
-  receive("fijarPosicionActual", &mapaNavegable::fijarPosicionActual);
-  receive("clickEnPuntoDeRuta", &mapaNavegable::clickEnPuntoDeRuta);
-  receive("movimientoCompleto", &mapaNavegable::movimientoCompleto);
+  receive(mensajes::kActualizarMapa, &mapaNavegable::actualizarMapa);
+  receive(mensajes::kMoverPuntoRuta, &mapaNavegable::moverPuntoRuta);
+  receive(mensajes::kFijarPosicionActual, &mapaNavegable::fijarPosicionActual);
+  receive(mensajes::kClickEnPuntoDeRuta, &mapaNavegable::clickEnPuntoDeRuta);
+  receive(mensajes::kMovimientoCompleto, &mapaNavegable::movimientoCompleto);
 }
 
 void mapaNavegable::Awake() {
@@ -86,6 +87,6 @@ void mapaNavegable::moverPuntoRuta(const std::string& nuevoId) {
   posicionActual = t;
 }
 
-void mapaNavegable::movimientoCompleto() { owner().SendMessageUpwards("movimientoMapaCompleto"); }
+void mapaNavegable::movimientoCompleto() { owner().SendMessageUpwards(mensajes::kMovimientoMapaCompleto); }
 
 }  // namespace puntos

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
-movimiento2DTavix::movimiento2DTavix() { receive("movimientoCompleto", &movimiento2DTavix::movimientoCompleto); }
+movimiento2DTavix::movimiento2DTavix() {
+  receive(mensajes::kMovimientoCompleto, &movimiento2DTavix::movimientoCompleto);
+}
 
 void movimiento2DTavix::mover2D(Vec3 posInicial, Vec3 posFinal, float) {
   tiempoInicioMovimiento = static_cast<float>(engine().time());
@@ -37,9 +40,9 @@ void movimiento2DTavix::Llegar() {
   movimientoActivo = false;
   switch (reporte) {
     case modoReporte::ninguno: break;
-    case modoReporte::hermanos: owner().SendMessage("movimientoCompleto"); break;
-    case modoReporte::padres: owner().SendMessageUpwards("movimientoCompleto"); break;
-    case modoReporte::hijos: owner().BroadcastMessage("movimientoCompleto"); break;
+    case modoReporte::hermanos: owner().SendMessage(mensajes::kMovimientoCompleto); break;
+    case modoReporte::padres: owner().SendMessageUpwards(mensajes::kMovimientoCompleto); break;
+    case modoReporte::hijos: owner().BroadcastMessage(mensajes::kMovimientoCompleto); break;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Tavix/progreso/habilidadesOfflineV5.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
@@ -49,8 +50,8 @@ void habilidadesOfflineV5::cargar() {
     }
   }
   if (cargarOnStart) {
-    SendMessage("actualizarHabilidades", SendOptions::DontRequireReceiver);
-    SendMessage("actualizarEfectos", SendOptions::DontRequireReceiver);
+    SendMessage(mensajes::kActualizarHabilidades, SendOptions::DontRequireReceiver);
+    SendMessage(mensajes::kActualizarEfectos, SendOptions::DontRequireReceiver);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/progreso/TextoDuracion.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -12,7 +13,6 @@
 namespace puntos {
 namespace {
 
-constexpr std::string_view kCalcular = "calcularEnergia";
 // A hundred years: longer periods are taken as this, which keeps every sum
 // of moments far inside 64 bits.
 constexpr double kPeriodoMaximoMs = 100.0 * 365.25 * 86400 * 1000;
@@ -20,8 +20,8 @@ constexpr double kPeriodoMaximoMs = 100.0 * 365.25 * 86400 * 1000;
 }  // namespace
 
 juegoConEnergia::juegoConEnergia() {
-  receive("recargaEnergiaCompleta", &juegoConEnergia::recargaEnergiaCompleta);
-  receive(std::string(kCalcular), &juegoConEnergia::calcularEnergia);
+  receive(mensajes::kRecargaEnergiaCompleta, &juegoConEnergia::recargaEnergiaCompleta);
+  receive(mensajes::kCalcularEnergia, &juegoConEnergia::calcularEnergia);
 }
 
 void juegoConEnergia::Start() {
@@ -55,13 +55,13 @@ void juegoConEnergia::setEnergia(std::int32_t _energiaExtra) {
   const std::int64_t nueva = std::int64_t{energiaActual} + _energiaExtra;
   energiaActual = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(nueva, std::numeric_limits<std::int32_t>::min(), std::int64_t{tope()}));
-  SendMessage("recargaEnergiaCompleta");
+  SendMessage(mensajes::kRecargaEnergiaCompleta);
 }
 
 bool juegoConEnergia::consumirEnergia() {
   if (energiaActual <= 0) return false;
   --energiaActual;
-  if (!IsInvoking(kCalcular)) {
+  if (!IsInvoking(mensajes::kCalcularEnergia)) {
     if (const std::int64_t periodo = PeriodoMs(); periodo > 0) {
       recarga = Ahora() + std::chrono::milliseconds{periodo};
       Recargando();
@@ -72,23 +72,23 @@ bool juegoConEnergia::consumirEnergia() {
 }
 
 void juegoConEnergia::Recargando() {
-  if (!IsInvoking(kCalcular)) InvokeRepeating(kCalcular, 1, 1);
+  if (!IsInvoking(mensajes::kCalcularEnergia)) InvokeRepeating(mensajes::kCalcularEnergia, 1, 1);
 }
 
 void juegoConEnergia::calcularEnergia() {
   if (energiaActual >= tope()) {
-    CancelInvoke(kCalcular);
+    CancelInvoke(mensajes::kCalcularEnergia);
     return;
   }
   const std::int64_t periodo = PeriodoMs();
   if (periodo <= 0) {
-    CancelInvoke(kCalcular);
+    CancelInvoke(mensajes::kCalcularEnergia);
     return;
   }
   const UtcTime ahora = Ahora();
   if (recarga <= ahora) {
     energiaActual += 1;
-    SendMessage("recargaEnergiaCompleta");
+    SendMessage(mensajes::kRecargaEnergiaCompleta);
     recarga = ahora + std::chrono::milliseconds{periodo};
     return;
   }
@@ -146,7 +146,7 @@ void juegoConEnergia::cargar() {
   const std::int64_t nueva =
       std::min<std::int64_t>(std::int64_t{energiaActual} + std::min<std::int64_t>(pasados, tope()) + 1, tope());
   energiaActual = static_cast<std::int32_t>(std::max<std::int64_t>(nueva, std::numeric_limits<std::int32_t>::min()));
-  SendMessage("recargaEnergiaCompleta");
+  SendMessage(mensajes::kRecargaEnergiaCompleta);
   // The next boundary after now: the part of a period already waited counts.
   recarga += std::chrono::milliseconds{(pasados + 1) * periodo};
   if (energiaActual < tope()) Recargando();

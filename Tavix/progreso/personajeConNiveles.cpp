@@ -2,26 +2,21 @@
 
 #include <cmath>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Logger.h"
 
 namespace puntos {
-namespace {
-
-constexpr std::string_view kPregreso = "calcularPregreso";
-
-}  // namespace
-
 personajeConNiveles::personajeConNiveles() {
-  receive("actualizarInterfaz", &personajeConNiveles::actualizarInterfaz);
-  receive("nuevoNivel", &personajeConNiveles::nuevoNivel);
-  receive(std::string(kPregreso), &personajeConNiveles::PregresoDiferido);
+  receive(mensajes::kActualizarInterfaz, &personajeConNiveles::actualizarInterfaz);
+  receive(mensajes::kNuevoNivel, &personajeConNiveles::nuevoNivel);
+  receive(mensajes::kCalcularPregreso, &personajeConNiveles::PregresoDiferido);
 }
 
 void personajeConNiveles::Start() {
   v_nivelActual = 0;
   actualizarDatos();
   calcularPregreso();
-  SendMessage("actualizarInterfaz");
+  SendMessage(mensajes::kActualizarInterfaz);
 }
 
 float personajeConNiveles::calcularExperienciaEnBaseANivel(int _nivel, float _experienciaBase) {
@@ -64,21 +59,21 @@ void personajeConNiveles::calcularPregreso() {
     v_progresoNivelActual = progreso < 0 || std::isnan(progreso) ? 0 : progreso;
     if (!(progreso >= 1)) break;
     // An announced level-up waits for its second: the waiting call goes on.
-    if (!modoSilencioso && IsInvoking(kPregreso)) break;
+    if (!modoSilencioso && IsInvoking(mensajes::kCalcularPregreso)) break;
     ++v_nivelActual;
     actualizarDatos();
     if (modoSilencioso) {
       // Each level-up of the silent run ends with its own redraw.
-      SendMessage("actualizarInterfaz");
+      SendMessage(mensajes::kActualizarInterfaz);
       continue;
     }
     if (v_nivelActual < v_nivelMaximo) {
-      SendMessage("nuevoNivel");
-      Invoke(kPregreso, 1);
+      SendMessage(mensajes::kNuevoNivel);
+      Invoke(mensajes::kCalcularPregreso, 1);
     }
     break;
   }
-  SendMessage("actualizarInterfaz");
+  SendMessage(mensajes::kActualizarInterfaz);
 }
 
 void personajeConNiveles::agregarExperiencia(float _experiencia) {
@@ -93,7 +88,7 @@ void personajeConNiveles::agregarExperiencia(float _experiencia) {
 
 void personajeConNiveles::tieneExperienciaMaxima() {
   v_experienciaActual = calcularExperienciaEnBaseANivel(v_nivelMaximo);
-  SendMessage("experienciaMaxima", SendOptions::DontRequireReceiver);
+  SendMessage(mensajes::kExperienciaMaxima, SendOptions::DontRequireReceiver);
 }
 
 void personajeConNiveles::setExperiencia(float _experiencia) {
@@ -111,7 +106,7 @@ void personajeConNiveles::reiniciar() {
   modoSilencioso = false;
   curvaAvisada_ = false;
   actualizarDatos();
-  SendMessage("actualizarInterfaz");
+  SendMessage(mensajes::kActualizarInterfaz);
   calcularPregreso();
 }
 

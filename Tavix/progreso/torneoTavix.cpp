@@ -1,21 +1,16 @@
 #include "Tavix/progreso/torneoTavix.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/progreso/TextoDuracion.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
-namespace {
-
-constexpr std::string_view kActualizar = "ActualizarDuracionTorneo";
-
-}  // namespace
-
-torneoTavix::torneoTavix() { receive(std::string(kActualizar), &torneoTavix::ActualizarDuracionTorneo); }
+torneoTavix::torneoTavix() { receive(mensajes::kActualizarDuracionTorneo, &torneoTavix::ActualizarDuracionTorneo); }
 
 void torneoTavix::Start() {
   ContTiempoLigaActual = engine().preferences().GetFloat(kClaveTiempo, ContTiempoLigaActual);
-  InvokeRepeating(kActualizar, 0, 1);
+  InvokeRepeating(mensajes::kActualizarDuracionTorneo, 0, 1);
 }
 
 void torneoTavix::ActualizarDuracionTorneo() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 #include "platform/montaje/Mensajes.h"
 
@@ -9,22 +10,22 @@ namespace puntos {
 
 ConfiguracionRendimientoV1::ConfiguracionRendimientoV1() {
   receive(mensajes::kMaxFPS, &ConfiguracionRendimientoV1::MaxFPS);
-  receive("MinFPS", &ConfiguracionRendimientoV1::MinFPS);
-  receive("fpsUpdate", &ConfiguracionRendimientoV1::fpsUpdate);
+  receive(mensajes::kMinFPS, &ConfiguracionRendimientoV1::MinFPS);
+  receive(mensajes::kFpsUpdate, &ConfiguracionRendimientoV1::fpsUpdate);
 }
 
 void ConfiguracionRendimientoV1::Start() {
   engine().SetTargetFrameRate(kFpsAlto);
-  Invoke("MinFPS", 1);
-  InvokeRepeating("fpsUpdate", 1, 1);
+  Invoke(mensajes::kMinFPS, 1);
+  InvokeRepeating(mensajes::kFpsUpdate, 1, 1);
 }
 
 void ConfiguracionRendimientoV1::MinFPS() { engine().SetTargetFrameRate(kFpsBajo); }
 
 void ConfiguracionRendimientoV1::MaxFPS() {
   engine().SetTargetFrameRate(kFpsAlto);
-  CancelInvoke("MinFPS");
-  Invoke("MinFPS", DuracionMaxFPS);
+  CancelInvoke(mensajes::kMinFPS);
+  Invoke(mensajes::kMinFPS, DuracionMaxFPS);
 }
 
 void ConfiguracionRendimientoV1::fpsUpdate() {

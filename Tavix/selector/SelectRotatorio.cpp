@@ -5,6 +5,7 @@
 #include <climits>
 #include <ctime>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 
@@ -34,9 +35,9 @@ std::string ConCeros(long long v, int digitos) {
 }  // namespace
 
 SelectRotatorio::SelectRotatorio() {
-  receive("mover", &SelectRotatorio::mover);
-  receive("reiniciar", &SelectRotatorio::reiniciar);
-  receive("actualizarLista", &SelectRotatorio::actualizarLista);
+  receive(mensajes::kMover, &SelectRotatorio::mover);
+  receive(mensajes::kReiniciar, &SelectRotatorio::reiniciar);
+  receive(mensajes::kActualizarLista, &SelectRotatorio::actualizarLista);
 }
 
 void SelectRotatorio::Awake() {
@@ -51,7 +52,7 @@ void SelectRotatorio::Start() {
     posicionInicialTransform = {r.x, r.y, 0};
   }
   TomarReposo();
-  InvokeRepeating("mover", 0, kPeriodo);
+  InvokeRepeating(mensajes::kMover, 0, kPeriodo);
   reiniciar();
   sonido = owner().GetComponent<AudioSource>();
   actualizarLista();
@@ -136,7 +137,7 @@ void SelectRotatorio::actualizarLista() {
     }
   }
   SceneObject* desde = duenio ? duenio.Get() : &owner();
-  desde->SendMessageUpwards("nuevoValorRotador", SendOptions::DontRequireReceiver);
+  desde->SendMessageUpwards(mensajes::kNuevoValorRotador, SendOptions::DontRequireReceiver);
 }
 
 std::string SelectRotatorio::Formato(int valor) const {

@@ -1,10 +1,11 @@
 #include "Tavix/selector/SelectorFecha.h"
+#include "Tavix/Mensajes.h"
 
 #include <cstdio>
 
 namespace puntos {
 
-SelectorFecha::SelectorFecha() { receive("nuevoValorRotador", &SelectorFecha::nuevoValorRotador); }
+SelectorFecha::SelectorFecha() { receive(mensajes::kNuevoValorRotador, &SelectorFecha::nuevoValorRotador); }
 
 void SelectorFecha::Awake() {
   for (const Ref<SelectRotatorio>& s : {dia, mes, anio}) {

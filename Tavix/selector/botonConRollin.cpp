@@ -1,14 +1,15 @@
 #include "Tavix/selector/botonConRollin.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
 botonConRollin::botonConRollin() {
-  receive("nuevoValorRotador", &botonConRollin::nuevoValorRotador);
-  receive("ocultarAutomarico", &botonConRollin::ocultarAutomarico);
-  receive("onClickBotonRollin", &botonConRollin::onClickBotonRollin);
-  receive("ocultarManual", &botonConRollin::ocultarManual);
+  receive(mensajes::kNuevoValorRotador, &botonConRollin::nuevoValorRotador);
+  receive(mensajes::kOcultarAutomarico, &botonConRollin::ocultarAutomarico);
+  receive(mensajes::kOnClickBotonRollin, &botonConRollin::onClickBotonRollin);
+  receive(mensajes::kOcultarManual, &botonConRollin::ocultarManual);
 }
 
 void botonConRollin::AlPanel(const char* mensaje) {
@@ -47,8 +48,8 @@ void botonConRollin::onClickBotonRollin() {
   if (tiempoOcultarAutomatico > 0) {
     ultimaIteracion = engine().time();
     // One check at a time, also when the button is opened again quickly.
-    CancelInvoke("ocultarAutomarico");
-    InvokeRepeating("ocultarAutomarico", 0, kPeriodoOcultar);
+    CancelInvoke(mensajes::kOcultarAutomarico);
+    InvokeRepeating(mensajes::kOcultarAutomarico, 0, kPeriodoOcultar);
   }
   if (Text* e = etiquetaText.Get()) e->text = textoEtiqueta;
   if (SelectRotatorio* r = rollin.Get()) r->duenio = &owner();
@@ -61,7 +62,7 @@ void botonConRollin::nuevoValorRotador() {
 
 void botonConRollin::ocultarAutomarico() {
   if (engine().time() > ultimaIteracion + tiempoOcultarAutomatico) {
-    CancelInvoke("ocultarAutomarico");
+    CancelInvoke(mensajes::kOcultarAutomarico);
     AlPanel("hideMenu");
     activo = false;
   }
@@ -81,7 +82,7 @@ void botonConRollin::setValue(const std::string& valor) {
   SelectRotatorio* r = rollin.Get();
   if (!r) return;
   r->setValue(valor);
-  owner().SendMessageUpwards("nuevoValorRotador", SendOptions::DontRequireReceiver);
+  owner().SendMessageUpwards(mensajes::kNuevoValorRotador, SendOptions::DontRequireReceiver);
 }
 
 void botonConRollin::reiniciar() {

@@ -1,5 +1,6 @@
 #include "Tavix/sensores/SensorDraw.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
@@ -17,11 +18,11 @@ void SensorDraw::Update() {
     LookMoveOnZoom = true;
     const float antes = (touches[0].previous() - touches[1].previous()).Length();
     const float ahora = (touches[0].position - touches[1].position).Length();
-    if (SceneObject* o = Owner.Get()) o->SendMessage("OnClickZoom", antes - ahora);
+    if (SceneObject* o = Owner.Get()) o->SendMessage(mensajes::kOnClickZoom, antes - ahora);
   } else if (DrawMode == mode::delta && SmoothDeltaDraw) {
     const Vec2 p = PosicionPuntero();
     if (SceneObject* o = Owner.Get())
-      o->SendMessage("OnDrawUpdateDelta", Vec2{StartPosition.x - p.x, StartPosition.y - p.y});
+      o->SendMessage(mensajes::kOnDrawUpdateDelta, Vec2{StartPosition.x - p.x, StartPosition.y - p.y});
   } else {
     LookMoveOnZoom = false;
   }
@@ -32,7 +33,7 @@ void SensorDraw::OnPointerDown(const PointerEvent& e) {
   puntero_ = e.pointerId;
   StartPosition = {e.screenPosition.x, e.screenPosition.y, 0};
   if (DrawMode == mode::delta) {
-    if (SceneObject* o = Owner.Get()) o->SendMessage("StartPosition");
+    if (SceneObject* o = Owner.Get()) o->SendMessage(mensajes::kStartPosition);
     SmoothDeltaDraw = true;
   }
 }
@@ -55,10 +56,10 @@ void SensorDraw::OnDrag(const PointerEvent& e) {
   const bool izquierda = StartPosition.x - p.x > umbralX;
   const bool abajo = p.y - StartPosition.y > umbralY;
   const bool arriba = StartPosition.y - p.y > umbralY;
-  if (derecha) o->SendMessage("OnClickRight");
-  if (izquierda) o->SendMessage("OnClickLeft");
-  if (abajo) o->SendMessage("OnClickDown");
-  if (arriba) o->SendMessage("OnClickUp");
+  if (derecha) o->SendMessage(mensajes::kOnClickRight);
+  if (izquierda) o->SendMessage(mensajes::kOnClickLeft);
+  if (abajo) o->SendMessage(mensajes::kOnClickDown);
+  if (arriba) o->SendMessage(mensajes::kOnClickUp);
   if (derecha || izquierda) StartPosition.x = p.x;
   if (abajo || arriba) StartPosition.y = p.y;
 }

@@ -1,12 +1,13 @@
 #include "Tavix/sensores/sensorEnviaMensaje.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/sensores/EntregaPorModo.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 
 namespace puntos {
 
-sensorEnviaMensaje::sensorEnviaMensaje() { receive("nada", &sensorEnviaMensaje::nada); }
+sensorEnviaMensaje::sensorEnviaMensaje() { receive(mensajes::kNada, &sensorEnviaMensaje::nada); }
 
 bool sensorEnviaMensaje::FueraDeFrecuencia() const {
   return static_cast<float>(engine().time()) > v_inicioFrecuenciaMinima + v_frecuenciaMinima;

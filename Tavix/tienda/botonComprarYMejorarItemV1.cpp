@@ -1,5 +1,6 @@
 #include "Tavix/tienda/botonComprarYMejorarItemV1.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/tienda/LecturaDatosTienda.h"
 #include "platform/engine/Logger.h"
 
@@ -54,6 +55,6 @@ void botonComprarYMejorarItemV1::configurarBoton(const std::string& _id, const s
     barra->SetFillAmount(tienda::RellenoMejora(v_nivelMejoraActual, v_frecuenciaUpgrade));
 }
 
-void botonComprarYMejorarItemV1::comprarMejorar() { owner().SendMessageUpwards("botonComprarMejorar", v_id); }
+void botonComprarYMejorarItemV1::comprarMejorar() { owner().SendMessageUpwards(mensajes::kBotonComprarMejorar, v_id); }
 
 }  // namespace puntos

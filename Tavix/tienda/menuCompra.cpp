@@ -1,5 +1,6 @@
 #include "Tavix/tienda/menuCompra.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Scene.h"
 
 namespace puntos {
@@ -65,7 +66,7 @@ void menuCompra::setTotalMonedas(int _totalMoneda1, int _totalMoneda2) {
 }
 
 void menuCompra::OnClickBottonComprar() {
-  if (v_itemActual) owner().SendMessageUpwards("comprar", static_cast<std::int32_t>(v_itemActual->v_id));
+  if (v_itemActual) owner().SendMessageUpwards(mensajes::kComprar, static_cast<std::int32_t>(v_itemActual->v_id));
 }
 
 void menuCompra::showMenu() {

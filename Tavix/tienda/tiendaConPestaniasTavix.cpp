@@ -1,5 +1,6 @@
 #include "Tavix/tienda/tiendaConPestaniasTavix.h"
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/tienda/LecturaDatosTienda.h"
 #include "Tavix/tienda/botonComprarYMejorarItemV1.h"
 #include "platform/engine/Logger.h"
@@ -18,8 +19,8 @@ bool Responde(const SceneObject& o, std::string_view mensaje) {
 }  // namespace
 
 tiendaConPestaniasTavix::tiendaConPestaniasTavix() {
-  receive("botonComprarMejorar", &tiendaConPestaniasTavix::botonComprarMejorar);
-  receive("actualizarDatosPestanias", &tiendaConPestaniasTavix::actualizarDatosPestanias);
+  receive(mensajes::kBotonComprarMejorar, &tiendaConPestaniasTavix::botonComprarMejorar);
+  receive(mensajes::kActualizarDatosPestanias, &tiendaConPestaniasTavix::actualizarDatosPestanias);
 }
 
 const std::vector<std::string>* tiendaConPestaniasTavix::Datos(const std::string& id) {
@@ -32,7 +33,7 @@ const std::vector<std::string>* tiendaConPestaniasTavix::Datos(const std::string
 }
 
 void tiendaConPestaniasTavix::mostrarPestania(const std::string& _id) {
-  SendMessage("actualizarDatosPestanias");
+  SendMessage(mensajes::kActualizarDatosPestanias);
   auto pestania = v_listaDePestaniasConIds.find(_id);
   if (pestania == v_listaDePestaniasConIds.end()) return;
   pestaniaActual = _id;
@@ -77,9 +78,9 @@ void tiendaConPestaniasTavix::botonComprarMejorar(const std::string& _id) {
     log().Warning("tiendaConPestaniasTavix: nadie atiende la compra de " + _id);
     return;
   }
-  duenio->SendMessage("agregarDinero", static_cast<std::int32_t>(-*precio));
-  duenio->SendMessage("comprarMejorar", _id);
-  SendMessage("actualizarDatosPestanias");
+  duenio->SendMessage(mensajes::kAgregarDinero, static_cast<std::int32_t>(-*precio));
+  duenio->SendMessage(mensajes::kComprarMejorar, _id);
+  SendMessage(mensajes::kActualizarDatosPestanias);
   mostrarPestania(pestaniaActual);
 }
 

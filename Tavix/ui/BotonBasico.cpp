@@ -1,13 +1,14 @@
 #include "Tavix/ui/BotonBasico.h"
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/DeviceService.h"
 
 namespace puntos {
 
 BotonBasico::BotonBasico() {
-  receive("cargarScena", &BotonBasico::cargarScena);
-  receive("cerrarJuego", &BotonBasico::cerrarJuego);
+  receive(mensajes::kCargarScena, &BotonBasico::cargarScena);
+  receive(mensajes::kCerrarJuego, &BotonBasico::cerrarJuego);
 }
 
 void BotonBasico::cargarScena(const std::string& scena) { engine().LoadScene(scena); }

@@ -6,9 +6,9 @@
 namespace puntos {
 
 Dialogo::Dialogo() {
-  receive("mostrarDialogo", static_cast<void (Dialogo::*)()>(&Dialogo::mostrarDialogo));
-  receive("respuestaDialogoSi", &Dialogo::respuestaDialogoSi);
-  receive("respuestaDialogoNo", &Dialogo::respuestaDialogoNo);
+  receive(mensajes::kMostrarDialogo, static_cast<void (Dialogo::*)()>(&Dialogo::mostrarDialogo));
+  receive(mensajes::kRespuestaDialogoSi, &Dialogo::respuestaDialogoSi);
+  receive(mensajes::kRespuestaDialogoNo, &Dialogo::respuestaDialogoNo);
 }
 
 void Dialogo::Start() {
@@ -35,7 +35,7 @@ void Dialogo::mostrarDialogo(SceneObject* _duenio, const std::string& _titulo, c
   vista->setDescripcion(_descripcion);
   vista->setTextoSiButton(_textoSi);
   vista->setTextoNoButton(_textoNo);
-  vista->owner().SendMessage("showMenu");
+  vista->owner().SendMessage(mensajes::kShowMenu);
 }
 
 void Dialogo::mostrarDialogo(const std::string& _titulo, const std::string& _descripcion) {

@@ -7,6 +7,7 @@
 // "mostrar" and "ocultar" are also by-name messages, so a store can switch
 // every mark below an item at once.
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Image.h"
 
@@ -31,8 +32,8 @@ class MarcaItem : public ComponentOf<Self> {
 
  protected:
   MarcaItem() {
-    this->receive("mostrar", &MarcaItem::mostrar);
-    this->receive("ocultar", &MarcaItem::ocultar);
+    this->receive(mensajes::kMostrar, &MarcaItem::mostrar);
+    this->receive(mensajes::kOcultar, &MarcaItem::ocultar);
   }
 
  private:

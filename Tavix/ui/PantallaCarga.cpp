@@ -9,16 +9,16 @@
 namespace puntos {
 
 PantallaCarga::PantallaCarga() {
-  receive("MostrarCarga", &PantallaCarga::MostrarCarga);
-  receive("cargando", &PantallaCarga::cargando);
-  receive("OnClickContinuar", &PantallaCarga::OnClickContinuar);
+  receive(mensajes::kMostrarCarga, &PantallaCarga::MostrarCarga);
+  receive(mensajes::kCargando, &PantallaCarga::cargando);
+  receive(mensajes::kOnClickContinuar, &PantallaCarga::OnClickContinuar);
 }
 
 void PantallaCarga::Start() { MostrarCarga(); }
 
 void PantallaCarga::MostrarCarga() {
   frecuencia = duracion / 30;
-  CancelInvoke("cargando");
+  CancelInvoke(mensajes::kCargando);
   if (!(frecuencia > 0) || !std::isfinite(frecuencia)) {
     log().Warning("PantallaCarga: duracion " + std::to_string(duracion) + " gives no step; the bar shows full");
     if (Image* barra = CargandoImage.Get()) barra->SetFillAmount(1);
@@ -31,19 +31,19 @@ void PantallaCarga::MostrarCarga() {
   // The float step as a period rounded to the microsecond: 1.2f / 30 is a
   // hair above 0.04, which would put every call one frame late on a clock
   // whose frames fall on multiples of 0.01 s.
-  InvokeRepeating("cargando", 0, std::round(static_cast<double>(frecuencia) * 1e6) / 1e6);
+  InvokeRepeating(mensajes::kCargando, 0, std::round(static_cast<double>(frecuencia) * 1e6) / 1e6);
 }
 
 void PantallaCarga::cargando() {
   Image* barra = CargandoImage.Get();
   if (!barra) {
     // Nothing to fill: stop, and let the player go on.
-    CancelInvoke("cargando");
+    CancelInvoke(mensajes::kCargando);
     if (Button* boton = ContinuarButton.Get()) boton->interactable = true;
     return;
   }
   if (barra->fillAmount() > 0.99f) {
-    CancelInvoke("cargando");
+    CancelInvoke(mensajes::kCargando);
     if (Button* boton = ContinuarButton.Get()) boton->interactable = true;
     return;
   }
@@ -57,7 +57,7 @@ void PantallaCarga::MostrarPorcentaje(float fill) {
 
 void PantallaCarga::OnClickContinuar() {
   SendMessage(mensajes::kHideMenu);
-  CancelInvoke("cargando");
+  CancelInvoke(mensajes::kCargando);
 }
 
 std::string PantallaCarga::formatoPorcentaje(float valor) {

@@ -1,11 +1,12 @@
 #include "Tavix/ui/TexturaAnimada.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
 void TexturaAnimada::Start() {
   mr = owner().GetComponent<Sprite>();
   Reiniciar();
-  InvokeRepeating("animar", 0, frecuenciaFotograma > 0 ? frecuenciaFotograma : 1.0 / 60);
+  InvokeRepeating(mensajes::kAnimar, 0, frecuenciaFotograma > 0 ? frecuenciaFotograma : 1.0 / 60);
 }
 
 void TexturaAnimada::Reiniciar() {
@@ -35,7 +36,7 @@ void TexturaAnimada::animar() {
     case ModoAnimacionTextura::PingPing: return;
   }
   if (Repetir) Reiniciar();
-  else CancelInvoke("animar");
+  else CancelInvoke(mensajes::kAnimar);
 }
 
 }  // namespace puntos

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Sprite.h"
 
@@ -19,7 +20,7 @@ class TexturaAnimada final : public ComponentOf<TexturaAnimada> {
  public:
   enum class ModoAnimacionTextura : int { Avanza = 0, Regresa = 1, PingPing = 2 };
 
-  TexturaAnimada() { receive("animar", &TexturaAnimada::animar); }
+  TexturaAnimada() { receive(mensajes::kAnimar, &TexturaAnimada::animar); }
 
   ModoAnimacionTextura animacion = ModoAnimacionTextura::Avanza;
   bool Repetir = false;

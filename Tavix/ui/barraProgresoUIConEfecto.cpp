@@ -1,13 +1,16 @@
 #include "Tavix/ui/barraProgresoUIConEfecto.h"
+#include "Tavix/Mensajes.h"
 
 #include <algorithm>
 
 namespace puntos {
 
-barraProgresoUIConEfecto::barraProgresoUIConEfecto() { receive("actualizar", &barraProgresoUIConEfecto::actualizar); }
+barraProgresoUIConEfecto::barraProgresoUIConEfecto() {
+  receive(mensajes::kActualizar, &barraProgresoUIConEfecto::actualizar);
+}
 
 void barraProgresoUIConEfecto::actualizarBarraProgreso(float _progresoAnterior, float _progresoActual) {
-  CancelInvoke("actualizar");
+  CancelInvoke(mensajes::kActualizar);
   progresoAnterior = _progresoAnterior;
   progresoInterpolado = (_progresoActual - _progresoAnterior) / kPasos;
   progresoActual = _progresoActual;
@@ -20,13 +23,13 @@ void barraProgresoUIConEfecto::actualizarBarraProgreso(float _progresoAnterior, 
     return;
   }
   efectoActivo = true;
-  InvokeRepeating("actualizar", 0, duracion / kPasos);
+  InvokeRepeating(mensajes::kActualizar, 0, duracion / kPasos);
 }
 
 void barraProgresoUIConEfecto::actualizar() {
   Image* principal = v_ImageBarraProgresoPrincipal.Get();
   if (!principal) {
-    CancelInvoke("actualizar");
+    CancelInvoke(mensajes::kActualizar);
     efectoActivo = false;
     return;
   }
@@ -35,7 +38,7 @@ void barraProgresoUIConEfecto::actualizar() {
   const bool llego = progresoInterpolado >= 0 ? siguiente >= objetivo : siguiente <= objetivo;
   principal->SetFillAmount(llego ? objetivo : siguiente);
   if (llego) {
-    CancelInvoke("actualizar");
+    CancelInvoke(mensajes::kActualizar);
     efectoActivo = false;
   }
 }

@@ -1,10 +1,11 @@
 #include "Tavix/ui/botonNivelTorneoSprite.h"
+#include "Tavix/Mensajes.h"
 #include "platform/montaje/Mensajes.h"
 
 namespace puntos {
 
 botonNivelTorneoSprite::botonNivelTorneoSprite() {
-  receive("desBloquearConEfecto", &botonNivelTorneoSprite::desBloquearConEfecto);
+  receive(mensajes::kDesBloquearConEfecto, &botonNivelTorneoSprite::desBloquearConEfecto);
 }
 
 void botonNivelTorneoSprite::Alfas(float completado, float candado) {

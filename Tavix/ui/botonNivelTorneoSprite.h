@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Sprite.h"
 
@@ -24,7 +25,7 @@ class botonNivelTorneoSprite final : public ComponentOf<botonNivelTorneoSprite> 
   void desBloqueado() { Alfas(0, 0); }
   void desBloqueadoSinEfecto() { Alfas(1, 0); }
   void desBloquearConEfecto();
-  void desBloquearConEfectoConDemora(float _demora) { Invoke("desBloquearConEfecto", _demora); }
+  void desBloquearConEfectoConDemora(float _demora) { Invoke(mensajes::kDesBloquearConEfecto, _demora); }
 
  private:
   void Alfas(float completado, float candado);

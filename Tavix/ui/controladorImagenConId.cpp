@@ -1,11 +1,12 @@
 #include "Tavix/ui/controladorImagenConId.h"
+#include "Tavix/Mensajes.h"
 
 namespace puntos {
 
 controladorImagenConId::controladorImagenConId() {
-  receive("actualizarPorsionVisibleDeLaImagen", &controladorImagenConId::actualizarPorsionVisibleDeLaImagen);
-  receive("mostrarImagen", &controladorImagenConId::mostrarImagen);
-  receive("ocultarImagen", &controladorImagenConId::ocultarImagen);
+  receive(mensajes::kActualizarPorsionVisibleDeLaImagen, &controladorImagenConId::actualizarPorsionVisibleDeLaImagen);
+  receive(mensajes::kMostrarImagen, &controladorImagenConId::mostrarImagen);
+  receive(mensajes::kOcultarImagen, &controladorImagenConId::ocultarImagen);
 }
 
 void controladorImagenConId::Awake() {

@@ -13,13 +13,13 @@ constexpr std::string_view kEstadoAbierto = "Open";
 }  // namespace
 
 menu::menu() {
-  receive("showMenu", &menu::showMenu);
+  receive(mensajes::kShowMenu, &menu::showMenu);
   receive(mensajes::kHideMenu, &menu::hideMenu);
-  receive("show", &menu::show);
-  receive("hide", &menu::hide);
-  receive("actualizarMenu", &menu::actualizarMenu);
-  receive("actualizarDatos", &menu::actualizarDatos);
-  receive("OnClickCerrarJuego", &menu::OnClickCerrarJuego);
+  receive(mensajes::kShow, &menu::show);
+  receive(mensajes::kHide, &menu::hide);
+  receive(mensajes::kActualizarMenu, &menu::actualizarMenu);
+  receive(mensajes::kActualizarDatos, &menu::actualizarDatos);
+  receive(mensajes::kOnClickCerrarJuego, &menu::OnClickCerrarJuego);
 }
 
 void menu::BuscarPartes() {
@@ -39,7 +39,7 @@ void menu::Start() {
     rect_->offsetMin = {0, 0};
     rect_->offsetMax = {0, 0};
   }
-  InvokeRepeating("actualizarMenu", 0, kPeriodo);
+  InvokeRepeating(mensajes::kActualizarMenu, 0, kPeriodo);
 }
 
 bool menu::getIsOpen() const { return animator ? animator->GetBool(kParametro) : false; }
@@ -66,13 +66,13 @@ void menu::showMenu() {
   isOpen = true;
   actualizarTexto();
   actualizarMenu();
-  SendMessage("show");
+  SendMessage(mensajes::kShow);
 }
 
 void menu::hideMenu() {
   isOpen = false;
   actualizarMenu();
-  SendMessage("hide");
+  SendMessage(mensajes::kHide);
 }
 
 void menu::actualizarTexto() {

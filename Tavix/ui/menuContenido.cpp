@@ -7,7 +7,7 @@
 namespace puntos {
 
 menuContenido::menuContenido() {
-  receive("showMenu", &menuContenido::showMenu);
+  receive(mensajes::kShowMenu, &menuContenido::showMenu);
   receive(mensajes::kHideMenu, &menuContenido::hideMenu);
 }
 

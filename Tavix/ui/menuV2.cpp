@@ -7,10 +7,10 @@
 namespace puntos {
 
 menuV2::menuV2() {
-  receive("showMenu", &menuV2::showMenu);
+  receive(mensajes::kShowMenu, &menuV2::showMenu);
   receive(mensajes::kHideMenu, &menuV2::hideMenu);
-  receive("show", &menuV2::show);
-  receive("hide", &menuV2::hide);
+  receive(mensajes::kShow, &menuV2::show);
+  receive(mensajes::kHide, &menuV2::hide);
 }
 
 void menuV2::Start() {

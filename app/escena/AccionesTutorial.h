@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tavix/historia/controladorDeDialogo.h"
+#include "app/Mensajes.h"
 #include "game/JuegoPuntosYRayas.h"
 
 namespace puntos {
@@ -12,7 +13,7 @@ class AccionesTutorial final : public ComponentOf<AccionesTutorial> {
  public:
   static constexpr int kTamanio = 4;
 
-  AccionesTutorial() { receive("jugarTutorial", &AccionesTutorial::jugarTutorial); }
+  AccionesTutorial() { receive(mensajes::kJugarTutorial, &AccionesTutorial::jugarTutorial); }
 
   Ref<controladorDeDialogo> dialogo;
   Ref<JuegoPuntosYRayas> controlador;

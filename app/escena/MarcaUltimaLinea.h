@@ -6,6 +6,7 @@
 
 #include "app/EscenaJuego.h"
 #include "board/ItemSpawnV2.h"
+#include "board/Mensajes.h"
 #include "board/Punto.h"
 #include "board/Tablero.h"
 #include "platform/engine/Engine.h"
@@ -38,7 +39,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
   static constexpr double kCrecer = 0.12;  // seconds a new line takes to reach its second dot
   static constexpr double kBrillo = 0.6;   // seconds the glow takes to fade into the outline
 
-  MarcaUltimaLinea() { receive("CambioTurno", &MarcaUltimaLinea::CambioTurno); }
+  MarcaUltimaLinea() { receive(mensajes::kCambioTurno, &MarcaUltimaLinea::CambioTurno); }
 
   // Which line of which cell each seat drew last; i < 0: none yet.
   struct Linea {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/ui/TexturaAnimada.h"
 #include "Tavix/ui/UiBotonIconoID.h"
 #include "Tavix/ui/UiEntradaNoticia.h"
@@ -19,6 +20,7 @@
 #include "Tavix/ui/equipado.h"
 #include "Tavix/ui/iconoDinamico.h"
 #include "Tavix/ui/rotarIconoUI.h"
+#include "app/Mensajes.h"
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
 #include "app/galeria/PiezasGaleriaKit.h"
@@ -48,8 +50,8 @@ struct EspejoSprite : ComponentOf<EspejoSprite> {
 // numbers the tournament button broadcast.
 struct Oyente : ComponentOf<Oyente> {
   Oyente() {
-    receive("OnClickIniciarNivel", &Oyente::iniciar);
-    receive("elegirPoder", &Oyente::elegir);
+    receive(mensajes::kOnClickIniciarNivel, &Oyente::iniciar);
+    receive(mensajes::kElegirPoder, &Oyente::elegir);
     receive(mensajes::kActivarEfecto, &Oyente::efecto);
   }
   void iniciar(const std::string& id) { ultimo = "OnClickIniciarNivel(\"" + id + "\")"; }
@@ -192,7 +194,7 @@ struct Pagina {
       celda.AddComponentWith<UiBotonIconoID>([&](UiBotonIconoID& u) {
         u.Duenio = duenio;
         u.Id = iconos[k];
-        u.EtiquetaMensaje = k == 2 ? "elegirPoder" : "";
+        u.EtiquetaMensaje = k == 2 ? std::string(mensajes::kElegirPoder) : "";
         u.IconoImage = Imagen(Elemento(s, "Icono", celda, {0.15f, 0.15f}, {0.85f, 0.85f}), "");
         u.IniciarButton = b;
       });

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/elementos/JsonTavix.h"
 #include "Tavix/elementos/animatorInicioRandom.h"
 #include "Tavix/elementos/juegoConElementos.h"
@@ -198,12 +199,12 @@ void Construir(PaginaGaleria& p) {
   }
   auto& interruptor = figuras.AddComponent<ocultarMeshRenderYSkinedMesh>();
   float& velocidad = GuardarEnPagina<float>(p, "Velocidad", 1.f);
-  p.Botones({{Traducido(e, "galElemMostrar"), [&figuras] { figuras.SendMessage("mostrar"); }},
-             {Traducido(e, "galElemOcultar"), [&figuras] { figuras.SendMessage("ocultar"); }},
+  p.Botones({{Traducido(e, "galElemMostrar"), [&figuras] { figuras.SendMessage(mensajes::kMostrar); }},
+             {Traducido(e, "galElemOcultar"), [&figuras] { figuras.SendMessage(mensajes::kOcultar); }},
              {Traducido(e, "galElemVelocidad"),
               [&figuras, &velocidad] {
                 velocidad = velocidad >= 2 ? 0.5f : velocidad * 2;
-                figuras.BroadcastMessage("setNuevaVelocidadAnimator", velocidad);
+                figuras.BroadcastMessage(mensajes::kSetNuevaVelocidadAnimator, velocidad);
               }}},
             100);
   p.Vivo(

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/progreso/TextoDuracion.h"
 #include "Tavix/progreso/juegoConEnergia.h"
 #include "app/galeria/Galeria.h"
@@ -58,7 +59,7 @@ void Construir(PaginaGaleria& p) {
              {"real clock", [&e, reiniciar] { reiniciar(std::chrono::milliseconds{0}, e); }}});
   p.Vivo([&e] {
     return "units " + std::to_string(e.getEnergiaActual()) + " of " + std::to_string(e.tope()) +
-           (e.IsInvoking("calcularEnergia") ? ", recharging" : ", full");
+           (e.IsInvoking(mensajes::kCalcularEnergia) ? ", recharging" : ", full");
   });
   p.Barra(
       [&e] { return e.tope() > 0 ? static_cast<float>(e.getEnergiaActual()) / static_cast<float>(e.tope()) : 0.f; });

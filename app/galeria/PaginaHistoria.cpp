@@ -3,10 +3,12 @@
 // to the game shown in the log.
 #include <memory>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/historia/controladorDeDialogo.h"
 #include "Tavix/historia/historiaXML.h"
 #include "Tavix/idioma/RecursoIdiomas.h"
 #include "Tavix/idioma/idiomaV2.h"
+#include "app/Mensajes.h"
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
 #include "app/galeria/PanelHistoria.h"
@@ -19,8 +21,8 @@ namespace {
 class JuegoDeGaleria final : public ComponentOf<JuegoDeGaleria> {
  public:
   JuegoDeGaleria() {
-    receive("jugarTutorial", &JuegoDeGaleria::jugarTutorial);
-    receive("actualizarNodoDeHistoria", &JuegoDeGaleria::actualizarNodoDeHistoria);
+    receive(mensajes::kJugarTutorial, &JuegoDeGaleria::jugarTutorial);
+    receive(mensajes::kActualizarNodoDeHistoria, &JuegoDeGaleria::actualizarNodoDeHistoria);
   }
   void jugarTutorial() { log().Info("jugarTutorial: the game opens a 4 x 4 arcade match"); }
   void actualizarNodoDeHistoria() { log().Info("actualizarNodoDeHistoria"); }
@@ -52,7 +54,7 @@ void Construir(PaginaGaleria& p) {
   dialogo.NombreJugador = "Ana";
   *panel = &dialogo;
   // Shown from the start, as the main menu shows it to a new player.
-  dialogo.Invoke("mostrarDialogo", 0.1);
+  dialogo.Invoke(mensajes::kMostrarDialogo, 0.1);
   p.Vivo([&dialogo] {
     return "node " + dialogo.getNodoActual() + ", line " + std::to_string(dialogo.TextoActual + 1) + " of " +
            std::to_string(dialogo.nodoXMLAcual ? dialogo.nodoXMLAcual->textos.size() : 0) +

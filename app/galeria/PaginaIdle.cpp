@@ -12,6 +12,7 @@
 #include "Tavix/economia/unidadesIDLE.h"
 #include "Tavix/montaje/contenedorDeObjetos.h"
 #include "Tavix/ui/controladorImagenConId.h"
+#include "app/Mensajes.h"
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
 #include "app/galeria/PiezasGaleriaKit.h"
@@ -25,10 +26,10 @@ using namespace galeria;
 
 // The counter: multiplies its number by `factor` every second and shows it.
 struct ContadorIdle : ComponentOf<ContadorIdle> {
-  ContadorIdle() { receive("crecer", &ContadorIdle::crecer); }
+  ContadorIdle() { receive(mensajes::kCrecer, &ContadorIdle::crecer); }
   void Start() override {
     mostrar();
-    InvokeRepeating("crecer", 1, 1);
+    InvokeRepeating(mensajes::kCrecer, 1, 1);
   }
   void crecer() {
     valor = valor * factor;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/montaje/ContenedorObjetosV2.h"
 #include "Tavix/montaje/PuntoDeMontajeV2.h"
 #include "Tavix/montaje/contenedorDeObjetos.h"
@@ -25,7 +26,7 @@ using namespace galeria;
 
 // Counts "montajeCompletado" on its mounting point.
 struct ContadorMontajes : ComponentOf<ContadorMontajes> {
-  ContadorMontajes() { receive("montajeCompletado", &ContadorMontajes::completado); }
+  ContadorMontajes() { receive(mensajes::kMontajeCompletado, &ContadorMontajes::completado); }
   void completado() { ++veces; }
   int veces = 0;
 };

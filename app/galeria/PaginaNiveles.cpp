@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/progreso/personajeConNiveles.h"
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
@@ -17,8 +18,8 @@ namespace {
 class OyenteNiveles final : public ComponentOf<OyenteNiveles> {
  public:
   OyenteNiveles() {
-    receive("nuevoNivel", &OyenteNiveles::nuevoNivel);
-    receive("experienciaMaxima", &OyenteNiveles::experienciaMaxima);
+    receive(mensajes::kNuevoNivel, &OyenteNiveles::nuevoNivel);
+    receive(mensajes::kExperienciaMaxima, &OyenteNiveles::experienciaMaxima);
   }
   void nuevoNivel() { Anotar("nuevoNivel"); }
   void experienciaMaxima() { Anotar("experienciaMaxima"); }

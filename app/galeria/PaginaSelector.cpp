@@ -2,6 +2,7 @@
 // month, year; the day follows the month and the year) and a button that
 // opens a list picker of the game's eight languages and closes it after 3 s
 // without a change. Drag a drum up or down; it steps with a click.
+#include "Tavix/Mensajes.h"
 #include "Tavix/audio/SonidosTavix.h"
 #include "Tavix/selector/DisparadorArrastre.h"
 #include "Tavix/selector/SelectRotatorio.h"
@@ -129,7 +130,7 @@ void Construir(PaginaGaleria& p) {
                              "Deutsch", "Français", "Bahasa Indonesia", "Português"};
   });
   // Opened once at the start to show it; it closes by itself.
-  rollin.Invoke("onClickBotonRollin", 0.2);
+  rollin.Invoke(mensajes::kOnClickBotonRollin, 0.2);
 }
 
 [[maybe_unused]] const bool registrada =

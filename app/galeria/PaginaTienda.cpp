@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "Tavix/inventario/inventarioOfflineV5.h"
 #include "Tavix/montaje/iconoSpamTavix.h"
@@ -27,7 +28,7 @@ using namespace galeria;
 // last threshold the item is no longer for sale. Before each tab the store's
 // coins are refreshed from the inventory.
 struct JuegoTienda : ComponentOf<JuegoTienda> {
-  JuegoTienda() { receive("comprarMejorar", &JuegoTienda::comprarMejorar); }
+  JuegoTienda() { receive(mensajes::kComprarMejorar, &JuegoTienda::comprarMejorar); }
   void comprarMejorar(const std::string& id) {
     std::vector<std::string>& d = tienda->v_listaDeDatos.at(id);
     const int nivel = tienda::LeerEntero(d[3]).value_or(0) + 1;
@@ -56,13 +57,13 @@ struct JuegoTienda : ComponentOf<JuegoTienda> {
 
 // On the purchase menu's panel, where its upward "comprar" starts.
 struct CompraDelMenu : ComponentOf<CompraDelMenu> {
-  CompraDelMenu() { receive("comprar", &CompraDelMenu::comprar); }
+  CompraDelMenu() { receive(mensajes::kComprar, &CompraDelMenu::comprar); }
   void comprar(std::int32_t id) { juego->comprar(id); }
   JuegoTienda* juego = nullptr;
 };
 
 struct RefrescoTienda : ComponentOf<RefrescoTienda> {
-  RefrescoTienda() { receive("actualizarDatosPestanias", &RefrescoTienda::actualizar); }
+  RefrescoTienda() { receive(mensajes::kActualizarDatosPestanias, &RefrescoTienda::actualizar); }
   void actualizar() {
     if (auto* t = owner().GetComponent<tiendaConPestaniasTavix>()) t->dinero = inventario->getDinero();
   }
