@@ -294,8 +294,10 @@ bool OpenScreen(Engine& engine, std::string_view open, std::string& error, const
       error = "screen " + screen.name + ": " + wrong;
       return false;
     }
-    engine.RegisterScene(
-        screen.name, [build = screen.build, argument, opciones](Scene& scene) { build(scene, argument, opciones); });
+    engine.RegisterScene(screen.name, [build = screen.build, argument, opciones](Scene& scene) {
+      build(scene, argument, opciones);
+      if (opciones.despues) opciones.despues(scene);
+    });
     return engine.LoadScene(screen.name);
   }
   error = "unknown screen " + std::string(name) + " (known:";

@@ -23,6 +23,9 @@ struct OpcionesPantalla {
   std::optional<int> demo;               // matches the computer plays as seat 0 too (0: for ever)
   std::filesystem::path carpetaAssets;   // empty: the installed assets
   std::optional<std::uint64_t> semilla;  // the scene's draws; screens that need one fix their own
+  // Run on the scene after the screen is built, before anything in it starts
+  // (the page points the online clients at its services here).
+  std::function<void(Scene&)> despues;
 };
 
 struct ScreenEntry {

@@ -8,6 +8,9 @@
 // does (index.html?open=arcade:6&lang=AR); scripted screens start from a
 // first start on an in-memory store and leave the player's progress alone;
 // demo=N has the computer play both seats of 13 x 13 (N matches, 0: for ever).
+// server=URL and identity=URL point online play at another game server and
+// identity service on this machine (loopback only, so that a link cannot send
+// a player's password or token elsewhere).
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -15,10 +18,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Tavix/identidad/FirebaseLoginBackEnd.h"
 #include "app/Screens.h"
 #include "app/arte/web/ArteWeb.h"
 #include "app/web/Sonda.h"
+#include "game/online/ControladorOnlinePuntosYCajas.h"
 #include "platform/audio/AudioService.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -55,6 +61,50 @@ EM_JS(void, puntos_frame_work, (double ms, int painted), {
 std::string Query(const char* name) {
   std::unique_ptr<char, decltype(&std::free)> value(puntos_query(name), &std::free);
   return value ? std::string(value.get()) : std::string();
+}
+
+// `url` when it is an http address on this machine (127.0.0.1, localhost or
+// [::1], any port, no path), else empty.
+std::string DireccionLocal(const std::string& url) {
+  constexpr std::string_view kEsquema = "http://";
+  if (url.rfind(kEsquema, 0) != 0) return {};
+  std::string resto = url.substr(kEsquema.size());
+  while (!resto.empty() && resto.back() == '/') resto.pop_back();
+  std::string host = resto;
+  std::string puerto;
+  if (resto.rfind("[::1]", 0) == 0) {
+    host = "[::1]";
+    puerto = resto.substr(host.size());
+  } else if (const auto dos = resto.find(':'); dos != std::string::npos) {
+    host = resto.substr(0, dos);
+    puerto = resto.substr(dos);
+  }
+  if (host != "127.0.0.1" && host != "localhost" && host != "[::1]") return {};
+  if (!puerto.empty()) {
+    if (puerto.size() < 2 || puerto.size() > 6 || puerto[0] != ':' ||
+        puerto.find_first_not_of("0123456789", 1) != std::string::npos)
+      return {};
+  }
+  return std::string(kEsquema) + host + puerto;
+}
+
+// Applies the page's server= and identity= to the scene's online clients.
+void DireccionesOnline(Scene& scene, Logger& logger) {
+  const std::string servidor = Query("server");
+  const std::string identidad = Query("identity");
+  if (!servidor.empty()) {
+    const std::string url = DireccionLocal(servidor);
+    if (url.empty()) logger.Error("puntos: server= must be an http address on this machine: " + servidor);
+    else if (auto* c = scene.FindComponent<ControladorOnlinePuntosYCajas>(true)) c->uriBase = url;
+  }
+  if (!identidad.empty()) {
+    const std::string url = DireccionLocal(identidad);
+    if (url.empty()) logger.Error("puntos: identity= must be an http address on this machine: " + identidad);
+    else if (auto* login = scene.FindComponent<FirebaseLoginBackEnd>(true)) {
+      login->urlBaseV3 = url + "/www.googleapis.com";
+      login->urlBaseV1 = url + "/identitytoolkit.googleapis.com";
+    }
+  }
 }
 
 // What lives as long as the page.
@@ -104,6 +154,7 @@ int main() {
   OpcionesPantalla pantalla;
   pantalla.idioma = Query("lang");
   if (!demo.empty()) pantalla.demo = std::atoi(demo.c_str());
+  pantalla.despues = [&logger = engine.logger()](Scene& scene) { DireccionesOnline(scene, logger); };
   std::string error;
   pagina.backend = std::make_unique<WebBackend>();
   // The layout measures with the browser's text before the first screen is built.

@@ -7,7 +7,9 @@
 // Cases: arcade (the main menu into a 4 x 4 arcade match played to the end
 // screen), guardado (coins and an owned skin survive a reload), teclado (typed
 // text reaches a text entry; Escape goes back), sinRed (a reload with no
-// network starts from the service worker's copy). Prints "ok CASE" or "FAIL CASE: why" per case
+// network starts from the service worker's copy), online (run by
+// tests/web/run-online.sh: signs in on the identity emulator from the page's
+// panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
 // and exits non-zero when one failed. Screenshots go to OUT_DIR.
 import path from 'node:path';
 import {mkdir} from 'node:fs/promises';
@@ -15,7 +17,7 @@ import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|sinRed ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -111,8 +113,70 @@ casos.sinRed = async (juego) => {
   }
 };
 
-const nombres = pedidos.length > 0 ? pedidos : Object.keys(casos);
-const {url, parar} = await Servir(pagina);
+// Online from the page, against the services tests/online/run-with-services
+// starts (their addresses in PUNTOS_IDENTITY_BASE and PUNTOS_ONLINE_SERVER;
+// the server allows this page's origin): an account made on the identity
+// emulator, signed in through the page's own panel, then the online match's
+// first line, which reaches the server with the player's token.
+casos.online = async (juego) => {
+  const identidad = process.env.PUNTOS_IDENTITY_BASE;
+  const servidor = process.env.PUNTOS_ONLINE_SERVER;
+  Afirmar(identidad && servidor, 'needs PUNTOS_IDENTITY_BASE and PUNTOS_ONLINE_SERVER: run tests/web/run-online.sh');
+  const correo = `web.${process.pid}.${Date.now()}@example.com`;
+  const alta = await fetch(`${identidad}/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-puntos-key`, {
+    method: 'POST', headers: {'Content-Type': 'application/json'},
+    body: JSON.stringify({email: correo, password: 'clave-secreta', returnSecureToken: true}),
+  });
+  Afirmar(alta.ok, `the emulator refused the account: ${alta.status} ${await alta.text()}`);
+
+  const respuestas = [];
+  const fallidas = [];
+  juego.pagina.on('response', (r) => respuestas.push(r));
+  juego.pagina.on('requestfailed', (r) => fallidas.push(`${r.url()}: ${r.failure()?.errorText}`));
+  const origen = new URL(juego.pagina.url()).origin;
+  const consulta = `?server=${encodeURIComponent(servidor)}&identity=${encodeURIComponent(identidad)}`;
+  await juego.Ir(new URL('index.html' + consulta, juego.pagina.url()).href);
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+
+  // Signed out, Online opens the sign-in panel; typed e-mail and password.
+  await juego.Tocar('Principal/Online');
+  for (const [campo, texto] of [['Correo', correo], ['Contrasena', 'clave-secreta']]) {
+    await juego.Tocar(campo);
+    await juego.pagina.keyboard.type(texto);
+    await Esperar(300);
+    const escrito = await juego.pagina.evaluate((n) => Module.puntos.probe('boton', n), campo);
+    Afirmar(escrito.texto === texto, `the ${campo} entry holds "${escrito.texto}"`);
+  }
+  await juego.Tocar('InicioSesion/Entrar');
+  // The profile opens once the identity service has answered.
+  await juego.Tocar('Perfil/Jugar', 20000);
+  const ingreso = respuestas.find((r) => r.url().includes('verifyPassword') && r.request().method() === 'POST');
+  Afirmar(ingreso && ingreso.status() === 200, `the sign-in answer: ${ingreso ? ingreso.status() : 'none'}; ${fallidas}`);
+  const token = (await ingreso.json()).idToken;
+  const guardado = await juego.pagina.evaluate(() => JSON.stringify(sessionStorage) + JSON.stringify(localStorage));
+  Afirmar(!guardado.includes('clave-secreta'), 'the password is in the browser\'s storage');
+
+  // Accepting the online match puts up its board; the first free line goes to the server.
+  await juego.Tocar('DialogoOnline/Si');
+  const e = await juego.Hasta((s) => s.libres && s.libres.length > 0, 15000, 'the online board');
+  await juego.Foto(path.join(salida, 'online-telefono.png'));
+  await juego.TocarEn(e.libres[0][0], e.libres[0][1]);
+  const fin = Date.now() + 15000;
+  let jugada;
+  while (!jugada && Date.now() < fin) {
+    jugada = respuestas.find((r) => r.url() === `${servidor}/Jugada` && r.request().method() === 'POST');
+    if (!jugada) await Esperar(100);
+  }
+  Afirmar(jugada, `no answer from the server to the move; failed requests: ${fallidas}`);
+  Afirmar(jugada.request().headers()['authorization'] === token, 'the move went without the signed-in token');
+  Afirmar(jugada.headers()['access-control-allow-origin'] === origen,
+          `the server's answer does not allow ${origen}: ${JSON.stringify(jugada.headers())}`);
+  // The token was verified: a refusal past it speaks of the board, not the sign-in.
+  Afirmar(jugada.status() !== 401, `the server did not accept the token: ${await jugada.text()}`);
+};
+
+const nombres = pedidos.length > 0 ? pedidos : Object.keys(casos).filter((n) => n !== 'online');
+const {url, parar} = await Servir(pagina, Number(process.env.PUNTOS_WEB_PORT || 0));
 let fallos = 0;
 const {navegador, cerrar} = await Navegador();
 try {
