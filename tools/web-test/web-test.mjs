@@ -134,6 +134,13 @@ casos.online = async (juego) => {
   juego.pagina.on('response', (r) => respuestas.push(r));
   juego.pagina.on('requestfailed', (r) => fallidas.push(`${r.url()}: ${r.failure()?.errorText}`));
   const origen = new URL(juego.pagina.url()).origin;
+  // An address off this machine in a link is refused: the player's password and
+  // token never leave for it.
+  const antes = juego.consola.length;
+  await juego.Ir(new URL('index.html?identity=http%3A%2F%2F127.0.0.1.example.com%3A9099', juego.pagina.url()).href);
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  Afirmar(juego.consola.slice(antes).some((l) => l.includes('identity= must be an http address on this machine')),
+          'a non-local identity address was not refused');
   const consulta = `?server=${encodeURIComponent(servidor)}&identity=${encodeURIComponent(identidad)}`;
   await juego.Ir(new URL('index.html' + consulta, juego.pagina.url()).href);
   await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
