@@ -106,7 +106,7 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
   // Frames are timed after a warm-up that covers the screen's script
   // reaching its board.
   constexpr double kCalentamiento = 3;
-  std::vector<double> todos, pintados;
+  std::vector<double> todos, pintados, enteros;
   while (!engine.quitRequested()) {
     const auto t0 = Reloj::now();
     const long antes = backend.framesPainted();
@@ -122,10 +122,15 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
     if (options.measureFrames && engine.time() >= kCalentamiento) {
       const double d = std::chrono::duration<double>(t1 - t0).count();
       todos.push_back(d);
-      if (backend.framesPainted() > antes) pintados.push_back(d);
+      if (backend.framesPainted() > antes) {
+        pintados.push_back(d);
+        if (backend.lastRepaint().whole) enteros.push_back(d);
+      }
       if (static_cast<int>(todos.size()) >= *options.measureFrames) {
         LogPercentiles(engine.logger(), "every frame", todos);
         LogPercentiles(engine.logger(), "frames painted", pintados);
+        // Frames that changed most of the window repaint it whole.
+        LogPercentiles(engine.logger(), "frames repainted whole", enteros);
         engine.Quit();
       }
     }

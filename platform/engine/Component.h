@@ -50,9 +50,20 @@ class SceneObject;
 class Transform;
 class Collider2D;
 
+namespace detail {
+// One address per concrete component type (the program is linked statically,
+// so each exists once).
+template <class T>
+inline constexpr char kComponentType = 0;
+}  // namespace detail
+
 class Component : public Tracked {
  public:
   virtual ~Component() = default;
+
+  // The concrete type's key (detail::kComponentType<Self>): lets a lookup of
+  // a final type compare one address instead of a dynamic_cast.
+  virtual const void* ExactType() const noexcept { return nullptr; }
 
   SceneObject& owner() const { return *owner_; }
   Transform& transform() const;
@@ -164,6 +175,7 @@ template <class Self, class Base = Component>
 class ComponentOf : public Base {
  public:
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
+  const void* ExactType() const noexcept override { return &detail::kComponentType<Self>; }
 
  protected:
   using Base::Base;

@@ -11,6 +11,7 @@ Scene::~Scene() { Clear(); }
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& ref = *object;
+  StructureChanged();
   object->parent_ = parent;
   if (parent) {
     parent->children_.push_back(std::move(object));
@@ -53,6 +54,7 @@ SceneObject& Scene::Instantiate(const SceneObject& templ, SceneObject* parent) {
   }
   SceneObject& ref = *copy;
   MarkStartPending();
+  StructureChanged();
   copy->parent_ = parent;
   if (parent) {
     parent->children_.push_back(std::move(copy));
@@ -82,6 +84,7 @@ void Scene::Destroy(SceneObject& object) {
   std::vector<SceneObject*> below;
   object.CollectSubtree(below, true);
   for (SceneObject* o : below) o->destroying_ = true;
+  StructureChanged();
   doomedObjects_.emplace_back(object);
 }
 
@@ -134,6 +137,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<SceneObject>> roots) {
     kept_.emplace_back(*root);
     roots_.push_back(std::move(root));
   }
+  StructureChanged();
   MarkStartPending();
 }
 
@@ -141,6 +145,7 @@ std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject& object) {
   auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
   std::unique_ptr<SceneObject> out = std::move(*it);
   roots_.erase(it);
+  StructureChanged();
   return out;
 }
 
@@ -199,6 +204,7 @@ void Scene::ApplyDestruction() {
       Free(*o);
       auto& list = o->parent_ ? o->parent_->children_ : roots_;
       std::erase_if(list, [&](const auto& p) { return p.get() == o; });
+      StructureChanged();
     }
   }
 }
@@ -208,12 +214,18 @@ void Scene::Clear() {
   for (auto& root : roots_) Destroy(*root);
   ApplyDestruction();
   roots_.clear();
+  StructureChanged();
 }
 
 std::vector<SceneObject*> Scene::AllObjects(bool includeInactive) const {
-  std::vector<SceneObject*> out;
-  for (const auto& root : roots_) {
-    if (includeInactive || root->active_) root->CollectSubtree(out, includeInactive);
+  std::vector<SceneObject*>& out = allObjects_[includeInactive ? 1 : 0];
+  std::uint64_t& at = allObjectsAt_[includeInactive ? 1 : 0];
+  if (at != structure_) {
+    out.clear();
+    for (const auto& root : roots_) {
+      if (includeInactive || root->active_) root->CollectSubtree(out, includeInactive);
+    }
+    at = structure_;
   }
   return out;
 }

@@ -19,6 +19,7 @@
 // next scene changes: the engine moves it, with everything below it, into the
 // new scene before building that scene, and nothing of it sees OnDestroy.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,8 +77,11 @@ class Scene {
       if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
-  // Every object, depth first from the roots in order.
+  // Every object, depth first from the roots in order. Kept between calls
+  // until the tree changes (StructureChanged): a frame asks for it often.
   std::vector<SceneObject*> AllObjects(bool includeInactive = true) const;
+  // An object was made, moved, reordered, (de)activated or destroyed.
+  void StructureChanged() { ++structure_; }
 
   // Frame steps, run by the engine.
   void StartPending();
@@ -101,6 +105,10 @@ class Scene {
 
   Engine& engine_;
   bool startPending_ = true;
+  // AllObjects' lists (index: includeInactive) and the tree version they show.
+  std::uint64_t structure_ = 1;
+  mutable std::vector<SceneObject*> allObjects_[2];
+  mutable std::uint64_t allObjectsAt_[2] = {0, 0};
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<SceneObject>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;

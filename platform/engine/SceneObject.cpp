@@ -23,6 +23,7 @@ void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   const bool wasActive = activeInHierarchy();
   active_ = active;
+  scene_->StructureChanged();
   if (active) scene_->MarkStartPending();
   if (wasActive && !active) StopRoutinesBelow();
   SyncLiveBelow();
@@ -75,6 +76,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
   std::unique_ptr<SceneObject> self = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+  scene_->StructureChanged();
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
@@ -95,6 +97,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   }
   const bool wasActive = activeInHierarchy();
   parent_ = parent;
+  scene_->StructureChanged();
   if (parent) {
     parent->children_.push_back(std::move(self));
   } else {

@@ -107,14 +107,11 @@ DrawList Sdl2Backend::Collect(Engine& engine) {
 }
 
 void Sdl2Backend::Render(Engine& engine) {
-  DrawList list = Collect(engine);
-  if (dirty_ || !(list == last_)) {
-    parts_->painter.Paint(list);
+  if (parts_->frames.Paint(Collect(engine), dirty_)) {
     SDL_RenderPresent(renderer_);
-    last_ = std::move(list);
-    dirty_ = false;
     ++framesPainted_;
   }
+  dirty_ = false;
   parts_->text.EndFrame();
 }
 
@@ -126,8 +123,7 @@ void Sdl2Backend::Attach(Engine& engine) {
 std::optional<RgbaImage> Sdl2Backend::Capture(Engine& engine) {
   Attach(engine);
   UpdateSizes(engine);
-  const DrawList list = Collect(engine);
-  parts_->painter.Paint(list);
+  parts_->frames.Paint(Collect(engine), true);
   RgbaImage image;
   SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);

@@ -11,7 +11,8 @@
 // Each PollEvents keeps Engine::screenSize equal to the drawable size. Each
 // Render builds the frame's DrawList and paints and presents it only when it
 // differs from the last one painted, or the window was exposed or resized:
-// an idle screen costs the scene walk, not the drawing.
+// an idle screen costs the scene walk, not the drawing. A frame that differs
+// repaints only the regions its changed commands cover (SdlFrameCache).
 //
 // The engine paces the frames (Engine::Run sleeps to the target frame rate);
 // the renderer does not wait for vertical sync.
@@ -26,6 +27,7 @@
 #include "platform/render/sdl/DrawList.h"
 #include "platform/render/sdl/PngWriter.h"
 #include "platform/render/sdl/SdlFonts.h"
+#include "platform/render/sdl/SdlFrameCache.h"
 #include "platform/render/sdl/SdlInputMapper.h"
 #include "platform/render/sdl/SdlPainter.h"
 #include "platform/render/sdl/SdlTextCache.h"
@@ -62,6 +64,7 @@ class Sdl2Backend final : public Backend {
   // The art asked before the default art (generated skins).
   void SetArt(std::unique_ptr<SpriteArt> art) {
     parts_->painter.SetArt(std::move(art));
+    parts_->frames.Invalidate();
     dirty_ = true;
   }
 
@@ -69,6 +72,8 @@ class Sdl2Backend final : public Backend {
   std::string rendererName() const;
   // Frames painted and presented so far (the others were unchanged).
   long framesPainted() const { return framesPainted_; }
+  // What the last painted frame repainted.
+  const SdlFrameCache::Report& lastRepaint() const { return parts_->frames.lastReport(); }
 
  private:
   Sdl2Backend(Logger& logger, SDL_Window* window, SDL_Renderer* renderer);
@@ -83,7 +88,8 @@ class Sdl2Backend final : public Backend {
           measurer(std::make_shared<SdlTextMeasurer>(text)),
           world(text),
           ui(text),
-          painter(renderer, text) {}
+          painter(renderer, text),
+          frames(renderer, painter) {}
     ~Parts() { measurer->Detach(); }
     SdlFonts fonts;
     SdlTextCache text;
@@ -92,6 +98,7 @@ class Sdl2Backend final : public Backend {
     SdlWorldRenderer world;
     SdlUiRenderer ui;
     SdlPainter painter;
+    SdlFrameCache frames;
   };
 
   Logger& logger_;
@@ -99,7 +106,6 @@ class Sdl2Backend final : public Backend {
   SDL_Renderer* renderer_;
   std::unique_ptr<Parts> parts_;
   SdlInputMapper input_;
-  DrawList last_;
   bool dirty_ = true;
   long framesPainted_ = 0;
 };

@@ -4,8 +4,14 @@
 // DefaultSpriteArt when that does not know the id; text comes from the text
 // cache, tinted with the command's colour; lines are triangle strips with
 // round joints and flat ends, their colour blended along their length.
+//
+// PaintRegion repaints one rectangle of a frame already painted: the
+// background there, then the commands whose bounds reach into it, clipped to
+// it. Bounds tells how far a command may paint, so that a caller knows which
+// region a changed command dirties.
 
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -24,8 +30,16 @@ class SdlPainter {
   void SetArt(std::unique_ptr<SpriteArt> art) { art_ = std::move(art); }
 
   void Paint(const DrawList& list);
+  // Repaints `region` of the target: `bounds` holds Bounds() of each command.
+  void PaintRegion(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region);
+
+  // The pixels a command may touch (empty when it paints nothing), with a
+  // margin for smoothing and rounding.
+  SDL_Rect Bounds(const DrawCommand& c);
 
  private:
+  // One command; `base` is the clip the command's own clip narrows (null: none).
+  void PaintCommand(const DrawCommand& c, const SDL_Rect* base);
   void PaintArt(const DrawCommand& c);
   void PaintText(const DrawCommand& c);
   void PaintLine(const DrawCommand& c);

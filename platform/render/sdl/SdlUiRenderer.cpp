@@ -41,7 +41,9 @@ const Color kShadow{0, 0, 0, 0.3f};
 void CollectUiObjects(const SceneObject& o, std::optional<int> order,
                       std::vector<std::pair<const SceneObject*, int>>& out) {
   if (!o.activeSelf() || o.destroying()) return;
-  for (const Canvas* c : o.GetComponents<Canvas>()) {
+  for (std::size_t i = 0; i < o.componentCount(); ++i) {
+    const Canvas* c = ComponentAs<Canvas>(&o.component(i));
+    if (!c || c->destroyed()) continue;
     if (!c->enabled()) return;
     order = c->sortOrder;
   }
@@ -207,14 +209,14 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
     for (std::size_t i = 0; i < o->componentCount(); ++i) {
       const Component& c = o->component(i);
       if (!c.enabled()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(&c)) {
+      if (const auto* image = ComponentAs<Image>(&c)) {
         DrawCommand d = Art(rect, image->sprite, Styled(image->color, look, alpha));
         if (image->fillMethod != FillMethod::None) {
           d.clipped = true;
           d.clip = image->FilledRect(rect);
         }
         items.push_back({order, std::move(d)});
-      } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
+      } else if (const auto* text = ComponentAs<Text>(&c)) {
         if (std::lround(text->fontSize * rt->scaleFactor()) <= 0) continue;
         FittedText fitted = FitText(measurer_, *text, rect, rt->scaleFactor());
         const int pixels = fitted.pixels;
@@ -236,7 +238,7 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         }
         layout.commands.clear();
         layouts[text] = std::move(layout);
-      } else if (const auto* toggle = dynamic_cast<const Toggle*>(&c)) {
+      } else if (const auto* toggle = ComponentAs<Toggle>(&c)) {
         if (toggle->style == ToggleStyle::Switch) {
           AddSwitch(*toggle, rect, Canvas::RightToLeftAt(*o), look, alpha, order, items);
           continue;
@@ -254,7 +256,7 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
           tick.color = tick.endColor = Styled(Color{1, 1, 1, 1}, look, alpha);
           items.push_back({order, std::move(tick)});
         }
-      } else if (const auto* bar = dynamic_cast<const Scrollbar*>(&c)) {
+      } else if (const auto* bar = ComponentAs<Scrollbar>(&c)) {
         if (bar->style == ScrollbarStyle::Slider) {
           AddSlider(*bar, rect, look, alpha, order, items);
           continue;
@@ -262,7 +264,7 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         const RectTransform* handle = bar->handleRect.Get();
         if (!handle || !handle->owner().GetComponent<Image>())
           items.push_back({order, Art(DefaultHandle(*bar, rect), "handle", Styled(kHandle, look, alpha))});
-      } else if (const auto* field = dynamic_cast<const InputField*>(&c)) {
+      } else if (const auto* field = ComponentAs<InputField>(&c)) {
         if (field->isFocused()) carets.push_back({order, field, rect, alpha});
       }
     }

@@ -53,7 +53,7 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
     for (std::size_t i = 0; i < o->componentCount(); ++i) {
       const Component& c = o->component(i);
       if (!c.enabled()) continue;
-      if (const auto* sprite = dynamic_cast<const Sprite*>(&c)) {
+      if (const auto* sprite = ComponentAs<Sprite>(&c)) {
         const ScreenQuad q = PlaceUnitQuad(*camera, o->transform(), screenSize);
         DrawCommand d;
         d.kind = DrawKind::Art;
@@ -62,16 +62,7 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
         d.color = sprite->color;
         d.sprite = sprite->sprite;
         items.push_back({sprite->sortingOrder, std::move(d)});
-      } else if (const auto* mesh = dynamic_cast<const Renderer*>(&c)) {
-        const ScreenQuad q = PlaceUnitQuad(*camera, mesh->placement(), screenSize);
-        DrawCommand d;
-        d.kind = DrawKind::Art;
-        d.rect = q.rect;
-        d.angle = q.angle;
-        d.color = mesh->color;
-        d.sprite = mesh->texture;
-        items.push_back({mesh->sortingOrder, std::move(d)});
-      } else if (const auto* line = dynamic_cast<const LineRenderer*>(&c)) {
+      } else if (const auto* line = ComponentAs<LineRenderer>(&c)) {
         if (line->points.size() < 2) continue;
         DrawCommand d;
         d.kind = DrawKind::Line;
@@ -83,7 +74,7 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
         d.color = Multiply(line->startColor, line->color);
         d.endColor = Multiply(line->endColor, line->color);
         items.push_back({line->sortingOrder, std::move(d)});
-      } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(&c)) {
+      } else if (const auto* particles = ComponentAs<ParticleSystem>(&c)) {
         // Particles live in world space: each a round dot of its size and colour.
         for (const ParticleSystem::Particle& p : particles->particles()) {
           const float diameter = p.size * ppu;
@@ -96,13 +87,23 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
           d.sprite = "circle";
           items.push_back({particles->sortingOrder, std::move(d)});
         }
-      } else if (const auto* textMesh = dynamic_cast<const TextMesh*>(&c)) {
+      } else if (const auto* textMesh = ComponentAs<TextMesh>(&c)) {
         const int pixels = static_cast<int>(std::lround(textMesh->characterSize * ppu));
         if (pixels <= 0 || textMesh->text.empty()) continue;
         const Vec2 at = camera->WorldToScreen(o->transform().position().xy(), screenSize);
         TextLayout layout = LayOutText(text_, {{textMesh->text, textMesh->color}}, FontStyle::Regular, pixels,
                                        {at.x, at.y, 0, 0}, TextAlignment::Center);
         for (DrawCommand& d : layout.commands) items.push_back({0, std::move(d)});
+      } else if (const auto* mesh = dynamic_cast<const Renderer*>(&c)) {
+        // Last: the final types above are found without a dynamic_cast.
+        const ScreenQuad q = PlaceUnitQuad(*camera, mesh->placement(), screenSize);
+        DrawCommand d;
+        d.kind = DrawKind::Art;
+        d.rect = q.rect;
+        d.angle = q.angle;
+        d.color = mesh->color;
+        d.sprite = mesh->texture;
+        items.push_back({mesh->sortingOrder, std::move(d)});
       }
     }
   }

@@ -1,0 +1,64 @@
+#pragma once
+// The last painted frame, kept in a texture, so that a frame repaints only
+// where its draw commands differ from the previous frame's.
+//
+// Paint compares the new list with the last one: the commands both share at
+// the start and at the end are unchanged; the bounds of the changed ones (old
+// and new) are the dirty regions, merged where they meet, and only those are
+// repainted into the texture (background, then every command reaching into
+// the region, clipped to it). Everything is repainted when the output size or
+// the background changed, or when the dirty regions cover much of the frame
+// (a camera move or zoom changes every world command, so it repaints whole).
+// The texture is then copied to the window, whose own contents need not
+// survive a present (OpenGL's do not).
+//
+// The cache belongs to one SDL_Renderer and must go before it.
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/render/sdl/DrawList.h"
+#include "platform/render/sdl/SdlPainter.h"
+
+namespace puntos {
+
+class SdlFrameCache {
+ public:
+  SdlFrameCache(SDL_Renderer& renderer, SdlPainter& painter) : renderer_(renderer), painter_(painter) {}
+  ~SdlFrameCache();
+  SdlFrameCache(const SdlFrameCache&) = delete;
+  SdlFrameCache& operator=(const SdlFrameCache&) = delete;
+
+  // Brings the window's contents to `list`. Returns false, and draws
+  // nothing, when the list equals the last one and the window kept its
+  // contents (`windowLost` false); then there is nothing to present.
+  bool Paint(DrawList list, bool windowLost);
+
+  // Forgets the kept frame: the next Paint repaints everything (new art).
+  void Invalidate() { valid_ = false; }
+
+  // What the last Paint did, for tests and measurements.
+  struct Report {
+    bool whole = false;             // everything was repainted
+    std::vector<SDL_Rect> regions;  // otherwise the regions repainted
+  };
+  const Report& lastReport() const { return report_; }
+
+ private:
+  bool EnsureTexture(int width, int height);
+  // The dirty regions between last_ and `list`; false when it is best to
+  // repaint whole.
+  bool DirtyRegions(const DrawList& list, int width, int height, std::vector<SDL_Rect>& out);
+
+  SDL_Renderer& renderer_;
+  SdlPainter& painter_;
+  SDL_Texture* frame_ = nullptr;
+  int width_ = 0, height_ = 0;
+  bool valid_ = false;
+  DrawList last_;
+  std::vector<SDL_Rect> lastBounds_;  // Bounds() of each command of last_
+  Report report_;
+};
+
+}  // namespace puntos
