@@ -6,6 +6,7 @@
 
 #include "board/Mensajes.h"
 #include "board/PuntoDatos.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/montaje/Mensajes.h"
 
@@ -102,6 +103,12 @@ void Tablero::Inicializar() {
         punto.bloqueaSensor = Punto::SensorBloqueado::Arriba;
       } else if (ultimaColumna) {
         punto.bloqueaSensor = Punto::SensorBloqueado::Lado;
+      }
+      // After the copy's Awake, so that what a sound component picked for
+      // itself while it was made does not outlast the board's routing.
+      if (!SalidaAudioJuego.empty()) {
+        for (AudioSource* fuente : celda.GetComponentsInChildren<AudioSource>(true))
+          fuente->outputAudioMixerGroup = SalidaAudioJuego;
       }
       Puntos[Index(i)][Index(j)].Reset(&punto);
     }

@@ -64,8 +64,8 @@ class Tablero final : public ComponentOf<Tablero> {
   // would count as the computer's. The computer's own move is a direct call.
   bool EsperandoOponente = false;
   std::int32_t Cuadros = 0;  // reset with the statistics only
-  // FIXME: the mixer group of every sound of the cells; routing waits for the
-  // audio layer, so this only names the group for now.
+  // The mixer group every sound source of every cell outputs to, set on each
+  // cell as the grid is built (empty: the cells keep their own groups).
   std::string SalidaAudioJuego;
   Ref<Component> JuegoConTablero;  // the owner, an ITablero on this object
 
