@@ -1,4 +1,8 @@
 #include "app/ConstructorJuego.h"
+#include "app/escena/EstrellasEnSecuencia.h"
+#include "app/escena/MarcadorFinal.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos {
 
@@ -15,6 +19,9 @@ void ConstructorJuego::FinJuego() {
   estrellas.AddComponent<Final3EstrellasAnimatorController>();
   fin.AnimacionEstrellas = animador;
   std::array<Ref<SceneObject>*, 3> refs{&fin.Estrella1, &fin.Estrella2, &fin.Estrella3};
+  auto& secuencia = estrellas.AddComponent<EstrellasEnSecuencia>();
+  secuencia.animador = animador;
+  secuencia.estado = UiFinJuego::kEstadoEstrellas;
   for (std::size_t k = 0; k < refs.size(); ++k) {
     SceneObject& hueco = Caja("Hueco" + std::to_string(k + 1), estrellas, static_cast<float>(k) * 230, 10, 200, 180);
     Imagen(hueco, "estrella-vacia", kOro);
@@ -22,6 +29,31 @@ void ConstructorJuego::FinJuego() {
     Imagen(estrella, "estrella", kOro);
     estrella.SetActive(false);
     *refs[k] = estrella;
+    secuencia.estrellas.emplace_back(estrella);
+  }
+
+  // The final score of every seat: face, name and boxes, a tile each.
+  SceneObject& marcador = Centrada("Marcador", p, 610, 960, 130);
+  marcador.AddComponent<HorizontalStack>(20.f);
+  auto& final = p.AddComponent<MarcadorFinal>();
+  final.tablero = e_.tablero;
+  for (int k = 0; k < 4; ++k) {
+    SceneObject& ficha = Pila("Asiento" + std::to_string(k + 1), marcador, 6);
+    ficha.AddComponent<LayoutElement>().flexibleWidth = 1;
+    Imagen(ficha, "panel", kPizarraClara);
+    ficha.GetComponent<VerticalStack>()->padding = Padding::Sides(10, 6);
+    MarcadorFinal::Ficha f;
+    f.raiz = ficha;
+    Text& nombre = TextoEn(Pieza("Nombre", ficha, -1, 54), "", 48, kGris, TextAlignment::Center, FontStyle::Regular);
+    nombre.minFontSize = kLetraPequena;
+    f.nombre = nombre;
+    SceneObject& fila = Hilera("Fila", ficha, 12);
+    fila.AddComponent<LayoutElement>().flexibleHeight = 1;
+    fila.GetComponent<HorizontalStack>()->alignment = LayoutAlign::Center;
+    fila.GetComponent<HorizontalStack>()->stretchCross = false;
+    f.cara = Imagen(Pieza("Cara", fila, 52, 52), "cara-0", Color{1, 1, 1, 1});
+    f.puntos = TextoEn(Pieza("Puntos", fila, 90, 60), "", 60, kPapel, TextAlignment::Center, FontStyle::Bold);
+    final.fichas.push_back(f);
   }
 
   // The two-column table: caption, value.
@@ -35,21 +67,21 @@ void ConstructorJuego::FinJuego() {
                         {"efectividad", "Efectividad", &fin.EfectividadText},
                         {"puntuacion", "Puntos", &fin.PuntosText},
                         {"monedasGanadas", "Dinero", &fin.DineroText}};
-  float y = 660;
+  float y = 760;
   for (const Fila& f : filas) {
-    Traducido(Caja(std::string(f.nombre) + "Pie", p, 120, y, 480, 90), f.id, kLetraPequena + 8, kGris,
+    Traducido(Caja(std::string(f.nombre) + "Pie", p, 120, y, 480, 80), f.id, kLetraPequena + 8, kGris,
               TextAlignment::Left);
     *f.valor =
-        TextoEn(Caja(f.nombre, p, 620, y, 340, 90), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
-    y += 100;
+        TextoEn(Caja(f.nombre, p, 620, y, 340, 80), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
+    y += 84;
   }
   // The hints used, in matches against the computer: a sixth row in the same style.
-  SceneObject& fila = Caja("FilaPistas", p, 120, y, 840, 90);
-  Traducido(Caja("PistasPie", fila, 0, 0, 480, 90), "pistasUsadas", kLetraPequena + 8, kGris, TextAlignment::Left);
+  SceneObject& fila = Caja("FilaPistas", p, 120, y, 840, 80);
+  Traducido(Caja("PistasPie", fila, 0, 0, 480, 80), "pistasUsadas", kLetraPequena + 8, kGris, TextAlignment::Left);
   fin.PistasText =
-      TextoEn(Caja("Pistas", fila, 500, 0, 340, 90), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
+      TextoEn(Caja("Pistas", fila, 500, 0, 340, 80), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
   fin.PistasFila = fila;
-  y += 100;
+  y += 84;
   fin.NivelText =
       TextoEn(Centrada("Nivel", p, y, 840, 80), "", kLetraPequena, kGris, TextAlignment::Center, FontStyle::Regular);
 

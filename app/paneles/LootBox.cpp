@@ -1,4 +1,6 @@
 #include "app/ConstructorJuego.h"
+#include "app/escena/CeremoniaCaja.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
@@ -42,11 +44,25 @@ void ConstructorJuego::LootBox() {
   SceneObject& premio = Relleno("Premio", escenario);
   Traducido(Elemento("Pie", premio, {0, 0}, {1, 0}, {0, 0}, {0, 130}), "nuevoAspecto", kLetraPequena + 8, kPapel).wrap =
       true;
-  SceneObject& montaje = Elemento("PuntoDeMontaje", premio, {0.5f, 0}, {0.5f, 0}, {-180, 160}, {180, 520});
-  CeldaVista(montaje);
+  SceneObject& montaje = Elemento("PuntoDeMontaje", premio, {0.5f, 0}, {0.5f, 0}, {-165, 145}, {165, 475});
+  Punto& celda = CeldaVista(montaje);
   montaje.AddComponent<AdaptadorPuntoDemontajeAPunto>();
+  Text& nombre = TextoEn(Elemento("Nombre", premio, {0, 1}, {1, 1}, {0, -80}, {0, 0}), "", kLetraPequena + 12, kOro,
+                         TextAlignment::Center, FontStyle::Bold);
+  nombre.minFontSize = kLetraPequena;
   caja.Rewar = premio;
   caja.PuntoDeMontajeGO = montaje;
+
+  // The box's show around the panel's displays: locked before a box is
+  // bought, shaking and bursting open when one is opened.
+  CeremoniaCaja& ceremonia = escenario.AddComponent<CeremoniaCaja>();
+  ceremonia.caja = caja;
+  ceremonia.cerrada = cerrada;
+  ceremonia.premio = premio;
+  ceremonia.celda = celda;
+  ceremonia.nombre = nombre;
+  ceremonia.velo = premio.AddComponent<CanvasGroup>();
+  ceremonia.Construir(escenario);
 
   // Open and claim take turns in one place.
   SceneObject& acciones = Pieza("Acciones", contenido, 840, 140);

@@ -1,5 +1,6 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/SaldoMonedas.h"
+#include "app/escena/TableroAnimado.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
@@ -26,6 +27,10 @@ void ConstructorJuego::Principal() {
   auto& pila = *contenido.GetComponent<VerticalStack>();
   pila.padding = {kMargen, 150, kMargen, 40};
   pila.alignment = LayoutAlign::Start;
+  // A small board plays itself behind the title (drawn before it, outside the stack).
+  SceneObject& tableroTitulo = Elemento("TableroTitulo", contenido, {0.5f, 0}, {0.5f, 0}, {-390, 120}, {390, 380});
+  tableroTitulo.AddComponent<LayoutElement>().ignoreLayout = true;
+  tableroTitulo.AddComponent<TableroAnimado>();
   TextoEn(Pieza("Titulo", contenido, -1, 200), "Puntos", 150, kPapel, TextAlignment::Center, FontStyle::Bold);
 
   SceneObject& botones = Pila("Botones", contenido, 20);
