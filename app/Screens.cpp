@@ -235,12 +235,22 @@ const std::vector<ScreenEntry>& Tabla() {
        [](Scene& s, std::string_view, const OpcionesPantalla& o) {
          Construir(s, o, {Tocar("Principal/Ajustes"), Esperar(0.3)});
        }},
-      {"fin", "the end screen of an arcade 4 x 4 won with every box (three stars)", SinArgumento,
-       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+      {"fin",
+       "fin[:4]  the end screen of an arcade 4 x 4 won with every box (three stars), or of a local match of four "
+       "seats on 4 x 4",
+       [](std::string_view a) { return a.empty() || a == "4" ? std::string() : "takes no argument or 4"; },
+       [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+         const auto alFinal =
+             Hasta([](const EscenaJuego& e) { return e.finJuego->activeInHierarchy(); }, 20, "the end screen");
+         if (a == "4") {
+           Construir(s, o,
+                     {Tocar("Principal/Multijugador"), Tocar("Multijugador/Jugadores4"), Tocar("Multijugador/Tamano4"),
+                      Jugar({-1}, kRitmo, [](Guion&) { return false; }), alFinal, Esperar(3)});
+           return;
+         }
          Construir(s, o,
                    {Tocar("Principal/Arcade"), Tocar("Arcade/a4"), Jugar({0}, kRitmo, [](Guion&) { return false; }),
-                    Hasta([](const EscenaJuego& e) { return e.finJuego->activeInHierarchy(); }, 10, "the end screen"),
-                    Esperar(3)},
+                    alFinal, Esperar(3)},
                    kSemillaFin);
        }},
       {"tutorial", "the how-to-play story a new player is offered on the main menu", SinArgumento,

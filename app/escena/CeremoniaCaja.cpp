@@ -40,7 +40,7 @@ void CeremoniaCaja::Construir(SceneObject& escenario) {
   cofre = c;
   for (int k = 0; k < kDestellos; ++k) {
     RectTransform& d = Centrado(s, "Destello" + std::to_string(k), c.owner(), 16);
-    Image& img = d.owner().AddComponent<Image>("circle");
+    Image& img = d.owner().AddComponent<Image>("boton-redondo");
     img.raycastTarget = false;
     destellos.emplace_back(img);
   }

@@ -32,7 +32,7 @@ class CeremoniaCaja final : public ComponentOf<CeremoniaCaja> {
   Ref<Text> nombre;          // the won skin's name, under it
 
   // Made by Construir on the stage.
-  Ref<SceneObject> vista;   // the locked box before one is bought
+  Ref<SceneObject> vista;    // the locked box before one is bought
   Ref<RectTransform> cofre;  // the box that shakes and opens
   Ref<Image> cofreImagen;
   std::vector<Ref<Image>> destellos;

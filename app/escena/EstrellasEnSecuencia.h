@@ -15,9 +15,9 @@ namespace puntos {
 
 class EstrellasEnSecuencia final : public ComponentOf<EstrellasEnSecuencia> {
  public:
-  static constexpr double kPrimera = 0.3;   // before the first star
-  static constexpr double kRetraso = 0.4;   // between stars
-  static constexpr double kCrecida = 0.3;   // one star's growth
+  static constexpr double kPrimera = 0.3;  // before the first star
+  static constexpr double kRetraso = 0.4;  // between stars
+  static constexpr double kCrecida = 0.3;  // one star's growth
 
   std::vector<Ref<SceneObject>> estrellas;  // in order; each a filled image over its outline
   Ref<Animator> animador;

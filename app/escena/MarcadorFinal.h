@@ -23,7 +23,7 @@ class MarcadorFinal final : public ComponentOf<MarcadorFinal> {
   };
   Ref<Tablero> tablero;
   std::vector<Ficha> fichas;
-  // Writes "Player n" on the names (off when another component names the seats).
+  // Writes "Player n" on the names (off when EtiquetasAsientos names the seats).
   bool nombrar = true;
 
   void Update() override {

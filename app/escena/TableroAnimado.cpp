@@ -103,7 +103,7 @@ void TableroAnimado::Start() {
     for (int i = 0; i < columnas; ++i) {
       const float fi = static_cast<float>(i), fj = static_cast<float>(j);
       Image& dot = Pieza("Punto", {x(fi) - puntoX / 2, y(fj) - puntoY / 2}, {x(fi) + puntoX / 2, y(fj) + puntoY / 2},
-                         "circle");
+                         "boton-redondo");
       dot.color = Color{0.96f, 0.95f, 0.92f, alfa};
     }
   inicio_ = engine().time();

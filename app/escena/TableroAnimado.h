@@ -48,10 +48,10 @@ class TableroAnimado final : public ComponentOf<TableroAnimado> {
   Image& Pieza(const std::string& nombre, Vec2 min, Vec2 max, const std::string& sprite);
 
   std::vector<Raya> partida_;
-  std::vector<Ref<Image>> rayas_;   // by step of the match
-  std::vector<Ref<Image>> cajas_;   // by box
-  std::vector<int> duenioCaja_;     // the seat owning each box at the end
-  std::vector<int> pasoCaja_;       // the step that closes each box
+  std::vector<Ref<Image>> rayas_;  // by step of the match
+  std::vector<Ref<Image>> cajas_;  // by box
+  std::vector<int> duenioCaja_;    // the seat owning each box at the end
+  std::vector<int> pasoCaja_;      // the step that closes each box
   double inicio_ = 0;
 };
 

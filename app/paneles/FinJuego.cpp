@@ -1,5 +1,6 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/EstrellasEnSecuencia.h"
+#include "app/escena/EtiquetasAsientos.h"
 #include "app/escena/MarcadorFinal.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
@@ -37,6 +38,10 @@ void ConstructorJuego::FinJuego() {
   marcador.AddComponent<HorizontalStack>(20.f);
   auto& final = p.AddComponent<MarcadorFinal>();
   final.tablero = e_.tablero;
+  final.nombrar = false;  // the seats' names, as on the match's tiles
+  auto& nombres = p.AddComponent<EtiquetasAsientos>();
+  nombres.tablero = e_.tablero;
+  nombres.controlador = e_.controlador;
   for (int k = 0; k < 4; ++k) {
     SceneObject& ficha = Pila("Asiento" + std::to_string(k + 1), marcador, 6);
     ficha.AddComponent<LayoutElement>().flexibleWidth = 1;
@@ -47,6 +52,7 @@ void ConstructorJuego::FinJuego() {
     Text& nombre = TextoEn(Pieza("Nombre", ficha, -1, 54), "", 48, kGris, TextAlignment::Center, FontStyle::Regular);
     nombre.minFontSize = kLetraPequena;
     f.nombre = nombre;
+    nombres.nombres.emplace_back(nombre);
     SceneObject& fila = Hilera("Fila", ficha, 12);
     fila.AddComponent<LayoutElement>().flexibleHeight = 1;
     fila.GetComponent<HorizontalStack>()->alignment = LayoutAlign::Center;

@@ -28,7 +28,7 @@ void ConstructorJuego::Principal() {
   pila.padding = {kMargen, 150, kMargen, 40};
   pila.alignment = LayoutAlign::Start;
   // A small board plays itself behind the title (drawn before it, outside the stack).
-  SceneObject& tableroTitulo = Elemento("TableroTitulo", contenido, {0.5f, 0}, {0.5f, 0}, {-390, 120}, {390, 380});
+  SceneObject& tableroTitulo = Elemento("TableroTitulo", contenido, {0.5f, 0}, {0.5f, 0}, {-330, 165}, {330, 385});
   tableroTitulo.AddComponent<LayoutElement>().ignoreLayout = true;
   tableroTitulo.AddComponent<TableroAnimado>();
   TextoEn(Pieza("Titulo", contenido, -1, 200), "Puntos", 150, kPapel, TextAlignment::Center, FontStyle::Bold);

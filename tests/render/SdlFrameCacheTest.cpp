@@ -111,19 +111,30 @@ TEST_F(SdlFrameCacheTest, ChangedCommandsRepaintOnlyTheirRegionsAndShowAsAWholeP
     void (*change)(DrawList&);
   } steps[] = {
       {"a line drawn in the middle",
-       [](DrawList& l) { l.commands.insert(l.commands.begin() + 9, Line({60, 60}, {100, 60}, 8, {0.9f, 0.6f, 0, 1})); }},
-      {"the line grows", [](DrawList& l) { l.commands[9].points[1] = {140, 60}; }},
-      {"a translucent bar under the line changes colour", [](DrawList& l) { l.commands[5].color = {0, 0.4f, 0.7f, 0.5f}; }},
+       [](DrawList& l) {
+         l.commands.insert(l.commands.begin() + 9, Line({60, 60}, {100, 60}, 8, {0.9f, 0.6f, 0, 1}));
+       }},
+      {"the line grows",
+       [](DrawList& l) {
+         l.commands[9].points[1] = {140, 60};
+       }},
+      {"a translucent bar under the line changes colour",
+       [](DrawList& l) {
+         l.commands[5].color = {0, 0.4f, 0.7f, 0.5f};
+       }},
       {"particles appear at the end",
        [](DrawList& l) {
-         for (int k = 0; k < 5; ++k) l.commands.push_back(Box({200.f + k * 9, 100.f + k * 5, 6, 6}, {0, 0.6f, 0.4f, 0.8f}));
+         for (int k = 0; k < 5; ++k)
+           l.commands.push_back(Box({200.f + k * 9, 100.f + k * 5, 6, 6}, {0, 0.6f, 0.4f, 0.8f}));
        }},
-      {"particles move and one goes", [](DrawList& l) {
+      {"particles move and one goes",
+       [](DrawList& l) {
          l.commands.pop_back();
          for (std::size_t k = l.commands.size() - 4; k < l.commands.size(); ++k) l.commands[k].rect.y += 12;
        }},
       {"a bar is removed", [](DrawList& l) { l.commands.erase(l.commands.begin() + 14); }},
-      {"a turned piece", [](DrawList& l) {
+      {"a turned piece",
+       [](DrawList& l) {
          DrawCommand d = Box({150, 150, 60, 10}, {0.8f, 0.1f, 0.1f, 1});
          d.angle = 30;
          l.commands.push_back(d);
