@@ -144,9 +144,11 @@ TEST(AsyncVerifierTest, RefreshesTokensInUseAheadOfExpirySpreadOverTime) {
     clock.Set(std::chrono::seconds(second));
     const int before = inner.calls.load();
     for (int k = 1; k < kTokens; ++k) missing += !cache.Cached("tok-u" + std::to_string(k)).has_value();
-    for (int k = 0; k < 1000 && cache.InFlight() > 0; ++k) {
-      std::this_thread::sleep_for(1ms);  // the background refreshes of this second run now
-    }
+    // The background refreshes of this second run now; they must finish before the
+    // clock moves on, however slow the machine, or they would count for a later second.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (cache.InFlight() > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(cache.InFlight(), 0u) << "refreshes still running a minute after second " << second;
     if (inner.calls.load() > before) refreshSeconds.insert(second);
     const std::optional<Verification> u0 = cache.Cached("tok-u0");
     refusedWithinTtl = refusedWithinTtl || (second <= 100 && u0 && u0->outcome == Outcome::kInvalid);
