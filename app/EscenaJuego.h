@@ -11,6 +11,9 @@
 //  - "datosAudio" (the kit's clips and mixer groups) and "MusicaFondo";
 //  - "Idioma": the language (idiomaV2) with the texts of assets/idiomas.xml;
 //  - "Tarjeta": the paper card under the board;
+//  - "GestosTablero": on boards of 11 dots a side and more, the area over
+//    the card that takes pinches, drags and taps (SensorDraw for the
+//    camera's deslizarCamaraConTouch); a tap draws the line under it;
 //  - "PlantillaPunto": the switched-off cell template. Its Lado, Arriba and
 //    Completo holders carry one look per skin ("0" to "11" and "5000"), each a
 //    Sprite ("barra-<skin>" / "cara-<skin>") in the skin's colour with an
@@ -89,6 +92,7 @@ void ConstruirEscenaJuego(Scene& scene, const OpcionesEscena& opciones = {});
 // What the tests and the app reach in the built scene.
 struct EscenaJuego {
   Ref<Camera> camara;
+  Ref<SceneObject> gestos;  // the zoom and pan area over large boards
   Ref<SceneObject> juego;
   Ref<Tablero> tablero;
   Ref<JuegoPuntosYRayas> controlador;

@@ -1,5 +1,6 @@
 #include "app/LineaTablero.h"
 
+#include "Tavix/sensores/SensorDraw.h"
 #include "board/Punto.h"
 #include "board/SensorRaya.h"
 #include "board/Tablero.h"
@@ -71,6 +72,9 @@ bool LineaTablero::Alcanza(Engine& engine, Vec2 punto) const {
   if (UiRaycaster::HitAt(engine, punto)) return false;
   Vec2 mundo;
   SceneObject* zona = WorldRaycaster().Raycast(engine, punto, mundo);
+  // On a zoomable board the gesture area over it takes the press and passes
+  // a tap on to the zone below.
+  if (zona && zona->GetComponent<SensorDraw>()) zona = WorldRaycaster::HitAt(engine, punto, zona);
   const SensorRaya* sensor = zona ? zona->GetComponent<SensorRaya>() : nullptr;
   const Punto* celda = zona ? zona->GetComponentInParent<Punto>() : nullptr;
   return sensor && celda && SensorRaya::RayaDe(sensor->SensorDetectaToque) == raya &&

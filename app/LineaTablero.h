@@ -41,7 +41,8 @@ struct LineaTablero {
   // The same point on a screen of `pantalla` pixels seen through `camara`.
   Vec2 EnPantalla(const Tablero& t, const Camera& camara, Vec2 pantalla) const;
   // Whether a press at screen point `punto` reaches this line's touch zone: no UI
-  // element over it, and the world collider hit is the zone of this very line.
+  // element over it, and the world collider hit (under the gesture area of a
+  // zoomable board) is the zone of this very line.
   bool Alcanza(Engine& engine, Vec2 punto) const;
 };
 

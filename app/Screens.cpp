@@ -6,6 +6,7 @@
 #include "Tavix/idioma/RecursoIdiomas.h"
 #include "app/EscenaJuego.h"
 #include "app/Guion.h"
+#include "app/escena/AjusteCamaraTablero.h"
 #include "app/galeria/Galeria.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
 #include "game/NivelBloqueadoEstrellas.h"
@@ -97,6 +98,38 @@ std::vector<Guion::Paso> Pista(int n, const OpcionesPantalla& o) {
   return pasos;
 }
 
+// Two fingers on the middle of the board's zone spread to `veces` their
+// distance over a few frames and lift: the pinch a player makes to zoom in.
+Guion::Paso Pellizco(float veces) {
+  auto paso = std::make_shared<int>(0);
+  return [veces, paso](Guion& g) {
+    const EscenaJuego& e = g.escena();
+    const auto* ajuste = e.camara ? e.camara->owner().GetComponent<AjusteCamaraTablero>() : nullptr;
+    if (!ajuste || !ajuste->zona) return true;
+    const Rect zona = ajuste->zona->rect();
+    const Vec2 medio = zona.center();
+    const float desde = 0.15f * std::min(zona.width, zona.height);
+    constexpr int kPasos = 8;
+    PointerInput& input = g.engine().input();
+    const int k = (*paso)++;
+    const float d = desde * (1 + (veces - 1) * static_cast<float>(std::clamp(k - 1, 0, kPasos)) / kPasos);
+    const Vec2 a = medio - Vec2{d / 2, 0};
+    const Vec2 b = medio + Vec2{d / 2, 0};
+    if (k == 0) {
+      input.Press(a, 1);
+      input.Press(b, 2);
+    } else if (k <= kPasos) {
+      input.Move(a, 1);
+      input.Move(b, 2);
+    } else {
+      input.Release(a, 1);
+      input.Release(b, 2);
+      return true;
+    }
+    return false;
+  };
+}
+
 // Progress of a player who won some of the 6 x 6 levels: three stars on
 // Dificil, two on Normal, one on Facil, one open level without stars, the
 // rest locked; the other sizes as on a first start.
@@ -183,6 +216,14 @@ const std::vector<ScreenEntry>& Tabla() {
          pasos.push_back(Esperar(0.3));
          Construir(s, o, std::move(pasos));
        }},
+      {"zoom", "zoom:N  an N x N arcade match in progress (11 to 15, default 15), pinched to 2.5 times",
+       [](std::string_view a) { return a.empty() ? "" : Rango(a, 11, 15, "the board size"); },
+       [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+         std::vector<Guion::Paso> pasos = Arcade(a.empty() ? 15 : *Entero(a), o);
+         pasos.push_back(Pellizco(2.5f));
+         Construir(s, o, std::move(pasos));
+       },
+       "15"},
       {"pista", "pista:N  an N x N arcade match in progress with the coach's hint shown (default 6)",
        [](std::string_view a) { return a.empty() ? "" : Rango(a, 4, 15, "the board size"); },
        [](Scene& s, std::string_view a, const OpcionesPantalla& o) {

@@ -38,7 +38,14 @@ void SensorDraw::OnPointerDown(const PointerEvent& e) {
   }
 }
 
-void SensorDraw::OnPointerUp(const PointerEvent&) {
+void SensorDraw::OnPointerUp(const PointerEvent& e) {
+  // The release's own place ends the delta drag, so that a move released in
+  // the same frame is not lost.
+  if (DrawMode == mode::delta && SmoothDeltaDraw && e.pointerId == puntero_) {
+    if (SceneObject* o = Owner.Get())
+      o->SendMessage("OnDrawUpdateDelta",
+                     Vec2{StartPosition.x - e.screenPosition.x, StartPosition.y - e.screenPosition.y});
+  }
   valid = false;
   SmoothDeltaDraw = false;
 }

@@ -10,7 +10,8 @@
 // is cleared.
 //
 // A press on the collider sets `valid` and StartPosition; in mode delta it
-// also sends "StartPosition" and starts the delta drag. The release ends both.
+// also sends "StartPosition" and starts the delta drag. The release ends both;
+// a delta drag reports the release's place once more before it ends.
 // In mode force each drag event reports the directions the pointer has moved
 // by more than 1 % of the screen since StartPosition ("OnClickRight",
 // "OnClickLeft", "OnClickDown", "OnClickUp", in this order; down is towards

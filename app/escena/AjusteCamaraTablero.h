@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Tavix/escena/deslizarCamaraConTouch.h"
+#include "board/Tablero.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -12,19 +15,48 @@ namespace puntos {
 // kMedioAnchoVisible on each side of the centre.
 inline constexpr float kLadoTarjeta = 15.2f;
 inline constexpr float kMedioAnchoVisible = 7.8f;
+// Boards with this many dots a side and more can be zoomed and panned.
+inline constexpr int kLadoConZoom = 11;
 
 // Fits the orthographic camera to the screen every frame: the board card
 // (with a thin margin) as large as the in-match display's board zone allows,
 // centred in it. Without a zone (or before its layout), the card fills the
 // width, or the height of a wide window, a little below the middle.
+// That fitted view is the unzoomed one of the camera's deslizarCamaraConTouch
+// (when it has one), which is on, with the gesture area's collider, while a
+// board of kLadoConZoom dots or more shows in the zone; the view resets when
+// the board's size changes or the zone goes away.
 class AjusteCamaraTablero final : public ComponentOf<AjusteCamaraTablero> {
  public:
   Ref<RectTransform> zona;
+  Ref<Tablero> tablero;
+  Ref<Collider2D> areaGestos;
 
   void Start() override { Ajustar(); }
   void Update() override { Ajustar(); }
 
   void Ajustar() {
+    AjustarBase();
+    auto* gestos = owner().GetComponent<deslizarCamaraConTouch>();
+    if (!gestos) return;
+    const RectTransform* z = zona.Get();
+    const Tablero* t = tablero.Get();
+    const bool enJuego = z && z->owner().activeInHierarchy() && t;
+    const int lado = enJuego ? t->x : 0;
+    if (lado != ladoVisto_) gestos->Reiniciar();
+    ladoVisto_ = lado;
+    const bool on = lado >= kLadoConZoom;
+    gestos->SetActivo(on);
+    if (Collider2D* area = areaGestos.Get()) area->SetEnabled(on);
+    // The limits hold for what shows in the zone, clear of the scores and buttons.
+    if (Camera* camara = owner().GetComponent<Camera>())
+      gestos->FijarBase(camara->orthographicSize, transform().localPosition.xy(), enJuego ? z->rect() : Rect{});
+  }
+
+ private:
+  int ladoVisto_ = 0;
+
+  void AjustarBase() {
     Camera* camara = owner().GetComponent<Camera>();
     const Vec2 pantalla = engine().screenSize();
     if (!camara || pantalla.x <= 0 || pantalla.y <= 0) return;

@@ -1,5 +1,6 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/AjusteCamaraTablero.h"
+#include "app/escena/ToqueLineaConZoom.h"
 
 namespace puntos {
 
@@ -32,6 +33,24 @@ void ConstructorJuego::Mundo() {
   SceneObject& tarjeta = s_.CreateObject("Tarjeta");
   tarjeta.transform().localScale = {kLadoTarjeta, kLadoTarjeta, 1};
   tarjeta.AddComponent<Sprite>("tablero", kPapel, -2);
+
+  // Zoom and pan of large boards: an area over the card, in front of the
+  // line zones, takes the gestures (switched on by the camera's fitting).
+  SceneObject& gestos = s_.CreateObject("GestosTablero");
+  gestos.transform().localPosition = {0, 0, -1};
+  BoxCollider2D& area = gestos.AddComponent<BoxCollider2D>();
+  area.size = {kLadoTarjeta, kLadoTarjeta};
+  area.SetEnabled(false);
+  SensorDraw& sensor = gestos.AddComponent<SensorDraw>();
+  sensor.DrawMode = SensorDraw::mode::delta;
+  sensor.Owner = camara;
+  deslizarCamaraConTouch& deslizar = camara.AddComponent<deslizarCamaraConTouch>();
+  deslizar.sensor = sensor;
+  deslizar.libertad = {kLadoTarjeta / 2, kLadoTarjeta / 2};
+  deslizar.activo = false;
+  camara.AddComponent<ToqueLineaConZoom>().area = gestos;
+  camara.GetComponent<AjusteCamaraTablero>()->areaGestos = area;
+  e_.gestos = gestos;
 }
 
 }  // namespace puntos

@@ -1,5 +1,7 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/MarcaUltimaLinea.h"
+#include "app/escena/AjusteCamaraTablero.h"
+#include "app/escena/ToqueLineaConZoom.h"
 
 namespace puntos {
 
@@ -47,6 +49,9 @@ void ConstructorJuego::ObjetoJuego() {
   tablero.SalidaAudioJuego = std::string(SonidosTavix::kGrupoSFX);
   controlador.VersionJuego = version;
   heuristica.SpriteDificultad = {"icono-facil", "icono-normal", "icono-dificil"};
+
+  if (auto* ajuste = e_.camara->owner().GetComponent<AjusteCamaraTablero>()) ajuste->tablero = tablero;
+  if (auto* toque = e_.camara->owner().GetComponent<ToqueLineaConZoom>()) toque->juego = juego;
 
   e_.tablero = tablero;
   e_.controlador = controlador;

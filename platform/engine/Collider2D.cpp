@@ -98,9 +98,19 @@ SceneObject* WorldRaycaster::Raycast(Engine& engine, Vec2 screen, Vec2& world) {
   // Without a view (no camera: headless tests), screen pixels are world units.
   const WorldView* view = engine.FindService<WorldView>();
   world = view ? view->ScreenToWorld(engine, screen) : screen;
+  return Nearest(engine, world, nullptr);
+}
+
+SceneObject* WorldRaycaster::HitAt(Engine& engine, Vec2 screen, const SceneObject* skip) {
+  const WorldView* view = engine.FindService<WorldView>();
+  return Nearest(engine, view ? view->ScreenToWorld(engine, screen) : screen, skip);
+}
+
+SceneObject* WorldRaycaster::Nearest(Engine& engine, Vec2 world, const SceneObject* skip) {
   SceneObject* best = nullptr;
   float bestZ = 0;
   for (SceneObject* o : engine.scene().AllObjects(false)) {
+    if (o == skip) continue;
     for (Collider2D* c : o->GetComponents<Collider2D>()) {
       if (!c->enabled() || !c->OverlapPoint(world)) continue;
       const float z = o->transform().position().z;

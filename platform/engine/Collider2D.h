@@ -66,6 +66,12 @@ class WorldRaycaster final : public PointerRaycaster {
  public:
   static constexpr int kPriority = 100;  // after the UI's raycaster
   SceneObject* Raycast(Engine& engine, Vec2 screen, Vec2& world) override;
+  // The same, passing over the colliders of `skip`: what lies under a layer
+  // that catches the pointer first (a gesture area over a board).
+  static SceneObject* HitAt(Engine& engine, Vec2 screen, const SceneObject* skip = nullptr);
+
+ private:
+  static SceneObject* Nearest(Engine& engine, Vec2 world, const SceneObject* skip);
 };
 
 }  // namespace puntos

@@ -105,6 +105,7 @@ void PointerInput::Process() {
   keysDown_.clear();
   typed_.clear();
   presses_.clear();
+  wheel_ = 0;
   auto events = std::move(queue_);
   queue_.clear();
   for (Pointer& p : pointers_) p.frameStart = p.position;
@@ -116,6 +117,10 @@ void PointerInput::Process() {
         continue;
       case Kind::KeyUp: keysHeld_.erase(ev.key); continue;
       case Kind::Text: typed_ += ev.text; continue;
+      case Kind::Wheel:
+        wheel_ += ev.steps;
+        wheelAt_ = ev.screen;
+        continue;
       default: break;
     }
     Pointer& p = PointerFor(ev.pointer);

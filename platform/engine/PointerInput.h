@@ -20,6 +20,9 @@
 // pinchDelta() is the change of the distance between two pressed pointers
 // over the frame: positive while they spread, negative while they close in,
 // 0 unless exactly two are pressed.
+//
+// The mouse wheel: wheelSteps() sums this frame's wheel turns (positive away
+// from the player, "up"), at wheelPosition(), the mouse's place at the turn.
 
 #include <memory>
 #include <set>
@@ -63,6 +66,8 @@ class PointerInput {
     Press(screen, pointerId);
     Release(screen, pointerId);
   }
+  // Wheel turns (positive up) with the mouse at `screen`.
+  void Wheel(Vec2 screen, float steps) { queue_.push_back({Kind::Wheel, 0, screen, Key::Escape, {}, steps}); }
   void KeyDown(Key key);
   void KeyUp(Key key);
   // Text typed on the keyboard (UTF-8), for input fields.
@@ -93,17 +98,20 @@ class PointerInput {
   };
   std::vector<Touch> touches() const;
   float pinchDelta() const;
+  float wheelSteps() const { return wheel_; }
+  Vec2 wheelPosition() const { return wheelAt_; }
 
   float dragThreshold = 10;  // pixels
 
  private:
-  enum class Kind { Press, Move, Release, KeyDown, KeyUp, Text };
+  enum class Kind { Press, Move, Release, KeyDown, KeyUp, Text, Wheel };
   struct RawEvent {
     Kind kind;
     int pointer = 0;
     Vec2 screen;
     Key key = Key::Escape;
     std::string text = {};
+    float steps = 0;
   };
   struct Pointer {
     int id = 0;
@@ -137,6 +145,8 @@ class PointerInput {
   std::set<Key> keysHeld_;
   std::string typed_;
   std::vector<std::pair<int, Vec2>> presses_;
+  float wheel_ = 0;
+  Vec2 wheelAt_;
 };
 
 }  // namespace puntos

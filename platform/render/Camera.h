@@ -5,6 +5,7 @@
 // camera is the one tagged "MainCamera", else the first camera in the scene.
 
 #include "platform/engine/Component.h"
+#include "platform/ui/Rect.h"
 
 namespace puntos {
 
@@ -14,6 +15,8 @@ class Camera final : public ComponentOf<Camera> {
   float orthographicSize = 5;  // half the visible height, world units
   float fieldOfView = 60;      // vertical, degrees
   Color background = Color::FromRgb(0x1d2b3a);
+  // Screen pixels the world shows through; empty: the whole screen.
+  Rect clipRect{};
 
   // Half the visible height and width on the plane z = 0.
   Vec2 HalfExtents(Vec2 screenSize) const;

@@ -179,5 +179,42 @@ TEST_F(SdlInputMapperTest, TwoFingersReachTheEngineAsTwoPressedPointers) {
   EXPECT_TRUE(engine.quitRequested());
 }
 
+TEST_F(SdlInputMapperTest, TheWheelTurnsAtTheMousesLastPlaceUpIsPositiveEvenWhenFlipped) {
+  const auto wheel = [](int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = direction;
+    return e;
+  };
+  ASSERT_TRUE(mapper.Map(Mouse(SDL_MOUSEMOTION, 100, 200)));
+  const struct {
+    const char* label;
+    SDL_Event event;
+    bool mapped;
+    float steps;
+  } cases[] = {
+      {"up", wheel(2), true, 2},
+      {"down", wheel(-1), true, -1},
+      {"flipped: up is still positive", wheel(-3, SDL_MOUSEWHEEL_FLIPPED), true, 3},
+      {"only sideways", wheel(0), false, 0},
+  };
+  Engine engine;
+  for (const auto& c : cases) {
+    const auto action = mapper.Map(c.event);
+    ASSERT_EQ(action.has_value(), c.mapped) << c.label;
+    if (!action) continue;
+    EXPECT_EQ(action->kind, Kind::Wheel) << c.label;
+    EXPECT_EQ(action->steps, c.steps) << c.label;
+    EXPECT_EQ(action->position, (Vec2{200, 400})) << c.label;
+    SdlInputMapper::Apply(*action, engine);
+  }
+  engine.Step();
+  EXPECT_EQ(engine.input().wheelSteps(), 4);
+  EXPECT_EQ(engine.input().wheelPosition(), (Vec2{200, 400}));
+  engine.Step();
+  EXPECT_EQ(engine.input().wheelSteps(), 0) << "the turns count in their frame only";
+}
+
 }  // namespace
 }  // namespace puntos

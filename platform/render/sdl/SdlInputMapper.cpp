@@ -64,11 +64,20 @@ std::optional<InputAction> SdlInputMapper::Map(const SDL_Event& e) {
       return std::nullopt;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-      return Action(K::Move, 0, FromWindow(e.motion.x, e.motion.y));
+      mouse_ = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      return Action(K::Move, 0, mouse_);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return Action(e.type == SDL_MOUSEBUTTONDOWN ? K::Press : K::Release, 0, FromWindow(e.button.x, e.button.y));
+      mouse_ = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      return Action(e.type == SDL_MOUSEBUTTONDOWN ? K::Press : K::Release, 0, mouse_);
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return std::nullopt;
+      InputAction a = Action(K::Wheel, 0, mouse_);
+      const float steps = static_cast<float>(e.wheel.y);
+      a.steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps;
+      return a;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -109,6 +118,7 @@ void SdlInputMapper::Apply(const InputAction& a, Engine& engine) {
     case InputAction::Kind::KeyDown: input.KeyDown(a.key); break;
     case InputAction::Kind::KeyUp: input.KeyUp(a.key); break;
     case InputAction::Kind::Type: input.Type(a.text); break;
+    case InputAction::Kind::Wheel: input.Wheel(a.position, a.steps); break;
     case InputAction::Kind::Quit: engine.Quit(); break;
   }
 }

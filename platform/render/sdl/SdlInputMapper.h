@@ -13,6 +13,8 @@
 //  - Keys: Escape, Return (and keypad Enter), Backspace, Delete, the arrows,
 //    Tab and Space; held-down repeats only for Backspace, Delete and the
 //    arrows. SDL_TEXTINPUT is typed text.
+//  - The wheel turns at the mouse's last position, positive away from the
+//    player whichever way the system flips it.
 //  - Quitting (last window closed or the window's close button) is Quit.
 
 #include <map>
@@ -29,12 +31,13 @@ namespace puntos {
 class Engine;
 
 struct InputAction {
-  enum class Kind { Press, Move, Release, KeyDown, KeyUp, Type, Quit };
+  enum class Kind { Press, Move, Release, KeyDown, KeyUp, Type, Wheel, Quit };
   Kind kind = Kind::Move;
   int pointer = 0;
   Vec2 position;
   Key key = Key::Escape;
   std::string text = {};
+  float steps = 0;  // wheel turns
 };
 
 class SdlInputMapper {
@@ -60,6 +63,7 @@ class SdlInputMapper {
   Vec2 window_{540, 960};
   Vec2 drawable_{540, 960};
   std::map<SDL_FingerID, int> fingers_;
+  Vec2 mouse_;  // the mouse's last position, drawable pixels
 };
 
 }  // namespace puntos

@@ -108,7 +108,16 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-  for (Item& item : items) out.commands.push_back(std::move(item.command));
+  // A camera with a clip rectangle shows the world through it only.
+  const Rect clip = camera->clipRect;
+  const bool clipped = clip.width > 0 && clip.height > 0;
+  for (Item& item : items) {
+    if (clipped && !item.command.clipped) {
+      item.command.clipped = true;
+      item.command.clip = clip;
+    }
+    out.commands.push_back(std::move(item.command));
+  }
 }
 
 }  // namespace puntos

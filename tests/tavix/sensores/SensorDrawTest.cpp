@@ -90,8 +90,11 @@ TEST_F(SensorDrawTest, DeltaModeReportsTheOffsetFromThePressUntilTheRelease) {
   ASSERT_FALSE(oyente->deltas.empty());
   EXPECT_EQ(oyente->deltas.back(), (Vec2{60, -30}));
   EXPECT_TRUE(Tomar().empty());  // no direction messages in this mode
-  engine.input().Release({40, 130}, 1);
+  // A move released within the same frame still reports where it ended.
+  engine.input().Move({30, 100}, 1);
+  engine.input().Release({30, 100}, 1);
   engine.Step();
+  EXPECT_EQ(oyente->deltas.back(), (Vec2{70, 0}));
   const std::size_t antes = oyente->deltas.size();
   engine.Advance(0.1);
   EXPECT_EQ(oyente->deltas.size(), antes);
