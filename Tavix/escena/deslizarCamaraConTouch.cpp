@@ -83,10 +83,10 @@ Vec2 deslizarCamaraConTouch::Limitar(Vec2 c) const {
     }
     return std::clamp(w, lo, std::max(lo, hi));
   };
-  const float x = eje(c.x + desvio.x * upp, medio.x * upp, medio.x * upp1, centroBase_.x + desvio.x * upp1,
-                      libertad.x, centroLimite.x);
-  const float y = eje(c.y + desvio.y * upp, medio.y * upp, medio.y * upp1, centroBase_.y + desvio.y * upp1,
-                      libertad.y, centroLimite.y);
+  const float x = eje(c.x + desvio.x * upp, medio.x * upp, medio.x * upp1, centroBase_.x + desvio.x * upp1, libertad.x,
+                      centroLimite.x);
+  const float y = eje(c.y + desvio.y * upp, medio.y * upp, medio.y * upp1, centroBase_.y + desvio.y * upp1, libertad.y,
+                      centroLimite.y);
   return {x - desvio.x * upp, y - desvio.y * upp};
 }
 

@@ -13,8 +13,8 @@ namespace puntos {
 // as a touch of a line does.
 class ToqueLineaConZoom final : public ComponentOf<ToqueLineaConZoom> {
  public:
-  Ref<SceneObject> area;    // the gesture area, passed over when picking
-  Ref<SceneObject> juego;   // where the frame-rate governor listens
+  Ref<SceneObject> area;   // the gesture area, passed over when picking
+  Ref<SceneObject> juego;  // where the frame-rate governor listens
 
   ToqueLineaConZoom() {
     receive("ToqueSinArrastre", &ToqueLineaConZoom::ToqueSinArrastre);
