@@ -35,7 +35,8 @@ void deslizarCamaraConTouch::FijarBase(float tamano, Vec2 centro, Rect ventana) 
   tamanoBase_ = tamano;
   centroBase_ = centro;
   ventana_ = ventana;
-  Colocar();
+  // Following the fitted view (a resize, a new layout) is no activity.
+  Colocar(false);
 }
 
 void deslizarCamaraConTouch::Reiniciar() {
@@ -90,7 +91,7 @@ Vec2 deslizarCamaraConTouch::Limitar(Vec2 c) const {
   return {x - desvio.x * upp, y - desvio.y * upp};
 }
 
-void deslizarCamaraConTouch::Colocar() {
+void deslizarCamaraConTouch::Colocar(bool anunciar) {
   if (!activo || zoom_ <= kSinZoom) {
     zoom_ = 1;
     centro_ = centroBase_;
@@ -109,7 +110,7 @@ void deslizarCamaraConTouch::Colocar() {
   if (tamano == tamanoPuesto_ && centro_ == centroPuesto_) return;
   tamanoPuesto_ = tamano;
   centroPuesto_ = centro_;
-  SendMessage("CamaraMovida", SendOptions::DontRequireReceiver);
+  if (anunciar) SendMessage("CamaraMovida", SendOptions::DontRequireReceiver);
 }
 
 void deslizarCamaraConTouch::Acercar(float factor, Vec2 pantalla) {

@@ -26,8 +26,9 @@
 // taps within `esperaDobleToque` seconds and `distanciaDobleToque` pixels
 // while zoomed reset the view and are not passed on; so while zoomed a tap is
 // passed on only once that wait is over (or at once when the view is about to
-// change). Unzoomed, taps pass at once. Every change of the view sends
-// "CamaraMovida" to this object.
+// change). Unzoomed, taps pass at once. Every change of the view by a
+// gesture or a reset sends "CamaraMovida" to this object (following the
+// fitted view does not).
 
 #include "Tavix/sensores/SensorDraw.h"
 #include "platform/engine/Component.h"
@@ -78,7 +79,8 @@ class deslizarCamaraConTouch final : public ComponentOf<deslizarCamaraConTouch> 
   Camera* Camara() const;
   Vec2 PantallaAMundo(Vec2 pantalla) const;
   float UnidadesPorPixel() const;
-  void Colocar();
+  // Places the camera; `anunciar`: a change is the player's, told as "CamaraMovida".
+  void Colocar(bool anunciar = true);
   void Soltar();
   void EnviarToquePendiente();
   Vec2 Limitar(Vec2 c) const;

@@ -1,6 +1,6 @@
 #include "app/ConstructorJuego.h"
-#include "app/escena/MarcaUltimaLinea.h"
 #include "app/escena/AjusteCamaraTablero.h"
+#include "app/escena/MarcaUltimaLinea.h"
 #include "app/escena/ToqueLineaConZoom.h"
 
 namespace puntos {

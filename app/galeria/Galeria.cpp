@@ -89,11 +89,16 @@ void Indice(Scene& s) {
   // The cards use the whole window's width, in two columns.
   SceneObject& lienzo = *s.Find("Canvas");
   SceneObject& lista = Elemento(s, "Paginas", lienzo, {0, 0}, {1, 1}, {kMargen, 290}, {-kMargen, -kMargen});
+  const std::vector<const EntradaGaleria*> paginas = PaginasGaleria();
   auto& rejilla = lista.AddComponent<GridLayout>();
   rejilla.columns = 2;
-  rejilla.cellSize = {0, 240};  // room for a description of three lines
+  // Room for a description of three lines, less when that many rows would
+  // not fit the height below the title.
+  const float filas = static_cast<float>((paginas.size() + 1) / 2);
+  constexpr float kAltoLista = kAlto - 290 - kMargen;
+  const float alto = filas > 0 ? (kAltoLista - kEspacio * (filas - 1)) / filas : 240;
+  rejilla.cellSize = {0, std::min(240.f, alto)};
   rejilla.spacing = {kEspacio, kEspacio};
-  const std::vector<const EntradaGaleria*> paginas = PaginasGaleria();
   for (const EntradaGaleria* p : paginas) {
     SceneObject& carta = Elemento(s, p->nombre, lista, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     carta.AddComponent<Image>("boton").color = kPapel;

@@ -151,7 +151,8 @@ void Construir(PaginaGaleria& p) {
   SceneObject& mapa = Elemento(s, "Mapa", filaMapa);
   mapa.AddComponent<contenedorObjetosConTag>().tag = contenedorObjetosConTag::tagTavix::desafiosMapa;
   s.CreateObject("Ruta", &mapa).AddComponent<LineRenderer>();
-  const std::vector<Vec2> paradas = {{1.2f, 1.2f}, {3.6f, 3.6f}, {6.1f, 1.4f}, {8.6f, 3.8f}, {11.2f, 1.3f}, {13.4f, 3.5f}};
+  const std::vector<Vec2> paradas = {{1.2f, 1.2f}, {3.6f, 3.6f},  {6.1f, 1.4f},
+                                     {8.6f, 3.8f}, {11.2f, 1.3f}, {13.4f, 3.5f}};
   // The route drawn as a dotted path under the stops.
   for (std::size_t k = 1; k < paradas.size(); ++k) {
     const Vec2 a = paradas[k - 1], b = paradas[k];

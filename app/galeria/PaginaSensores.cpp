@@ -87,7 +87,8 @@ class Almohadilla final : public ComponentOf<Almohadilla> {
     if (!rt || !pad) return;
     const Rect r = pad->rect();
     if (r.width <= 0 || r.height <= 0) return;
-    rt->SetAnchor({std::clamp((pantalla.x - r.x) / r.width, 0.f, 1.f), std::clamp((pantalla.y - r.y) / r.height, 0.f, 1.f)});
+    rt->SetAnchor(
+        {std::clamp((pantalla.x - r.x) / r.width, 0.f, 1.f), std::clamp((pantalla.y - r.y) / r.height, 0.f, 1.f)});
     rt->offsetMin = {-lado / 2, -lado / 2};
     rt->offsetMax = {lado / 2, lado / 2};
     rt->owner().SetActive(true);
@@ -165,7 +166,7 @@ void Construir(PaginaGaleria& p) {
   almohadilla.sensor = sensor;
   almohadilla.marca = marca.GetComponent<RectTransform>();
   almohadilla.inicio = inicio.GetComponent<RectTransform>();
-  p.Vivo([&almohadilla] { return almohadilla.Texto(); }, 120);
+  p.Vivo([&almohadilla] { return almohadilla.Texto(); }, 160);
 
   // The press with a cool-down.
   p.Etiqueta(Traducido(e, "galSensEspera"), 70);
@@ -189,8 +190,8 @@ void Construir(PaginaGaleria& p) {
     // The button greys while it is locked.
     fondo.color = click.activo ? kAcento : kGris;
     return Traducido(e, "galSensAceptadas") + " " + std::to_string(pulsaciones.aceptadas) + " · " +
-           Traducido(e, "galSensRechazadas") + " " + std::to_string(pulsaciones.todas - pulsaciones.aceptadas) +
-           " · " + Traducido(e, click.activo ? "galSensListo" : "galSensBloqueado");
+           Traducido(e, "galSensRechazadas") + " " + std::to_string(pulsaciones.todas - pulsaciones.aceptadas) + " · " +
+           Traducido(e, click.activo ? "galSensListo" : "galSensBloqueado");
   };
 
   // The ball and the trigger: world objects shown in the row (world x about

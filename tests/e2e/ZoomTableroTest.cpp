@@ -137,6 +137,7 @@ TEST_F(ZoomTablero, TheWheelZoomsLargeBoardsOnlyAndTheViewResetsWithTheNextBoard
 
   // Back to the menu and a small board: the view is the fitted one, no zoom.
   Tocar("Marcador/Menu");
+  Tocar("Pausa/Menu");
   Tocar("Principal/Arcade");
   Tocar("Arcade/a6");
   Fotograma();

@@ -13,9 +13,14 @@ namespace {
 // Writes down the taps passed on.
 class Toques final : public ComponentOf<Toques> {
  public:
-  Toques() { receive("ToqueSinArrastre", &Toques::Toque); }
+  Toques() {
+    receive("ToqueSinArrastre", &Toques::Toque);
+    receive("CamaraMovida", &Toques::Movida);
+  }
   void Toque(Vec2 p) { vistos.push_back(p); }
+  void Movida() { ++movidas; }
   std::vector<Vec2> vistos;
+  int movidas = 0;
 };
 
 // A 540 x 960 screen; the unzoomed camera shows 15.6 x 27.7 world units
@@ -243,10 +248,15 @@ TEST_F(DeslizarCamaraTest, SwitchedOffItShowsTheUnzoomedViewAndIgnoresGestures) 
   Frame();
   EXPECT_FLOAT_EQ(d->zoom(), 1);
   EXPECT_TRUE(toques->vistos.empty());
-  // A new base (a resized window) is followed.
+  // A new base (a resized window) is followed, and is no player's activity.
+  const int movidas = toques->movidas;
   d->FijarBase(10, {1, 2});
   EXPECT_FLOAT_EQ(camara->orthographicSize, 10);
   EXPECT_EQ(camara->transform().position().xy(), (Vec2{1, 2}));
+  EXPECT_EQ(toques->movidas, movidas);
+  d->SetActivo(true);
+  d->Acercar(1.5f, {270, 480});
+  EXPECT_EQ(toques->movidas, movidas + 1) << "a zoom is";
 }
 
 }  // namespace
