@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Tavix/escena/deslizarCamaraConTouch.h"
 #include "app/EscenaJuego.h"
 #include "board/Punto.h"
 #include "board/Tablero.h"
@@ -62,8 +63,11 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_boton(const char* nombre) {
   return Copia(out);
 }
 
-// The panels showing, coins, owned skins and the board's free lines (the
-// middle of each bar on the canvas, when no UI covers it).
+// The panels showing, coins, owned skins and, in a match, the board: its
+// free lines as [x, y, i, j, side] (the middle of each bar on the canvas, when
+// it shows through the camera's window and no UI covers it; side 0 the line
+// to the right of dot (i, j), 1 the one above it), its drawn lines as
+// [i, j, side], and the camera's zoom (1: the fitted view).
 EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
   nlohmann::json out = nlohmann::json::object();
   if (!sondeado) return Copia(out);
@@ -88,25 +92,33 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
     const int n = t.x;
     out["lado"] = n;
     out["turno"] = t.Turno;
+    if (const auto* d = e.camara->owner().GetComponent<deslizarCamaraConTouch>()) out["zoom"] = d->zoom();
+    const Rect ventana = e.camara->clipRect;
     nlohmann::json libres = nlohmann::json::array();
+    nlohmann::json dibujadas = nlohmann::json::array();
     const float s = n > 1 ? t.TamanioX / static_cast<float>(n - 1) : 0;
     for (int i = 0; i < n && static_cast<std::size_t>(i) < t.Puntos.size(); ++i) {
       for (int j = 0; j < n && static_cast<std::size_t>(j) < t.Puntos[i].size(); ++j) {
         const Punto* p = t.Puntos[i][j].Get();
         if (!p) continue;
         for (int lado = 0; lado < 2; ++lado) {
-          const bool libre = lado == 0 ? (i < n - 1 && !p->EstaLadoActivo()) : (j < n - 1 && !p->EstaArribaActivo());
-          if (!libre) continue;
+          if (lado == 0 ? i >= n - 1 : j >= n - 1) continue;
+          if (lado == 0 ? p->EstaLadoActivo() : p->EstaArribaActivo()) {
+            dibujadas.push_back({i, j, lado});
+            continue;
+          }
           Vec2 mundo{s * static_cast<float>(i) - t.desplazamiento, s * static_cast<float>(j) - t.desplazamiento};
           if (lado == 0) mundo.x += s / 2;
           else mundo.y += s / 2;
           const Vec2 punto = e.camara->WorldToScreen(mundo, sondeado->screenSize());
+          if (ventana.width > 0 && !ventana.Contains(punto)) continue;
           if (UiRaycaster::HitAt(*sondeado, punto)) continue;
-          libres.push_back({punto.x, punto.y});
+          libres.push_back({punto.x, punto.y, i, j, lado});
         }
       }
     }
     out["libres"] = libres;
+    out["dibujadas"] = dibujadas;
   }
   return Copia(out);
 }

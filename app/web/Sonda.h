@@ -1,7 +1,8 @@
 #pragma once
 // What the browser tests read of the running game, as JSON: where a named
 // button is on the canvas (only when a tap there reaches it), which panels
-// show, the coins and owned skins, and where the free lines of the board are.
+// show, the coins and owned skins, and of the board where its free lines are,
+// which lines are drawn and how far the camera is zoomed.
 // The tests then tap those places with real touch events; nothing here
 // changes the game.
 

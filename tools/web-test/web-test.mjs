@@ -6,8 +6,10 @@
 //
 // Cases: arcade (the main menu into a 4 x 4 arcade match played to the end
 // screen), guardado (coins and an owned skin survive a reload), teclado (typed
-// text reaches a text entry; Escape goes back), sinRed (a reload with no
-// network starts from the service worker's copy), online (run by
+// text reaches a text entry; Escape goes back), zoom (a two-finger pinch
+// zooms a 13 x 13 board, a tap then draws the line under it, a double tap
+// resets the view), sinRed (a reload with no network starts from the service
+// worker's copy), online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
 // and exits non-zero when one failed. Screenshots go to OUT_DIR.
@@ -17,7 +19,7 @@ import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|zoom|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -84,6 +86,104 @@ const casos = {
     Afirmar(JSON.stringify(otra.skins) === JSON.stringify(despues.skins),
             `skins after the reload: ${otra.skins}, before it ${despues.skins}`);
   },
+};
+
+// The lines in `ahora` that are not in `antes` (drawn lines as [i, j, side]).
+const Nuevas = (antes, ahora) => ahora.filter((l) => !antes.some((a) => a.join() === l.join()));
+
+// Of the free lines the probe lists, the one nearest to (x, y).
+function LibreCerca(e, x, y) {
+  let mejor = null;
+  for (const l of e.libres) {
+    if (!mejor || Math.hypot(l[0] - x, l[1] - y) < Math.hypot(mejor[0] - x, mejor[1] - y)) mejor = l;
+  }
+  return mejor;
+}
+
+// The player's turn, the computer's answer in: turn 0 and no line drawn for a
+// while.
+async function EsperarTurno(juego) {
+  let e = await juego.Hasta((s) => s.turno === 0 && s.libres.length > 0, 15000, 'the player\'s turn');
+  for (;;) {
+    await Esperar(700);
+    const otra = await juego.Estado();
+    if (otra.turno === 0 && otra.dibujadas.length === e.dibujadas.length) return otra;
+    e = otra;
+  }
+}
+
+// A large board zooms by a two-finger pinch on the canvas (real touch events);
+// in the zoomed view a tap draws exactly the line under the finger, and a
+// double tap puts the fitted view back.
+casos.zoom = async (juego) => {
+  await juego.Ir(new URL('index.html', juego.pagina.url()).href);
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  await juego.Tocar('Principal/Arcade');
+  await juego.Tocar('Arcade/a13');
+  let e = await juego.Hasta((s) => s.lado === 13 && s.libres && s.libres.length === 312, 15000, 'a 13 x 13 board');
+  Afirmar(e.zoom === 1, `a new board shows the fitted view, zoom ${e.zoom}`);
+  e = await EsperarTurno(juego);
+  const r = await juego.Ratio();
+  // The middle of the board, in the page's pixels.
+  const cx = e.libres.reduce((t, l) => t + l[0], 0) / e.libres.length / r;
+  const cy = e.libres.reduce((t, l) => t + l[1], 0) / e.libres.length / r;
+  const objetivo = [7, 5, 0];
+  const antes = e.libres.find((l) => l.slice(2).join() === objetivo.join());
+  Afirmar(antes, `line ${objetivo} is not free on a new board`);
+
+  // Two fingers 40 pixels apart, spread to 100: 2.5 times larger.
+  const cdp = await juego.pagina.createCDPSession();
+  const dedos = (d) => [{x: cx - d / 2, y: cy, id: 1}, {x: cx + d / 2, y: cy, id: 2}];
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: dedos(40).slice(0, 1)});
+  await Esperar(50);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: dedos(40)});
+  await Esperar(50);
+  for (let i = 1; i <= 6; ++i) {
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: dedos(40 + 60 * i / 6)});
+    await Esperar(40);
+  }
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+  await Esperar(500);
+  e = await juego.Estado();
+  Afirmar(Math.abs(e.zoom - 2.5) < 0.05, `a pinch from 40 to 100 pixels zooms 2.5 times, the camera's zoom is ${e.zoom}`);
+  Afirmar(e.dibujadas.length === 0, `fingers that pinch draw no line: ${JSON.stringify(e.dibujadas)}`);
+  Afirmar(e.libres.length < 312, 'zoomed in, part of the board is out of the view');
+  await juego.Foto(path.join(salida, 'zoom-13-telefono.png'));
+
+  // The line's bar has moved under the zoom; a tap where it shows now draws
+  // that line and no other (a zoomed tap waits a moment for a second one).
+  const ahora = e.libres.find((l) => l.slice(2).join() === objetivo.join());
+  Afirmar(ahora, `line ${objetivo} is not in the zoomed view`);
+  Afirmar(Math.hypot(ahora[0] - antes[0], ahora[1] - antes[1]) > 100, 'the zoom did not move the line on the screen');
+  await juego.TocarEn(ahora[0], ahora[1]);
+  const fin = Date.now() + 3000;
+  let nuevas = [];
+  while (nuevas.length === 0 && Date.now() < fin) {
+    await Esperar(25);
+    nuevas = Nuevas(e.dibujadas, (await juego.Estado()).dibujadas);
+  }
+  Afirmar(JSON.stringify(nuevas) === JSON.stringify([objetivo]),
+          `the tap on line ${objetivo} drew ${JSON.stringify(nuevas)}`);
+
+  // A double tap on a free line: the fitted view again, no line drawn.
+  e = await EsperarTurno(juego);
+  Afirmar(e.zoom > 2, `the view stays zoomed while playing, zoom ${e.zoom}`);
+  const otra = LibreCerca(e, cx * r, cy * r);
+  await juego.TocarEn(otra[0], otra[1]);
+  await Esperar(60);
+  await juego.TocarEn(otra[0] + 4, otra[1] + 3);
+  await Esperar(800);
+  const despues = await juego.Estado();
+  Afirmar(despues.zoom === 1, `a double tap puts the fitted view back, zoom ${despues.zoom}`);
+  Afirmar(despues.dibujadas.length === e.dibujadas.length,
+          `a double tap draws no line: ${JSON.stringify(Nuevas(e.dibujadas, despues.dibujadas))}`);
+  Afirmar(despues.libres.length + despues.dibujadas.length === 312, 'back in the fitted view, the whole board shows');
+  await juego.Foto(path.join(salida, 'zoom-13-reiniciado-telefono.png'));
+  // Out of the match through the pause panel, as a player leaves it.
+  await juego.Tocar('Marcador/Menu');
+  await juego.Tocar('Pausa/Menu');
+  await juego.Hasta((s) => s.paneles.includes('principal'), 10000, 'the main menu after the match');
 };
 
 // Text typed on a keyboard reaches a text entry (the sign-in's e-mail).
