@@ -56,6 +56,7 @@ void WebBackend::PollEvents(Engine& engine) {
   for (int n = puntos_take_events(events, 64); n > 0; n = puntos_take_events(events, 64)) {
     for (int i = 0; i < n; ++i) {
       const float* e = events + 4 * i;
+      // A wheel's turn carries its notches where the others carry the pointer or key.
       const int kind = static_cast<int>(e[0]), which = static_cast<int>(e[1]);
       const Vec2 at{e[2], e[3]};
       switch (kind) {
@@ -69,6 +70,7 @@ void WebBackend::PollEvents(Engine& engine) {
             else input.KeyUp(kKeys[which]);
           }
           break;
+        case 5: input.Wheel(at, e[1]); break;
         default: break;
       }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The browser backend of the engine: the page's canvas at the device pixel
 // ratio, pointer and touch input (each finger its own pointer, the mouse
-// pointer 0), Escape and the phone's back gesture as the back key, text
+// pointer 0), the mouse wheel in notches, Escape and the phone's back gesture as the back key, text
 // typed on a keyboard (a phone's on-screen keyboard is not summoned), and the
 // world and UI drawn on the canvas's 2D context. The draw lists are the SDL
 // backend's (same renderers, same text layout, measured with the browser's

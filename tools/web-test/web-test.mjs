@@ -8,7 +8,8 @@
 // screen), guardado (coins and an owned skin survive a reload), teclado (typed
 // text reaches a text entry; Escape goes back), zoom (a two-finger pinch
 // zooms a 13 x 13 board, a tap then draws the line under it, a double tap
-// resets the view), sinRed (a reload with no network starts from the service
+// resets the view), rueda (a mouse wheel zooms the board in a desktop
+// browser), sinRed (a reload with no network starts from the service
 // worker's copy), online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
@@ -19,7 +20,7 @@ import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|zoom|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|zoom|rueda|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -184,6 +185,52 @@ casos.zoom = async (juego) => {
   await juego.Tocar('Marcador/Menu');
   await juego.Tocar('Pausa/Menu');
   await juego.Hasta((s) => s.paneles.includes('principal'), 10000, 'the main menu after the match');
+};
+
+// A mouse wheel zooms a large board in a desktop browser, a notch 1.2 times
+// about the mouse, whether the browser tells the turn in pixels, lines or
+// pages; a turn towards the player zooms back out.
+casos.rueda = async (juego) => {
+  const escritorio = await Juego.Abrir(juego.pagina.browser(), new URL('index.html', juego.pagina.url()).href,
+                                       {width: 1280, height: 720, deviceScaleFactor: 1});
+  try {
+    // Clicks through the menu, the mouse as a desktop player uses it.
+    for (const boton of ['Principal/Arcade', 'Arcade/a13']) {
+      const fin = Date.now() + 10000;
+      let p = {};
+      while (p.x === undefined && Date.now() < fin) {
+        await Esperar(100);
+        p = await escritorio.pagina.evaluate((n) => Module.puntos.probe('boton', n), boton);
+      }
+      Afirmar(p.x !== undefined, `the button ${boton} is not on screen`);
+      await escritorio.pagina.mouse.click(p.x, p.y);
+    }
+    let e = await escritorio.Hasta((s) => s.lado === 13 && s.libres && s.libres.length === 312, 20000, 'a 13 x 13 board');
+    Afirmar(e.zoom === 1, `a new board shows the fitted view, zoom ${e.zoom}`);
+    const cx = e.libres.reduce((t, l) => t + l[0], 0) / e.libres.length;
+    const cy = e.libres.reduce((t, l) => t + l[1], 0) / e.libres.length;
+    await escritorio.pagina.mouse.move(cx, cy);
+    // What a browser reports for one notch: DOM_DELTA_PIXEL, _LINE, _PAGE; down positive.
+    const girar = (deltaY, deltaMode) => escritorio.pagina.evaluate((x, y, dy, modo) => {
+      document.getElementById('juego').dispatchEvent(
+          new WheelEvent('wheel', {clientX: x, clientY: y, deltaY: dy, deltaMode: modo, bubbles: true, cancelable: true}));
+    }, cx, cy, deltaY, deltaMode);
+    const pasos = [
+      ['a real wheel notch away from the player', () => escritorio.pagina.mouse.wheel({deltaY: -100}), 1.2],
+      ['three lines up', () => girar(-3, 1), 1.44],
+      ['a page up', () => girar(-1, 2), 1.728],
+      ['a real wheel notch towards the player', () => escritorio.pagina.mouse.wheel({deltaY: 100}), 1.44],
+    ];
+    for (const [que, girarLa, zoom] of pasos) {
+      await girarLa();
+      e = await escritorio.Hasta((s) => Math.abs(s.zoom - zoom) < 0.01, 3000, `zoom ${zoom} after ${que}`);
+    }
+    Afirmar(e.dibujadas.length === 0, `the wheel draws no line: ${JSON.stringify(e.dibujadas)}`);
+    Afirmar(e.libres.length < 312, 'zoomed in, part of the board is out of the view');
+    await escritorio.Foto(path.join(salida, 'rueda-13-escritorio.png'));
+  } finally {
+    await escritorio.pagina.close();
+  }
 };
 
 // Text typed on a keyboard reaches a text entry (the sign-in's e-mail).

@@ -1,12 +1,15 @@
 // The browser side of the game's backend (platform/web): the canvas and its
 // 2D context at the device pixel ratio, pointer and touch input as engine
-// pointers, the back gesture and Escape as the back key, textures of the
-// game's art, text with the browser's text layout, Web Audio, and fetch.
+// pointers, the mouse wheel, the back gesture and Escape as the back key,
+// textures of the game's art, text with the browser's text layout, Web Audio,
+// and fetch.
 // The C++ side reaches it as Module.puntos.
 Module.puntos = (function () {
   const canvas = document.getElementById("juego");
   const ctx = canvas.getContext("2d", {alpha: false});
-  const events = [];  // [kind, pointer, x, y]: 0 press, 1 move, 2 release, 3 key down, 4 key up
+  // [kind, pointer, x, y]: 0 press, 1 move, 2 release, 3 key down, 4 key up;
+  // [5, notches, x, y]: the wheel turned.
+  const events = [];
   const pointers = new Map();  // browser pointer id -> engine pointer (mouse 0, fingers 1..)
   const textures = [null];
   const fonts = ["DejaVu Sans", "DejaVu Sans"];
@@ -75,6 +78,19 @@ Module.puntos = (function () {
   canvas.addEventListener("pointerup", up);
   canvas.addEventListener("pointercancel", up);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  // The mouse wheel in notches, positive away from the player as on the
+  // desktop: browsers report a turn in pixels, lines or pages, down positive
+  // (about 100 pixels or 3 lines a notch; a touchpad gives parts of one).
+  // A wheel whose direction is inverted from the device's counts as the
+  // device turned.
+  const kPerNotch = [100, 3, 1];
+  canvas.addEventListener("wheel", (e) => {
+    e.preventDefault();
+    if (!e.deltaY) return;
+    let notches = -e.deltaY / (kPerNotch[e.deltaMode] || kPerNotch[0]);
+    if (e.webkitDirectionInvertedFromDevice) notches = -notches;
+    events.push([5, notches, ...Position(e)]);
+  }, {passive: false});
   const keys = {Escape: 0, Enter: 1, Backspace: 2, Delete: 3, ArrowLeft: 4, ArrowRight: 5, ArrowUp: 6, ArrowDown: 7, Tab: 8, " ": 9};
   let typed = "";  // text typed since the last frame
   window.addEventListener("keydown", (e) => {
