@@ -11,6 +11,7 @@
 #include "Tavix/ui/menu.h"
 #include "Tavix/ui/menuV2.h"
 #include "app/PiezasEscena.h"
+#include "app/escena/SoloEnPartidaOnline.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
@@ -114,6 +115,7 @@ class ConstructorOnline : private PiezasEscena {
   void SinInternet();
   void DialogoOnline();
   void BotonPrincipal();
+  void BotonVerJuego();
   void Enlazar();
 
   EscenaOnline o_;
@@ -294,6 +296,20 @@ void ConstructorOnline::BotonPrincipal() {
   botones.FindChild("Online")->SetSiblingIndex(botones.FindChild("Multijugador")->siblingIndex() + 1);
 }
 
+void ConstructorOnline::BotonVerJuego() {
+  // In the scoreboard's turn row, where the hint button of a match against
+  // the computer stands: the other player's lines come only with the game's
+  // state, which the player asks for here.
+  SceneObject& estado = *e_.marcador->FindChild("Cabecera")->FindChild("Estado");
+  SceneObject& o = Pieza("VerJuego", estado, 400, 90);
+  Boton("Marcador/VerJuego", o, "verJuego", false, kPapel, kTinta, kLetraPequena + 4);
+  auto& solo = e_.marcador->AddComponent<SoloEnPartidaOnline>();
+  solo.tablero = e_.tablero;
+  solo.controlador = e_.controlador;
+  solo.objeto = o;
+  o.SetActive(false);
+}
+
 void ConstructorOnline::Enlazar() {
   const Ref<Component> identidad = o_.identidad;
   const Ref<JuegoOnlinePuntosYCajas> online = o_.juegoOnline;
@@ -360,6 +376,10 @@ void ConstructorOnline::Enlazar() {
   });
   Al("Perfil/Volver", [o] { Ocultar(o.perfil); });
 
+  Al("Marcador/VerJuego", [online] {
+    if (JuegoOnlinePuntosYCajas* j = online.Get()) j->OnClickVerJuego();
+  });
+
   // The dialog answers the match flow itself; a yes also clears the
   // account panels off the board.
   Al("DialogoOnline/Si", [o] {
@@ -385,6 +405,7 @@ void ConstructorOnline::Construir() {
   sesion_->registro = o_.registro;
   sesion_->perfil = o_.perfil;
   BotonPrincipal();
+  BotonVerJuego();
   Enlazar();
   s_.CreateObject("EscenaOnline").AddComponent<ReferenciasOnline>().escena = o_;
 }

@@ -15,7 +15,10 @@
 //    that accepts an online match;
 //  - "Principal/Online" in the main menu, between multiplayer and the store:
 //    signed out it opens the sign-in panel, signed in it asks the accept
-//    dialog of the online match.
+//    dialog of the online match;
+//  - "Marcador/VerJuego" in the scoreboard's turn row, shown only during an
+//    online match: asks the server for the game's state (OnClickVerJuego),
+//    which brings the other player's lines.
 //
 // Buttons are registered in EscenaJuego::botones: "Principal/Online",
 // "InicioSesion/Entrar", "InicioSesion/Registro", "InicioSesion/Anonimo",
@@ -23,7 +26,7 @@
 // "Registro/Volver", "Recuperar/Enviar", "Recuperar/Volver",
 // "ErrorSesion/Aceptar", "SinInternet/Aceptar", "Perfil/Jugar",
 // "Perfil/IniciarSesion", "Perfil/CerrarSesion", "Perfil/Volver",
-// "DialogoOnline/Si", "DialogoOnline/No".
+// "DialogoOnline/Si", "DialogoOnline/No", "Marcador/VerJuego".
 
 #include "Tavix/identidad/FirebaseLoginBackEnd.h"
 #include "Tavix/identidad/FirebaseWebAuthUserTavixView.h"

@@ -5,6 +5,7 @@
 
 #include "Tavix/idioma/RecursoIdiomas.h"
 #include "app/EscenaJuego.h"
+#include "app/EscenaOnline.h"
 #include "app/Guion.h"
 #include "app/escena/AjusteCamaraTablero.h"
 #include "app/galeria/Galeria.h"
@@ -304,6 +305,14 @@ const std::vector<ScreenEntry>& Tabla() {
       Paneles("despedida", "the question before quitting", {Tocar("Principal/Salir")}),
       Paneles("sesion", "the online sign-in panel (signed out)", {Tocar("Principal/Online")}),
       Paneles("registro", "the online account form", {Tocar("Principal/Online"), Tocar("InicioSesion/Registro")}),
+      // The flow's own "play online" action: no account or server is needed to see
+      // the board an online match opens on, with its refresh button.
+      Paneles("online", "an online match as it opens: the 8 x 8 board and the refresh button",
+              {[](Guion& g) {
+                 if (auto* j = ReferenciasEscenaOnline(g.owner().scene()).juegoOnline.Get()) j->OnClickJuegoOnline();
+                 return true;
+               },
+               Esperar(0.7)}),
       {"galeria", "galeria[:PAGE]  the kit gallery: its index, or one live page of a kit component",
        [](std::string_view a) {
          if (a.empty() || BuscarPaginaGaleria(a)) return std::string();

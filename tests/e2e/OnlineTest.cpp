@@ -139,6 +139,48 @@ TEST_F(OnlineTest, SigningInSendsTheTypedValuesAndOnAnAnswerShowsTheProfileThenT
   EXPECT_EQ(o.servidor->UsuarioLocal.JuegoActivo, JuegoOnlinePuntosYCajas::kJuegoActivo);
 }
 
+// The other player's lines come only with the game's state: the scoreboard's
+// refresh asks the server for the board, and its answer replaces the one shown,
+// at the server's size. The button is there only in an online match.
+TEST_F(OnlineTest, TheRefreshButtonOfAnOnlineMatchRedrawsTheBoardFromTheServer) {
+  Tocar("Principal/Arcade");
+  Tocar("Arcade/a4");
+  Pasar(0.5);
+  EXPECT_FALSE(Visible("Marcador/VerJuego")) << "shown in a match against the computer";
+  Tocar("Marcador/Menu");
+  Tocar("Pausa/Menu");
+  Pasar(0.5);
+
+  IniciarSesion("ana@example.com", "clave-1234");
+  Responder(200, RespuestaUsuario());
+  Tocar("Perfil/Jugar");
+  Tocar("DialogoOnline/Si");
+  Pasar(0.5);
+  ASSERT_EQ(tablero().x, JuegoOnlinePuntosYCajas::kTamanioOnline);
+  ASSERT_TRUE(Visible("Marcador/VerJuego"));
+  red->requests.clear();
+
+  Tocar("Marcador/VerJuego");
+  ASSERT_EQ(red->requests.size(), 1u);
+  EXPECT_EQ(red->requests[0].method, HttpMethod::Get);
+  EXPECT_EQ(red->requests[0].url, std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto) + "/VerJuego/10");
+  EXPECT_EQ(HeaderOf(red->requests[0], "Authorization"), kToken);
+
+  // A 4 x 4 board with three lines: the Lado lines of cells (0, 0) and (0, 1)
+  // and the Arriba line of cell (1, 0).
+  std::string cadena = "1,no,no|6,no,no|";
+  for (int k = 2; k < 16; ++k) cadena += k == 4 ? "no,1,no|" : "no,no,no|";
+  Responder(200, R"({"id":"10","Tamanio":"4x4","totalJugadas":"3","tablero":")" + cadena + R"("})");
+  Pasar(0.5);
+  ASSERT_EQ(tablero().x, 4);
+  EXPECT_TRUE(Dibujada(Linea{0, 0, Raya::LADO}));
+  EXPECT_TRUE(Dibujada(Linea{0, 1, Raya::LADO}));
+  EXPECT_TRUE(Dibujada(Linea{1, 0, Raya::ARRIBA}));
+  EXPECT_EQ(LineasDibujadas(), 3);
+  EXPECT_TRUE(Visible("Marcador/VerJuego"));
+  EXPECT_EQ(e.controlador->ModoJuegoActual, JuegoPuntosYRayas::ModoJuego::Online);
+}
+
 TEST_F(OnlineTest, OnlineWhileSignedInAsksTheMatchDialogDirectly) {
   IniciarSesion("ana@example.com", "clave-1234");
   Responder(200, RespuestaUsuario());
