@@ -10,6 +10,7 @@
 #include "Tavix/escena/deslizarCamaraConTouch.h"
 #include "app/EscenaJuego.h"
 #include "board/Punto.h"
+#include "board/PuntoDatos.h"
 #include "board/Tablero.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/InputField.h"
@@ -67,7 +68,8 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_boton(const char* nombre) {
 // free lines as [x, y, i, j, side] (the middle of each bar on the canvas, when
 // it shows through the camera's window and no UI covers it; side 0 the line
 // to the right of dot (i, j), 1 the one above it), its drawn lines as
-// [i, j, side], and the camera's zoom (1: the fitted view).
+// [i, j, side], and the camera's zoom (1: the fitted view); and the board's
+// lines and boxes as its minimum board string, once its cells are built.
 EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
   nlohmann::json out = nlohmann::json::object();
   if (!sondeado) return Copia(out);
@@ -87,6 +89,10 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
     out["skins"] = skins;
   }
   out["pantalla"] = {sondeado->screenSize().x, sondeado->screenSize().y};
+  // The board as the minimum board string (what an online game's server keeps),
+  // once its cells are built, whether or not the scoreboard shows.
+  if (e.tablero && !e.tablero->Puntos.empty())
+    out["tablero"] = PuntoDatos::TransformarPuntosTableroLogicoAMinimo(e.tablero->PuntosDatos);
   if (e.tablero && e.camara && Activo(e.marcador)) {
     const Tablero& t = *e.tablero;
     const int n = t.x;

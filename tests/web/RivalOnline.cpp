@@ -1,0 +1,270 @@
+// The desktop build's player in the browser's online match: the game's
+// authored scene (the one the puntos window shows) on an engine without a
+// window, with the desktop's HTTP client (libcurl) and a memory-only secure
+// store. It signs in through the scene's sign-in panel by taps and typing,
+// accepts the online match, and then, whenever the server says it is its
+// turn, refreshes with the scoreboard's button and taps a free line at its
+// place on the screen, as a player would. It never moves first: the game's
+// first player is the one in the browser.
+//
+//   rival_online EMAIL PASSWORD [SECONDS]
+//
+// Addresses come from PUNTOS_IDENTITY_BASE and PUNTOS_ONLINE_SERVER (set by
+// tests/online/run-with-services). When the game has ended it refreshes once
+// more and prints one JSON line on stdout: its uid, the board its scene
+// shows (the minimum board string), the moves it drew and the boxes they
+// closed. Exits 1 with a reason on stderr when a step fails or SECONDS (240
+// by default) pass.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/EscenaJuego.h"
+#include "app/EscenaOnline.h"
+#include "app/LineaTablero.h"
+#include "board/PuntoDatos.h"
+#include "platform/data/SecureStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/JsonMapper.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRaycaster.h"
+
+namespace puntos {
+namespace {
+
+using namespace std::chrono_literals;
+using Reloj = std::chrono::steady_clock;
+
+std::string Variable(const char* nombre) {
+  const char* v = std::getenv(nombre);
+  if (!v || !*v) throw std::runtime_error(std::string("needs ") + nombre + ": run under tests/online/run-with-services");
+  return v;
+}
+
+Reloj::duration Duracion(double segundos) {
+  return std::chrono::duration_cast<Reloj::duration>(std::chrono::duration<double>(segundos));
+}
+
+class Rival {
+ public:
+  Rival(std::string correo, std::string clave, double segundos)
+      : correo_(std::move(correo)), clave_(std::move(clave)), hasta_(Reloj::now() + Duracion(segundos)) {
+    engine_.SetScreenSize({540, 960});
+    engine_.SetService(
+        std::make_shared<SecureStore>(engine_.logger(), "puntos-rival-online", SecureStore::Backend::MemoryOnly));
+    OpcionesEscena opciones;
+    opciones.carpetaAssets = std::filesystem::path(PUNTOS_SOURCE_DIR) / "assets";
+    ConstruirEscenaJuego(engine_.scene(), opciones);
+    e_ = ReferenciasEscenaJuego(engine_.scene());
+    o_ = ReferenciasEscenaOnline(engine_.scene());
+    if (!o_.servidor || !o_.login()) throw std::runtime_error("the scene has no online play");
+    // The addresses the desktop game would have as settings.
+    servidor_ = Variable("PUNTOS_ONLINE_SERVER");
+    const std::string identidad = Variable("PUNTOS_IDENTITY_BASE");
+    o_.servidor->uriBase = servidor_;
+    o_.login()->urlBaseV3 = identidad + "/www.googleapis.com";
+    o_.login()->urlBaseV1 = identidad + "/identitytoolkit.googleapis.com";
+    Pasar(0.2);
+  }
+
+  nlohmann::json Jugar() {
+    Entrar();
+    Tocar("Perfil/Jugar");
+    Tocar("DialogoOnline/Si");
+    Esperar("the online board", [&] { return Visible("Marcador/VerJuego"); });
+    const std::string id = o_.juegoOnline->TableroOnlineId;
+
+    int jugadas = 0;
+    int cajas = 0;
+    for (;;) {
+      const nlohmann::json estado = Estado(id);
+      const std::string fase = Texto(estado, "estado");
+      if (fase == "terminado") break;
+      const std::string turno = Texto(estado, "jugadorIdTurno");
+      const std::string primero = Texto(estado, "idJugador1");
+      // The second seat is free until its first move: then the turn is "nobody's".
+      const bool mio = fase == "jugando" && (turno == uid_ || (turno.empty() && !primero.empty() && primero != uid_));
+      if (!mio) {
+        Pasar(0.3);
+        continue;
+      }
+      Refrescar(Texto(estado, "tablero"));
+      const std::vector<LineaTablero> libres = LineaTablero::Libres(*e_.tablero);
+      if (libres.empty()) throw std::runtime_error("its turn on a full board");
+      // The last free line: the browser's player takes the first, so the two
+      // fill the board from both ends.
+      const LineaTablero linea = libres.back();
+      const int antes = CajasConDuenio();
+      // The board draws the line at once by its own rules; the server's
+      // answer then rebuilds it with the server's copy.
+      Redibujar("the server's answer to its move", [&] { TocarLinea(linea); });
+      ++jugadas;
+      cajas += CajasConDuenio() - antes;
+    }
+    Refrescar(Texto(Estado(id), "tablero"));
+    return {{"uid", uid_}, {"tablero", Cadena()}, {"jugadas", jugadas}, {"cajas", cajas}};
+  }
+
+ private:
+  // Online, then the e-mail and password typed into the sign-in panel, then sign in.
+  void Entrar() {
+    Tocar("Principal/Online");
+    Escribir(*o_.correo, correo_);
+    Escribir(*o_.contrasena, clave_);
+    Tocar("InicioSesion/Entrar");
+    Esperar("the profile after signing in", [&] { return Visible("Perfil/Jugar"); });
+    const FirebaseLoginBackEnd& login = *o_.login();
+    if (!login.user || !login.user->haIniciadoSesion()) throw std::runtime_error("not signed in");
+    uid_ = login.user->localId;
+    token_ = login.user->idToken;
+  }
+
+  // The scoreboard's refresh; the scene must then show `cadena`, the server's
+  // board (which only this player's move can change on its turn).
+  void Refrescar(const std::string& cadena) {
+    Redibujar("the refreshed board", [&] { Tocar("Marcador/VerJuego"); });
+    if (Cadena() != cadena)
+      throw std::runtime_error("the refreshed board is not the server's: " + Cadena() + " against " + cadena);
+  }
+
+  // Runs `accion` and waits for a server's answer to rebuild the board: every
+  // redraw makes new cell views.
+  void Redibujar(const std::string& que, const std::function<void()>& accion) {
+    const Punto* antes = PrimeraCelda();
+    accion();
+    Esperar(que, [&] { return LineaTablero::Lista(*e_.tablero) && PrimeraCelda() != antes; });
+  }
+  const Punto* PrimeraCelda() const {
+    const Tablero& t = *e_.tablero;
+    return t.Puntos.empty() || t.Puntos[0].empty() ? nullptr : t.Puntos[0][0].Get();
+  }
+
+  // The game's state as the server keeps it, with the turn the game's record
+  // leaves out, through a client of its own with the player's token.
+  nlohmann::json Estado(const std::string& id) {
+    HttpClient cliente(engine_);
+    HttpRequest pedido;
+    pedido.method = HttpMethod::Get;
+    pedido.url = servidor_ + "/VerJuego/" + id;
+    pedido.headers = {{"Authorization", token_}};
+    std::optional<nlohmann::json> respuesta;
+    std::string fallo;
+    cliente.Send(pedido)
+        .Then([&](const HttpResponse& r) {
+          if (r.status == 200) respuesta = ParseJson(r.text);
+          else fallo = "status " + std::to_string(r.status);
+        })
+        .Catch([&](const HttpError& err) { fallo = "status " + std::to_string(err.status) + " " + err.text; });
+    Esperar("the game's state", [&] { return respuesta.has_value() || !fallo.empty(); });
+    if (!respuesta) throw std::runtime_error("GET /VerJuego/" + id + ": " + fallo);
+    return *respuesta;
+  }
+
+  static std::string Texto(const nlohmann::json& j, const char* miembro) {
+    const auto it = j.find(miembro);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+  }
+
+  std::string Cadena() const { return PuntoDatos::TransformarPuntosTableroLogicoAMinimo(e_.tablero->PuntosDatos); }
+  int CajasConDuenio() const {
+    const Tablero& t = *e_.tablero;
+    int n = 0;
+    for (int i = 0; i + 1 < t.x; ++i)
+      for (int j = 0; j + 1 < t.y; ++j) n += t.PuntosDatos.at(i, j).PuntoEstaCompleto != "no";
+    return n;
+  }
+
+  // ------------------------------------------------ a player's taps
+
+  bool Visible(const std::string& boton) {
+    const auto it = e_.botones.find(boton);
+    if (it == e_.botones.end() || !it->second) return false;
+    SceneObject& o = it->second->owner();
+    const auto* rt = o.GetComponent<RectTransform>();
+    if (!o.activeInHierarchy() || !rt) return false;
+    Vec2 mundo;
+    return UiRaycaster().Raycast(engine_, rt->rect().center(), mundo) == &o;
+  }
+
+  // Taps a button once a tap reaches it.
+  void Tocar(const std::string& boton) {
+    Esperar(boton + " on screen", [&] { return Visible(boton); });
+    TocarObjeto(e_.Boton(boton).owner());
+  }
+  void TocarObjeto(SceneObject& o) {
+    engine_.input().Tap(o.GetComponent<RectTransform>()->rect().center(), 1);
+    Pasar(0.1);
+  }
+  void Escribir(InputField& campo, const std::string& texto) {
+    Esperar("the text entry " + campo.owner().name(), [&] { return campo.owner().activeInHierarchy(); });
+    TocarObjeto(campo.owner());
+    if (!campo.isFocused()) throw std::runtime_error("a tap does not focus " + campo.owner().name());
+    engine_.input().Type(texto);
+    Pasar(0.1);
+    if (campo.text() != texto) throw std::runtime_error("typed text did not reach " + campo.owner().name());
+  }
+  void TocarLinea(const LineaTablero& l) {
+    const Vec2 punto = l.EnPantalla(*e_.tablero, *e_.camara, engine_.screenSize());
+    if (!l.Alcanza(engine_, punto)) throw std::runtime_error("a tap does not reach the line");
+    engine_.input().Tap(punto, 1);
+    Pasar(0.05);
+  }
+
+  // ------------------------------------------------ time
+
+  // Frames at 60 fps on real time, so the HTTP answers arrive between them.
+  void Pasar(double segundos) {
+    const auto fin = Reloj::now() + Duracion(segundos);
+    do {
+      engine_.Advance(1.0 / 60, 60);
+      std::this_thread::sleep_for(5ms);
+    } while (Reloj::now() < fin);
+    if (Reloj::now() > hasta_) throw std::runtime_error("out of time");
+  }
+  void Esperar(const std::string& que, const std::function<bool()>& listo) {
+    const auto limite = Reloj::now() + 20s;
+    while (!listo()) {
+      if (Reloj::now() > limite) throw std::runtime_error("waited 20 s for " + que);
+      Pasar(0.05);
+    }
+  }
+
+  std::string correo_;
+  std::string clave_;
+  Reloj::time_point hasta_;
+  Engine engine_;
+  EscenaJuego e_;
+  EscenaOnline o_;
+  std::string servidor_;
+  std::string uid_;
+  std::string token_;
+};
+
+}  // namespace
+}  // namespace puntos
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: rival_online EMAIL PASSWORD [SECONDS]\n";
+    return 2;
+  }
+  try {
+    puntos::Rival rival(argv[1], argv[2], argc > 3 ? std::atof(argv[3]) : 240);
+    std::cout << rival.Jugar().dump() << std::endl;
+    return 0;
+  } catch (const std::exception& ex) {
+    std::cerr << "rival_online: " << ex.what() << "\n";
+    return 1;
+  }
+}

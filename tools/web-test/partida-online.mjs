@@ -1,0 +1,286 @@
+// A whole online match from the page: the browser's player against the desktop
+// build's player (tests/web/RivalOnline.cpp) on the 4 x 4 board "10" of a
+// puntos-server whose rooms file seeds it (tests/web/salas-partida.json), both
+// signed in on the identity emulator. Run by tests/web/run-online-partida.sh.
+//
+//   node partida-online.mjs PAGE_DIR OUT_DIR
+//
+// The browser's player signs up through the page's account form by taps and
+// typing, accepts the online match, refreshes with the scoreboard's button to
+// see the rival's lines and draws its own by touch until the board is full.
+// Then the final board of the page, of the desktop player and of the server
+// must agree, each player's boxes must be the server's score for its seat,
+// and every request of the page to the server must have carried the player's
+// token and been allowed by CORS. Last, a player with no account signs in
+// anonymously from a new tab and reaches the board with that token.
+//
+// Needs PUNTOS_IDENTITY_BASE, PUNTOS_ONLINE_SERVER (tests/online/run-with-services),
+// PUNTOS_RIVAL (the rival_online program) and PUNTOS_WEB_PORT (the origin the
+// server allows). Prints "ok CASE" or "FAIL CASE: why" and exits non-zero on a failure.
+import path from 'node:path';
+import {spawn} from 'node:child_process';
+import {mkdir} from 'node:fs/promises';
+import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
+
+const [pagina, salida] = process.argv.slice(2);
+const identidad = process.env.PUNTOS_IDENTITY_BASE;
+const servidor = process.env.PUNTOS_ONLINE_SERVER;
+const rivalPrograma = process.env.PUNTOS_RIVAL;
+if (!pagina || !salida || !identidad || !servidor || !rivalPrograma) {
+  console.error('usage: PUNTOS_IDENTITY_BASE=.. PUNTOS_ONLINE_SERVER=.. PUNTOS_RIVAL=.. node partida-online.mjs PAGE_DIR OUT_DIR' +
+                ' (tests/web/run-online-partida.sh sets them)');
+  process.exit(2);
+}
+await mkdir(salida, {recursive: true});
+const TABLERO = '10';
+// The page's online play pointed at the test's services.
+const CONSULTA = `?server=${encodeURIComponent(servidor)}&identity=${encodeURIComponent(identidad)}`;
+const CLAVE = 'clave-secreta';
+
+function Afirmar(condicion, que) {
+  if (!condicion) throw new Error(que);
+}
+
+// The boxes of a 4 x 4 board string that have an owner.
+function Cajas(cadena) {
+  const entradas = cadena.split('|');
+  let n = 0;
+  for (let i = 0; i < 3; ++i)
+    for (let j = 0; j < 3; ++j) n += entradas[i * 4 + j].split(',')[2] !== 'no' ? 1 : 0;
+  return n;
+}
+
+// The game's state on the server, read with a player's token.
+async function Estado(token) {
+  const r = await fetch(`${servidor}/VerJuego/${TABLERO}`, {headers: {Authorization: token}});
+  if (!r.ok) throw new Error(`GET /VerJuego/${TABLERO}: ${r.status} ${await r.text()}`);
+  return r.json();
+}
+
+// The desktop player: its own account on the emulator, then the program.
+async function Rival() {
+  const correo = `escritorio.${process.pid}.${Date.now()}@example.com`;
+  const alta = await fetch(`${identidad}/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-puntos-key`, {
+    method: 'POST', headers: {'Content-Type': 'application/json'},
+    body: JSON.stringify({email: correo, password: CLAVE, returnSecureToken: true}),
+  });
+  Afirmar(alta.ok, `the emulator refused the desktop player's account: ${alta.status}`);
+  const proceso = spawn(rivalPrograma, [correo, CLAVE, '300'], {stdio: ['ignore', 'pipe', 'pipe']});
+  let salidaRival = '';
+  let errores = '';
+  proceso.stdout.on('data', (d) => { salidaRival += d; });
+  proceso.stderr.on('data', (d) => { errores += d; });
+  const fin = new Promise((ok) => proceso.on('close', (codigo) => ok(codigo)));
+  return {
+    proceso,
+    // Its last JSON line once it has ended.
+    async Resultado() {
+      const codigo = await fin;
+      const linea = salidaRival.trim().split('\n').reverse().find((l) => l.startsWith('{'));
+      Afirmar(codigo === 0 && linea, `the desktop player failed (${codigo}): ${errores.trim().split('\n').slice(-5).join(' / ')}`);
+      return JSON.parse(linea);
+    },
+    terminado: () => proceso.exitCode !== null,
+    errores: () => errores,
+  };
+}
+
+// Every answer of the server to the page, and the page's failed requests.
+function Escuchar(juego) {
+  const registro = {respuestas: [], fallidas: []};
+  juego.pagina.on('response', (r) => registro.respuestas.push(r));
+  juego.pagina.on('requestfailed', (r) => registro.fallidas.push(`${r.url()}: ${r.failure()?.errorText}`));
+  return registro;
+}
+
+// The newest answer matching `filtro`, beyond the first `desde` answers.
+async function Respuesta(registro, filtro, desde, que, ms = 15000) {
+  const fin = Date.now() + ms;
+  while (Date.now() < fin) {
+    const r = registro.respuestas.slice(desde).find(filtro);
+    if (r) return r;
+    await Esperar(100);
+  }
+  throw new Error(`no answer for ${que}; failed requests: ${registro.fallidas}`);
+}
+
+// Taps a text entry found by its path in the scene and types into it.
+async function Escribir(juego, campo, texto) {
+  await juego.Tocar(campo);
+  await juego.pagina.keyboard.type(texto);
+  await Esperar(200);
+  const escrito = await juego.pagina.evaluate((n) => Module.puntos.probe('boton', n), campo);
+  Afirmar(escrito.texto === texto, `the ${campo} entry holds "${escrito.texto}"`);
+}
+
+// The scoreboard's refresh, until the page shows the server's board.
+async function Refrescar(juego, cadena) {
+  for (let intento = 0; intento < 3; ++intento) {
+    await juego.Tocar('Marcador/VerJuego');
+    const fin = Date.now() + 8000;
+    while (Date.now() < fin) {
+      const e = await juego.Estado();
+      if (e.lado === 4 && e.tablero === cadena) return e;
+      await Esperar(100);
+    }
+  }
+  throw new Error(`the refreshed page does not show the server's board ${cadena}: ${(await juego.Estado()).tablero}`);
+}
+
+async function Partida(juego) {
+  const registro = Escuchar(juego);
+  const origen = new URL(juego.pagina.url()).origin;
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  const rival = await Rival();
+  try {
+    // Signed out, Online opens the sign-in panel; from it the account form.
+    await juego.Tocar('Principal/Online');
+    await juego.Tocar('InicioSesion/Registro');
+    const correo = `navegador.${process.pid}.${Date.now()}@example.com`;
+    for (const [campo, texto] of [['Nombre', 'Ana'], ['Apellido', 'Lopez'], ['Correo', correo], ['Contrasena', CLAVE]])
+      await Escribir(juego, `Canvas/RegistroMenu/Contenido/${campo}`, texto);
+    const antesAlta = registro.respuestas.length;
+    await juego.Tocar('Registro/Crear');
+    const alta = await Respuesta(registro, (r) => r.url().includes('signupNewUser') && r.request().method() === 'POST',
+                                 antesAlta, 'the sign-up');
+    Afirmar(alta.status() === 200, `the sign-up answer: ${alta.status()}`);
+    const cuenta = await alta.json();
+    const token = cuenta.idToken;
+    Afirmar(cuenta.displayName === 'Ana-Lopez', `the account's display name: ${cuenta.displayName}`);
+    // The sign-up signs the player in: the profile offers the online match.
+    await juego.Tocar('Perfil/Jugar', 20000);
+    await juego.Tocar('DialogoOnline/Si');
+    await juego.Hasta((e) => e.lado === 8 && e.paneles.includes('marcador'), 15000, 'the online board');
+    const guardado = await juego.pagina.evaluate(() => JSON.stringify(sessionStorage) + JSON.stringify(localStorage));
+    Afirmar(!guardado.includes(CLAVE), 'the password is in the browser\'s storage');
+
+    // The match: on its turn (the server's word; the first move is the
+    // browser's), the player refreshes and draws the first free line.
+    let jugadas = 0;
+    let cajas = 0;
+    let primera = true;
+    const fin = Date.now() + 240000;
+    for (;;) {
+      Afirmar(Date.now() < fin, 'the match did not end within 240 s');
+      const estado = await Estado(token);
+      if (estado.estado === 'terminado') break;
+      const mio = primera ? estado.estado === 'libre' || estado.jugadorIdTurno === cuenta.localId
+                          : estado.jugadorIdTurno === cuenta.localId;
+      if (!mio) {
+        Afirmar(!rival.terminado(), `the desktop player stopped: ${rival.errores()}`);
+        await Esperar(250);
+        continue;
+      }
+      const e = await Refrescar(juego, estado.tablero);
+      if (primera) await juego.Foto(path.join(salida, 'partida-online-inicio.png'));
+      primera = false;
+      Afirmar(e.libres.length > 0, 'the player\'s turn on a full board');
+      const antes = registro.respuestas.length;
+      await juego.TocarEn(e.libres[0][0], e.libres[0][1]);
+      const jugada = await Respuesta(registro, (r) => r.url() === `${servidor}/Jugada` && r.request().method() === 'POST',
+                                     antes, `move ${jugadas + 1}`);
+      Afirmar(jugada.status() === 200, `move ${jugadas + 1}: ${jugada.status()} ${await jugada.text()}`);
+      const despues = (await jugada.json()).tablero;
+      await juego.Hasta((s) => s.tablero === despues, 10000, `the page redrawn from move ${jugadas + 1}'s answer`);
+      ++jugadas;
+      cajas += Cajas(despues) - Cajas(estado.tablero);
+    }
+
+    // The rival's last lines reach the page by the refresh, when it still shows.
+    const final = await Estado(token);
+    const boton = await juego.pagina.evaluate(() => Module.puntos.probe('boton', 'Marcador/VerJuego'));
+    if (boton.x !== undefined) await Refrescar(juego, final.tablero);
+    await Esperar(3000);  // the end report, when the page drew the last box itself
+    await juego.Foto(path.join(salida, 'partida-online-fin.png'));
+    const pagina = await juego.Estado();
+    const escritorio = await rival.Resultado();
+
+    Afirmar(final.tablero.split('|').filter((c) => c).every((c) => c.split(',').length === 3), 'a malformed board');
+    Afirmar(Cajas(final.tablero) === 9, `boxes owned at the end: ${Cajas(final.tablero)}`);
+    Afirmar(pagina.tablero === final.tablero, `the page's final board ${pagina.tablero} is not the server's ${final.tablero}`);
+    Afirmar(escritorio.tablero === final.tablero,
+            `the desktop player's final board ${escritorio.tablero} is not the server's ${final.tablero}`);
+    Afirmar(final.idJugador1 === cuenta.localId && final.idJugador2 === escritorio.uid,
+            `the seats: ${final.idJugador1}, ${final.idJugador2}`);
+    Afirmar(Number(final.totalJugadas) === 24 && jugadas + escritorio.jugadas === 24,
+            `moves: the server counts ${final.totalJugadas}, the page drew ${jugadas}, the desktop ${escritorio.jugadas}`);
+    Afirmar(Number(final.puntosJugador1) === cajas && Number(final.puntosJugador2) === escritorio.cajas,
+            `scores: the server ${final.puntosJugador1}-${final.puntosJugador2}, ` +
+            `boxes closed by the page ${cajas}, by the desktop ${escritorio.cajas}`);
+    const esperado = cajas > escritorio.cajas ? 'jugador1' : cajas < escritorio.cajas ? 'jugador2' : 'empate';
+    Afirmar(final.resultado === esperado, `the result: ${final.resultado}, expected ${esperado}`);
+    console.log(`  ${jugadas} moves and ${cajas} boxes in the browser, ${escritorio.jugadas} and ` +
+                `${escritorio.cajas} on the desktop: ${final.resultado}`);
+
+    // Every request of the page to the game server: the player's token, CORS, 200.
+    const alServidor = registro.respuestas.filter((r) => r.url().startsWith(servidor + '/') &&
+                                                         r.request().method() !== 'OPTIONS');
+    Afirmar(alServidor.length >= jugadas * 2, `only ${alServidor.length} requests reached the server`);
+    for (const r of alServidor) {
+      const que = `${r.request().method()} ${r.url()}`;
+      Afirmar(r.request().headers()['authorization'] === token, `${que} went without the player's token`);
+      Afirmar(r.headers()['access-control-allow-origin'] === origen, `${que}: the answer does not allow ${origen}`);
+      Afirmar(r.status() === 200, `${que}: ${r.status()}`);
+    }
+    const fallidas = registro.fallidas.filter((f) => f.startsWith(servidor));
+    Afirmar(fallidas.length === 0, `requests to the server failed: ${fallidas}`);
+  } finally {
+    if (!rival.terminado()) rival.proceso.kill('SIGTERM');
+  }
+}
+
+// A new tab (its own session storage: nobody signed in, the first tab closed)
+// signs in anonymously and refreshes the online board with that account's token.
+async function Anonimo(juego) {
+  const registro = Escuchar(juego);
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  await juego.Tocar('Principal/Online');
+  await juego.Tocar('InicioSesion/Anonimo');
+  const alta = await Respuesta(registro, (r) => r.url().includes('accounts:signUp') && r.request().method() === 'POST',
+                               0, 'the anonymous sign-up');
+  Afirmar(alta.status() === 200, `the anonymous sign-up answer: ${alta.status()}`);
+  const cuenta = await alta.json();
+  Afirmar(cuenta.idToken && cuenta.localId, 'the anonymous account has no token');
+  await juego.Tocar('Perfil/Jugar', 20000);
+  await juego.Tocar('DialogoOnline/Si');
+  const antes = registro.respuestas.length;
+  await juego.Tocar('Marcador/VerJuego', 15000);
+  const ver = await Respuesta(registro, (r) => r.url() === `${servidor}/VerJuego/${TABLERO}`, antes, 'the refresh');
+  Afirmar(ver.request().headers()['authorization'] === cuenta.idToken, 'the refresh went without the anonymous token');
+  Afirmar(ver.status() === 200, `the refresh: ${ver.status()}`);
+  await juego.Hasta((e) => e.lado === 4, 10000, 'the server\'s 4 x 4 board');
+  // The preference store keeps "localId" (keys and texts hex-coded) in the origin's storage.
+  const items = await juego.pagina.evaluate(() => Object.values(localStorage));
+  const hex = (t) => Buffer.from(t, 'utf8').toString('hex');
+  const guardado = items.map((t) => { try { return JSON.parse(t); } catch { return {}; } })
+                        .map((j) => j[hex('localId')]).find((v) => v);
+  Afirmar(guardado && guardado[1] === hex(cuenta.localId), 'the anonymous account\'s localId is not kept');
+}
+
+// Each case on a tab of its own, in one browser profile.
+const casos = {partida: Partida, anonimo: Anonimo};
+const {url, parar} = await Servir(pagina, Number(process.env.PUNTOS_WEB_PORT || 0));
+let fallos = 0;
+const {navegador, cerrar} = await Navegador();
+try {
+  for (const [nombre, caso] of Object.entries(casos)) {
+    const juego = await Juego.Abrir(navegador, url + 'index.html' + CONSULTA);
+    try {
+      await caso(juego);
+      console.log(`ok ${nombre}`);
+    } catch (e) {
+      ++fallos;
+      console.log(`FAIL ${nombre}: ${e.message}`);
+      await juego.Foto(path.join(salida, `fallo-partida-${nombre}.png`)).catch(() => {});
+      const utiles = juego.consola.filter((l) => !l.includes('getCantidadItem'));
+      for (const linea of utiles.slice(-15)) console.log(`  console: ${linea}`);
+    } finally {
+      await juego.pagina.close().catch(() => {});
+    }
+  }
+} finally {
+  await cerrar();
+  await parar();
+}
+console.log(`${Object.keys(casos).length - fallos} passed, ${fallos} failed`);
+process.exit(fallos > 0 ? 1 : 0);
