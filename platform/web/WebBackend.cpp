@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/PointerInput.h"
 
@@ -28,11 +29,17 @@ EM_JS(char*, puntos_take_typed, (), {
   stringToUTF8(text, p, length);
   return p;
 });
+// The page's tests may ask (Module.puntos.checkRepaint) that each frame
+// repainted in parts be painted whole once more and the two compared.
+EM_JS(int, puntos_repaint_check_wanted, (), { return Module.puntos.checkRepaint ? 1 : 0; });
+EM_JS(void, puntos_repaint_snapshot, (), { Module.puntos.snapshot(); });
+EM_JS(void, puntos_repaint_compare, (), { Module.puntos.compareSnapshot(); });
 // clang-format on
 
 namespace puntos {
 
-WebBackend::WebBackend() : measurer_(std::make_shared<SdlTextMeasurer>(text_)), world_(text_), ui_(text_) {}
+WebBackend::WebBackend()
+    : measurer_(std::make_shared<SdlTextMeasurer>(text_)), world_(text_), ui_(text_), painter_(text_) {}
 
 WebBackend::~WebBackend() { measurer_->Detach(); }
 
@@ -83,12 +90,28 @@ void WebBackend::Render(Engine& engine) {
   DrawList list;
   world_.Collect(engine.scene(), engine.screenSize(), list);
   ui_.Collect(engine.scene(), engine.time(), list);
-  if (dirty_ || !(list == last_)) {
-    painter_.Paint(list);
-    last_ = std::move(list);
+  const int width = static_cast<int>(engine.screenSize().x), height = static_cast<int>(engine.screenSize().y);
+  if (dirty_) {
+    diff_.Invalidate();
     dirty_ = false;
-    ++framesPainted_;
   }
+  if (diff_.Unchanged(list, width, height)) return;
+  std::vector<PixelRect> bounds;
+  bounds.reserve(list.commands.size());
+  for (const DrawCommand& c : list.commands) bounds.push_back(painter_.Bounds(c));
+  FrameDiff::Plan plan = diff_.Compare(list, bounds, width, height);
+  if (plan.whole) {
+    painter_.Paint(list);
+  } else {
+    for (const PixelRect& r : plan.regions) painter_.PaintRegion(list, bounds, r);
+    if (puntos_repaint_check_wanted()) {
+      puntos_repaint_snapshot();
+      painter_.Paint(list);
+      puntos_repaint_compare();
+    }
+  }
+  diff_.Keep(std::move(list), std::move(bounds), width, height);
+  ++framesPainted_;
 }
 
 }  // namespace puntos

@@ -5,12 +5,15 @@
 // typed on a keyboard (a phone's on-screen keyboard is not summoned), and the
 // world and UI drawn on the canvas's 2D context. The draw lists are the SDL
 // backend's (same renderers, same text layout, measured with the browser's
-// text); a frame equal to the last one painted is not painted again.
+// text); the canvas keeps the last frame, and a new one repaints only the
+// regions where its commands differ from the last (FrameDiff, as the desktop
+// does), nothing when it is equal.
 
 #include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/render/sdl/DrawList.h"
+#include "platform/render/sdl/FrameDiff.h"
 #include "platform/render/sdl/SdlTextMeasurer.h"
 #include "platform/render/sdl/SdlUiRenderer.h"
 #include "platform/render/sdl/SdlWorldRenderer.h"
@@ -43,8 +46,8 @@ class WebBackend final : public Backend {
   SdlWorldRenderer world_;
   SdlUiRenderer ui_;
   WebPainter painter_;
-  DrawList last_;
-  bool dirty_ = true;
+  FrameDiff diff_;
+  bool dirty_ = true;  // the canvas lost its pixels (resized, new art): repaint whole
   long framesPainted_ = 0;
 };
 

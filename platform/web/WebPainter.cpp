@@ -6,8 +6,14 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/sdl/FrameDiff.h"
+
 // clang-format off
 EM_JS(void, puntos_begin, (float r, float g, float b), { Module.puntos.begin(r, g, b); });
+EM_JS(void, puntos_begin_region, (int x, int y, int w, int h, float r, float g, float b), {
+  Module.puntos.beginRegion(x, y, w, h, r, g, b);
+});
+EM_JS(void, puntos_end_region, (), { Module.puntos.endRegion(); });
 EM_JS(void, puntos_clip, (float x, float y, float w, float h), { Module.puntos.clip(x, y, w, h); });
 EM_JS(void, puntos_unclip, (), { Module.puntos.unclip(); });
 EM_JS(void, puntos_ellipse, (float x, float y, float w, float h, float r, float g, float b, float a), {
@@ -39,18 +45,48 @@ namespace puntos {
 
 void WebPainter::Paint(const DrawList& list) {
   puntos_begin(list.background.r, list.background.g, list.background.b);
-  for (const DrawCommand& c : list.commands) {
-    if (c.clipped) {
-      if (c.clip.width <= 0 || c.clip.height <= 0) continue;
-      puntos_clip(c.clip.x, c.clip.y, c.clip.width, c.clip.height);
-    }
-    switch (c.kind) {
-      case DrawKind::Art: PaintArt(c); break;
-      case DrawKind::Text: PaintText(c); break;
-      case DrawKind::Line: PaintLine(c); break;
-    }
-    if (c.clipped) puntos_unclip();
+  for (const DrawCommand& c : list.commands) PaintCommand(c);
+}
+
+void WebPainter::PaintRegion(const DrawList& list, const std::vector<PixelRect>& bounds, const PixelRect& region) {
+  if (region.empty()) return;
+  puntos_begin_region(region.x, region.y, region.w, region.h, list.background.r, list.background.g, list.background.b);
+  for (std::size_t i = 0; i < list.commands.size() && i < bounds.size(); ++i)
+    if (Intersects(bounds[i], region)) PaintCommand(list.commands[i]);
+  puntos_end_region();
+}
+
+PixelRect WebPainter::Bounds(const DrawCommand& c) {
+  if (c.kind != DrawKind::Text) return FrameDiff::Bounds(c);
+  if (c.color.a <= 0 || c.text.empty()) return {};
+  const float width = static_cast<float>(text_.Width(c.text, c.font, c.fontPixels, c.rightToLeft));
+  const float height = static_cast<float>(text_.LineSkip(c.font, c.fontPixels));
+  // The browser's glyphs may reach past the advance and the line box (an
+  // accent, a bold face's overhang): a margin that grows with the size.
+  const int overhang = c.fontPixels / 6 + 1;
+  PixelRect r = FrameDiff::Bounds(c, {width, height});
+  if (r.empty()) return r;
+  r = {r.x - overhang, r.y - overhang, r.w + 2 * overhang, r.h + 2 * overhang};
+  if (c.clipped) {
+    // Nothing paints outside the command's own clip.
+    const int l = static_cast<int>(std::floor(c.clip.x)) - 2, t = static_cast<int>(std::floor(c.clip.y)) - 2;
+    r = Intersection(r, {l, t, static_cast<int>(std::ceil(c.clip.x + c.clip.width)) + 2 - l,
+                         static_cast<int>(std::ceil(c.clip.y + c.clip.height)) + 2 - t});
   }
+  return r;
+}
+
+void WebPainter::PaintCommand(const DrawCommand& c) {
+  if (c.clipped) {
+    if (c.clip.width <= 0 || c.clip.height <= 0) return;
+    puntos_clip(c.clip.x, c.clip.y, c.clip.width, c.clip.height);
+  }
+  switch (c.kind) {
+    case DrawKind::Art: PaintArt(c); break;
+    case DrawKind::Text: PaintText(c); break;
+    case DrawKind::Line: PaintLine(c); break;
+  }
+  if (c.clipped) puntos_unclip();
 }
 
 void WebPainter::PaintArt(const DrawCommand& c) {

@@ -145,7 +145,7 @@ TEST_F(SdlFrameCacheTest, ChangedCommandsRepaintOnlyTheirRegionsAndShowAsAWholeP
     PaintAndCompare(list, s.what);
     EXPECT_FALSE(cache->lastReport().whole) << s.what;
     long area = 0;
-    for (const SDL_Rect& r : cache->lastReport().regions) area += static_cast<long>(r.w) * r.h;
+    for (const PixelRect& r : cache->lastReport().regions) area += r.area();
     EXPECT_LT(area * 4, long{kW} * kH) << s.what << ": a small change repaints a small part";
   }
 }

@@ -37,12 +37,18 @@ try {
   // 13 x 13, the computer on both seats, after a 3 s warm-up.
   const demo = await Juego.Abrir(navegador, url + 'index.html?demo=0');
   await Esperar(3000);
-  await demo.pagina.evaluate(() => { Module.puntos.frameWork = []; });
+  await demo.pagina.evaluate(() => {
+    Module.puntos.frameWork = [];
+    Module.puntos.medida = {enteros: Module.puntos.frames, regiones: Module.puntos.regions};
+  });
   await demo.pagina.waitForFunction(() => Module.puntos.frameWork.length >= 1200, {timeout: 120000});
-  const cuadros = await demo.pagina.evaluate(() => Module.puntos.frameWork.slice(0, 1200));
+  const [cuadros, enteros, regiones] = await demo.pagina.evaluate(() => [
+    Module.puntos.frameWork.slice(0, 1200), Module.puntos.frames - Module.puntos.medida.enteros,
+    Module.puntos.regions - Module.puntos.medida.regiones]);
   const pintados = cuadros.filter((c) => c[1]).map((c) => c[0]);
   console.log(`13 x 13 at 60 fps, 1200 frames: median work ${mediana(cuadros.map((c) => c[0])).toFixed(2)} ms, ` +
-              `median over the ${pintados.length} painted frames ${mediana(pintados).toFixed(2)} ms`);
+              `median over the ${pintados.length} painted frames ${mediana(pintados).toFixed(2)} ms; ` +
+              `${enteros} painted whole, ${regiones} dirty regions repainted`);
   const metricas = await demo.pagina.metrics();
   const wasm = await demo.pagina.evaluate(() => Module.puntos.memoryBytes());
   console.log(`memory: wasm heap ${kb(wasm)}, JS heap used ${kb(metricas.JSHeapUsedSize)}`);

@@ -9,7 +9,8 @@
 // text reaches a text entry; Escape goes back), zoom (a two-finger pinch
 // zooms a 13 x 13 board, a tap then draws the line under it, a double tap
 // resets the view), rueda (a mouse wheel zooms the board in a desktop
-// browser), sinRed (a reload with no network starts from the service
+// browser), repintado (frames repainted where they changed show what a whole
+// paint would), sinRed (a reload with no network starts from the service
 // worker's copy), online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
@@ -20,7 +21,7 @@ import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|zoom|rueda|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|zoom|rueda|repintado|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -230,6 +231,27 @@ casos.rueda = async (juego) => {
     await escritorio.Foto(path.join(salida, 'rueda-13-escritorio.png'));
   } finally {
     await escritorio.pagina.close();
+  }
+};
+
+// A frame repainted only where it changed shows what painting it whole
+// would: the computer plays both seats of 13 x 13 while the page compares
+// each frame repainted in parts with the same frame painted whole.
+casos.repintado = async (juego) => {
+  const demo = await Juego.Abrir(juego.pagina.browser(), new URL('index.html?demo=0', juego.pagina.url()).href);
+  try {
+    await demo.Hasta((s) => s.lado === 13 && s.dibujadas && s.dibujadas.length >= 4, 20000, 'a 13 x 13 match under way');
+    await demo.pagina.evaluate(() => { Module.puntos.repaintChecks = []; Module.puntos.checkRepaint = true; });
+    await demo.pagina.waitForFunction(() => Module.puntos.repaintChecks.length >= 60, {timeout: 60000});
+    const comprobados = await demo.pagina.evaluate(() => {
+      Module.puntos.checkRepaint = false;
+      return Module.puntos.repaintChecks;
+    });
+    const malos = comprobados.filter((c) => c[0] > 0);
+    Afirmar(malos.length === 0, `${malos.length} of ${comprobados.length} frames repainted in parts differ from ` +
+                                `a whole paint, the first at pixels ${JSON.stringify(malos[0])}`);
+  } finally {
+    await demo.pagina.close();
   }
 };
 

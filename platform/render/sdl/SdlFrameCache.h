@@ -2,15 +2,12 @@
 // The last painted frame, kept in a texture, so that a frame repaints only
 // where its draw commands differ from the previous frame's.
 //
-// Paint compares the new list with the last one: the commands both share at
-// the start and at the end are unchanged; the bounds of the changed ones (old
-// and new) are the dirty regions, merged where they meet, and only those are
-// repainted into the texture (background, then every command reaching into
-// the region, clipped to it). Everything is repainted when the output size or
-// the background changed, or when the dirty regions cover much of the frame
-// (a camera move or zoom changes every world command, so it repaints whole).
-// The texture is then copied to the window, whose own contents need not
-// survive a present (OpenGL's do not).
+// Paint asks FrameDiff what changed since the last list: only the dirty
+// regions are repainted into the texture (background, then every command
+// reaching into the region, clipped to it), or the whole frame when the
+// output size or the background changed or much of it changed (a camera move
+// or zoom). The texture is then copied to the window, whose own contents need
+// not survive a present (OpenGL's do not).
 //
 // The cache belongs to one SDL_Renderer and must go before it.
 
@@ -19,6 +16,7 @@
 #include <SDL.h>
 
 #include "platform/render/sdl/DrawList.h"
+#include "platform/render/sdl/FrameDiff.h"
 #include "platform/render/sdl/SdlPainter.h"
 
 namespace puntos {
@@ -36,28 +34,23 @@ class SdlFrameCache {
   bool Paint(DrawList list, bool windowLost);
 
   // Forgets the kept frame: the next Paint repaints everything (new art).
-  void Invalidate() { valid_ = false; }
+  void Invalidate() { diff_.Invalidate(); }
 
   // What the last Paint did, for tests and measurements.
   struct Report {
-    bool whole = false;             // everything was repainted
-    std::vector<SDL_Rect> regions;  // otherwise the regions repainted
+    bool whole = false;              // everything was repainted
+    std::vector<PixelRect> regions;  // otherwise the regions repainted
   };
   const Report& lastReport() const { return report_; }
 
  private:
   bool EnsureTexture(int width, int height);
-  // The dirty regions between last_ and `list`; false when it is best to
-  // repaint whole.
-  bool DirtyRegions(const DrawList& list, int width, int height, std::vector<SDL_Rect>& out);
 
   SDL_Renderer& renderer_;
   SdlPainter& painter_;
   SDL_Texture* frame_ = nullptr;
   int width_ = 0, height_ = 0;
-  bool valid_ = false;
-  DrawList last_;
-  std::vector<SDL_Rect> lastBounds_;  // Bounds() of each command of last_
+  FrameDiff diff_;
   Report report_;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/sdl/FrameDiff.h"
+
 namespace puntos {
 
 namespace {
@@ -24,60 +26,25 @@ void SdlPainter::Paint(const DrawList& list) {
   for (const DrawCommand& c : list.commands) PaintCommand(c, nullptr);
 }
 
-void SdlPainter::PaintRegion(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region) {
+void SdlPainter::PaintRegion(const DrawList& list, const std::vector<PixelRect>& bounds, const PixelRect& region) {
   const SDL_Color bg = ToSdlColor(list.background);
-  SDL_RenderSetClipRect(&renderer_, &region);
+  const SDL_Rect clip{region.x, region.y, region.w, region.h};
+  SDL_RenderSetClipRect(&renderer_, &clip);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(&renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(&renderer_, &region);
+  SDL_RenderFillRect(&renderer_, &clip);
   for (std::size_t i = 0; i < list.commands.size() && i < bounds.size(); ++i) {
-    if (SDL_HasIntersection(&bounds[i], &region)) PaintCommand(list.commands[i], &region);
+    if (Intersects(bounds[i], region)) PaintCommand(list.commands[i], &clip);
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
-SDL_Rect SdlPainter::Bounds(const DrawCommand& c) {
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  switch (c.kind) {
-    case DrawKind::Art: {
-      if (c.color.a <= 0) return {0, 0, 0, 0};
-      // A turned quad stays inside the circle through its corners.
-      const float hw = c.angle == 0 ? c.rect.width / 2 : std::hypot(c.rect.width, c.rect.height) / 2;
-      const float hh = c.angle == 0 ? c.rect.height / 2 : hw;
-      const float cx = c.rect.x + c.rect.width / 2, cy = c.rect.y + c.rect.height / 2;
-      x0 = cx - hw, x1 = cx + hw, y0 = cy - hh, y1 = cy + hh;
-      break;
-    }
-    case DrawKind::Text: {
-      if (c.color.a <= 0) return {0, 0, 0, 0};
-      const SdlTextCache::Entry& e = text_.Get(c.text, c.font, c.fontPixels, c.rightToLeft);
-      if (!e.texture) return {0, 0, 0, 0};
-      x0 = c.rect.x, y0 = c.rect.y, x1 = c.rect.x + e.width, y1 = c.rect.y + e.height;
-      break;
-    }
-    case DrawKind::Line: {
-      if (c.points.size() < 2 || c.width <= 0) return {0, 0, 0, 0};
-      x0 = x1 = c.points.front().x;
-      y0 = y1 = c.points.front().y;
-      for (const Vec2& p : c.points) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-      }
-      const float half = c.width / 2;
-      x0 -= half, y0 -= half, x1 += half, y1 += half;
-      break;
-    }
-  }
-  if (c.clipped) {
-    x0 = std::max(x0, c.clip.x), y0 = std::max(y0, c.clip.y);
-    x1 = std::min(x1, c.clip.x + c.clip.width), y1 = std::min(y1, c.clip.y + c.clip.height);
-  }
-  // Smoothed scaling and rounding reach a pixel or two beyond the exact edge.
-  constexpr int kMargin = 2;
-  const int l = static_cast<int>(std::floor(x0)) - kMargin, t = static_cast<int>(std::floor(y0)) - kMargin;
-  const int r = static_cast<int>(std::ceil(x1)) + kMargin, b = static_cast<int>(std::ceil(y1)) + kMargin;
-  if (r <= l || b <= t) return {0, 0, 0, 0};
-  return {l, t, r - l, b - t};
+PixelRect SdlPainter::Bounds(const DrawCommand& c) {
+  if (c.kind != DrawKind::Text) return FrameDiff::Bounds(c);
+  if (c.color.a <= 0) return {};
+  const SdlTextCache::Entry& e = text_.Get(c.text, c.font, c.fontPixels, c.rightToLeft);
+  if (!e.texture) return {};
+  return FrameDiff::Bounds(c, {static_cast<float>(e.width), static_cast<float>(e.height)});
 }
 
 void SdlPainter::PaintCommand(const DrawCommand& c, const SDL_Rect* base) {

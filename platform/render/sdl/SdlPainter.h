@@ -17,6 +17,7 @@
 
 #include "platform/render/sdl/DefaultSpriteArt.h"
 #include "platform/render/sdl/DrawList.h"
+#include "platform/render/sdl/PixelRect.h"
 #include "platform/render/sdl/SdlTextCache.h"
 #include "platform/render/sdl/SpriteArt.h"
 
@@ -31,11 +32,11 @@ class SdlPainter {
 
   void Paint(const DrawList& list);
   // Repaints `region` of the target: `bounds` holds Bounds() of each command.
-  void PaintRegion(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region);
+  void PaintRegion(const DrawList& list, const std::vector<PixelRect>& bounds, const PixelRect& region);
 
-  // The pixels a command may touch (empty when it paints nothing), with a
-  // margin for smoothing and rounding.
-  SDL_Rect Bounds(const DrawCommand& c);
+  // The pixels a command may touch (FrameDiff::Bounds, with the size of the
+  // text cache's line).
+  PixelRect Bounds(const DrawCommand& c);
 
  private:
   // One command; `base` is the clip the command's own clip narrows (null: none).

@@ -113,7 +113,10 @@ Module.puntos = (function () {
     events.push([3, 0, 0, 0], [4, 0, 0, 0]);
     history.pushState({puntos: true}, "");
   });
+  // The frame on the canvas is kept and repainted in parts; when the browser
+  // may have dropped its pixels, the next frame paints whole.
   document.addEventListener("visibilitychange", () => { dirty = true; });
+  canvas.addEventListener("contextrestored", () => { dirty = true; });
 
   function Colour(r, g, b, a) {
     return "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
@@ -141,7 +144,8 @@ Module.puntos = (function () {
     takeTyped: () => { const t = typed; typed = ""; return t; },
     hidden: () => document.hidden,
     memoryBytes: () => wasmMemory.buffer.byteLength,
-    frames: 0,
+    frames: 0,  // frames painted whole
+    regions: 0,  // dirty regions repainted
 
     // What the game's probe answers (JSON), for the page's tests: "boton"
     // with a button's name, or "estado".
@@ -185,6 +189,38 @@ Module.puntos = (function () {
       ctx.fillStyle = Colour(r, g, b, 1);
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       Module.puntos.frames++;
+    },
+    // One dirty region of the frame on the canvas: clipped to it and cleared
+    // to the background until endRegion; the rest keeps its pixels.
+    beginRegion: (x, y, w, h, r, g, b) => {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.fillStyle = Colour(r, g, b, 1);
+      ctx.fillRect(x, y, w, h);
+      Module.puntos.regions++;
+    },
+    endRegion: () => ctx.restore(),
+    // For the page's tests: the canvas after a frame repainted in parts, then
+    // compared with the same frame painted whole. Each check adds
+    // [pixels that differ, the first of them as [x, y] or null]. A few levels
+    // are let pass: the browser filters a stretched image a shade differently
+    // when only part of it is drawn.
+    snapshot: () => { Module.puntos.kept = ctx.getImageData(0, 0, canvas.width, canvas.height).data; },
+    compareSnapshot: () => {
+      const a = Module.puntos.kept, b = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      let differing = 0, first = null;
+      for (let i = 0; i < a.length; i += 4) {
+        if (Math.abs(a[i] - b[i]) > 8 || Math.abs(a[i + 1] - b[i + 1]) > 8 || Math.abs(a[i + 2] - b[i + 2]) > 8) {
+          if (!first) first = [(i / 4) % canvas.width, Math.floor(i / 4 / canvas.width)];
+          ++differing;
+        }
+      }
+      Module.puntos.kept = null;
+      (Module.puntos.repaintChecks = Module.puntos.repaintChecks || []).push([differing, first]);
     },
     clip: (x, y, w, h) => {
       ctx.save();
