@@ -81,10 +81,14 @@ TEST(FrameDiffTest, ChangedCommandsDirtyTheirOldAndNewPlaces) {
     std::vector<PixelRect> regions;
   } cases[] = {
       {"nothing changed", [](DrawList&) {}, {}},
-      {"a box recoloured: its own place", [](DrawList& l) { l.commands[3].color = Color{1, 0, 0, 1}; },
+      {"a box recoloured: its own place",
+       [](DrawList& l) {
+         l.commands[3].color = Color{1, 0, 0, 1};
+       },
        {Grown({124, 100, 20, 20})}},
       {"a box moved down: where it was and where it is, in one",
-       [](DrawList& l) { l.commands[3].rect.y = 130; }, {Grown({124, 100, 20, 50})}},
+       [](DrawList& l) { l.commands[3].rect.y = 130; },
+       {Grown({124, 100, 20, 50})}},
       {"the first and the last box changed: the lists differ from one to the other, one region",
        [](DrawList& l) {
          l.commands[0].color = Color{1, 0, 0, 1};
@@ -97,12 +101,19 @@ TEST(FrameDiffTest, ChangedCommandsDirtyTheirOldAndNewPlaces) {
          l.commands.insert(l.commands.begin() + 9, Box({20, 250, 10, 10}));
        },
        {Grown({20, 250, 10, 10}), Grown({350, 250, 10, 10})}},
-      {"a box added at the end", [](DrawList& l) { l.commands.push_back(Box({200, 200, 10, 10})); },
+      {"a box added at the end",
+       [](DrawList& l) {
+         l.commands.push_back(Box({200, 200, 10, 10}));
+       },
        {Grown({200, 200, 10, 10})}},
-      {"a box removed in the middle", [](DrawList& l) { l.commands.erase(l.commands.begin() + 5); },
+      {"a box removed in the middle",
+       [](DrawList& l) { l.commands.erase(l.commands.begin() + 5); },
        {Grown({200, 100, 20, 20})}},
       {"a change reaching past the edge: only the part on the target",
-       [](DrawList& l) { l.commands.push_back(Box({390, 290, 40, 40})); }, {{388, 288, 12, 12}}},
+       [](DrawList& l) {
+         l.commands.push_back(Box({390, 290, 40, 40}));
+       },
+       {{388, 288, 12, 12}}},
   };
   for (const Case& c : cases) {
     FrameDiff diff;
@@ -127,7 +138,9 @@ TEST(FrameDiffTest, RepaintsWholeWhenThereIsNoFrameToBuildOnOrMuchChanged) {
       {"a new size", [](FrameDiff&, DrawList&, int& width) { width = kW + 10; }},
       {"a new background", [](FrameDiff&, DrawList& l, int&) { l.background = Color::FromRgb(0x102030); }},
       {"more than half the frame changed (a panel came up)",
-       [](FrameDiff&, DrawList& l, int&) { l.commands.push_back(Box({0, 0, kW, kH * 0.55f})); }},
+       [](FrameDiff&, DrawList& l, int&) {
+         l.commands.push_back(Box({0, 0, kW, kH * 0.55f}));
+       }},
   };
   for (const Case& c : cases) {
     FrameDiff diff;
