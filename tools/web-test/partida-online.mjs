@@ -190,6 +190,7 @@ async function Partida(juego) {
     const final = await Estado(token);
     const boton = await juego.pagina.evaluate(() => Module.puntos.probe('boton', 'Marcador/VerJuego'));
     if (boton.x !== undefined) await Refrescar(juego, final.tablero);
+    await juego.Foto(path.join(salida, 'partida-online-tablero.png'));
     await Esperar(3000);  // the end report, when the page drew the last box itself
     await juego.Foto(path.join(salida, 'partida-online-fin.png'));
     const pagina = await juego.Estado();
