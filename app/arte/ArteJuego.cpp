@@ -87,12 +87,14 @@ Rect Girado(const Rect& r) {
 }  // namespace
 
 ArteJuego::~ArteJuego() {
+  aMedida_.Vaciar();
   for (auto& [id, t] : texturas_) SDL_DestroyTexture(t);
 }
 
 SDL_Texture* ArteJuego::Nivel(SDL_Renderer& renderer, std::string_view id, int nivel, bool transpuesta) {
   if (&renderer != renderer_) {
     // Textures belong to one renderer: start again for another.
+    aMedida_.Vaciar();
     for (auto& [k, t] : texturas_) SDL_DestroyTexture(t);
     texturas_.clear();
     renderer_ = &renderer;
@@ -182,20 +184,51 @@ bool ArteJuego::Draw(SDL_Renderer& renderer, std::string_view id, const Rect& re
         const int nivel = NivelPara(s, 2 * e * s.unidades);
         if (SDL_Texture* t = Nivel(renderer, "tablero:sombra", nivel, false)) {
           const int S = AltoDeNivel(s, nivel), K = static_cast<int>(std::lround(S / s.unidades));
-          DibujaRejilla(renderer, *t, {0, K, S - K, S}, {0, K, S - K, S}, {0, 2 * e, sr.width - 2 * e, sr.width},
-                        {0, 2 * e, sr.height - 2 * e, sr.height}, sr, angle, {1, 1, 1, tint.a});
+          DibujaNueve(renderer, "tablero:sombra#" + std::to_string(nivel), *t, S, K, 2 * e, sr, angle,
+                      {1, 1, 1, tint.a});
         }
       }
       const int nivel = NivelPara(*d, esquina * d->unidades);
       SDL_Texture* t = Nivel(renderer, id, nivel, false);
       if (!t) return false;
       const int S = AltoDeNivel(*d, nivel), K = static_cast<int>(std::lround(S / d->unidades));
-      DibujaRejilla(renderer, *t, {0, K, S - K, S}, {0, K, S - K, S}, {0, esquina, rect.width - esquina, rect.width},
-                    {0, esquina, rect.height - esquina, rect.height}, rect, angle, tint);
+      DibujaNueve(renderer, std::string(id) + '#' + std::to_string(nivel), *t, S, K, esquina, rect, angle, tint);
       return true;
     }
   }
   return false;
+}
+
+bool ArteJuego::ClipsExactly(std::string_view id, const Rect& /*rect*/, float angle) {
+  const Dibujo* d = arte::BuscaDibujo(id);
+  return d && d->forma == Forma::Nueve && angle == 0 && aMedidaPosible_;
+}
+
+void ArteJuego::DibujaNueve(SDL_Renderer& renderer, const std::string& clave, SDL_Texture& t, int S, int K,
+                            float esquina, const Rect& rect, float angle, Color tint) {
+  const std::vector<int> corte{0, K, S - K, S};
+  const auto lugares = [esquina](float lado) { return std::vector<float>{0, esquina, lado - esquina, lado}; };
+  if (angle == 0) {
+    // Stretched once to its whole pixels, then copied pixel for pixel.
+    const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
+    const int ancho = static_cast<int>(std::lround(rect.x + rect.width)) - x0;
+    const int alto = static_cast<int>(std::lround(rect.y + rect.height)) - y0;
+    SDL_Texture* hecha =
+        aMedida_.Obtener(renderer, clave + '/' + std::to_string(std::lround(esquina * 8)), ancho, alto, [&] {
+          SDL_SetTextureBlendMode(&t, SDL_BLENDMODE_NONE);
+          DibujaRejilla(renderer, t, corte, corte, lugares(float(ancho)), lugares(float(alto)),
+                        Rect{0, 0, float(ancho), float(alto)}, 0, {1, 1, 1, 1});
+          SDL_SetTextureBlendMode(&t, SDL_BLENDMODE_BLEND);
+        });
+    if (!hecha && ancho > 0 && alto > 0) aMedidaPosible_ = false;
+    if (hecha) {
+      ApplyTint(*hecha, tint);
+      const SDL_Rect dst{x0, y0, ancho, alto};
+      SDL_RenderCopy(&renderer, hecha, nullptr, &dst);
+      return;
+    }
+  }
+  DibujaRejilla(renderer, t, corte, corte, lugares(rect.width), lugares(rect.height), rect, angle, tint);
 }
 
 const std::vector<std::string>& IdsArteJuego() { return arte::IdsDeDibujos(); }

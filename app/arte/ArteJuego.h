@@ -24,6 +24,7 @@
 
 #include <SDL.h>
 
+#include "app/arte/TexturasAMedida.h"
 #include "platform/render/sdl/SpriteArt.h"
 
 namespace puntos {
@@ -39,15 +40,25 @@ class ArteJuego final : public SpriteArt {
   // in pieces (bars, buttons, panels, the board), which only Draw lays out.
   SDL_Texture* Texture(SDL_Renderer& renderer, std::string_view id) override;
   bool Draw(SDL_Renderer& renderer, std::string_view id, const Rect& rect, float angle, Color tint) override;
+  // Unturned cards, panels and buttons are stretched once to their size and
+  // then copied pixel for pixel.
+  bool ClipsExactly(std::string_view id, const Rect& rect, float angle) override;
 
   // Textures made so far (each resolution of each id counts once).
   int texturasCreadas() const { return creadas_; }
 
  private:
   SDL_Texture* Nivel(SDL_Renderer& renderer, std::string_view id, int nivel, bool transpuesta);
+  // A nine-piece texture of side `S` with corners of `K` texels, corners of
+  // `esquina` pixels on screen; unturned, through the stretched copies kept
+  // under `clave`.
+  void DibujaNueve(SDL_Renderer& renderer, const std::string& clave, SDL_Texture& t, int S, int K, float esquina,
+                   const Rect& rect, float angle, Color tint);
 
   SDL_Renderer* renderer_ = nullptr;
   std::map<std::string, SDL_Texture*, std::less<>> texturas_;
+  TexturasAMedida aMedida_;
+  bool aMedidaPosible_ = true;  // false once the renderer refused a texture to draw into
   int creadas_ = 0;
 };
 

@@ -295,5 +295,35 @@ TEST_F(ArteJuegoTest, TexturesAreMadeOnceAndAnOwnColourTintCountsAsWhite) {
   for (std::size_t i = 0; i < white.px.size(); ++i) ASSERT_LT(Distance(white.px[i], own.px[i]), 2);
 }
 
+// A partial repaint clips what says it clips exactly: the card, panels and
+// buttons, stretched once to their size, show under a clip of a few pixels
+// what they show drawn whole. Turned, they are stretched again and say no.
+TEST_F(ArteJuegoTest, CardsPanelsAndButtonsClipExactly) {
+  const struct {
+    std::string id;
+    Rect rect;
+  } casos[] = {
+      {"tablero", {12.3f, 9.8f, 487.4f, 487.4f}}, {"panel", {20, 30, 460, 420}}, {"boton", {40, 200, 420, 64}}};
+  const SDL_Rect clips[] = {
+      {100, 100, 33, 8}, {240, 300, 8, 33}, {14, 12, 40, 6}, {300, 480, 50, 20}, {255, 255, 3, 3}};
+  for (const auto& c : casos) {
+    ASSERT_TRUE(art_->ClipsExactly(c.id, c.rect, 0)) << c.id;
+    EXPECT_FALSE(art_->ClipsExactly(c.id, c.rect, 10)) << c.id;
+    const Region whole = Paint(c.id, c.rect);
+    for (const SDL_Rect& clip : clips) {
+      Clear(kPapel);
+      SDL_RenderSetClipRect(renderer_.get(), &clip);
+      art_->Draw(*renderer_, c.id, c.rect, 0, kBlanco);
+      SDL_RenderSetClipRect(renderer_.get(), nullptr);
+      const Region part = Read();
+      float worst = 0;
+      for (int y = clip.y; y < clip.y + clip.h; ++y)
+        for (int x = clip.x; x < clip.x + clip.w; ++x) worst = std::max(worst, Distance(part.at(x, y), whole.at(x, y)));
+      EXPECT_LT(worst, 2) << c.id << " clipped to " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+    }
+  }
+  EXPECT_FALSE(art_->ClipsExactly("cara-3", {0, 0, 90, 90}, 0)) << "faces are stretched";
+}
+
 }  // namespace
 }  // namespace puntos::testing

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/Logger.h"
 #include "platform/render/sdl/SdlPainter.h"
@@ -34,6 +35,30 @@ struct Target {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
   std::unique_ptr<SdlTextCache> text;
   std::unique_ptr<SdlPainter> painter;
+};
+
+// A card stretched whole from 16 x 16 texels: a dark rim of four texels round
+// a light middle, as the game's cards and their shadows are painted.
+class StretchedCard final : public SpriteArt {
+ public:
+  ~StretchedCard() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+  }
+  SDL_Texture* Texture(SDL_Renderer& renderer, std::string_view id) override {
+    if (id != "card") return nullptr;
+    if (!texture_) {
+      Uint32 px[16 * 16];
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) px[y * 16 + x] = (x < 4 || y < 4 || x >= 12 || y >= 12) ? 0xFF131721 : 0xFFF4F1EA;
+      texture_ = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+      SDL_UpdateTexture(texture_, nullptr, px, 16 * 4);
+      SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    }
+    return texture_;
+  }
+
+ private:
+  SDL_Texture* texture_ = nullptr;
 };
 
 DrawCommand Box(Rect r, Color c) {
@@ -147,6 +172,29 @@ TEST_F(SdlFrameCacheTest, ChangedCommandsRepaintOnlyTheirRegionsAndShowAsAWholeP
     long area = 0;
     for (const PixelRect& r : cache->lastReport().regions) area += r.area();
     EXPECT_LT(area * 4, long{kW} * kH) << s.what << ": a small change repaints a small part";
+  }
+}
+
+// A small change over art stretched from few texels: clipping the card to
+// the change's region would round its source to nothing or to its rim.
+TEST_F(SdlFrameCacheTest, SmallRegionsOverStretchedArtShowWhatAWholePaintShows) {
+  cached.painter->SetArt(std::make_unique<StretchedCard>());
+  whole.painter->SetArt(std::make_unique<StretchedCard>());
+  DrawList list;
+  DrawCommand card = Box({10, 10, 300, 220}, {1, 1, 1, 1});
+  card.sprite = "card";
+  list.commands.push_back(card);
+  PaintAndCompare(list, "the card");
+  const struct {
+    const char* what;
+    DrawCommand added;
+  } steps[] = {{"a short bar", Box({100, 100, 30, 4}, {0.2f, 0.2f, 0.3f, 1})},
+               {"a dot", Box({200, 60, 3, 3}, {0.2f, 0.2f, 0.3f, 1})},
+               {"a tall thin bar", Box({150, 40, 2, 90}, {0.9f, 0.6f, 0, 1})}};
+  for (const auto& s : steps) {
+    list.commands.push_back(s.added);
+    PaintAndCompare(list, s.what);
+    EXPECT_FALSE(cache->lastReport().whole) << s.what;
   }
 }
 

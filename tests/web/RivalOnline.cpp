@@ -48,7 +48,8 @@ using Reloj = std::chrono::steady_clock;
 
 std::string Variable(const char* nombre) {
   const char* v = std::getenv(nombre);
-  if (!v || !*v) throw std::runtime_error(std::string("needs ") + nombre + ": run under tests/online/run-with-services");
+  if (!v || !*v)
+    throw std::runtime_error(std::string("needs ") + nombre + ": run under tests/online/run-with-services");
   return v;
 }
 

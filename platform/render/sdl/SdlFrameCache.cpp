@@ -4,15 +4,18 @@ namespace puntos {
 
 SdlFrameCache::~SdlFrameCache() {
   if (frame_) SDL_DestroyTexture(frame_);
+  if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
-bool SdlFrameCache::EnsureTexture(int width, int height) {
-  if (frame_ && width == width_ && height == height_) return true;
-  if (frame_) SDL_DestroyTexture(frame_);
+bool SdlFrameCache::EnsureTextures(int width, int height) {
+  if (frame_ && scratch_ && width == width_ && height == height_) return true;
   diff_.Invalidate();
-  frame_ = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!frame_) return false;
-  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  for (SDL_Texture** t : {&frame_, &scratch_}) {
+    if (*t) SDL_DestroyTexture(*t);
+    *t = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (*t) SDL_SetTextureBlendMode(*t, SDL_BLENDMODE_NONE);
+  }
+  if (!frame_ || !scratch_) return false;
   width_ = width;
   height_ = height;
   return true;
@@ -23,7 +26,7 @@ bool SdlFrameCache::Paint(DrawList list, bool windowLost) {
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   if (width <= 0 || height <= 0) return false;
   report_ = {};
-  if (!EnsureTexture(width, height)) {
+  if (!EnsureTextures(width, height)) {
     // No texture to keep the frame in: paint the window whole every time.
     painter_.Paint(list);
     report_.whole = true;
@@ -36,12 +39,19 @@ bool SdlFrameCache::Paint(DrawList list, bool windowLost) {
   FrameDiff::Plan plan = diff_.Compare(list, bounds, width, height);
   if (!plan.whole && plan.regions.empty() && !windowLost) return false;
 
-  SDL_SetRenderTarget(&renderer_, frame_);
   if (plan.whole) {
+    SDL_SetRenderTarget(&renderer_, frame_);
     painter_.Paint(list);
     report_.whole = true;
   } else {
-    for (const PixelRect& r : plan.regions) painter_.PaintRegion(list, bounds, r);
+    SDL_SetRenderTarget(&renderer_, scratch_);
+    painter_.PaintTouching(list, bounds, plan.regions);
+    SDL_SetRenderTarget(&renderer_, frame_);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    for (const PixelRect& r : plan.regions) {
+      const SDL_Rect part{r.x, r.y, r.w, r.h};
+      SDL_RenderCopy(&renderer_, scratch_, &part, &part);
+    }
     report_.regions = std::move(plan.regions);
   }
   SDL_SetRenderTarget(&renderer_, nullptr);

@@ -3,11 +3,15 @@
 // where its draw commands differ from the previous frame's.
 //
 // Paint asks FrameDiff what changed since the last list: only the dirty
-// regions are repainted into the texture (background, then every command
-// reaching into the region, clipped to it), or the whole frame when the
-// output size or the background changed or much of it changed (a camera move
-// or zoom). The texture is then copied to the window, whose own contents need
-// not survive a present (OpenGL's do not).
+// regions are repainted, or the whole frame when the output size or the
+// background changed or much of it changed (a camera move or zoom). The
+// commands reaching into a region are painted into a scratch texture and the
+// regions copied from there pixel for pixel; what a clip cannot cut exactly
+// is painted there whole: SDL's software renderer rounds the source of a
+// clipped, scaled copy to whole texels, so that clipping a card stretched
+// from a few texels to a region a few pixels wide painted nothing there, or
+// its shadow's edge. The texture is then copied to the window, whose own
+// contents need not survive a present (OpenGL's do not).
 //
 // The cache belongs to one SDL_Renderer and must go before it.
 
@@ -44,11 +48,12 @@ class SdlFrameCache {
   const Report& lastReport() const { return report_; }
 
  private:
-  bool EnsureTexture(int width, int height);
+  bool EnsureTextures(int width, int height);
 
   SDL_Renderer& renderer_;
   SdlPainter& painter_;
   SDL_Texture* frame_ = nullptr;
+  SDL_Texture* scratch_ = nullptr;  // where dirty regions are repainted
   int width_ = 0, height_ = 0;
   FrameDiff diff_;
   Report report_;

@@ -26,17 +26,38 @@ void SdlPainter::Paint(const DrawList& list) {
   for (const DrawCommand& c : list.commands) PaintCommand(c, nullptr);
 }
 
-void SdlPainter::PaintRegion(const DrawList& list, const std::vector<PixelRect>& bounds, const PixelRect& region) {
+void SdlPainter::PaintTouching(const DrawList& list, const std::vector<PixelRect>& bounds,
+                               const std::vector<PixelRect>& regions) {
   const SDL_Color bg = ToSdlColor(list.background);
-  const SDL_Rect clip{region.x, region.y, region.w, region.h};
-  SDL_RenderSetClipRect(&renderer_, &clip);
+  SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(&renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(&renderer_, &clip);
-  for (std::size_t i = 0; i < list.commands.size() && i < bounds.size(); ++i) {
-    if (Intersects(bounds[i], region)) PaintCommand(list.commands[i], &clip);
+  for (const PixelRect& r : regions) {
+    const SDL_Rect fill{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRect(&renderer_, &fill);
   }
-  SDL_RenderSetClipRect(&renderer_, nullptr);
+  for (std::size_t i = 0; i < list.commands.size() && i < bounds.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
+    const auto meets = [&](const PixelRect& r) { return Intersects(bounds[i], r); };
+    if (std::none_of(regions.begin(), regions.end(), meets)) continue;
+    if (!ClipsExactly(c)) {
+      PaintCommand(c, nullptr);
+      continue;
+    }
+    // The big pieces (the board card, panels) cost only the regions they meet.
+    for (const PixelRect& r : regions) {
+      if (!meets(r)) continue;
+      const SDL_Rect clip{r.x, r.y, r.w, r.h};
+      SDL_RenderSetClipRect(&renderer_, &clip);
+      PaintCommand(c, &clip);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+  }
+}
+
+bool SdlPainter::ClipsExactly(const DrawCommand& c) {
+  if (c.kind != DrawKind::Art || c.sprite.empty()) return true;  // text, lines and plain fills
+  return art_ && art_->ClipsExactly(c.sprite, c.rect, c.angle);
 }
 
 PixelRect SdlPainter::Bounds(const DrawCommand& c) {

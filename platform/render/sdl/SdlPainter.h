@@ -5,10 +5,12 @@
 // cache, tinted with the command's colour; lines are triangle strips with
 // round joints and flat ends, their colour blended along their length.
 //
-// PaintRegion repaints one rectangle of a frame already painted: the
-// background there, then the commands whose bounds reach into it, clipped to
-// it. Bounds tells how far a command may paint, so that a caller knows which
-// region a changed command dirties.
+// PaintTouching paints the background over some regions, then every command
+// whose bounds reach into one of them: clipped to the regions when a clip
+// cuts it exactly (text, lines, fills, art that copies pixel for pixel),
+// whole otherwise. Inside the regions that gives exactly the pixels a whole
+// paint gives (see SdlFrameCache). Bounds tells how far a command may paint,
+// so that a caller knows which region a changed command dirties.
 
 #include <memory>
 #include <vector>
@@ -31,8 +33,10 @@ class SdlPainter {
   void SetArt(std::unique_ptr<SpriteArt> art) { art_ = std::move(art); }
 
   void Paint(const DrawList& list);
-  // Repaints `region` of the target: `bounds` holds Bounds() of each command.
-  void PaintRegion(const DrawList& list, const std::vector<PixelRect>& bounds, const PixelRect& region);
+  // The background over `regions`, then each command meeting one of them;
+  // `bounds` holds Bounds() of each command. What lies outside the regions
+  // is left undefined.
+  void PaintTouching(const DrawList& list, const std::vector<PixelRect>& bounds, const std::vector<PixelRect>& regions);
 
   // The pixels a command may touch (FrameDiff::Bounds, with the size of the
   // text cache's line).
@@ -41,6 +45,7 @@ class SdlPainter {
  private:
   // One command; `base` is the clip the command's own clip narrows (null: none).
   void PaintCommand(const DrawCommand& c, const SDL_Rect* base);
+  bool ClipsExactly(const DrawCommand& c);
   void PaintArt(const DrawCommand& c);
   void PaintText(const DrawCommand& c);
   void PaintLine(const DrawCommand& c);

@@ -28,6 +28,12 @@ class SpriteArt {
   // centre and tinted by `tint`. Returns false when the id is unknown. The
   // default stretches Texture(id).
   virtual bool Draw(SDL_Renderer& renderer, std::string_view id, const Rect& rect, float angle, Color tint);
+
+  // Whether Draw(id, rect, angle) only copies pixel for pixel or fills, so
+  // that a clip rectangle cuts it exactly. SDL's software renderer rounds the
+  // source of a clipped, scaled copy to whole texels; art that stretches
+  // textures says no, and a partial repaint then paints it whole.
+  virtual bool ClipsExactly(std::string_view /*id*/, const Rect& /*rect*/, float /*angle*/) { return false; }
 };
 
 // Tints a texture for one draw: colour and alpha modulation, blending on.
