@@ -10,10 +10,19 @@ namespace puntos {
 void ConstructorJuego::FinJuego() {
   SceneObject& p = Panel("FinJuegoMenu");
   UiFinJuego& fin = p.AddComponent<UiFinJuego>();
-  SceneObject& titulo = Elemento("Titulo", p, {0, 0}, {1, 0}, {kMargen, 120}, {-kMargen, 360});
-  fin.VictoriaDerrotaText = TextoEn(titulo, "", 110, kPapel, TextAlignment::Center, FontStyle::Bold);
+  // One column: title, stars, the seats' scores, the table, the level, and
+  // the buttons at the bottom (the next challenge's only in challenges).
+  SceneObject& c = Contenido(p, 16);
+  Text& titulo = TextoEn(Ancha("Titulo", c, 200), "", 110, kPapel, TextAlignment::Center, FontStyle::Bold);
+  titulo.wrap = true;
+  fin.VictoriaDerrotaText = titulo;
 
-  SceneObject& estrellas = Centrada("Estrellas", p, 400, 660, 200);
+  // A row, so that right to left the first star fills at the right.
+  SceneObject& estrellas = Hilera("Estrellas", c, 30);
+  estrellas.AddComponent<LayoutElement>(660.f, 190.f);
+  auto& filaEstrellas = *estrellas.GetComponent<HorizontalStack>();
+  filaEstrellas.stretchCross = false;
+  filaEstrellas.crossAlignment = LayoutAlign::Center;
   Animator& animador = estrellas.AddComponent<Animator>();
   animador.AddState("Quieto");
   animador.AddState(UiFinJuego::kEstadoEstrellas);
@@ -24,7 +33,7 @@ void ConstructorJuego::FinJuego() {
   secuencia.animador = animador;
   secuencia.estado = UiFinJuego::kEstadoEstrellas;
   for (std::size_t k = 0; k < refs.size(); ++k) {
-    SceneObject& hueco = Caja("Hueco" + std::to_string(k + 1), estrellas, static_cast<float>(k) * 230, 10, 200, 180);
+    SceneObject& hueco = Pieza("Hueco" + std::to_string(k + 1), estrellas, 200, 180);
     Imagen(hueco, "estrella-vacia", kOro);
     SceneObject& estrella = Relleno("Estrella" + std::to_string(k + 1), hueco);
     Imagen(estrella, "estrella", kOro);
@@ -34,8 +43,8 @@ void ConstructorJuego::FinJuego() {
   }
 
   // The final score of every seat: face, name and boxes, a tile each.
-  SceneObject& marcador = Centrada("Marcador", p, 610, 960, 130);
-  marcador.AddComponent<HorizontalStack>(20.f);
+  SceneObject& marcador = Hilera("Marcador", c, 20);
+  marcador.AddComponent<LayoutElement>(960.f, 130.f);
   auto& final = p.AddComponent<MarcadorFinal>();
   final.tablero = e_.tablero;
   final.nombrar = false;  // the seats' names, as on the match's tiles
@@ -62,38 +71,34 @@ void ConstructorJuego::FinJuego() {
     final.fichas.push_back(f);
   }
 
-  // The two-column table: caption, value.
-  struct Fila {
-    const char* id;
-    const char* nombre;
-    Ref<Text>* valor;
+  // The two-column table, centred in the column: each row a caption taking
+  // what the value leaves, then the value; right to left the rows mirror,
+  // the caption on the right.
+  SceneObject& tabla = Pila("Tabla", c, 4);
+  tabla.AddComponent<LayoutElement>(840.f, -1.f);
+  const auto fila = [&](const std::string& nombre, const std::string& id, Ref<Text>& valor) -> SceneObject& {
+    SceneObject& f = Hilera("Fila" + nombre, tabla, 20);
+    f.AddComponent<LayoutElement>(-1.f, 76.f);
+    SceneObject& pie = Pieza(nombre + "Pie", f, 0, -1);
+    pie.GetComponent<LayoutElement>()->flexibleWidth = 1;
+    Traducido(pie, id, kLetraPequena + 8, kGris, TextAlignment::Left);
+    valor = TextoEn(Pieza(nombre, f, 340, -1), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
+    return f;
   };
-  const Fila filas[] = {{"tiempo", "Tiempo", &fin.TiempoText},
-                        {"mejor", "MejorCombo", &fin.MejorComboText},
-                        {"efectividad", "Efectividad", &fin.EfectividadText},
-                        {"puntuacion", "Puntos", &fin.PuntosText},
-                        {"monedasGanadas", "Dinero", &fin.DineroText}};
-  float y = 760;
-  for (const Fila& f : filas) {
-    Traducido(Caja(std::string(f.nombre) + "Pie", p, 120, y, 480, 80), f.id, kLetraPequena + 8, kGris,
-              TextAlignment::Left);
-    *f.valor =
-        TextoEn(Caja(f.nombre, p, 620, y, 340, 80), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
-    y += 84;
-  }
+  fila("Tiempo", "tiempo", fin.TiempoText);
+  fila("MejorCombo", "mejor", fin.MejorComboText);
+  fila("Efectividad", "efectividad", fin.EfectividadText);
+  fila("Puntos", "puntuacion", fin.PuntosText);
+  fila("Dinero", "monedasGanadas", fin.DineroText);
   // The hints used, in matches against the computer: a sixth row in the same style.
-  SceneObject& fila = Caja("FilaPistas", p, 120, y, 840, 80);
-  Traducido(Caja("PistasPie", fila, 0, 0, 480, 80), "pistasUsadas", kLetraPequena + 8, kGris, TextAlignment::Left);
-  fin.PistasText =
-      TextoEn(Caja("Pistas", fila, 500, 0, 340, 80), "", kLetraBoton, kPapel, TextAlignment::Right, FontStyle::Bold);
-  fin.PistasFila = fila;
-  y += 84;
+  fin.PistasFila = fila("Pistas", "pistasUsadas", fin.PistasText);
   fin.NivelText =
-      TextoEn(Centrada("Nivel", p, y, 840, 80), "", kLetraPequena, kGris, TextAlignment::Center, FontStyle::Regular);
+      TextoEn(Pieza("Nivel", c, 840, 70), "", kLetraPequena, kGris, TextAlignment::Center, FontStyle::Regular);
 
-  fin.SiguienteDesafio = BotonGrande("Fin", p, "Siguiente", "siguienteDesafio", 1300, kAcento);
-  BotonGrande("Fin", p, "Reiniciar", "reiniciar", 1470);
-  BotonGrande("Fin", p, "Menu", "menu", 1640, kPizarraClara, kPapel);
+  Hueco(c);
+  fin.SiguienteDesafio = BotonApilado("Fin", c, "Siguiente", "siguienteDesafio", kAcento);
+  BotonApilado("Fin", c, "Reiniciar", "reiniciar");
+  BotonApilado("Fin", c, "Menu", "menu", kPizarraClara, kPapel);
   e_.finJuego = p;
   e_.fin = fin;
   e_.controlador->FinJuegoMenu = fin;

@@ -13,6 +13,11 @@
 //                 after the first OnEnable;
 //  - FixedUpdate() every physics step while active and enabled (see Physics2D);
 //  - Update()     every frame while active and enabled;
+//  - LateUpdate() every frame while active and enabled, after the frame's
+//                 updates, timers and posted tasks, just before drawing; also
+//                 in the frame an object became active, before its Start, so
+//                 that what settles the picture (layout) sees every change
+//                 the frame made;
 //  - OnDisable()  when it stops being enabled and active (the reverse of each
 //                 OnEnable), and once just before OnDestroy if it was;
 //  - OnDestroy()  once, when the destruction of the component or its object
@@ -85,6 +90,7 @@ class Component : public Tracked {
   virtual void Awake() {}
   virtual void Start() {}
   virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void FixedUpdate() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}

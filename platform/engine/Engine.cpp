@@ -41,6 +41,7 @@ void Engine::Step() {
   scene_->UpdateAll();
   scheduler_.RunDue();
   RunPosted();
+  scene_->LateUpdateAll();
   scene_->ApplyDestruction();
   SwapScene();
   if (backend_) backend_->Render(*this);

@@ -331,4 +331,22 @@ void Scene::UpdateAll() {
   }
 }
 
+void Scene::LateUpdateAll() {
+  std::vector<Component*> active;
+  for (SceneObject* o : AllObjects(false)) {
+    for (auto& c : o->components_) {
+      if (c->enabled_ && !c->destroyed_) active.push_back(c.get());
+    }
+  }
+  for (Component* c : active) {
+    if (!c->IsActiveAndEnabled()) continue;
+    try {
+      c->LateUpdate();
+    } catch (const std::exception& e) {
+      engine_.logger().Error("Exception in " + c->TypeName() + ".LateUpdate on '" + c->owner().name() +
+                             "': " + e.what());
+    }
+  }
+}
+
 }  // namespace puntos

@@ -90,6 +90,7 @@ class Scene {
   // it, StartPending skips the walk over every object.
   void MarkStartPending() { startPending_ = true; }
   void UpdateAll();
+  void LateUpdateAll();
   void FixedUpdateAll();
 
   // Scene change: the kept roots leave this scene, then join the next one.

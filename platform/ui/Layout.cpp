@@ -80,7 +80,7 @@ void LayOut(SceneObject& o, bool placedByParent) {
 
 }  // namespace
 
-void LayoutController::Update() {
+void LayoutController::LateUpdate() {
   for (const SceneObject* p = owner().parent(); p; p = p->parent())
     if (ControlsLayout(*p)) return;  // the topmost one lays this subtree out
   ApplyLayout(owner());

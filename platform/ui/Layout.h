@@ -18,9 +18,11 @@
 // Direction: under a right-to-left Canvas (Canvas::rightToLeft) every group
 // mirrors what it places, `reversed` included (see MirroredIn).
 //
-// When: every layout component lays out in Update, unless a layout component
-// sits above it, in which case the topmost lays out the whole subtree top
-// down in one pass (parents before children, so one frame is enough).
+// When: every layout component lays out in LateUpdate (after everything the
+// frame did, a panel opened or a row switched on by a timer included, and
+// before it is drawn), unless a layout component sits above it, in which
+// case the topmost lays out the whole subtree top down in one pass (parents
+// before children, so one frame is enough).
 // ApplyLayout does the same pass on demand (tools, tests, the layout check).
 
 #include <vector>
@@ -52,7 +54,7 @@ struct LayoutSizes {
 // Base of the components that set rectangles; see the file comment.
 class LayoutController : public Component {
  public:
-  void Update() override;
+  void LateUpdate() override;
 };
 
 // For a component that places some of its object's children by rules of

@@ -62,5 +62,39 @@ TEST_F(JuegoE2E, ArabicMirrorsThePanelsLiveAndBack) {
   EXPECT_LT(pie(), x("Ajustes/Dificultad"));
 }
 
+// The end screen's table of a match is centred in the window, each row a
+// caption and its value; in Arabic every row reads from the right (caption
+// on the right) and so do the stars.
+TEST_F(JuegoE2E, TheEndScreensTableIsCentredAndArabicReadsItFromTheRight) {
+  for (const bool arabe : {false, true}) {
+    SCOPED_TRACE(arabe ? "AR" : "ES");
+    Abrir();
+    prefs().SetString("idiomaV2", arabe ? "AR" : "ES");
+    Reabrir();
+    Tocar("Principal/Arcade");
+    Tocar("Arcade/a4");
+    JugarContraComputadora(engine().time());
+    Pasar(3);
+    const auto rect = [&](const std::string& nombre) {
+      return Descendiente(*e.finJuego, nombre).GetComponent<RectTransform>()->rect();
+    };
+    const Rect tabla = rect("Tabla");
+    EXPECT_NEAR(tabla.center().x, engine().screenSize().x / 2, 1.f);
+    for (const char* fila : {"Tiempo", "MejorCombo", "Efectividad", "Puntos", "Dinero", "Pistas"}) {
+      SCOPED_TRACE(fila);
+      SceneObject& f = Descendiente(*e.finJuego, "Fila" + std::string(fila));
+      const Rect pie = Descendiente(f, std::string(fila) + "Pie").GetComponent<RectTransform>()->rect();
+      const Rect valor = Descendiente(f, fila).GetComponent<RectTransform>()->rect();
+      EXPECT_NEAR(pie.center().y, valor.center().y, 1.f);
+      const Rect izquierda = arabe ? valor : pie;
+      const Rect derecha = arabe ? pie : valor;
+      EXPECT_NEAR(izquierda.x, tabla.x, 1.f);
+      EXPECT_LT(izquierda.x + izquierda.width, derecha.x);
+      EXPECT_NEAR(derecha.x + derecha.width, tabla.x + tabla.width, 1.f);
+    }
+    EXPECT_EQ(rect("Hueco1").x > rect("Hueco3").x, arabe) << "the first star";
+  }
+}
+
 }  // namespace
 }  // namespace puntos::testing

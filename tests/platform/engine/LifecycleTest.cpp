@@ -71,5 +71,38 @@ TEST_F(LifecycleTest, AnExceptionInUpdateIsOneLogLineAndTheFrameGoesOn) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "good.Update"), 2);
 }
 
+// Records LateUpdate; on "Abrir" (a timer) it switches `panel` on.
+struct Tardio : ComponentOf<Tardio> {
+  Tardio(Journal* j, std::string l) : journal(j), label(std::move(l)) { receive("Abrir", &Tardio::Abrir); }
+  void Start() override { journal->push_back(label + ".Start"); }
+  void Update() override { journal->push_back(label + ".Update"); }
+  void LateUpdate() override { journal->push_back(label + ".LateUpdate"); }
+  void Abrir() {
+    journal->push_back(label + ".Abrir");
+    if (panel) panel->SetActive(true);
+  }
+  Journal* journal;
+  std::string label;
+  Ref<SceneObject> panel;
+};
+
+TEST_F(LifecycleTest, LateUpdateComesAfterTheFramesTimersAlsoForAnObjectATimerSwitchedOn) {
+  SceneObject& panel = scene().CreateObject("panel");
+  panel.AddComponent<Tardio>(&journal, "panel");
+  panel.SetActive(false);
+  auto& o = scene().CreateObject("o").AddComponent<Tardio>(&journal, "o");
+  o.panel = panel;
+  engine.Step();
+  EXPECT_EQ(journal, (Journal{"o.Start", "o.Update", "o.LateUpdate"}));
+  journal.clear();
+  o.Invoke("Abrir", 0);
+  engine.Step();
+  // The panel settles before the frame is drawn, and starts on the next one.
+  EXPECT_EQ(journal, (Journal{"o.Update", "o.Abrir", "panel.LateUpdate", "o.LateUpdate"}));
+  journal.clear();
+  engine.Step();
+  EXPECT_EQ(journal, (Journal{"panel.Start", "panel.Update", "o.Update", "panel.LateUpdate", "o.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace puntos::testing

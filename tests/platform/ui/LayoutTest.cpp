@@ -141,6 +141,25 @@ TEST_F(LayoutTest, InactiveAndIgnoredChildrenTakeNoRoom) {
   ExpectRect(free, {5, 5, 10, 10});
 }
 
+// A closed panel opened, and a row switched on, by work that runs after the
+// frame's updates (a timer, a posted task): laid out before the frame ends,
+// so that neither the picture nor the next tap sees it unplaced.
+TEST_F(LayoutTest, APanelOpenedAfterTheFramesUpdatesIsLaidOutInThatFrame) {
+  SceneObject& box = Container({0, 0, 100, 300});
+  box.AddComponent<VerticalStack>().alignment = LayoutAlign::Start;
+  Child(box, "first", Sizes({0, 0}, {0, 100}));
+  SceneObject& row = Child(box, "row", Sizes({0, 0}, {0, 50}));
+  row.SetActive(false);
+  box.SetActive(false);
+  engine.Step();
+  engine.Post([&] {
+    box.SetActive(true);
+    row.SetActive(true);
+  });
+  engine.Step();
+  ExpectRect(row, {0, 100, 100, 50});
+}
+
 TEST_F(LayoutTest, NestedGroupsLayOutTopDownInOneFrameOnAScaledCanvas) {
   // A half-size window of the 1080 x 1920 reference: every figure halves.
   SceneObject& canvas = MakeCanvas();
