@@ -89,12 +89,12 @@ TEST(FrameDiffTest, ChangedCommandsDirtyTheirOldAndNewPlaces) {
       {"a box moved down: where it was and where it is, in one",
        [](DrawList& l) { l.commands[3].rect.y = 130; },
        {Grown({124, 100, 20, 50})}},
-      {"the first and the last box changed: the lists differ from one to the other, one region",
+      {"the first and the last box changed: a region each, the boxes between stay",
        [](DrawList& l) {
          l.commands[0].color = Color{1, 0, 0, 1};
          l.commands[9].color = Color{1, 0, 0, 1};
        },
-       {Grown({10, 100, 362, 20})}},
+       {Grown({10, 100, 20, 20}), Grown({352, 100, 20, 20})}},
       {"boxes far apart inserted: a region each",
        [](DrawList& l) {
          l.commands.insert(l.commands.begin() + 9, Box({350, 250, 10, 10}));

@@ -158,6 +158,13 @@ TEST_F(SdlFrameCacheTest, ChangedCommandsRepaintOnlyTheirRegionsAndShowAsAWholeP
          for (std::size_t k = l.commands.size() - 4; k < l.commands.size(); ++k) l.commands[k].rect.y += 12;
        }},
       {"a bar is removed", [](DrawList& l) { l.commands.erase(l.commands.begin() + 14); }},
+      {"a bar near the start and the label at the end change, everything between stays",
+       [](DrawList& l) {
+         l.commands[2].color = {0.8f, 0.2f, 0.2f, 0.5f};
+         for (DrawCommand& c : l.commands)
+           if (c.kind == DrawKind::Text) c.color = {0.2f, 0.5f, 0.9f, 1};
+         l.commands.back().rect.x += 4;  // and a particle moves
+       }},
       {"a turned piece",
        [](DrawList& l) {
          DrawCommand d = Box({150, 150, 60, 10}, {0.8f, 0.1f, 0.1f, 1});

@@ -10,24 +10,33 @@ namespace {
 
 // Merges regions that overlap, or whose union wastes little, so that a burst
 // of particles repaints as a few rectangles and no pixel is repainted twice.
+// Each pass grows one rectangle over every later one it takes in; passes
+// repeat until none merges (a grown rectangle may reach an earlier one).
 void Merge(std::vector<PixelRect>& rects) {
   constexpr long kSlack = 48 * 48;
   bool merged = true;
   while (merged) {
     merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects.size();) {
         const PixelRect u = Union(rects[i], rects[j]);
         if (Intersects(rects[i], rects[j]) || u.area() <= rects[i].area() + rects[j].area() + kSlack) {
           rects[i] = u;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          rects[j] = rects.back();
+          rects.pop_back();
           merged = true;
-          break;
+          j = i + 1;  // the grown rectangle may now take in one passed over
+        } else {
+          ++j;
         }
       }
     }
   }
 }
+
+// How far ahead Compare looks for a command again after a difference: far
+// enough to step over a burst of particles appearing or going at once.
+constexpr std::size_t kLookAhead = 64;
 
 }  // namespace
 
@@ -81,19 +90,42 @@ FrameDiff::Plan FrameDiff::Compare(const DrawList& list, const std::vector<Pixel
     return plan;
   const std::vector<DrawCommand>& now = list.commands;
   const std::vector<DrawCommand>& was = last_.commands;
-  std::size_t prefix = 0;
-  while (prefix < now.size() && prefix < was.size() && now[prefix] == was[prefix]) ++prefix;
-  std::size_t suffix = 0;
-  while (suffix < now.size() - prefix && suffix < was.size() - prefix &&
-         now[now.size() - 1 - suffix] == was[was.size() - 1 - suffix])
-    ++suffix;
   const PixelRect screen{0, 0, width, height};
   std::vector<PixelRect> regions;
   auto add = [&](const PixelRect& r) {
     if (const PixelRect on = Intersection(r, screen); !on.empty()) regions.push_back(on);
   };
-  for (std::size_t i = prefix; i < was.size() - suffix; ++i) add(lastBounds_[i]);
-  for (std::size_t i = prefix; i < now.size() - suffix; ++i) add(bounds[i]);
+  // Walks both lists together, pairing equal commands in order; a command
+  // left without a pair (new, gone or changed) dirties its bounds. Where no
+  // command is dirty, the commands that reach a pixel are the same ones in
+  // the same order in both frames, so that pixel is unchanged. A command
+  // that changes every frame (a glow fading on the board) then dirties only
+  // itself, not everything drawn between it and the next change (every dot
+  // between the board's marks and the pulsing tile of the seat in turn).
+  std::size_t i = 0, j = 0;
+  while (i < was.size() && j < now.size()) {
+    if (was[i] == now[j]) {
+      ++i, ++j;
+      continue;
+    }
+    // Commands inserted in `now` before was[i], or dropped from `was` before
+    // now[j]: the nearer resumption wins.
+    std::size_t inserted = 0, dropped = 0;
+    for (std::size_t k = 1; k <= kLookAhead && !inserted && !dropped; ++k) {
+      if (j + k < now.size() && now[j + k] == was[i]) inserted = k;
+      else if (i + k < was.size() && was[i + k] == now[j]) dropped = k;
+    }
+    if (inserted) {
+      for (; inserted > 0; --inserted) add(bounds[j++]);
+    } else if (dropped) {
+      for (; dropped > 0; --dropped) add(lastBounds_[i++]);
+    } else {  // changed in place
+      add(lastBounds_[i++]);
+      add(bounds[j++]);
+    }
+  }
+  for (; i < was.size(); ++i) add(lastBounds_[i]);
+  for (; j < now.size(); ++j) add(bounds[j]);
   Merge(regions);
   long area = 0;
   for (const PixelRect& r : regions) area += r.area();

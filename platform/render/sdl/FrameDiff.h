@@ -6,9 +6,9 @@
 // its commands paint (Bounds, with the text size its own text layout gives)
 // and carries the plan out.
 //
-// Compare takes the commands both lists share at the start and at the end as
-// unchanged; the bounds of the changed ones (old and new) are the dirty
-// regions, merged where they meet or where their union wastes little. The
+// Compare pairs the commands both lists share, in order, as unchanged; the
+// bounds of the others (new, gone or changed: old and new bounds) are the
+// dirty regions, merged where they meet or where their union wastes little. The
 // plan is to repaint whole when nothing is kept yet, the target's size or the
 // background changed, or the dirty regions cover half the frame or more (a
 // camera move or zoom changes every world command; past that, clipping and

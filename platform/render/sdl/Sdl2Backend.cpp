@@ -108,11 +108,24 @@ DrawList Sdl2Backend::Collect(Engine& engine) {
 
 void Sdl2Backend::Render(Engine& engine) {
   if (parts_->frames.Paint(Collect(engine), dirty_)) {
-    SDL_RenderPresent(renderer_);
+    Present();
     ++framesPainted_;
   }
   dirty_ = false;
   parts_->text.EndFrame();
+}
+
+void Sdl2Backend::Present() {
+  // The CPU renderer paints on the window's surface: a frame that repainted
+  // a few regions sends only those to the screen, not the whole window.
+  const SdlFrameCache::Report& painted = parts_->frames.lastReport();
+  if (parts_->frames.inPlace() && !painted.whole && !painted.regions.empty()) {
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& r : painted.regions) rects.push_back({r.x, r.y, r.w, r.h});
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0) return;
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 void Sdl2Backend::Attach(Engine& engine) {

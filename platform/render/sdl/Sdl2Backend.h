@@ -79,6 +79,8 @@ class Sdl2Backend final : public Backend {
   Sdl2Backend(Logger& logger, SDL_Window* window, SDL_Renderer* renderer);
   void UpdateSizes(Engine& engine);
   DrawList Collect(Engine& engine);
+  // Shows what the last Paint drew.
+  void Present();
 
   // What holds fonts and textures; freed before the renderer.
   struct Parts {

@@ -2,20 +2,27 @@
 
 namespace puntos {
 
+SdlFrameCache::SdlFrameCache(SDL_Renderer& renderer, SdlPainter& painter) : renderer_(renderer), painter_(painter) {
+  SDL_RendererInfo info{};
+  inPlace_ = SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlFrameCache::~SdlFrameCache() {
   if (frame_) SDL_DestroyTexture(frame_);
   if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
 bool SdlFrameCache::EnsureTextures(int width, int height) {
-  if (frame_ && scratch_ && width == width_ && height == height_) return true;
+  if ((frame_ || inPlace_) && scratch_ && width == width_ && height == height_) return true;
   diff_.Invalidate();
   for (SDL_Texture** t : {&frame_, &scratch_}) {
     if (*t) SDL_DestroyTexture(*t);
+    *t = nullptr;
+    if (t == &frame_ && inPlace_) continue;  // the target itself keeps the frame
     *t = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (*t) SDL_SetTextureBlendMode(*t, SDL_BLENDMODE_NONE);
   }
-  if (!frame_ || !scratch_) return false;
+  if ((!frame_ && !inPlace_) || !scratch_) return false;
   width_ = width;
   height_ = height;
   return true;
@@ -26,6 +33,8 @@ bool SdlFrameCache::Paint(DrawList list, bool windowLost) {
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   if (width <= 0 || height <= 0) return false;
   report_ = {};
+  // Painted in place, the target keeps its pixels unless it lost them.
+  if (inPlace_ && windowLost) diff_.Invalidate();
   if (!EnsureTextures(width, height)) {
     // No texture to keep the frame in: paint the window whole every time.
     painter_.Paint(list);
@@ -40,7 +49,7 @@ bool SdlFrameCache::Paint(DrawList list, bool windowLost) {
   if (!plan.whole && plan.regions.empty() && !windowLost) return false;
 
   if (plan.whole) {
-    SDL_SetRenderTarget(&renderer_, frame_);
+    SDL_SetRenderTarget(&renderer_, frame_);  // null in place: the window
     painter_.Paint(list);
     report_.whole = true;
   } else {
@@ -54,9 +63,11 @@ bool SdlFrameCache::Paint(DrawList list, bool windowLost) {
     }
     report_.regions = std::move(plan.regions);
   }
-  SDL_SetRenderTarget(&renderer_, nullptr);
-  SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_RenderCopy(&renderer_, frame_, nullptr, nullptr);
+  if (!inPlace_) {
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_RenderCopy(&renderer_, frame_, nullptr, nullptr);
+  }
   diff_.Keep(std::move(list), std::move(bounds), width, height);
   return true;
 }

@@ -10,8 +10,13 @@
 // is painted there whole: SDL's software renderer rounds the source of a
 // clipped, scaled copy to whole texels, so that clipping a card stretched
 // from a few texels to a region a few pixels wide painted nothing there, or
-// its shadow's edge. The texture is then copied to the window, whose own
-// contents need not survive a present (OpenGL's do not).
+// its shadow's edge.
+//
+// SDL's CPU renderer draws into memory that keeps its pixels between
+// presents (the window's surface): there the frame is kept in place and only
+// the repainted regions need to reach the screen (inPlace). Other renderers
+// keep the frame in a texture that is copied to the window whole, since the
+// window's own contents need not survive a present (OpenGL's do not).
 //
 // The cache belongs to one SDL_Renderer and must go before it.
 
@@ -27,7 +32,7 @@ namespace puntos {
 
 class SdlFrameCache {
  public:
-  SdlFrameCache(SDL_Renderer& renderer, SdlPainter& painter) : renderer_(renderer), painter_(painter) {}
+  SdlFrameCache(SDL_Renderer& renderer, SdlPainter& painter);
   ~SdlFrameCache();
   SdlFrameCache(const SdlFrameCache&) = delete;
   SdlFrameCache& operator=(const SdlFrameCache&) = delete;
@@ -36,6 +41,10 @@ class SdlFrameCache {
   // nothing, when the list equals the last one and the window kept its
   // contents (`windowLost` false); then there is nothing to present.
   bool Paint(DrawList list, bool windowLost);
+
+  // Whether the frame is kept in place on the target, so that presenting the
+  // regions of the last report (when not whole) brings the screen up to date.
+  bool inPlace() const { return inPlace_; }
 
   // Forgets the kept frame: the next Paint repaints everything (new art).
   void Invalidate() { diff_.Invalidate(); }
@@ -52,7 +61,8 @@ class SdlFrameCache {
 
   SDL_Renderer& renderer_;
   SdlPainter& painter_;
-  SDL_Texture* frame_ = nullptr;
+  bool inPlace_ = false;
+  SDL_Texture* frame_ = nullptr;    // none in place
   SDL_Texture* scratch_ = nullptr;  // where dirty regions are repainted
   int width_ = 0, height_ = 0;
   FrameDiff diff_;
