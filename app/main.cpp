@@ -6,6 +6,7 @@
 // exits. It logs the time to the first presented frame and, at exit, the
 // peak resident memory; --measure-frames logs frame times.
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,14 @@ double SegundosDesdeExec() {
   return -1;
 }
 
+// CPU time this process has used so far, in seconds (every thread): unlike
+// wall time, it does not grow with the load of other programs.
+double SegundosDeCpu() {
+  timespec t{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return -1;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 std::string Ms(double segundos) {
   char t[32];
   std::snprintf(t, sizeof t, "%.2f ms", segundos * 1000);
@@ -115,9 +124,11 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
     if (!primero && backend.framesPainted() > 0) {
       primero = true;
       const double desdeExec = SegundosDesdeExec();
+      const double cpu = SegundosDeCpu();
       engine.logger().Info("first frame presented " + Ms(std::chrono::duration<double>(t1 - inicio).count()) +
                            " after main started" +
-                           (desdeExec >= 0 ? ", " + Ms(desdeExec) + " after exec (10 ms ticks)" : ""));
+                           (desdeExec >= 0 ? ", " + Ms(desdeExec) + " after exec (10 ms ticks)" : "") +
+                           (cpu >= 0 ? ", " + Ms(cpu) + " of CPU" : ""));
     }
     if (options.measureFrames && engine.time() >= kCalentamiento) {
       const double d = std::chrono::duration<double>(t1 - t0).count();

@@ -43,8 +43,12 @@ void Engine::Step() {
   RunPosted();
   scene_->LateUpdateAll();
   scene_->ApplyDestruction();
-  SwapScene();
-  if (backend_) backend_->Render(*this);
+  // A scene built just now has neither started nor laid out: drawn now, its
+  // first frame would show every panel at the size of the screen (and cost
+  // as much to paint as many frames). The window keeps the last frame until
+  // the next one.
+  const bool built = SwapScene();
+  if (backend_ && !built) backend_->Render(*this);
 }
 
 void Engine::Advance(double seconds, int fps) {
@@ -107,8 +111,8 @@ bool Engine::LoadScene(const std::string& name) {
   return true;
 }
 
-void Engine::SwapScene() {
-  if (pendingScene_.empty()) return;
+bool Engine::SwapScene() {
+  if (pendingScene_.empty()) return false;
   const std::string name = std::exchange(pendingScene_, {});
   auto kept = scene_->TakeKept();
   scene_->Clear();
@@ -121,6 +125,7 @@ void Engine::SwapScene() {
   } catch (const std::exception& e) {
     logger_.Error("Building scene " + name + " failed: " + e.what());
   }
+  return true;
 }
 
 }  // namespace puntos

@@ -115,14 +115,16 @@ class Engine {
   // Scenes by name: a builder fills a fresh scene. LoadScene takes effect at
   // the end of the frame; it returns false for an unknown name. Objects kept
   // with Scene::DontDestroyOnLoad move into the new scene before its builder
-  // runs.
+  // runs. The backend first draws the new scene at the end of the next frame,
+  // after its Start and Update.
   void RegisterScene(std::string name, std::function<void(Scene&)> build);
   bool LoadScene(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
 
  private:
   void RunPosted();
-  void SwapScene();
+  // Builds the scene LoadScene asked for; false when none was asked.
+  bool SwapScene();
 
   Logger logger_;
   std::unique_ptr<Clock> clock_;

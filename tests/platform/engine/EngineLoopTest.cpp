@@ -72,6 +72,31 @@ TEST_F(EngineLoopTest, LoadSceneReplacesTheSceneAtTheEndOfTheFrame) {
   EXPECT_EQ(Events(), (Journal{"old.Awake", "old.Start", "old.OnDestroy", "new.Awake"}));
 }
 
+// Draws nothing; notes, for each frame drawn, whether the scene's "watch"
+// had started and been updated.
+struct DrawnFrames final : Backend {
+  void PollEvents(Engine&) override {}
+  void Render(Engine& engine) override {
+    SceneObject* o = engine.scene().Find("watch");
+    const FrameWatch* w = o ? o->GetComponent<FrameWatch>() : nullptr;
+    drawn.push_back(w && !w->deltas.empty());
+  }
+  std::vector<bool> drawn;
+};
+
+TEST_F(EngineLoopTest, ANewSceneIsFirstDrawnAfterItsStartAndUpdate) {
+  DrawnFrames backend;
+  engine.SetBackend(&backend);
+  engine.RegisterScene("Juego", [](Scene& s) { s.CreateObject("watch").AddComponent<FrameWatch>(); });
+  engine.Step();
+  EXPECT_EQ(backend.drawn, (std::vector<bool>{false})) << "the first scene, without a watch, is drawn";
+  engine.LoadScene("Juego");
+  engine.Step();  // builds the new scene: nothing drawn
+  engine.Step();
+  engine.SetBackend(nullptr);
+  EXPECT_EQ(backend.drawn, (std::vector<bool>{false, true}));
+}
+
 struct Language {
   std::string code = "ES";
 };
