@@ -241,7 +241,7 @@ void ConstructorOnline::SinInternet() {
   SceneObject& c = Contenido(p, 40);
   Hueco(c);
   TituloApilado(c, "sinConexion", kLetraBoton + 8);
-  Traducido(Ancha("Pregunta", c, 160), "errorRed", kLetraBoton, kGris).wrap = true;
+  Traducido(Ancha("Pregunta", c, 220), "errorRed", kLetraBoton, kGris).wrap = true;
   BotonApilado("SinInternet", c, "Aceptar", "aceptar", kAcento, kTinta, 840, 140);
   Hueco(c);
   raiz.AddComponent<ContenidoPorMensajes>().contenido = p;
@@ -260,7 +260,7 @@ void ConstructorOnline::DialogoOnline() {
   Hueco(c);
   SceneObject& tarjeta = Ancha("Tarjeta", c, 760);
   Hueco(c);
-  Imagen(tarjeta, "boton", kPizarraClara, true);
+  Imagen(tarjeta, "panel", kPizarraClara, true);
   auto& pila = tarjeta.AddComponent<VerticalStack>(30.f);
   pila.padding = Padding::All(40);
   UiDialogo& vista = raiz.AddComponent<UiDialogo>();

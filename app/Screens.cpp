@@ -7,12 +7,16 @@
 #include "app/EscenaJuego.h"
 #include "app/EscenaOnline.h"
 #include "app/Guion.h"
+#include "app/TransporteGrabado.h"
 #include "app/escena/AjusteCamaraTablero.h"
 #include "app/galeria/Galeria.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "platform/data/PreferenceStore.h"
+#include "platform/data/SecureStore.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/DeviceService.h"
 
 namespace puntos {
 
@@ -185,6 +189,65 @@ ScreenEntry Paneles(std::string nombre, std::string ayuda, std::vector<Guion::Pa
           [pasos](Scene& s, std::string_view, const OpcionesPantalla& o) { Construir(s, o, pasos); }};
 }
 
+// The account of the online screens: what the player types, and the
+// identity service's answer to a sign-in with it.
+constexpr const char* kCorreoMuestra = "ana.lopez@example.com";
+constexpr const char* kClaveMuestra = "clave-de-ana";
+
+HttpOutcome InicioAceptado() {
+  HttpOutcome r;
+  r.status = 200;
+  r.statusLine = "HTTP/1.1 200 OK";
+  r.text = std::string(R"({"kind":"identitytoolkit#VerifyPasswordResponse","localId":"uid-ana","email":")") +
+           kCorreoMuestra + R"(","displayName":"Ana-López","idToken":"token-de-muestra","registered":true,)" +
+           R"("refreshToken":"r","expiresIn":"3600"})";
+  return r;
+}
+
+HttpOutcome InicioRechazado() {
+  HttpOutcome r;
+  r.status = 400;
+  r.statusLine = "HTTP/1.1 400 Bad Request";
+  r.text = R"({"error":{"code":400,"message":"INVALID_PASSWORD","errors":[{"message":"INVALID_PASSWORD"}]}})";
+  return r;
+}
+
+// The screen's network answers a sign-in with `respuesta`, and its secrets
+// stay in memory: a screen never touches the player's keyring.
+void RedDeMuestra(Scene& scene, HttpOutcome respuesta) {
+  Engine& engine = scene.engine();
+  engine.SetService(
+      std::make_shared<SecureStore>(engine.logger(), "puntos-pantalla", SecureStore::Backend::MemoryOnly));
+  std::vector<TransporteGrabado::Respuesta> respuestas{
+      {std::string(FirebaseLoginBackEnd::kRutaIniciarSession), std::move(respuesta)}};
+  engine.SetService(std::make_shared<HttpClient>(engine, std::make_unique<TransporteGrabado>(std::move(respuestas))));
+}
+
+// Taps a text entry of the online panels and types `texto` into it, as a player does.
+Guion::Paso Escribir(Ref<InputField> EscenaOnline::*campo, std::string texto) {
+  auto etapa = std::make_shared<int>(0);
+  return [campo, texto = std::move(texto), etapa](Guion& g) {
+    InputField* entrada = (ReferenciasEscenaOnline(g.engine().scene()).*campo).Get();
+    if (!entrada) {
+      g.log().Error("guion: no text entry to type into");
+      return true;
+    }
+    if (*etapa == 0) {
+      if (g.TocarObjeto(entrada->owner())) *etapa = 1;
+      return false;
+    }
+    if (!entrada->isFocused()) return false;
+    g.engine().input().Type(texto);
+    return true;
+  };
+}
+
+// From the main menu, the player signs in with the sample account.
+std::vector<Guion::Paso> IniciarSesion() {
+  return {Tocar("Principal/Online"), Escribir(&EscenaOnline::correo, kCorreoMuestra),
+          Escribir(&EscenaOnline::contrasena, kClaveMuestra), Esperar(0.1), Tocar("InicioSesion/Entrar")};
+}
+
 const std::vector<ScreenEntry>& Tabla() {
   static const std::vector<ScreenEntry> screens = {
       {"menu", "the main menu (the default)", SinArgumento,
@@ -313,6 +376,41 @@ const std::vector<ScreenEntry>& Tabla() {
                  return true;
                },
                Esperar(0.7)}),
+      {"carga", "the loading screen of a restarted arcade 6 x 6 match: its bar, then its button", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         // No box closed yet: the restart asks nothing and goes on behind the loading screen.
+         Construir(
+             s, o,
+             {Tocar("Principal/Arcade"), Tocar("Arcade/a6"), Esperar(0.5), Tocar("Marcador/Reiniciar"), Esperar(0.5)});
+       }},
+      {"perfil", "the online profile of a player just signed in (the identity service's answer played back)",
+       SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         RedDeMuestra(s, InicioAceptado());
+         std::vector<Guion::Paso> pasos = IniciarSesion();
+         pasos.push_back(Esperar(0.3));
+         Construir(s, o, std::move(pasos));
+       }},
+      {"dialogo", "the question before an online match, asked from the profile of a signed-in player", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         RedDeMuestra(s, InicioAceptado());
+         std::vector<Guion::Paso> pasos = IniciarSesion();
+         pasos.push_back(Tocar("Perfil/Jugar"));
+         pasos.push_back(Esperar(0.3));
+         Construir(s, o, std::move(pasos));
+       }},
+      {"error-sesion", "the sign-in error: the identity service refused the password typed", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         RedDeMuestra(s, InicioRechazado());
+         std::vector<Guion::Paso> pasos = IniciarSesion();
+         pasos.push_back(Esperar(0.3));
+         Construir(s, o, std::move(pasos));
+       }},
+      {"sin-internet", "the panel a start without a network shows", SinArgumento,
+       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+         s.engine().Service<DeviceService>().SetNetworkReachable(false);
+         Construir(s, o, {Esperar(0.3)});
+       }},
       {"galeria", "galeria[:PAGE]  the kit gallery: its index, or one live page of a kit component",
        [](std::string_view a) {
          if (a.empty() || BuscarPaginaGaleria(a)) return std::string();

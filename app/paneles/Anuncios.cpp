@@ -10,7 +10,10 @@ void ConstructorJuego::Anuncios() {
   franja.AddComponent<ReservedArea>();
   SceneObject& banner = Relleno("Banner", franja);
   Imagen(banner, "", kPizarraClara, true);
-  Traducido(Relleno("Texto", banner), "anuncioMultijugador", kLetraPequena, kPapel);
+  // Two lines where one does not hold the advert at the smallest readable size.
+  Traducido(Elemento("Texto", banner, {0, 0}, {1, 1}, {kMargen / 2, 0}, {-kMargen / 2, 0}), "anuncioMultijugador",
+            kLetraPequena, kPapel)
+      .wrap = true;
   banner.SetActive(false);
   e_.banner = banner;
   e_.anuncios->PanelBanner = banner;

@@ -10,10 +10,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "Tavix/ui/UiDialogo.h"
+#include "app/EscenaOnline.h"
 #include "app/Screens.h"
 #include "app/arte/Dibujos.h"
 #include "app/escena/TeclaAtras.h"
 #include "platform/data/MemoryPreferenceStore.h"
+#include "platform/data/SecureStore.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "tests/e2e/JuegoE2E.h"
@@ -139,6 +142,49 @@ TEST_F(Pantallas, PanelsShowWhatTheirScreensPromise) {
   EXPECT_TRUE(e.ajustes->activeInHierarchy());
   EXPECT_EQ(engine_->preferences().GetString("idiomaV2", ""), "AR");
   e = Abrir("menu", 1);
+  EXPECT_TRUE(e.principal->activeInHierarchy());
+}
+
+// The loading screen and the online panels, each reached the way a player
+// reaches it: a restart, a sign-in the identity service accepts or refuses
+// (its answer played back, the secrets kept in memory), play online from the
+// profile, a start without a network.
+TEST_F(Pantallas, TheLoadingScreenAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
+  const auto abierto = [](const Ref<SceneObject>& panel) { return panel && panel->activeInHierarchy(); };
+  const auto contenido = [](const Ref<SceneObject>& panel) {
+    SceneObject* c = panel ? panel->FindChild("Contenido") : nullptr;
+    return c && c->activeInHierarchy();
+  };
+  EscenaJuego e = Abrir("carga", 3);
+  EXPECT_TRUE(abierto(e.carga));
+  EXPECT_TRUE(e.marcador->activeInHierarchy()) << "the match restarted behind it";
+
+  e = Abrir("perfil", 3);
+  EscenaOnline o = ReferenciasEscenaOnline(engine_->scene());
+  ASSERT_TRUE(abierto(o.perfil));
+  EXPECT_FALSE(abierto(o.inicioSesion));
+  EXPECT_EQ(o.vista->Email->text, "ana.lopez@example.com");
+  EXPECT_EQ(o.vista->DisplayName->text, "Ana-López");
+  EXPECT_TRUE(e.Boton("Perfil/CerrarSesion").owner().activeInHierarchy());
+  EXPECT_FALSE(SecureStore::Of(*engine_).persistent()) << "a screen keeps no secret in the player's keyring";
+
+  e = Abrir("dialogo", 3);
+  o = ReferenciasEscenaOnline(engine_->scene());
+  ASSERT_TRUE(contenido(o.dialogoPanel));
+  const auto* dialogo = o.dialogoPanel->GetComponent<UiDialogo>();
+  ASSERT_TRUE(dialogo);
+  EXPECT_EQ(dialogo->tituloText->text, "Iniciar Juego Online");
+  EXPECT_EQ(dialogo->tituloDescripcion->text, "Debe Abandonar su partida actual");
+
+  e = Abrir("error-sesion", 3);
+  o = ReferenciasEscenaOnline(engine_->scene());
+  ASSERT_TRUE(abierto(o.errorSesion));
+  EXPECT_FALSE(abierto(o.perfil));
+  EXPECT_EQ(o.error->text, "Error: HTTP/1.1 400 Bad Request");
+
+  e = Abrir("sin-internet", 2);
+  o = ReferenciasEscenaOnline(engine_->scene());
+  EXPECT_TRUE(contenido(o.sinInternet));
   EXPECT_TRUE(e.principal->activeInHierarchy());
 }
 
