@@ -14,7 +14,7 @@ namespace puntos {
 
 namespace {
 
-const std::string kNeutral = "5000";
+const std::string kJugadorNeutral = "5000";
 
 // A cell index from a vector component, truncated toward zero.
 std::int32_t Truncar(float v) {
@@ -239,7 +239,7 @@ void Tablero::VerificarTodoTableroNivel() {
   CopiarDatos();
   for (std::int32_t i = 0; i < x; ++i) {
     for (std::int32_t j = 0; j < y; ++j) {
-      if (VerificarPuntoCompleto(i, j, PuntosDatos)) Celda(i, j).PuntoCompleto(kNeutral);
+      if (VerificarPuntoCompleto(i, j, PuntosDatos)) Celda(i, j).PuntoCompleto(kJugadorNeutral);
     }
   }
 }

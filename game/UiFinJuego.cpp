@@ -11,7 +11,7 @@ namespace puntos {
 
 namespace {
 
-void Escribir(const Ref<Text>& label, const std::string& texto) {
+void EscribirEn(const Ref<Text>& label, const std::string& texto) {
   if (label) label->text = texto;
 }
 
@@ -22,16 +22,16 @@ UiFinJuego::UiFinJuego() {
   receive(mensajes::kEfectoEstrellas, &UiFinJuego::EfectoEstrellas);
 }
 
-void UiFinJuego::setTiempo(const std::string& texto) { Escribir(TiempoText, texto); }
-void UiFinJuego::setMejorCombo(const std::string& texto) { Escribir(MejorComboText, texto); }
-void UiFinJuego::setPuntos(const std::string& texto) { Escribir(PuntosText, texto); }
-void UiFinJuego::setEfectividad(const std::string& texto) { Escribir(EfectividadText, texto); }
-void UiFinJuego::setNivel(const std::string& texto) { Escribir(NivelText, texto); }
-void UiFinJuego::setDinero(const std::string& texto) { Escribir(DineroText, texto); }
+void UiFinJuego::setTiempo(const std::string& texto) { EscribirEn(TiempoText, texto); }
+void UiFinJuego::setMejorCombo(const std::string& texto) { EscribirEn(MejorComboText, texto); }
+void UiFinJuego::setPuntos(const std::string& texto) { EscribirEn(PuntosText, texto); }
+void UiFinJuego::setEfectividad(const std::string& texto) { EscribirEn(EfectividadText, texto); }
+void UiFinJuego::setNivel(const std::string& texto) { EscribirEn(NivelText, texto); }
+void UiFinJuego::setDinero(const std::string& texto) { EscribirEn(DineroText, texto); }
 
 void UiFinJuego::setPistas(std::int32_t usadas) {
   if (SceneObject* fila = PistasFila.Get()) fila->SetActive(true);
-  Escribir(PistasText, std::to_string(usadas));
+  EscribirEn(PistasText, std::to_string(usadas));
 }
 
 void UiFinJuego::OcultarPistas() {
@@ -39,7 +39,7 @@ void UiFinJuego::OcultarPistas() {
 }
 
 std::string UiFinJuego::getVictoriaDerrota() const { return VictoriaDerrotaText ? VictoriaDerrotaText->text : ""; }
-void UiFinJuego::setVictoriaDerrota(const std::string& texto) { Escribir(VictoriaDerrotaText, texto); }
+void UiFinJuego::setVictoriaDerrota(const std::string& texto) { EscribirEn(VictoriaDerrotaText, texto); }
 
 void UiFinJuego::setEstrellas(std::int32_t n) {
   EstrellasTotal = n;

@@ -95,7 +95,7 @@ constexpr const char* kEsquemaV1[] = {
     "CREATE UNIQUE INDEX IF NOT EXISTS un_juego_en_curso ON juegos(tablero_id) WHERE estado = 'jugando'",
 };
 
-std::string Str(std::int64_t v) { return std::to_string(v); }
+std::string NumeroSql(std::int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
@@ -248,9 +248,16 @@ Sala LeerSala(const Resultado& r, int fila) {
 }
 
 std::vector<std::string> ParametrosJuego(const Juego& j) {
-  return {
-      j.estado,     j.resultado,         j.idJugador1, j.idJugador2,     Str(j.puntosJugador1), Str(j.puntosJugador2),
-      Str(j.turno), Str(j.totalJugadas), j.tablero,    j.ultimaActividad};
+  return {j.estado,
+          j.resultado,
+          j.idJugador1,
+          j.idJugador2,
+          NumeroSql(j.puntosJugador1),
+          NumeroSql(j.puntosJugador2),
+          NumeroSql(j.turno),
+          NumeroSql(j.totalJugadas),
+          j.tablero,
+          j.ultimaActividad};
 }
 
 }  // namespace
@@ -384,11 +391,13 @@ void PostgresStorage::Migrar() {
 void PostgresStorage::Sembrar(const std::vector<Sala>& salas, const std::vector<TableroOnline>& tableros) {
   Transaccion([&](Conexion& c) {
     for (const Sala& s : salas) {
-      c.Ejecutar("sala_sembrar", {Str(s.id), s.nombre_codigo, Str(s.regla_max_tablero), Str(s.regla_max_tiempo_jugada),
-                                  Str(s.regla_min_puntos), Str(s.regla_min_tiempo_activo), Str(s.max_tableros)});
+      c.Ejecutar("sala_sembrar", {NumeroSql(s.id), s.nombre_codigo, NumeroSql(s.regla_max_tablero),
+                                  NumeroSql(s.regla_max_tiempo_jugada), NumeroSql(s.regla_min_puntos),
+                                  NumeroSql(s.regla_min_tiempo_activo), NumeroSql(s.max_tableros)});
     }
     for (const TableroOnline& t : tableros) {
-      c.Ejecutar("tablero_sembrar", {Str(t.id), Str(t.sala_id), Str(t.x), Str(t.y), t.idJugador});
+      c.Ejecutar("tablero_sembrar",
+                 {NumeroSql(t.id), NumeroSql(t.sala_id), NumeroSql(t.x), NumeroSql(t.y), t.idJugador});
     }
     c.Ejecutar("tableros_secuencia");
   });
@@ -415,20 +424,20 @@ std::vector<Sala> PostgresStorage::Salas() {
 }
 
 std::optional<Sala> PostgresStorage::SalaPorId(std::int64_t id) {
-  const Resultado r = Consultar("sala", {Str(id)});
+  const Resultado r = Consultar("sala", {NumeroSql(id)});
   if (r.Filas() == 0) return std::nullopt;
   return LeerSala(r, 0);
 }
 
 std::vector<TableroEstado> PostgresStorage::TablerosDeSala(std::int64_t salaId) {
-  const Resultado r = Consultar("estados_sala", {Str(salaId)});
+  const Resultado r = Consultar("estados_sala", {NumeroSql(salaId)});
   std::vector<TableroEstado> out;
   for (int k = 0; k < r.Filas(); ++k) out.push_back(LeerEstado(r, k));
   return out;
 }
 
 std::optional<TableroEstado> PostgresStorage::Tablero(std::int64_t id) {
-  const Resultado r = Consultar("estado", {Str(id)});
+  const Resultado r = Consultar("estado", {NumeroSql(id)});
   if (r.Filas() == 0) return std::nullopt;
   return LeerEstado(r, 0);
 }
@@ -438,14 +447,14 @@ Storage::CreacionTablero PostgresStorage::CrearTablero(const TableroOnline& nuev
   Transaccion([&](Conexion& c) {
     out = {};
     // The room's row is the lock that keeps two instances from both adding the last board.
-    if (c.Ejecutar("sala_bloquear", {Str(nuevo.sala_id)}).Filas() == 0) {
+    if (c.Ejecutar("sala_bloquear", {NumeroSql(nuevo.sala_id)}).Filas() == 0) {
       out.usados = 0;
       return;
     }
-    out.usados = c.Ejecutar("tableros_contar", {Str(nuevo.sala_id)}).Int32(0, 0);
+    out.usados = c.Ejecutar("tableros_contar", {NumeroSql(nuevo.sala_id)}).Int32(0, 0);
     if (out.usados >= maximo) return;
-    const Resultado id =
-        c.Ejecutar("tablero_insertar", {Str(nuevo.sala_id), Str(nuevo.x), Str(nuevo.y), nuevo.idJugador});
+    const Resultado id = c.Ejecutar(
+        "tablero_insertar", {NumeroSql(nuevo.sala_id), NumeroSql(nuevo.x), NumeroSql(nuevo.y), nuevo.idJugador});
     out.id = id.Int(0, 0);
     ++out.usados;
   });
@@ -455,7 +464,7 @@ Storage::CreacionTablero PostgresStorage::CrearTablero(const TableroOnline& nuev
 Storage::Decision PostgresStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) {
   Decision d = Rechazo{500, "not run"};
   Transaccion([&](Conexion& c) {
-    const Resultado t = c.Ejecutar("tablero_bloquear", {Str(tableroId)});
+    const Resultado t = c.Ejecutar("tablero_bloquear", {NumeroSql(tableroId)});
     if (t.Filas() == 0) {
       d = Rechazo{404, "no board with that id"};
       return;
@@ -463,18 +472,18 @@ Storage::Decision PostgresStorage::ActualizarJuego(std::int64_t tableroId, const
     TableroEstado e;
     e.tablero = LeerTablero(t, 0);
     e.plazoJugada = t.Int32(0, 5);
-    const Resultado ultimo = c.Ejecutar("juego_ultimo", {Str(tableroId)});
+    const Resultado ultimo = c.Ejecutar("juego_ultimo", {NumeroSql(tableroId)});
     if (ultimo.Filas() > 0) e.juego = LeerJuego(ultimo, 0, 0, tableroId);
     d = decidir(e);
     Juego* j = std::get_if<Juego>(&d);
     if (!j) return;
     std::vector<std::string> params = ParametrosJuego(*j);
     if (j->id == 0) {
-      params.insert(params.begin(), Str(tableroId));
+      params.insert(params.begin(), NumeroSql(tableroId));
       j->id = c.Ejecutar("juego_insertar", params).Int(0, 0);
     } else {
-      params.push_back(Str(j->id));
-      params.push_back(Str(tableroId));
+      params.push_back(NumeroSql(j->id));
+      params.push_back(NumeroSql(tableroId));
       if (c.Ejecutar("juego_actualizar", params).Cambios() != 1) {
         throw std::runtime_error("postgresql: game to update is gone");
       }
@@ -484,7 +493,7 @@ Storage::Decision PostgresStorage::ActualizarJuego(std::int64_t tableroId, const
 }
 
 Storage::ConteoJuegos PostgresStorage::ContarJuegos(std::int64_t salaId) {
-  const Resultado r = Consultar("juegos_contar", {Str(salaId)});
+  const Resultado r = Consultar("juegos_contar", {NumeroSql(salaId)});
   ConteoJuegos c;
   if (r.Filas() > 0) {
     c.tableros = r.Int32(0, 0);

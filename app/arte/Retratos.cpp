@@ -17,7 +17,7 @@ struct Personaje {
   bool monos;  // hair in two buns
 };
 
-const Color kTinta = Color::FromRgb(0x2B2F3A);
+const Color kTintaRetrato = Color::FromRgb(0x2B2F3A);
 
 // Half of a ring around `c` of radius `r`: the lower half (a smile) when
 // `abajo`, else the upper half; as a signed distance of a band `grosor` wide.
@@ -66,7 +66,7 @@ Pintor Cara(Personaje pj, Expresion e) {
     } else {
       ojos = std::min(SdCirculo(p - Vec2{0.4f, 0.51f}, 0.032f), SdCirculo(p - Vec2{0.6f, 0.51f}, 0.032f));
     }
-    l.Pinta(kTinta, Cobertura(ojos, px));
+    l.Pinta(kTintaRetrato, Cobertura(ojos, px));
     // Brows: raised in the middle when sad, lowered when cross.
     if (e == Expresion::Triste || e == Expresion::Molesto) {
       const float interior = e == Expresion::Triste ? 0.41f : 0.46f;

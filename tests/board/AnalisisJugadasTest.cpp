@@ -10,6 +10,7 @@
 #include "board/CompactBoard.h"
 #include "board/PuntoDatos.h"
 #include "tests/board/JugadaPrinter.h"
+#include "tests/board/Lineas.h"
 #include "tests/board/RandomDraws.h"
 
 namespace puntos {
@@ -18,8 +19,8 @@ namespace {
 using testing::Draw;
 using testing::ScriptedSource;
 
-Jugada L(int i, int j) { return {i, j, Raya::LADO}; }
-Jugada A(int i, int j) { return {i, j, Raya::ARRIBA}; }
+using testing::A;
+using testing::L;
 
 // A board with the given lines drawn by seat skin "1" and the given boxes owned by "0".
 MatrizPuntos Board(int x, int y, const std::vector<Jugada>& lines, const std::vector<std::pair<int, int>>& owned = {}) {

@@ -11,6 +11,7 @@
 #include "board/ExhaustiveSolver.h"
 #include "tests/board/DibujoTablero.h"
 #include "tests/board/JugadaPrinter.h"
+#include "tests/board/Lineas.h"
 
 namespace puntos {
 namespace {
@@ -18,8 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing::DibujoTablero;
 
-Jugada L(int i, int j) { return {i, j, Raya::LADO}; }
-Jugada A(int i, int j) { return {i, j, Raya::ARRIBA}; }
+using testing::A;
+using testing::L;
 
 // A generous budget: these positions are solved in well under a millisecond, the
 // budget only has to be out of the way.

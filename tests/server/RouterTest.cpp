@@ -16,12 +16,12 @@ namespace {
 
 using nlohmann::json;
 
-enum class Kind { kMemory, kSqlite, kPostgres };
+enum class RouterKind { kMemory, kSqlite, kPostgres };
 
-class RouterTest : public ::testing::TestWithParam<Kind> {
+class RouterTest : public ::testing::TestWithParam<RouterKind> {
  protected:
   void SetUp() override {
-    if (GetParam() == Kind::kMemory) {
+    if (GetParam() == RouterKind::kMemory) {
       storage_ = std::make_unique<MemoryStorage>();
     } else {
       PUNTOS_SKIP_WITHOUT(db_);
@@ -58,7 +58,7 @@ class RouterTest : public ::testing::TestWithParam<Kind> {
     return s;
   }
 
-  TestDatabase db_{GetParam() == Kind::kPostgres ? Store::kPostgres : Store::kSqlite};
+  TestDatabase db_{GetParam() == RouterKind::kPostgres ? Store::kPostgres : Store::kSqlite};
   FakeVerifier verifier_;
   std::string ahora_ = "2030-01-02T03:04:05Z";  // the router's clock, set by the tests
   std::unique_ptr<Storage> storage_;
@@ -402,11 +402,12 @@ TEST_P(RouterTest, AnswersKeepTheRequestsVersionAndKeepAlive) {
   EXPECT_TRUE(Do(Get("/ListaSalas")).keep_alive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, RouterTest, ::testing::Values(Kind::kMemory, Kind::kSqlite, Kind::kPostgres),
+INSTANTIATE_TEST_SUITE_P(Stores, RouterTest,
+                         ::testing::Values(RouterKind::kMemory, RouterKind::kSqlite, RouterKind::kPostgres),
                          [](const auto& info) {
-                           return info.param == Kind::kMemory   ? "Memory"
-                                  : info.param == Kind::kSqlite ? "Sqlite"
-                                                                : "Postgres";
+                           return info.param == RouterKind::kMemory   ? "Memory"
+                                  : info.param == RouterKind::kSqlite ? "Sqlite"
+                                                                      : "Postgres";
                          });
 
 }  // namespace

@@ -19,10 +19,10 @@ namespace puntos::testing {
 namespace {
 
 // Notes every "montajeCompletado" and "montar" that reaches its object.
-struct Oyente : ComponentOf<Oyente> {
-  Oyente() {
-    receive("montajeCompletado", &Oyente::completado);
-    receive("montar", &Oyente::montar);
+struct OyenteMontaje : ComponentOf<OyenteMontaje> {
+  OyenteMontaje() {
+    receive("montajeCompletado", &OyenteMontaje::completado);
+    receive("montar", &OyenteMontaje::montar);
   }
   void completado() { ++completados; }
   void montar(int id) { ids.push_back(id); }
@@ -163,7 +163,7 @@ TEST_F(MontajeTest, PuntoAceptaSoloLosIdsDeSuTipo) {
   EXPECT_EQ(puntoDeMontaje::listaObjetosValidos(3), (std::vector<std::int32_t>{-1}));
 
   puntoDeMontaje& punto = Punto(9);
-  Oyente& oyente = punto.owner().AddComponent<Oyente>();
+  OyenteMontaje& oyente = punto.owner().AddComponent<OyenteMontaje>();
   engine.Step();
   punto.montar(1001);
   EXPECT_FALSE(punto.objetoEquipable);
@@ -240,7 +240,7 @@ TEST_F(MontajeTest, PuntoDeMontajeExterno) {
 TEST_F(MontajeTest, SinPlantillaOSinDatosNoMontaNadaYLoDice) {
   // 1004 is valid for kind 0 but the catalogue has no template for it.
   puntoDeMontaje& punto = Punto(0);
-  Oyente& oyente = punto.owner().AddComponent<Oyente>();
+  OyenteMontaje& oyente = punto.owner().AddComponent<OyenteMontaje>();
   punto.montar(1001);
   punto.montar(1004);
   EXPECT_EQ(punto.objetoEquipable->name(), "obj1001") << "what was shown stays";
@@ -255,7 +255,7 @@ TEST_F(MontajeTest, SinPlantillaOSinDatosNoMontaNadaYLoDice) {
 
 TEST_F(MontajeTest, BloqueMontaUnRangoEnTodosSusPuntos) {
   SceneObject& bloque = scene().CreateObject("bloque");
-  Oyente& oyente = bloque.AddComponent<Oyente>();
+  OyenteMontaje& oyente = bloque.AddComponent<OyenteMontaje>();
   puntoDeMontaje& todos = Punto(0, &bloque, false);
   puntoDeMontaje& tipo9 = Punto(9, &scene().CreateObject("fila", &bloque));
   todos.datos = nullptr;  // the block hands out its catalogue
