@@ -29,7 +29,9 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_botones {
 namespace {
 
 using namespace galeria;
@@ -273,4 +275,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"botones", "UiBotonIconoID", "Marks, bars and icon buttons", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_botones

@@ -25,7 +25,9 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Animator.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_elementos {
 namespace {
 
 using namespace galeria;
@@ -224,4 +226,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"elementos", "juegoConElementos", "Element rules, log JSON, mesh switch", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_elementos

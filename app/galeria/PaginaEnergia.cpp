@@ -12,7 +12,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/Calendar.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_energia {
 namespace {
 
 // The system's clock moved by an offset the page sets, as a player changing
@@ -78,4 +80,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"energia", "juegoConEnergia", "Energy that recharges over time", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_energia

@@ -6,7 +6,9 @@
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_habilidades {
 namespace {
 
 std::string Mapa(const MapaOrdenado<std::int32_t>& mapa) {
@@ -46,4 +48,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"habilidades", "habilidadesOfflineV5", "Skills unlocked and upgraded", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_habilidades

@@ -14,7 +14,9 @@
 #include "app/galeria/PanelHistoria.h"
 #include "platform/engine/Engine.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_historia {
 namespace {
 
 // Stands in for the game: logs the messages the story sends it.
@@ -67,4 +69,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"historia", "Story dialogue", "Lines, portraits, choices", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_historia

@@ -19,7 +19,9 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_idle {
 namespace {
 
 using namespace galeria;
@@ -158,4 +160,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"idle", "unidadesIDLE", "Idle numbers past 10^300", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_idle

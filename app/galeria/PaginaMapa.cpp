@@ -26,7 +26,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/LineRenderer.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_mapa {
 namespace {
 
 using namespace galeria;
@@ -247,4 +249,4 @@ void Construir(PaginaGaleria& p) {
     {"mapa", "mapaNavegable · efectoMagnetico · Rotar", "Route map, magnet pick-up, rotation", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_mapa

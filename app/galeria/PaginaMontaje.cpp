@@ -19,7 +19,9 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_montaje {
 namespace {
 
 using namespace galeria;
@@ -168,4 +170,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"montaje", "puntoDeMontaje", "Catalogues and mounting points", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_montaje

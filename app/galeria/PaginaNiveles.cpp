@@ -11,7 +11,9 @@
 #include "app/galeria/TextoVivo.h"
 #include "platform/engine/Engine.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_niveles {
 namespace {
 
 // Keeps the last messages of the character's object, for the page.
@@ -75,4 +77,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"niveles", "personajeConNiveles", "Experience turned into levels", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_niveles

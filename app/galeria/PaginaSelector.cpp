@@ -16,7 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_selector {
 namespace {
 
 using Modo = SelectRotatorio::modoSeleccion;
@@ -137,4 +139,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"selector", "Rotary selector", "Drums for dates and lists", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_selector

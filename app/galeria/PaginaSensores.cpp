@@ -22,7 +22,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/RigidBody2D.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_sensores {
 namespace {
 
 using namespace galeria;
@@ -238,4 +240,4 @@ void Construir(PaginaGaleria& p) {
     {"sensores", "SensorDraw · simpleClick2D · sensorEnviaMensaje", "Drag, pinch, cool-down, trigger", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_sensores

@@ -19,7 +19,9 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_tienda {
 namespace {
 
 using namespace galeria;
@@ -189,4 +191,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"tienda", "tiendaConPestanias", "Tabbed store buying with coins", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_tienda

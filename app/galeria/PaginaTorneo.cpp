@@ -10,7 +10,9 @@
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 
-namespace puntos {
+// Each page keeps its helpers in a namespace of its own: the pages are compiled
+// together in batches.
+namespace puntos::galeria::pagina_torneo {
 namespace {
 
 constexpr const char* kClaveTexto = "galeriaTorneoTexto";
@@ -56,4 +58,4 @@ void Construir(PaginaGaleria& p) {
     RegistrarPaginaGaleria({"torneo", "torneoTavix", "A league with prizes and its clock", Construir});
 
 }  // namespace
-}  // namespace puntos
+}  // namespace puntos::galeria::pagina_torneo

@@ -11,7 +11,7 @@
 namespace puntos {
 namespace {
 
-constexpr int kW = 400, kH = 300;
+constexpr int kAnchoPantalla = 400, kAltoPantalla = 300;
 
 DrawCommand Box(Rect r) {
   DrawCommand d;
@@ -117,13 +117,13 @@ TEST(FrameDiffTest, ChangedCommandsDirtyTheirOldAndNewPlaces) {
   };
   for (const Case& c : cases) {
     FrameDiff diff;
-    diff.Keep(first, BoundsOf(first), kW, kH);
+    diff.Keep(first, BoundsOf(first), kAnchoPantalla, kAltoPantalla);
     DrawList next = first;
     c.change(next);
-    const FrameDiff::Plan plan = diff.Compare(next, BoundsOf(next), kW, kH);
+    const FrameDiff::Plan plan = diff.Compare(next, BoundsOf(next), kAnchoPantalla, kAltoPantalla);
     EXPECT_FALSE(plan.whole) << c.what;
     EXPECT_EQ(plan.regions, c.regions) << c.what;
-    EXPECT_EQ(diff.Unchanged(next, kW, kH), c.regions.empty()) << c.what;
+    EXPECT_EQ(diff.Unchanged(next, kAnchoPantalla, kAltoPantalla), c.regions.empty()) << c.what;
   }
 }
 
@@ -135,22 +135,22 @@ TEST(FrameDiffTest, RepaintsWholeWhenThereIsNoFrameToBuildOnOrMuchChanged) {
   } cases[] = {
       {"nothing kept yet", [](FrameDiff& d, DrawList&, int&) { d = FrameDiff(); }},
       {"forgotten (the target lost its pixels)", [](FrameDiff& d, DrawList&, int&) { d.Invalidate(); }},
-      {"a new size", [](FrameDiff&, DrawList&, int& width) { width = kW + 10; }},
+      {"a new size", [](FrameDiff&, DrawList&, int& width) { width = kAnchoPantalla + 10; }},
       {"a new background", [](FrameDiff&, DrawList& l, int&) { l.background = Color::FromRgb(0x102030); }},
       {"more than half the frame changed (a panel came up)",
        [](FrameDiff&, DrawList& l, int&) {
-         l.commands.push_back(Box({0, 0, kW, kH * 0.55f}));
+         l.commands.push_back(Box({0, 0, kAnchoPantalla, kAltoPantalla * 0.55f}));
        }},
   };
   for (const Case& c : cases) {
     FrameDiff diff;
-    diff.Keep(first, BoundsOf(first), kW, kH);
+    diff.Keep(first, BoundsOf(first), kAnchoPantalla, kAltoPantalla);
     DrawList next = first;
-    int width = kW;
+    int width = kAnchoPantalla;
     c.change(diff, next, width);
-    const FrameDiff::Plan plan = diff.Compare(next, BoundsOf(next), width, kH);
+    const FrameDiff::Plan plan = diff.Compare(next, BoundsOf(next), width, kAltoPantalla);
     EXPECT_TRUE(plan.whole) << c.what;
-    EXPECT_FALSE(diff.Unchanged(next, width, kH)) << c.what;
+    EXPECT_FALSE(diff.Unchanged(next, width, kAltoPantalla)) << c.what;
   }
 }
 
