@@ -65,9 +65,9 @@ double SegundosDesdeExec() {
 
 // CPU time this process has used so far, in seconds (every thread): unlike
 // wall time, it does not grow with the load of other programs.
-double SegundosDeCpu() {
+double SegundosDeCpu(clockid_t reloj = CLOCK_PROCESS_CPUTIME_ID) {
   timespec t{};
-  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return -1;
+  if (clock_gettime(reloj, &t) != 0) return -1;
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
@@ -77,13 +77,13 @@ std::string Ms(double segundos) {
   return t;
 }
 
-void LogPercentiles(Logger& log, const std::string& que, std::vector<double> t) {
+void LogPercentiles(Logger& log, const std::string& medida, const std::string& que, std::vector<double> t) {
   if (t.empty()) return;
   std::sort(t.begin(), t.end());
   const auto at = [&](double q) {
     return t[std::min(t.size() - 1, static_cast<std::size_t>(q * (t.size() - 1) + 0.5))];
   };
-  log.Info("frame time (" + que + ", " + std::to_string(t.size()) + " frames): median " + Ms(at(0.5)) + ", p95 " +
+  log.Info(medida + " (" + que + ", " + std::to_string(t.size()) + " frames): median " + Ms(at(0.5)) + ", p95 " +
            Ms(at(0.95)) + ", max " + Ms(t.back()));
 }
 
@@ -109,18 +109,21 @@ int TakeScreenshot(Engine& engine, Sdl2Backend& backend, const AppOptions& optio
 
 // Engine::Run's loop, with the time to the first presented frame and, when
 // asked, the work time of each frame (Step, without the sleep to the target
-// frame rate).
+// frame rate), as wall time and as the main thread's CPU time (which other
+// programs' load changes little).
 void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj::time_point inicio) {
   bool primero = false;
   // Frames are timed after a warm-up that covers the screen's script
   // reaching its board.
   constexpr double kCalentamiento = 3;
-  std::vector<double> todos, pintados, enteros;
+  std::vector<double> todos, pintados, enteros, cpuPintados;
   while (!engine.quitRequested()) {
     const auto t0 = Reloj::now();
+    const double cpu0 = SegundosDeCpu(CLOCK_THREAD_CPUTIME_ID);
     const long antes = backend.framesPainted();
     engine.Step();
     const auto t1 = Reloj::now();
+    const double cpuPaso = SegundosDeCpu(CLOCK_THREAD_CPUTIME_ID) - cpu0;
     if (!primero && backend.framesPainted() > 0) {
       primero = true;
       const double desdeExec = SegundosDesdeExec();
@@ -135,13 +138,15 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
       todos.push_back(d);
       if (backend.framesPainted() > antes) {
         pintados.push_back(d);
+        if (cpu0 >= 0) cpuPintados.push_back(cpuPaso);
         if (backend.lastRepaint().whole) enteros.push_back(d);
       }
       if (static_cast<int>(todos.size()) >= *options.measureFrames) {
-        LogPercentiles(engine.logger(), "every frame", todos);
-        LogPercentiles(engine.logger(), "frames painted", pintados);
+        LogPercentiles(engine.logger(), "frame time", "every frame", todos);
+        LogPercentiles(engine.logger(), "frame time", "frames painted", pintados);
         // Frames that changed most of the window repaint it whole.
-        LogPercentiles(engine.logger(), "frames repainted whole", enteros);
+        LogPercentiles(engine.logger(), "frame time", "frames repainted whole", enteros);
+        LogPercentiles(engine.logger(), "frame CPU time", "frames painted", cpuPintados);
         engine.Quit();
       }
     }
