@@ -230,6 +230,9 @@ inline constexpr std::string_view kActualizarDuracionTorneo = "ActualizarDuracio
 // Received by velocidadAnimatorPersonalizadaTavix.
 inline constexpr std::string_view kSetNuevaVelocidadAnimator = "setNuevaVelocidadAnimator";
 
+// Sent by deslizarCamaraConTouch to whatever the scene puts on its object.
+inline constexpr std::string_view kCamaraMovida = "CamaraMovida";
+inline constexpr std::string_view kToqueSinArrastre = "ToqueSinArrastre";
 // Sent by SensorDraw to whatever the scene puts there.
 inline constexpr std::string_view kOnClickDown = "OnClickDown";
 inline constexpr std::string_view kOnClickLeft = "OnClickLeft";

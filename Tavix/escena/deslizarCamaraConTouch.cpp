@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/UiRaycaster.h"
@@ -14,9 +15,9 @@ constexpr float kSinZoom = 1.0001f;  // below this the view counts as unzoomed
 }
 
 deslizarCamaraConTouch::deslizarCamaraConTouch() {
-  receive("StartPosition", &deslizarCamaraConTouch::StartPosition);
-  receive("OnDrawUpdateDelta", &deslizarCamaraConTouch::OnDrawUpdateDelta);
-  receive("OnClickZoom", &deslizarCamaraConTouch::OnClickZoom);
+  receive(mensajes::kStartPosition, &deslizarCamaraConTouch::StartPosition);
+  receive(mensajes::kOnDrawUpdateDelta, &deslizarCamaraConTouch::OnDrawUpdateDelta);
+  receive(mensajes::kOnClickZoom, &deslizarCamaraConTouch::OnClickZoom);
 }
 
 Camera* deslizarCamaraConTouch::Camara() const { return owner().GetComponent<Camera>(); }
@@ -110,7 +111,7 @@ void deslizarCamaraConTouch::Colocar(bool anunciar) {
   if (tamano == tamanoPuesto_ && centro_ == centroPuesto_) return;
   tamanoPuesto_ = tamano;
   centroPuesto_ = centro_;
-  if (anunciar) SendMessage("CamaraMovida", SendOptions::DontRequireReceiver);
+  if (anunciar) SendMessage(mensajes::kCamaraMovida, SendOptions::DontRequireReceiver);
 }
 
 void deslizarCamaraConTouch::Acercar(float factor, Vec2 pantalla) {
@@ -129,7 +130,7 @@ void deslizarCamaraConTouch::Acercar(float factor, Vec2 pantalla) {
 void deslizarCamaraConTouch::EnviarToquePendiente() {
   if (!pendiente_) return;
   pendiente_ = false;
-  SendMessage("ToqueSinArrastre", toquePendiente_, SendOptions::DontRequireReceiver);
+  SendMessage(mensajes::kToqueSinArrastre, toquePendiente_, SendOptions::DontRequireReceiver);
 }
 
 void deslizarCamaraConTouch::Update() {
@@ -226,7 +227,7 @@ void deslizarCamaraConTouch::Soltar() {
     tiempoPendiente_ = ahora;
     return;
   }
-  SendMessage("ToqueSinArrastre", p, SendOptions::DontRequireReceiver);
+  SendMessage(mensajes::kToqueSinArrastre, p, SendOptions::DontRequireReceiver);
 }
 
 }  // namespace puntos

@@ -39,7 +39,7 @@ void mapaNavegable::actualizarMapa() {
     if (tag->tagScript != kTagPunto) continue;
     simpleClick2D* sensor = tag->owner().GetComponent<simpleClick2D>();
     if (!sensor) continue;
-    sensor->metedo = "clickEnPuntoDeRuta";
+    sensor->metedo = mensajes::kClickEnPuntoDeRuta;
     sensor->usarID = true;
     sensor->id = std::to_string(todosLosDesafios.size());
     todosLosDesafios.emplace_back(*tag);

@@ -43,7 +43,7 @@ void SensorDraw::OnPointerUp(const PointerEvent& e) {
   // the same frame is not lost.
   if (DrawMode == mode::delta && SmoothDeltaDraw && e.pointerId == puntero_) {
     if (SceneObject* o = Owner.Get())
-      o->SendMessage("OnDrawUpdateDelta",
+      o->SendMessage(mensajes::kOnDrawUpdateDelta,
                      Vec2{StartPosition.x - e.screenPosition.x, StartPosition.y - e.screenPosition.y});
   }
   valid = false;

@@ -18,6 +18,7 @@
 #include <limits>
 #include <string>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Component.h"
 
 namespace puntos {
@@ -29,8 +30,8 @@ class sensorEnviaMensaje final : public ComponentOf<sensorEnviaMensaje> {
   sensorEnviaMensaje();
 
   modo v_modo = modo::envia_a_hermano;
-  std::string mensajeEnter = "nada";
-  std::string mensajeExit = "nada";
+  std::string mensajeEnter{mensajes::kNada};
+  std::string mensajeExit{mensajes::kNada};
   float v_espera = 0;
   float v_frecuenciaMinima = 0;
   float v_inicioEsperaEnter = 0;

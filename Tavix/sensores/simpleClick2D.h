@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Tavix/Mensajes.h"
 #include "platform/engine/Component.h"
 
 namespace puntos {
@@ -18,7 +19,7 @@ class simpleClick2D final : public ComponentOf<simpleClick2D> {
 
   simpleClick2D();
 
-  std::string metedo = "ninguno";
+  std::string metedo{mensajes::kNinguno};
   bool usarID = false;
   std::string id;
   modoMensaje modo = modoMensaje::hermano;

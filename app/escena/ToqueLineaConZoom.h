@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Tavix/Mensajes.h"
 #include "board/SensorRaya.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
+#include "platform/montaje/Mensajes.h"
 
 namespace puntos {
 
@@ -17,8 +19,8 @@ class ToqueLineaConZoom final : public ComponentOf<ToqueLineaConZoom> {
   Ref<SceneObject> juego;  // where the frame-rate governor listens
 
   ToqueLineaConZoom() {
-    receive("ToqueSinArrastre", &ToqueLineaConZoom::ToqueSinArrastre);
-    receive("CamaraMovida", &ToqueLineaConZoom::CamaraMovida);
+    receive(mensajes::kToqueSinArrastre, &ToqueLineaConZoom::ToqueSinArrastre);
+    receive(mensajes::kCamaraMovida, &ToqueLineaConZoom::CamaraMovida);
   }
 
   void ToqueSinArrastre(Vec2 pantalla) {
@@ -31,7 +33,7 @@ class ToqueLineaConZoom final : public ComponentOf<ToqueLineaConZoom> {
   }
 
   void CamaraMovida() {
-    if (SceneObject* j = juego.Get()) j->SendMessage("MaxFPS", SendOptions::DontRequireReceiver);
+    if (SceneObject* j = juego.Get()) j->SendMessage(mensajes::kMaxFPS, SendOptions::DontRequireReceiver);
   }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/RecursoIdiomas.h"
 #include "Tavix/idioma/idiomaV2.h"
 #include "Tavix/montaje/contenedorObjetosConTag.h"
@@ -60,8 +61,8 @@ void MostrarEnFila(SceneObject& o, const Tramo& t, float lado) {
 class Caminante final : public ComponentOf<Caminante> {
  public:
   Caminante() {
-    receive("clickEnPuntoDeRuta", &Caminante::clickEnPuntoDeRuta);
-    receive("movimientoMapaCompleto", &Caminante::movimientoMapaCompleto);
+    receive(mensajes::kClickEnPuntoDeRuta, &Caminante::clickEnPuntoDeRuta);
+    receive(mensajes::kMovimientoMapaCompleto, &Caminante::movimientoMapaCompleto);
   }
   Ref<mapaNavegable> mapa;
   int objetivo = 0;

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <string>
 
+#include "Tavix/Mensajes.h"
 #include "Tavix/idioma/RecursoIdiomas.h"
 #include "Tavix/idioma/idiomaV2.h"
 #include "Tavix/sensores/SensorDraw.h"
 #include "Tavix/sensores/sensorEnviaMensaje.h"
 #include "Tavix/sensores/simpleClick2D.h"
+#include "app/Mensajes.h"
 #include "app/galeria/EnFila.h"
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
@@ -42,9 +44,9 @@ std::string Numero(float v, const char* formato = "%.0f") {
 class Almohadilla final : public ComponentOf<Almohadilla> {
  public:
   Almohadilla() {
-    receive("StartPosition", &Almohadilla::StartPosition);
-    receive("OnDrawUpdateDelta", &Almohadilla::OnDrawUpdateDelta);
-    receive("OnClickZoom", &Almohadilla::OnClickZoom);
+    receive(mensajes::kStartPosition, &Almohadilla::StartPosition);
+    receive(mensajes::kOnDrawUpdateDelta, &Almohadilla::OnDrawUpdateDelta);
+    receive(mensajes::kOnClickZoom, &Almohadilla::OnClickZoom);
   }
   Ref<SensorDraw> sensor;
   Ref<RectTransform> marca;
@@ -100,7 +102,7 @@ class Almohadilla final : public ComponentOf<Almohadilla> {
 // Every press on the cool-down button, and the ones it let through.
 class Pulsaciones final : public ComponentOf<Pulsaciones> {
  public:
-  Pulsaciones() { receive("Pulsado", &Pulsaciones::Pulsado); }
+  Pulsaciones() { receive(mensajes::kPulsado, &Pulsaciones::Pulsado); }
   int todas = 0;
   int aceptadas = 0;
   void OnPointerDown(const PointerEvent&) override { ++todas; }
@@ -112,8 +114,8 @@ class Pulsaciones final : public ComponentOf<Pulsaciones> {
 class Caida final : public ComponentOf<Caida> {
  public:
   Caida() {
-    receive("Entro", &Caida::Entro);
-    receive("Salio", &Caida::Salio);
+    receive(mensajes::kEntro, &Caida::Entro);
+    receive(mensajes::kSalio, &Caida::Salio);
   }
   static constexpr float kX = -1000;  // off the screen's pixels, so no pointer hits it
   Ref<RigidBody2D> bola;
@@ -178,7 +180,7 @@ void Construir(PaginaGaleria& p) {
   fondo.color = kAcento;
   Letrero(Elemento(s, "Texto", boton), Traducido(e, "galSensPulsa"), kLetra, kTinta);
   auto& click = boton.AddComponent<simpleClick2D>();
-  click.metedo = "Pulsado";
+  click.metedo = mensajes::kPulsado;
   click.CooldDownBloqueo = 1;
   Pulsaciones& pulsaciones = boton.AddComponent<Pulsaciones>();
   SceneObject& cuenta = Columna(s, "Cuenta", filaBoton, 1, 2);
@@ -219,8 +221,8 @@ void Construir(PaginaGaleria& p) {
   caja.size = {4, 2};
   caja.isTrigger = true;
   auto& trigger = zona.AddComponent<sensorEnviaMensaje>();
-  trigger.mensajeEnter = "Entro";
-  trigger.mensajeExit = "Salio";
+  trigger.mensajeEnter = mensajes::kEntro;
+  trigger.mensajeExit = mensajes::kSalio;
   trigger.v_espera = 0.5f;
   trigger.v_frecuenciaMinima = 0.1f;
   SceneObject& bola = Elemento(s, "Bola", tubo);
