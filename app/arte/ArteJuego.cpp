@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/arte/Dibujos.h"
+#include "app/arte/DisposicionArte.h"
 
 namespace puntos {
 
@@ -11,23 +12,6 @@ namespace {
 
 using arte::Dibujo;
 using arte::Forma;
-
-int AltoDeNivel(const Dibujo& d, int nivel) { return d.base << nivel; }
-int AnchoDeNivel(const Dibujo& d, int nivel) {
-  return static_cast<int>(std::lround(d.aspecto * AltoDeNivel(d, nivel)));
-}
-
-// The smallest level whose height covers `pixeles` on screen, or the largest.
-int NivelPara(const Dibujo& d, float pixeles) {
-  for (int i = 0; i < d.niveles; ++i)
-    if (AltoDeNivel(d, i) >= pixeles * 0.98f) return i;
-  return d.niveles - 1;
-}
-
-bool Parecido(Color a, Color b) {
-  constexpr float k = 1.5f / 255;
-  return std::abs(a.r - b.r) <= k && std::abs(a.g - b.g) <= k && std::abs(a.b - b.b) <= k;
-}
 
 // Lays texture cells over a grid: source columns `su` and rows `sv` in
 // texels, their places `dx` and `dy` in pixels from the rectangle's corner,
@@ -78,12 +62,6 @@ void DibujaRejilla(SDL_Renderer& r, SDL_Texture& t, const std::vector<int>& su, 
   SDL_RenderGeometry(&r, &t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-// A rectangle with the same centre and its sides swapped.
-Rect Girado(const Rect& r) {
-  const Vec2 c = r.center();
-  return {c.x - r.height / 2, c.y - r.width / 2, r.height, r.width};
-}
-
 }  // namespace
 
 ArteJuego::~ArteJuego() {
@@ -102,14 +80,12 @@ SDL_Texture* ArteJuego::Nivel(SDL_Renderer& renderer, std::string_view id, int n
   std::string clave(id);
   clave += '#' + std::to_string(nivel) + (transpuesta ? "t" : "");
   if (const auto it = texturas_.find(clave); it != texturas_.end()) return it->second;
-  const Dibujo* d = id == "tablero:sombra" ? &arte::DibujoSombra() : arte::BuscaDibujo(id);
-  if (!d) return nullptr;
-  int ancho = AnchoDeNivel(*d, nivel), alto = AltoDeNivel(*d, nivel);
-  if (transpuesta) std::swap(ancho, alto);
-  const std::vector<std::uint32_t> pixels = arte::Rasteriza(ancho, alto, d->unidades, d->pintor, transpuesta);
-  SDL_Texture* t = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ancho, alto);
+  const std::optional<arte::Lamina> lamina = arte::PintaNivel(id, nivel, transpuesta);
+  if (!lamina) return nullptr;
+  SDL_Texture* t =
+      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, lamina->ancho, lamina->alto);
   if (t) {
-    SDL_UpdateTexture(t, nullptr, pixels.data(), ancho * 4);
+    SDL_UpdateTexture(t, nullptr, lamina->argb.data(), lamina->ancho * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     ++creadas_;
@@ -127,76 +103,27 @@ SDL_Texture* ArteJuego::Texture(SDL_Renderer& renderer, std::string_view id) {
 bool ArteJuego::Draw(SDL_Renderer& renderer, std::string_view id, const Rect& rect, float angle, Color tint) {
   const Dibujo* d = arte::BuscaDibujo(id);
   if (!d) return false;
-  if (rect.width <= 0 || rect.height <= 0) return true;
-  if (d->propio && Parecido(tint, *d->propio)) tint = {1, 1, 1, tint.a};
-  const float corto = std::min(rect.width, rect.height);
-
-  switch (d->forma) {
-    case Forma::Estirada: {
-      SDL_Texture* t = Nivel(renderer, id, NivelPara(*d, std::max(rect.height, rect.width / d->aspecto)), false);
-      if (!t) return false;
-      ApplyTint(*t, tint);
-      const SDL_FRect dst{rect.x, rect.y, rect.width, rect.height};
-      SDL_RenderCopyExF(&renderer, t, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
-      return true;
+  for (const arte::PiezaArte& p : arte::DisponerArte(*d, id, rect, angle, tint)) {
+    SDL_Texture* t = Nivel(renderer, p.textura, p.nivel, p.transpuesta);
+    if (!t) {
+      if (p.opcional) continue;
+      return false;
     }
-    case Forma::Barra: {
-      // The bar runs along the rectangle's longer side. Quarter turns are
-      // taken out by swapping the footprint, so that board lines are drawn
-      // unturned from a horizontal or a vertical texture.
-      Rect r = rect;
-      float a = std::fmod(angle, 360.f);
-      if (a < 0) a += 360;
-      const auto cerca = [&](float v) { return std::abs(a - v) < 0.01f; };
-      if (cerca(90) || cerca(270)) {
-        r = Girado(r);
-        a = 0;
-      } else if (cerca(0) || cerca(180) || cerca(360)) {
-        a = 0;
+    switch (p.forma) {
+      case Forma::Estirada: {
+        ApplyTint(*t, p.tint);
+        const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.width, p.rect.height};
+        SDL_RenderCopyExF(&renderer, t, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
+        break;
       }
-      bool vertical = r.height > r.width;
-      if (vertical && a != 0) {  // turned freely: lay it horizontal and turn a quarter more
-        r = Girado(r);
-        a += 90;
-        vertical = false;
-      }
-      const float grueso = vertical ? r.width : r.height, largo = vertical ? r.height : r.width;
-      const int nivel = NivelPara(*d, grueso);
-      SDL_Texture* t = Nivel(renderer, id, nivel, vertical);
-      if (!t) return false;
-      const int tg = AltoDeNivel(*d, nivel), tl = AnchoDeNivel(*d, nivel);
-      const float tapa = std::min(grueso, largo) / 2;  // the round ends
-      const std::vector<int> a0{0, tg};
-      const std::vector<int> along{0, tg / 2, tl - tg / 2, tl};
-      const std::vector<float> d0{0, grueso};
-      const std::vector<float> dl{0, tapa, largo - tapa, largo};
-      if (vertical) DibujaRejilla(renderer, *t, a0, along, d0, dl, r, a, tint);
-      else DibujaRejilla(renderer, *t, along, a0, dl, d0, r, a, tint);
-      return true;
-    }
-    case Forma::Nueve: {
-      const float esquina = d->esquina(corto);
-      if (d->sombra) {
-        // The shadow reaches one corner beyond the card and sits a little low.
-        const Dibujo& s = arte::DibujoSombra();
-        const float e = esquina;
-        const Rect sr{rect.x - e, rect.y - e + 0.35f * e, rect.width + 2 * e, rect.height + 2 * e};
-        const int nivel = NivelPara(s, 2 * e * s.unidades);
-        if (SDL_Texture* t = Nivel(renderer, "tablero:sombra", nivel, false)) {
-          const int S = AltoDeNivel(s, nivel), K = static_cast<int>(std::lround(S / s.unidades));
-          DibujaNueve(renderer, "tablero:sombra#" + std::to_string(nivel), *t, S, K, 2 * e, sr, angle,
-                      {1, 1, 1, tint.a});
-        }
-      }
-      const int nivel = NivelPara(*d, esquina * d->unidades);
-      SDL_Texture* t = Nivel(renderer, id, nivel, false);
-      if (!t) return false;
-      const int S = AltoDeNivel(*d, nivel), K = static_cast<int>(std::lround(S / d->unidades));
-      DibujaNueve(renderer, std::string(id) + '#' + std::to_string(nivel), *t, S, K, esquina, rect, angle, tint);
-      return true;
+      case Forma::Barra: DibujaRejilla(renderer, *t, p.su, p.sv, p.dx, p.dy, p.rect, p.angle, p.tint); break;
+      case Forma::Nueve:
+        DibujaNueve(renderer, std::string(p.textura) + '#' + std::to_string(p.nivel), *t, p.su.back(), p.su[1],
+                    p.esquina, p.rect, p.angle, p.tint);
+        break;
     }
   }
-  return false;
+  return true;
 }
 
 bool ArteJuego::ClipsExactly(std::string_view id, const Rect& /*rect*/, float angle) {

@@ -582,6 +582,22 @@ const Dibujo* BuscaDibujo(std::string_view id) {
 
 const Dibujo& DibujoSombra() { return ElCatalogo().sombra; }
 
+int AltoDeNivel(const Dibujo& d, int nivel) { return d.base << nivel; }
+int AnchoDeNivel(const Dibujo& d, int nivel) {
+  return static_cast<int>(std::lround(d.aspecto * AltoDeNivel(d, nivel)));
+}
+
+std::optional<Lamina> PintaNivel(std::string_view id, int nivel, bool transpuesta) {
+  const Dibujo* d = id == "tablero:sombra" ? &DibujoSombra() : BuscaDibujo(id);
+  if (!d) return std::nullopt;
+  Lamina l;
+  l.ancho = AnchoDeNivel(*d, nivel);
+  l.alto = AltoDeNivel(*d, nivel);
+  if (transpuesta) std::swap(l.ancho, l.alto);
+  l.argb = Rasteriza(l.ancho, l.alto, d->unidades, d->pintor, transpuesta);
+  return l;
+}
+
 const std::vector<std::string>& IdsDeDibujos() { return ElCatalogo().ids; }
 
 const std::vector<std::string>& SkinsDeDibujos() {

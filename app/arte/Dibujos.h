@@ -2,6 +2,7 @@
 // The catalogue of the game's art: for each sprite id, how it is painted and
 // how it is laid over a rectangle.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,21 @@ const Dibujo* BuscaDibujo(std::string_view id);
 const Dibujo& DibujoSombra();
 // Every id the catalogue knows.
 const std::vector<std::string>& IdsDeDibujos();
+
+// Each piece of art is painted at a few resolutions (levels), doubling from
+// small to large: a level's texture size in texels, unturned.
+int AltoDeNivel(const Dibujo& d, int nivel);
+int AnchoDeNivel(const Dibujo& d, int nivel);
+
+// One level of a texture, painted: `ancho` x `alto` ARGB texels, row by row.
+struct Lamina {
+  int ancho = 0, alto = 0;
+  std::vector<std::uint32_t> argb;
+};
+// Level `nivel` of the texture of `id` (an id of the catalogue, or
+// "tablero:sombra" for the board card's shadow), painted a quarter turn round
+// when `transpuesta`; none for an unknown id.
+std::optional<Lamina> PintaNivel(std::string_view id, int nivel, bool transpuesta);
 
 // Skin ids, "0" to "11" then the neutral "5000", and their colours.
 const std::vector<std::string>& SkinsDeDibujos();

@@ -1,8 +1,7 @@
 #pragma once
 // The game's art drawn in code, on the page's canvas: the same catalogue,
-// levels and layout as ArteJuego on the desktop (stretched art, bars with
-// round ends, nine-piece cards with their shadow), drawn from textures made
-// on the page. A 2D canvas cannot tint an image, so each texture is made
+// levels and layout (DisposicionArte) as ArteJuego on the desktop, drawn from
+// textures made on the page. A 2D canvas cannot tint an image, so each texture is made
 // already tinted, once per tint colour it is drawn in (the tint's alpha is
 // the draw's opacity); when many tints have piled up they are all freed and
 // made again as needed.
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/arte/Dibujos.h"
 #include "platform/web/WebCanvas.h"
 
 namespace puntos {
@@ -27,14 +27,10 @@ class ArteWeb final : public CanvasArt {
   bool Draw(std::string_view id, const Rect& rect, float angle, Color tint) override;
 
  private:
-  struct Raster {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> argb;
-  };
   // The texture of one level of `id`, tinted; 0 when `id` is unknown.
-  int Nivel(std::string_view id, int nivel, bool transpuesta, Color tint, int& ancho, int& alto);
+  int Nivel(std::string_view id, int nivel, bool transpuesta, Color tint);
 
-  std::map<std::string, Raster, std::less<>> rasters_;
+  std::map<std::string, arte::Lamina, std::less<>> rasters_;  // the untinted paintings
   std::map<std::string, int, std::less<>> texturas_;
 };
 
