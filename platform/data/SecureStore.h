@@ -12,7 +12,8 @@
 // so, once. A secret is never written in the clear and never logged.
 //
 // Calls block while the Secret Service answers (a D-Bus round trip); a store
-// is used from one thread.
+// is used from one thread. In the browser the same class keeps its secrets in
+// the tab's storage instead (platform/web/WebSecureStore.cpp says how).
 
 #include <map>
 #include <memory>
@@ -49,8 +50,11 @@ class SecureStore {
   bool persistent() const { return backend_ == Backend::SecretService; }
 
  private:
-  // Leaves the Secret Service for memory, with the one log line.
-  void SwitchToMemory(std::string_view why);
+  // Leaves the backend for memory, with the one log line: `why`, and `until`
+  // when the secrets kept in memory are gone ("this run").
+  void SwitchToMemory(std::string_view why, std::string_view until);
+  // The secret kept in memory under `key`, or the empty text.
+  std::string FromMemory(std::string_view key) const;
 
   Logger& logger_;
   std::string application_;

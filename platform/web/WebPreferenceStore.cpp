@@ -1,41 +1,15 @@
 #include "platform/web/WebPreferenceStore.h"
 
-#include <emscripten.h>
-
-#include <cstdlib>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Logger.h"
-
-// clang-format off
-EM_JS(char*, puntos_storage_read, (const char* item), {
-  let text = null;
-  try {
-    text = window.localStorage.getItem(UTF8ToString(item));
-  } catch (e) {
-    text = null;
-  }
-  if (text === null) return 0;
-  const length = lengthBytesUTF8(text) + 1;
-  const p = _malloc(length);
-  stringToUTF8(text, p, length);
-  return p;
-});
-// 1 when stored, 0 when the browser refused.
-EM_JS(int, puntos_storage_write, (const char* item, const char* text), {
-  try {
-    window.localStorage.setItem(UTF8ToString(item), UTF8ToString(text));
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
-// clang-format on
+#include "platform/web/WebStorage.h"
 
 namespace puntos {
 
 namespace {
+
+constexpr WebStorage kOrigin(WebStorage::Area::Local);
 
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -67,9 +41,9 @@ std::optional<std::string> FromHex(std::string_view hex) {
 }  // namespace
 
 WebPreferenceStore::WebPreferenceStore(Logger& logger, std::string item) : logger_(logger), item_(std::move(item)) {
-  std::unique_ptr<char, decltype(&std::free)> text(puntos_storage_read(item_.c_str()), &std::free);
+  const std::optional<std::string> text = kOrigin.Read(item_);
   if (!text) return;
-  const nlohmann::json stored = nlohmann::json::parse(text.get(), nullptr, false);
+  const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, false);
   if (!stored.is_object()) {
     logger_.Warning("The stored preferences are unreadable; starting from a fresh store");
     return;
@@ -101,7 +75,7 @@ bool WebPreferenceStore::Save(Values values, std::string_view what) {
     else if (const float* f = std::get_if<float>(&value)) out[Hex(key)] = {1, *f};
     else out[Hex(key)] = {2, Hex(std::get<std::string>(value))};
   }
-  if (!puntos_storage_write(item_.c_str(), out.dump().c_str())) {
+  if (!kOrigin.Write(item_, out.dump())) {
     logger_.Error("The browser refused to store the preferences (" + std::string(what) +
                   "): its storage is full or switched off");
     return false;
