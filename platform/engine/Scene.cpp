@@ -295,55 +295,28 @@ void Scene::StartPending() {
   }
 }
 
-void Scene::FixedUpdateAll() {
-  std::vector<Component*> active;
-  for (SceneObject* o : AllObjects(false)) {
-    for (auto& c : o->components_) {
-      if (c->started_ && c->enabled_ && !c->destroyed_) active.push_back(c.get());
-    }
-  }
-  for (Component* c : active) {
-    if (!c->IsActiveAndEnabled()) continue;
-    try {
-      c->FixedUpdate();
-    } catch (const std::exception& e) {
-      engine_.logger().Error("Exception in " + c->TypeName() + ".FixedUpdate on '" + c->owner().name() +
-                             "': " + e.what());
-    }
-  }
-}
+void Scene::FixedUpdateAll() { RunStep(&Component::FixedUpdate, "FixedUpdate", true); }
 
-void Scene::UpdateAll() {
+void Scene::UpdateAll() { RunStep(&Component::Update, "Update", true); }
+
+// Also before Start: an object activated this frame is laid out before it is
+// first drawn.
+void Scene::LateUpdateAll() { RunStep(&Component::LateUpdate, "LateUpdate", false); }
+
+void Scene::RunStep(void (Component::*step)(), std::string_view name, bool startedOnly) {
   std::vector<Component*> active;
   for (SceneObject* o : AllObjects(false)) {
     for (auto& c : o->components_) {
-      if (c->started_ && c->enabled_ && !c->destroyed_) active.push_back(c.get());
+      if ((c->started_ || !startedOnly) && c->enabled_ && !c->destroyed_) active.push_back(c.get());
     }
   }
   // Nothing is freed before the end of the frame, so the pointers stay valid.
   for (Component* c : active) {
     if (!c->IsActiveAndEnabled()) continue;
     try {
-      c->Update();
+      (c->*step)();
     } catch (const std::exception& e) {
-      engine_.logger().Error("Exception in " + c->TypeName() + ".Update on '" + c->owner().name() + "': " + e.what());
-    }
-  }
-}
-
-void Scene::LateUpdateAll() {
-  std::vector<Component*> active;
-  for (SceneObject* o : AllObjects(false)) {
-    for (auto& c : o->components_) {
-      if (c->enabled_ && !c->destroyed_) active.push_back(c.get());
-    }
-  }
-  for (Component* c : active) {
-    if (!c->IsActiveAndEnabled()) continue;
-    try {
-      c->LateUpdate();
-    } catch (const std::exception& e) {
-      engine_.logger().Error("Exception in " + c->TypeName() + ".LateUpdate on '" + c->owner().name() +
+      engine_.logger().Error("Exception in " + c->TypeName() + "." + std::string(name) + " on '" + c->owner().name() +
                              "': " + e.what());
     }
   }

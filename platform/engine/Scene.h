@@ -103,6 +103,10 @@ class Scene {
   std::unique_ptr<SceneObject> Copy(const SceneObject& from, detail::CopyContext& ctx);
   std::unique_ptr<SceneObject> TakeRoot(SceneObject& object);
   void Free(SceneObject& object);
+  // Calls `step` on every enabled component of an active object (a started
+  // one only, with `startedOnly`), in tree order; an exception is logged
+  // under `name` and the others go on.
+  void RunStep(void (Component::*step)(), std::string_view name, bool startedOnly);
 
   Engine& engine_;
   bool startPending_ = true;
