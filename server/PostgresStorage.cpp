@@ -77,6 +77,9 @@ constexpr Preparada kSentencias[] = {
 #undef PUNTOS_SELECT_SALA
 #undef PUNTOS_COLUMNAS_JUEGO
 
+// The advisory lock schema changes run under: a fixed key, the bytes of "puntos".
+constexpr const char* kBloqueoMigracion = "SELECT pg_advisory_xact_lock(123649666609011)";
+
 // The schema of version 1.
 constexpr const char* kEsquemaV1[] = {
     "CREATE TABLE IF NOT EXISTS salas(id BIGINT PRIMARY KEY, nombre_codigo TEXT NOT NULL,"
@@ -93,6 +96,16 @@ constexpr const char* kEsquemaV1[] = {
     " ultima_actividad TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS juegos_tablero ON juegos(tablero_id, id)",
     "CREATE UNIQUE INDEX IF NOT EXISTS un_juego_en_curso ON juegos(tablero_id) WHERE estado = 'jugando'",
+};
+
+// The schema changes, in order; a database at version v gets those above v. A new one
+// is a new entry with the next number, and kEsquemaVersion follows it.
+struct Migracion {
+  int version;
+  std::vector<const char*> sentencias;
+};
+const Migracion kMigraciones[] = {
+    {1, {std::begin(kEsquemaV1), std::end(kEsquemaV1)}},
 };
 
 std::string NumeroSql(std::int64_t v) { return std::to_string(v); }
@@ -352,31 +365,25 @@ void PostgresStorage::Transaccion(const std::function<void(Conexion&)>& body) {
 }
 
 void PostgresStorage::Migrar() {
-  // Two instances starting together may both create the version table; the loser's
-  // CREATE fails on the catalogue's unique index and simply tries again.
-  for (int intento = 0;; ++intento) {
-    try {
-      Conexion c(uri_);
-      c.Sql("CREATE TABLE IF NOT EXISTS esquema_version(id INTEGER PRIMARY KEY, version INTEGER NOT NULL)");
-      c.Sql("INSERT INTO esquema_version(id, version) VALUES(1, 0) ON CONFLICT(id) DO NOTHING");
-      break;
-    } catch (const ErrorPg& e) {
-      if ((e.sqlstate != "23505" && e.sqlstate != "42P07") || intento == 5) throw;
-    }
-  }
-  // The version row is the migration lock: one instance migrates, the others wait and
-  // then find the schema current.
+  // One transaction under a transaction-scoped advisory lock: instances started together
+  // on an empty database queue here, the first creates and migrates the schema, and the
+  // others then find it current. Without the lock, concurrent CREATE TABLE IF NOT EXISTS
+  // of the same table fails on the catalogue's unique index in all but one of them.
   Conexion c(uri_);
   c.Sql("BEGIN");
   try {
+    c.Sql(kBloqueoMigracion);
+    c.Sql("CREATE TABLE IF NOT EXISTS esquema_version(id INTEGER PRIMARY KEY, version INTEGER NOT NULL)");
+    c.Sql("INSERT INTO esquema_version(id, version) VALUES(1, 0) ON CONFLICT(id) DO NOTHING");
     Resultado v = c.Sql("SELECT version FROM esquema_version WHERE id = 1 FOR UPDATE");
     const int version = v.Filas() ? v.Int32(0, 0) : 0;
     if (version > kEsquemaVersion) {
       throw std::runtime_error("postgresql: the database has schema version " + std::to_string(version) +
                                ", newer than this server's " + std::to_string(kEsquemaVersion));
     }
-    if (version < 1) {
-      for (const char* sql : kEsquemaV1) c.Sql(sql);
+    for (const Migracion& m : kMigraciones) {
+      if (m.version <= version) continue;
+      for (const char* sql : m.sentencias) c.Sql(sql);
     }
     if (version < kEsquemaVersion) {
       c.Sql(("UPDATE esquema_version SET version = " + std::to_string(kEsquemaVersion) + " WHERE id = 1").c_str());

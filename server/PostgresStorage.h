@@ -1,7 +1,7 @@
 #pragma once
 // PostgresStorage: the Storage in a PostgreSQL database (libpq), for several stateless
-// server instances over one shared database. The SQL keeps to what PostgreSQL-compatible
-// distributed engines also speak: no advisory locks, no LISTEN, plain row locks.
+// server instances over one shared database. Requests take plain row
+// locks only; the schema changes at start run under an advisory lock.
 //
 // Consistency across instances: a write is one transaction that first locks the row it
 // decides about (the board for a move or a new game, the room for a new board) with
@@ -17,8 +17,10 @@
 // next time it is lent; a read or a transaction that finds it broken before it did
 // anything runs again on the reset connection, while one that broke midway fails with
 // std::runtime_error (a transaction cut off at COMMIT may or may not have committed).
-// The schema is created or migrated at start; its version is kept in `esquema_version`,
-// and a database written by a newer server is refused. Bound parameters only.
+// The schema is created or migrated at start, in one transaction under that lock, so
+// instances started together on an empty database all come up; its version is kept in
+// `esquema_version`, and a database written by a newer server is refused. Bound
+// parameters only.
 
 #include <condition_variable>
 #include <cstddef>

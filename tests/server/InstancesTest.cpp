@@ -1,10 +1,12 @@
 // Two puntos-server processes on one PostgreSQL database, as instances behind a load
-// balancer: the same move sent to both at once is applied once, and two players, each
-// on their own instance, play a whole game.
+// balancer: the same move sent to both at once is applied once, two players, each on
+// their own instance, play a whole game, and instances started together on an empty
+// database all come up.
 
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "ServerProcess.h"
 #include "ServerTestKit.h"
@@ -103,6 +105,44 @@ TEST_F(PostgresInstancesTest, TwoPlayersOnDifferentInstancesPlayAWholeGame) {
   EXPECT_EQ(a["totalJugadas"], "12");
   EXPECT_EQ(std::stoi(a["puntosJugador1"].get<std::string>()) + std::stoi(a["puntosJugador2"].get<std::string>()), 4);
   EXPECT_EQ(a["idJugador2"], "bea");
+}
+
+TEST(PostgresSchemaTest, InstancesStartedTogetherOnAnEmptyDatabaseAllComeUp) {
+  // Each round a fresh schema; six servers start at the same moment and race to create it.
+  for (int round = 0; round < 3; ++round) {
+    TestDatabase db(Store::kPostgres);
+    PUNTOS_SKIP_WITHOUT(db);
+    IdentityFake identity;
+    const std::vector<std::string> args{"--db",
+                                        db.setting(),
+                                        "--salas",
+                                        PUNTOS_SOURCE_DIR "/server/salas.json",
+                                        "--identity-base",
+                                        identity.base(),
+                                        "--api-key",
+                                        "k",
+                                        "--db-pool",
+                                        "2"};
+    constexpr int kInstancias = 6;
+    std::vector<std::unique_ptr<ServerProcess>> servers(kInstancias);
+    std::vector<std::string> errors(kInstancias);
+    std::vector<std::thread> starts;
+    for (int k = 0; k < kInstancias; ++k) {
+      starts.emplace_back([&, k] {
+        try {
+          servers[k] = std::make_unique<ServerProcess>(args);
+        } catch (const std::exception& e) {
+          errors[k] = e.what();
+        }
+      });
+    }
+    for (std::thread& t : starts) t.join();
+    for (int k = 0; k < kInstancias; ++k) {
+      ASSERT_TRUE(servers[k]) << "round " << round << ", instance " << k << ": " << errors[k];
+      const Response res = Client(servers[k]->port()).Send(http::verb::get, "/VerJuego/10", "tok-ana");
+      EXPECT_EQ(res.result_int(), 200) << res.body();
+    }
+  }
 }
 
 }  // namespace
