@@ -17,18 +17,17 @@
 namespace puntos::galeria::pagina_energia {
 namespace {
 
-// The system's clock moved by an offset the page sets, as a player changing
-// the device's clock (or coming back hours later) would.
+// The calendar's clock (the system's in the game, a test's manual one) moved
+// by an offset the page sets, as a player changing the device's clock (or
+// coming back hours later) would.
 class RelojDesplazado final : public WallClock {
  public:
-  UtcTime Now() const override { return sistema_.Now() + desplazamiento; }
-  std::chrono::seconds UtcOffset(UtcTime t) const override { return sistema_.UtcOffset(t); }
-  const Culture& culture() const override { return sistema_.culture(); }
+  UtcTime Now() const override { return base->Now() + desplazamiento; }
+  std::chrono::seconds UtcOffset(UtcTime t) const override { return base->UtcOffset(t); }
+  const Culture& culture() const override { return base->culture(); }
 
+  std::unique_ptr<WallClock> base;  // the clock it moves, set as it goes in
   std::chrono::milliseconds desplazamiento{0};
-
- private:
-  SystemWallClock sistema_;
 };
 
 void Construir(PaginaGaleria& p) {
@@ -39,7 +38,7 @@ void Construir(PaginaGaleria& p) {
   if (!desplazado) {
     auto reloj = std::make_unique<RelojDesplazado>();
     desplazado = reloj.get();
-    calendario.SetClock(std::move(reloj));
+    desplazado->base = calendario.SetClock(std::move(reloj));
   }
   Engine* engine = &p.engine();
   const auto reiniciar = [engine, desplazado](std::chrono::milliseconds paso, juegoConEnergia& e) {

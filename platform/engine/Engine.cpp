@@ -83,6 +83,11 @@ void Engine::Post(std::function<void()> task) {
   posted_.push_back(std::move(task));
 }
 
+std::size_t Engine::PostedCount() const {
+  std::lock_guard lock(postedMutex_);
+  return posted_.size();
+}
+
 void Engine::RunPosted() {
   std::vector<std::function<void()>> tasks;
   {

@@ -90,6 +90,8 @@ class Engine {
   // Queues a task for the main thread; safe from any thread. Tasks run in the
   // frame's network step, in the order they were posted.
   void Post(std::function<void()> task);
+  // How many posted tasks wait for the next network step; safe from any thread.
+  std::size_t PostedCount() const;
 
   // Per-engine state of the layers above (the language, settings, ...): one
   // object of each type, made on first use, kept across scene changes and
@@ -142,7 +144,7 @@ class Engine {
   int targetFrameRate_ = 60;
   bool quit_ = false;
 
-  std::mutex postedMutex_;
+  mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 
   std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;

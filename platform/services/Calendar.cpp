@@ -13,8 +13,10 @@ UtcTime Calendar::LocalNow() const {
 
 year_month_day Calendar::LocalDate() const { return year_month_day(floor<days>(LocalNow())); }
 
-void Calendar::SetClock(std::unique_ptr<WallClock> clock) {
-  if (clock) clock_ = std::move(clock);
+std::unique_ptr<WallClock> Calendar::SetClock(std::unique_ptr<WallClock> clock) {
+  if (!clock) return nullptr;
+  std::swap(clock_, clock);
+  return clock;
 }
 
 ManualWallClock& Calendar::UseManualClock(UtcTime start, Culture culture) {

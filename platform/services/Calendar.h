@@ -34,7 +34,9 @@ class Calendar {
   const WallClock& clock() const { return *clock_; }
   WallClock& clock() { return *clock_; }
 
-  void SetClock(std::unique_ptr<WallClock> clock);
+  // Puts `clock` in place and hands back the one it replaces (nothing, and
+  // no change, for an empty clock), so a clock may wrap the one before it.
+  std::unique_ptr<WallClock> SetClock(std::unique_ptr<WallClock> clock);
   // Replaces the clock with a manual one standing at `start`, and returns it.
   ManualWallClock& UseManualClock(UtcTime start, Culture culture = Culture::UnitedStates());
 

@@ -12,15 +12,35 @@
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
+#include "platform/services/Calendar.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRaycaster.h"
 
 namespace puntos {
 namespace {
 
+// A manual wall clock that moves with the engine's manual clock from a fixed
+// moment: the energy page's countdown reads the time the test advanced,
+// however slowly a loaded machine runs the frames.
+class RelojDelMotor final : public WallClock {
+ public:
+  explicit RelojDelMotor(const Clock& motor) : motor_(motor) {}
+  UtcTime Now() const override {
+    return kInicio + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(motor_.Now()));
+  }
+  std::chrono::seconds UtcOffset(UtcTime) const override { return std::chrono::seconds{0}; }
+  const Culture& culture() const override { return culture_; }
+
+ private:
+  static constexpr UtcTime kInicio = std::chrono::sys_days{std::chrono::year{2026} / 12 / 1};
+  const Clock& motor_;
+  Culture culture_ = Culture::UnitedStates();
+};
+
 class GaleriaTest : public ::testing::Test {
  protected:
   GaleriaTest() {
+    engine.Service<Calendar>().SetClock(std::make_unique<RelojDelMotor>(engine.clock()));
     engine.SetScreenSize({540, 960});
     anterior = engine.logger().SetSink([this](LogLevel nivel, std::string_view linea) {
       if (nivel == LogLevel::Error) errores.emplace_back(linea);
@@ -117,7 +137,7 @@ TEST_F(GaleriaTest, TheProgressPagesButtonsDriveTheirComponents) {
   Tocar("Canvas/Columna/Pagina/Fila3/Boton1");  // restart 3 h later: a new start, caught up
   energia = engine.scene().FindComponent<juegoConEnergia>();
   EXPECT_EQ(energia->getEnergiaActual(), 5);
-  Tocar("Canvas/Columna/Pagina/Fila3/Boton3");  // back to the real clock
+  Tocar("Canvas/Columna/Pagina/Fila3/Boton3");  // back to the unmoved clock
 
   Abrir("galeria:niveles");
   auto* niveles = engine.scene().FindComponent<personajeConNiveles>();

@@ -144,8 +144,7 @@ TEST_P(HttpServerTest, StopRefusesNewConnectionsAndEndsOnceConnectionsHaveEnded)
   EXPECT_EQ(last.result_int(), 200);
   EXPECT_FALSE(last.keep_alive());
   EXPECT_TRUE(Closed(open));
-  server_->Join();  // returns: no connection is left
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  server_->Join();  // returns once no connection is left and the listener is closed
   tcp::socket s(client_);
   boost::system::error_code ec;
   s.connect({asio::ip::make_address("127.0.0.1"), port_}, ec);
@@ -178,8 +177,7 @@ TEST(HttpServerCapTest, IdleConnectionsMakeRoomAndBusyOnesAreKept) {
     return s;
   };
   auto wait_for = [&](int n) {
-    for (int k = 0; k < 200 && server->Connections() != n; ++k)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitUntil([&] { return server->Connections() == n; });
     return server->Connections();
   };
 

@@ -25,6 +25,18 @@
 
 namespace puntos::server::testing {
 
+// Polls `done` until it holds or a deadline far beyond what the tests wait for
+// passes; whether it held.
+template <typename Condition>
+bool WaitUntil(Condition done, std::chrono::milliseconds deadline = std::chrono::seconds(20)) {
+  const auto until = std::chrono::steady_clock::now() + deadline;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
 // Tokens "tok-<name>" belong to the user "<name>"; "down" makes the service unavailable.
 class FakeVerifier final : public TokenVerifier {
  public:
@@ -67,7 +79,7 @@ class GatedVerifier final : public TokenVerifier {
   }
   // Waits until at least n look-ups have started.
   void WaitForCalls(int n) {
-    for (int k = 0; k < 400 && calls.load() < n; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitUntil([&] { return calls.load() >= n; });
   }
   std::atomic<int> calls{0};
   std::set<std::string> deleted;  // set before look-ups run

@@ -78,7 +78,7 @@ TEST(AsyncVerifierTest, OneLookUpPerTokenHoweverManyRequestsWait) {
   EXPECT_FALSE(cache.Cached("tok-ana"));
   inner.Open();
   inner.WaitForCalls(1);
-  for (int k = 0; k < 200 && answered.load() < 50; ++k) std::this_thread::sleep_for(5ms);
+  WaitUntil([&] { return answered.load() >= 50; });
   EXPECT_EQ(answered.load(), 50);
   EXPECT_EQ(inner.calls.load(), 1);
 }
@@ -111,13 +111,10 @@ TEST(AsyncVerifierTest, BeyondItsQueueOrPastTheTimeOutATokenIsAnsweredUnavailabl
   }
   clock.Set(2s);  // b and c have waited past the time-out
   inner.Open();
-  for (int k = 0; k < 200; ++k) {
-    {
-      std::lock_guard lock(m);
-      if (got.size() == 4) break;
-    }
-    std::this_thread::sleep_for(5ms);
-  }
+  WaitUntil([&] {
+    std::lock_guard lock(m);
+    return got.size() == 4;
+  });
   std::lock_guard lock(m);
   EXPECT_EQ(got, (std::map<std::string, Outcome>{{"a", Outcome::kValid},
                                                  {"b", Outcome::kUnavailable},

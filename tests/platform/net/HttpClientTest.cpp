@@ -38,14 +38,23 @@ class HttpClientTest : public ::testing::Test {
     });
     return promise;
   }
-  // Steps frames until `result` is in, for at most `limit` of real time.
-  bool Wait(const Result& result, std::chrono::milliseconds limit = 5000ms) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!result.done() && std::chrono::steady_clock::now() < until) {
+  // Steps frames until `result` is in; false when it is not in by a deadline
+  // far beyond what any answer here takes.
+  bool Wait(const Result& result) {
+    return Until([&] {
       engine.Advance(1.0 / 60);
+      return result.done();
+    });
+  }
+  // Polls `done` until it holds or a deadline passes; whether it held.
+  template <typename Condition>
+  static bool Until(Condition done, std::chrono::milliseconds deadline = 20s) {
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= until) return false;
       std::this_thread::sleep_for(2ms);
     }
-    return result.done();
+    return true;
   }
   // A port nobody listens on.
   static std::string ClosedPortUrl() {
@@ -172,10 +181,8 @@ TEST_F(HttpClientTest, AnswersArriveOnTheMainThreadInTheNetworkStepOnly) {
     calledOn = std::this_thread::get_id();
     r.response = resp;
   });
-  // The answer is back on the wire long before anyone steps the engine.
-  const auto until = std::chrono::steady_clock::now() + 5s;
-  while (server.Requests().empty() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(2ms);
-  std::this_thread::sleep_for(100ms);
+  // The answer is in, waiting on the engine's queue, and no frame has run.
+  ASSERT_TRUE(Until([&] { return engine.PostedCount() > 0; }));
   EXPECT_FALSE(r.done());
   ASSERT_TRUE(Wait(r));
   EXPECT_EQ(calledOn, mainThread);
@@ -217,25 +224,22 @@ TEST_F(HttpClientTest, AThrowingThenTurnsIntoARejectionWithTheResponse) {
     throw std::runtime_error("unreadable answer");
   });
   client.Get(server.Url("/x")).Then([&](const HttpResponse&) { after = true; });
-  const auto until = std::chrono::steady_clock::now() + 5s;
-  while (!(threw && after) && std::chrono::steady_clock::now() < until) {
+  EXPECT_TRUE(Until([&] {
     engine.Advance(1.0 / 60);
-    std::this_thread::sleep_for(2ms);
-  }
-  EXPECT_TRUE(threw && after);
+    return threw && after;
+  }));
   EXPECT_EQ(capture.Count("HTTP answer callback failed: unreadable answer"), 1);
 }
 
 TEST_F(HttpClientTest, ARequestLongerThanItsTimeoutRejects) {
-  server.Answer([](const ReceivedRequest&) { return CannedAnswer{200, "OK", "{}", 1500ms}; });
+  // The server answers only when the test ends: a rejection can only be the timeout.
+  server.Answer([](const ReceivedRequest&) { return CannedAnswer{200, "OK", "{}", 600s}; });
   HttpRequest req;
   req.url = server.Url("/lento");
   req.timeoutSeconds = 0.2;
   Result r;
-  const auto start = std::chrono::steady_clock::now();
   Track(client.Send(req), r);
   ASSERT_TRUE(Wait(r));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1200ms);
   ASSERT_TRUE(r.error);
   EXPECT_EQ(r.error->status, 0);
   EXPECT_NE(r.error->message.find("imed out"), std::string::npos) << r.error->message;
@@ -248,7 +252,8 @@ TEST_F(HttpClientTest, ARequestLongerThanItsTimeoutRejects) {
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientCancelsPendingRequestsAtOnce) {
-  server.Answer([](const ReceivedRequest&) { return CannedAnswer{200, "OK", "{}", 2000ms}; });
+  // The server answers only when the test ends.
+  server.Answer([](const ReceivedRequest&) { return CannedAnswer{200, "OK", "{}", 600s}; });
   Engine other;
   auto own = std::make_unique<HttpClient>(other);
   bool called = false;
@@ -258,10 +263,11 @@ TEST_F(HttpClientTest, DestroyingTheClientCancelsPendingRequestsAtOnce) {
     });
   // An answer already queued on the engine is dropped too.
   own->Get(ClosedPortUrl()).Catch([&](const HttpError&) { called = true; });
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(Until([&] { return !server.Requests().empty() && other.PostedCount() > 0; }));
+  // Waiting for the answers would take until the server stops.
   const auto start = std::chrono::steady_clock::now();
   own.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
   other.Advance(0.1);
   EXPECT_FALSE(called);
 }

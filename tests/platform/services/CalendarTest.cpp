@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/services/Calendar.h"
@@ -96,6 +97,13 @@ TEST(Calendar, AManualClockJumpsForwardAndBackAndGivesTheLocalDate) {
   EXPECT_EQ(calendario.LocalDate(), year{2027} / 1 / 1);
   reloj.SetUtcOffset(-hours{21});
   EXPECT_EQ(calendario.LocalDate(), year{2026} / 12 / 30);
+
+  // A new clock hands back the one it replaces, so it can wrap it; an empty one changes nothing.
+  std::unique_ptr<WallClock> antes = calendario.SetClock(std::make_unique<ManualWallClock>(At(2030, 1, 1, 0, 0, 0)));
+  ASSERT_EQ(antes.get(), &reloj);
+  EXPECT_EQ(calendario.Now(), At(2030, 1, 1, 0, 0, 0));
+  EXPECT_EQ(calendario.SetClock(nullptr), nullptr);
+  EXPECT_EQ(calendario.Now(), At(2030, 1, 1, 0, 0, 0));
 }
 
 }  // namespace
