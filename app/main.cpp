@@ -213,8 +213,15 @@ int main(int argc, char** argv) {
                    cerrojo->detail().c_str(), DataFolder().c_str());
       return 1;
     }
-    if (cerrojo->result() == DataFolderLock::Result::NoLock) engine.logger().Warning("puntos: " + cerrojo->detail());
-    engine.SetPreferences(std::make_unique<SqlitePreferenceStore>(engine.logger()));
+    // Without the lock another copy may be running on the same store, so
+    // this one only reads it (and the player is told progress is not kept).
+    auto acceso = SqlitePreferenceStore::Access::ReadWrite;
+    if (cerrojo->result() == DataFolderLock::Result::NoLock) {
+      engine.logger().Warning("puntos: " + cerrojo->detail() + "; the player's progress is opened read-only");
+      acceso = SqlitePreferenceStore::Access::ReadOnly;
+    }
+    engine.SetPreferences(
+        std::make_unique<SqlitePreferenceStore>(engine.logger(), DataFolder() / "preferences.sqlite3", acceso));
   } else {
     engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
   }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,7 +17,14 @@ DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
   lock.path_ = folder / "puntos.lock";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const int fd = ::open(lock.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // O_NONBLOCK: a FIFO in the lock's place must not stop the start.
+  const int fd = ::open(lock.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    lock.detail_ = "cannot use " + lock.path_.string() + ": not a regular file";
+    return lock;
+  }
   if (fd < 0) {
     // A folder that takes no lock file takes no progress either: the store
     // opens read-only there, so two copies cannot overwrite each other.

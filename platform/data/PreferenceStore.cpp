@@ -56,6 +56,11 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return held ? *held : std::string(fallback);
 }
 
+bool PreferenceStore::HasString(std::string_view key) const {
+  const PreferenceValue* value = Lookup(key);
+  return value && std::holds_alternative<std::string>(*value);
+}
+
 bool PreferenceStore::Change(std::string_view key, std::optional<PreferenceValue> value) {
   if (pending_) {
     pending_->latest.insert_or_assign(std::string(key), value);

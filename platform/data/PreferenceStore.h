@@ -16,6 +16,8 @@
 //   either all of them are there or none. Set and Delete then answer true;
 //   Commit answers whether they were stored. A Transaction opened while
 //   another is open joins it, and the outer one decides.
+// - MovedAside() names the copy of an unreadable store set aside when a
+//   fresh one replaced it, so the game can tell the player progress restarted.
 // - SavingFailed() tells whether any change has been refused since the store
 //   opened, CanSave() whether changes can be stored at all (false for a store
 //   opened read-only), so the game can tell the player progress is not kept.
@@ -80,6 +82,8 @@ class PreferenceStore {
 
   // Whether `key` holds a value of any kind.
   bool HasKey(std::string_view key) const { return Lookup(key) != nullptr; }
+  // Whether `key` holds a text.
+  bool HasString(std::string_view key) const;
   // Removes `key`; false when the removal could not be stored.
   bool DeleteKey(std::string_view key) { return Change(key, std::nullopt); }
   // Removes every key; false when the removal could not be stored.
@@ -89,6 +93,9 @@ class PreferenceStore {
   virtual bool CanSave() const { return true; }
   // Whether a change (or a commit) has been refused since the store opened.
   bool SavingFailed() const { return refused_; }
+  // Where a store that could not be read was moved when a fresh one took its
+  // place while opening; empty when nothing was set aside.
+  virtual std::string MovedAside() const { return {}; }
 
  protected:
   // The value under `key`, or null; valid until the next change.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/data/DataFolder.h"
 #include "platform/engine/Logger.h"
@@ -37,6 +39,9 @@ namespace {
 constexpr int kApplicationId = 0x50756E74;  // "Punt", marks our files
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 5000;
+// While opening, on the main thread before the first frame: a store another
+// process keeps locked is opened read-only instead of waiting for it.
+constexpr int kOpenBusyTimeoutMs = 150;
 
 enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
 
@@ -131,6 +136,13 @@ std::string ImmutableUri(const fs::path& path) {
   return uri + "?immutable=1";
 }
 
+// The device and inode of the file at `path`, or nullopt when there is none.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return std::pair{st.st_dev, st.st_ino};
+}
+
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -166,6 +178,7 @@ void SqlitePreferenceStore::Close() {
   sqlite3_close(db_);
   db_ = nullptr;
   readOnly_ = false;
+  identity_.reset();
 }
 
 void SqlitePreferenceStore::Open() {
@@ -220,6 +233,7 @@ void SqlitePreferenceStore::Open() {
                   aside->string() + ", but a fresh store could not be created: " + fresh->reason);
     return;
   }
+  movedAside_ = aside->string();
   logger_.Warning("preferences: " + name + " was not a usable store (" + failure->reason + "); moved it to " +
                   aside->string() + " and started a fresh store");
 }
@@ -243,12 +257,18 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
     return Failure{std::move(reason), fileAtFault};
   };
 
+  // A FIFO, a device or a folder at the path is no store, and reading a FIFO
+  // would wait for a writer for ever.
+  std::error_code ec;
+  if (const fs::file_status status = fs::status(path_, ec); !ec && !fs::is_regular_file(status))
+    return Failure{"not a regular file", false};
+
   int rc = immutable
                ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
                : sqlite3_open_v2(path_.c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "open");
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
   if (!readOnly && sqlite3_db_readonly(db, "main") == 1) return refuse("the file is read-only", false);
 
   // Every check reads only, so a file that is not ours is left as it was.
@@ -267,7 +287,7 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
   if (check != "ok") return refuse("damaged: " + check, true);
 
   std::map<std::string, PreferenceValue, std::less<>> values;
-  bool unknownKind = false;
+  std::vector<std::string> unknownKind;
   rc = RunSql(db, "SELECT key, kind, value FROM preferences", [&](sqlite3_stmt* s) {
     std::string key = ColumnText(s, 0);
     switch (sqlite3_column_int(s, 1)) {
@@ -279,11 +299,10 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
                                                     : static_cast<float>(sqlite3_column_double(s, 2)));
         break;
       case kText: values.insert_or_assign(std::move(key), ColumnText(s, 2)); break;
-      default: unknownKind = true;
+      default: unknownKind.push_back(std::move(key));
     }
   });
   if (rc != SQLITE_OK) return fail(rc, "read preferences");
-  if (unknownKind) return refuse("a value of unknown kind", true);
 
   // WAL is kept in the file; a file system without shared memory for it
   // answers with the rollback journal, which with synchronous=FULL is just
@@ -316,8 +335,19 @@ std::optional<SqlitePreferenceStore::Failure> SqlitePreferenceStore::OpenExistin
     return failure;
   }
 
+  // Rows of a kind this version does not know (a newer version's, or a
+  // damaged row) stay in the file untouched; the others are the store.
+  if (!unknownKind.empty()) {
+    std::string keys;
+    for (const std::string& key : unknownKind) keys += (keys.empty() ? "'" : ", '") + key + "'";
+    logger_.Warning("preferences: " + path_.string() + ": skipped " + std::to_string(unknownKind.size()) +
+                    " value(s) of unknown kind: " + keys);
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
   db_ = db;
   readOnly_ = readOnly;
+  identity_ = FileIdentity(path_);
   upsert_ = upsert;
   erase_ = erase;
   eraseAll_ = eraseAll;
@@ -395,6 +425,13 @@ bool SqlitePreferenceStore::Writable(const std::string& action) {
   }
   if (readOnly_) {
     logger_.Error("preferences: could not " + action + ": " + path_.string() + " is open read-only");
+    return false;
+  }
+  // A file deleted or replaced since it opened would take the change into
+  // a file nobody reads again (or write over another store's pages).
+  if (const auto now = FileIdentity(path_); !now || now != identity_) {
+    logger_.Error("preferences: could not " + action + ": " + path_.string() +
+                  (now ? " was replaced by another file" : " was deleted") + " after it was opened");
     return false;
   }
   return true;

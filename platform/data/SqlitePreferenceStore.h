@@ -6,18 +6,24 @@
 //
 // A file at the path that is not a usable store (not SQLite, damaged, of
 // another schema, unreadable) is renamed to `<name>.corrupt-<UTC time>` with
-// one log line, and a fresh store takes its place. A store that cannot be
+// one log line, and a fresh store takes its place; MovedAside() names it.
+// Rows of an unknown kind are left in the file and skipped with one log line.
+// Something at the path that is not a regular file (a FIFO, a device) is not
+// opened at all. A file deleted or replaced while the store is open fails
+// every later change with a log line. A store that cannot be
 // written (a read-only file, folder or disk) is opened read-only with one log
 // line: its values read as stored, and every change fails with a log line.
 // The constructor never throws; when no store can be opened at all, IsOpen()
 // is false, reads give the defaults and every change fails with a log line.
 
+#include <sys/types.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/data/PreferenceStore.h"
 
@@ -48,6 +54,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Whether the store is open for reading only.
   bool ReadOnly() const { return readOnly_; }
   bool CanSave() const override { return db_ != nullptr && !readOnly_; }
+  std::string MovedAside() const override { return movedAside_; }
 
  protected:
   const PreferenceValue* Find(std::string_view key) const override;
@@ -90,6 +97,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
   std::map<std::string, PreferenceValue, std::less<>> values_;
+  // The device and inode of the open file, to notice it deleted or replaced.
+  std::optional<std::pair<dev_t, ino_t>> identity_;
+  std::string movedAside_;
 };
 
 }  // namespace puntos

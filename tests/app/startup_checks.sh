@@ -1,8 +1,8 @@
 #!/bin/bash
 # The desktop game's start-up checks, run as a player would meet them.
 # usage: startup_checks.sh CASE PUNTOS WORK_DIR
-# Cases: no-display, second-copy, assets-folder, outside-tree, no-fonts,
-# read-only, full-disk. The last three need a private mount namespace
+# Cases: no-display, second-copy, no-lock, fifo-store, locked-store,
+# assets-folder, outside-tree, no-fonts, read-only, full-disk. The last three need a private mount namespace
 # (unshare -m); without one they are skipped (exit 77).
 set -u
 case_=$1
@@ -50,6 +50,57 @@ case "$case_" in
     run shot
     [ "$rc" -eq 0 ] || fail "a start after the first copy ended failed: $out"
     ;;
+  no-lock)
+    # A folder where the lock file goes: without the lock another copy may be
+    # running, so the progress is only read.
+    run shot
+    [ "$rc" -eq 0 ] || fail "first start failed: $out"
+    before=$(coins)
+    rm -f "$XDG_DATA_HOME/puntos/puntos.lock"
+    mkdir "$XDG_DATA_HOME/puntos/puntos.lock"
+    run shot
+    [ "$rc" -eq 0 ] || fail "exit code $rc: $out"
+    grep -q "progress is opened read-only" <<<"$out" || fail "not opened read-only: $out"
+    grep -q "progress is not being saved" <<<"$out" || fail "the player is not told: $out"
+    [ "$(coins)" = "$before" ] || fail "the start changed the stored coins: $before -> $(coins)"
+    echo "no-lock: read-only, stored coins $before kept"
+    ;;
+  fifo-store)
+    # Reading a FIFO waits for a writer for ever; the start must not.
+    mkdir -p "$XDG_DATA_HOME/puntos"
+    mkfifo "$XDG_DATA_HOME/puntos/preferences.sqlite3"
+    run timeout 60 env SDL_VIDEODRIVER=offscreen "$puntos" --screenshot "$work/shot.png" --after 0.3
+    [ "$rc" -eq 0 ] || fail "exit code $rc (124: it hung): $out"
+    grep -q "not a regular file" <<<"$out" || fail "the FIFO is not named: $out"
+    grep -q "progress is not being saved" <<<"$out" || fail "the player is not told: $out"
+    [ -p "$XDG_DATA_HOME/puntos/preferences.sqlite3" ] || fail "the FIFO was moved or replaced"
+    echo "fifo-store: refused, the player is told"
+    ;;
+  locked-store)
+    # Another process holds the store's file locked (not our own lock file):
+    # the start opens it read-only at once instead of waiting for it.
+    run shot
+    [ "$rc" -eq 0 ] || fail "first start failed: $out"
+    before=$(coins)
+    db="$XDG_DATA_HOME/puntos/preferences.sqlite3"
+    mkfifo "$work/holder"
+    sqlite3 "$db" <"$work/holder" >/dev/null 2>&1 &
+    holder=$!
+    exec 3>"$work/holder"
+    echo "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO preferences VALUES ('held', 0, 1);" >&3
+    for _ in $(seq 100); do
+      sqlite3 "$db" "SELECT 1 FROM preferences LIMIT 1" >/dev/null 2>&1 || break
+      sleep 0.05
+    done
+    run shot
+    exec 3>&-
+    wait "$holder"
+    [ "$rc" -eq 0 ] || fail "exit code $rc: $out"
+    grep -q "opened it read-only" <<<"$out" || fail "not opened read-only: $out"
+    grep -q "progress is not being saved" <<<"$out" || fail "the player is not told: $out"
+    [ "$(coins)" = "$before" ] || fail "the stored coins changed: $before -> $(coins)"
+    echo "locked-store: read-only at once, stored coins $before kept"
+    ;;
   assets-folder)
     mkdir -p "$work/assets/idiomas.xml"
     run env PUNTOS_ASSETS_DIR="$work/assets" SDL_VIDEODRIVER=offscreen "$puntos" --screenshot "$work/shot.png" --after 0.3
@@ -88,7 +139,8 @@ case "$case_" in
     grep -q "^300;" <<<"$out" || fail "the two starts did not store 300 coins: $out"
     grep -q "progress is not being saved" <<<"$out" || fail "the player is not told: $out"
     if [ "$case_" = read-only ]; then
-      grep -q "opened it read-only" <<<"$out" || fail "not opened read-only: $out"
+      # The lock file cannot be made there either, so the store opens read-only.
+      grep -q "opened it read-only\|progress is opened read-only" <<<"$out" || fail "not opened read-only: $out"
     else
       grep -q "could not save" <<<"$out" || fail "the refused write is not logged: $out"
     fi

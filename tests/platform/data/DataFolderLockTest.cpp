@@ -4,8 +4,10 @@
 #include "platform/data/DataFolderLock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/platform/data/PreferenceTestSupport.h"
@@ -33,12 +35,31 @@ TEST(DataFolderLockTest, ASecondLockOnTheFolderIsRefusedUntilTheFirstGoes) {
   EXPECT_EQ(DataFolderLock::Acquire(datos).result(), DataFolderLock::Result::Held);
 }
 
-TEST(DataFolderLockTest, AFolderThatTakesNoFileGivesNoLockAndSaysWhy) {
-  testing::TempFolder folder;
-  testing::WriteBytes(folder.Path() / "file", "not a folder");
-  const DataFolderLock lock = DataFolderLock::Acquire(folder.Path() / "file");
-  EXPECT_EQ(lock.result(), DataFolderLock::Result::NoLock);
-  EXPECT_NE(lock.detail().find("puntos.lock"), std::string::npos) << lock.detail();
+TEST(DataFolderLockTest, AFolderThatTakesNoLockFileGivesNoLockAndSaysWhy) {
+  // A file where the folder should be; a folder or a FIFO where the lock
+  // file should be (a FIFO must not hold up the start either).
+  struct Case {
+    const char* name;
+    void (*make)(const std::filesystem::path& datos);
+  };
+  const Case cases[] = {
+      {"file for the folder", [](const auto& datos) { testing::WriteBytes(datos, "not a folder"); }},
+      {"folder for the lock", [](const auto& datos) { std::filesystem::create_directories(datos / "puntos.lock"); }},
+      {"FIFO for the lock",
+       [](const auto& datos) {
+         std::filesystem::create_directories(datos);
+         ASSERT_EQ(mkfifo((datos / "puntos.lock").c_str(), 0600), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    const auto datos = folder.Path() / "puntos";
+    c.make(datos);
+    const DataFolderLock lock = DataFolderLock::Acquire(datos);
+    EXPECT_EQ(lock.result(), DataFolderLock::Result::NoLock);
+    EXPECT_NE(lock.detail().find("puntos.lock"), std::string::npos) << lock.detail();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -164,6 +165,7 @@ TEST_P(SqliteBadFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
   EXPECT_NE(lines[0].find(aside[0].string()), std::string::npos) << lines[0];
 
   ASSERT_TRUE(store->IsOpen());
+  EXPECT_EQ(store->MovedAside(), aside[0].string()) << "the game tells the player where the old file is";
   EXPECT_FALSE(store->HasKey("key0"));
   ASSERT_TRUE(store->SetInt("coins", 5));
   store.reset();
@@ -172,6 +174,118 @@ TEST_P(SqliteBadFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
   EXPECT_EQ(reopened.GetInt("coins"), 5);
   EXPECT_TRUE(capture.Lines().empty()) << Joined(capture.Lines());
   EXPECT_EQ(MovedAside(folder.Path()).size(), 1u);
+  EXPECT_EQ(reopened.MovedAside(), "");
+}
+
+TEST(SqlitePreferenceStoreTest, ARowOfUnknownKindIsSkippedWithOneLogLineAndTheOthersKept) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "preferences.sqlite3";
+  Logger logger;
+  {
+    SqlitePreferenceStore store(logger, path);
+    ASSERT_TRUE(store.SetString("inventory", "3153;0;1-1|;SkinJugador-1|"));
+    ASSERT_TRUE(store.SetInt("level", 12));
+  }
+  // A newer version's kind of value, or a damaged row; the table's CHECK
+  // has to go for SQLite to take it.
+  MakeDatabase(
+      path,
+      "PRAGMA writable_schema=ON;"
+      "UPDATE sqlite_schema SET sql = replace(sql, 'CHECK (kind IN (0, 1, 2))', '') WHERE name = 'preferences';"
+      "PRAGMA writable_schema=OFF;");
+  MakeDatabase(path, "INSERT INTO preferences VALUES ('future', 7, x'00ff');");
+
+  LogCapture capture(logger);
+  {
+    SqlitePreferenceStore store(logger, path);
+    ASSERT_EQ(capture.Lines().size(), 1u) << Joined(capture.Lines());
+    EXPECT_NE(capture.Lines()[0].find("'future'"), std::string::npos) << capture.Lines()[0];
+    EXPECT_TRUE(MovedAside(folder.Path()).empty());
+    EXPECT_EQ(store.MovedAside(), "");
+    EXPECT_EQ(store.GetString("inventory"), "3153;0;1-1|;SkinJugador-1|");
+    EXPECT_EQ(store.GetInt("level"), 12);
+    EXPECT_FALSE(store.HasKey("future"));
+    EXPECT_TRUE(store.SetInt("level", 13));
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  int kind = -1;
+  sqlite3_stmt* row = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT kind FROM preferences WHERE key = 'future'", -1, &row, nullptr), SQLITE_OK);
+  if (sqlite3_step(row) == SQLITE_ROW) kind = sqlite3_column_int(row, 0);
+  sqlite3_finalize(row);
+  sqlite3_close(db);
+  EXPECT_EQ(kind, 7) << "the unknown row stays in the file as it was";
+}
+
+TEST(SqlitePreferenceStoreTest, AFifoAtThePathIsRefusedWithoutWaitingAndLeftInPlace) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "preferences.sqlite3";
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  Logger logger;
+  LogCapture capture(logger);
+  // Reading a FIFO without a writer would never return.
+  SqlitePreferenceStore store(logger, path);
+  EXPECT_FALSE(store.IsOpen());
+  EXPECT_FALSE(store.CanSave());
+  ASSERT_EQ(capture.Lines().size(), 1u) << Joined(capture.Lines());
+  EXPECT_NE(capture.Lines()[0].find("not a regular file"), std::string::npos) << capture.Lines()[0];
+  EXPECT_TRUE(fs::is_fifo(path));
+  EXPECT_TRUE(MovedAside(folder.Path()).empty());
+}
+
+TEST(SqlitePreferenceStoreTest, AStoreDeletedOrReplacedWhileOpenRefusesTheNextChange) {
+  struct Case {
+    const char* name;
+    void (*change)(const fs::path& path);
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"deleted",
+       [](const fs::path& path) {
+         fs::remove(path);
+         for (const char* suffix : {"-wal", "-shm"}) fs::remove(path.string() + suffix);
+       },
+       "was deleted"},
+      {"replaced",
+       [](const fs::path& path) {
+         // Another copy's store put in its place, as a restored backup is.
+         const fs::path other = path.parent_path() / "other.sqlite3";
+         {
+           Logger quiet;
+           SqlitePreferenceStore store(quiet, other);
+           ASSERT_TRUE(store.SetInt("coins", 999));
+         }
+         fs::rename(other, path);
+       },
+       "was replaced"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path path = folder.Path() / "preferences.sqlite3";
+    Logger logger;
+    LogCapture capture(logger);
+    SqlitePreferenceStore store(logger, path);
+    ASSERT_TRUE(store.SetInt("coins", 150));
+    c.change(path);
+
+    EXPECT_FALSE(store.SetInt("coins", 300));
+    {
+      PreferenceStore::Transaction tx(store);
+      store.SetInt("level", 2);
+      EXPECT_FALSE(tx.Commit());
+    }
+    ASSERT_EQ(capture.Lines().size(), 2u) << Joined(capture.Lines());
+    EXPECT_NE(capture.Lines()[0].find(c.logged), std::string::npos) << capture.Lines()[0];
+    EXPECT_TRUE(store.SavingFailed());
+    EXPECT_EQ(store.GetInt("coins"), 150);
+
+    capture.Clear();
+    SqlitePreferenceStore reopened(logger, path);
+    EXPECT_NE(reopened.GetInt("coins"), 300);
+    EXPECT_FALSE(reopened.HasKey("level"));
+  }
 }
 
 // Lowers this process's file size limit while it lives, so that writes past
@@ -320,6 +434,36 @@ TEST(SqlitePreferenceStoreTest, AFileOrFolderThatCannotBeWrittenIsOpenedReadOnly
     std::vector<fs::path> aside = MovedAside(inner);
     EXPECT_TRUE(aside.empty()) << "a good store must not be moved aside";
   }
+}
+
+TEST(SqlitePreferenceStoreTest, AStoreAnotherProcessKeepsLockedOpensReadOnlyAtOnce) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "preferences.sqlite3";
+  Logger logger;
+  {
+    SqlitePreferenceStore store(logger, path);
+    ASSERT_TRUE(store.SetString("inventory", "3153;0;1-1|;SkinJugador-1|"));
+  }
+  // SQLite keeps the locks of one process's connections apart, so a second
+  // connection here holds the file as another process would.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder,
+                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                         "INSERT INTO preferences VALUES ('pending', 0, 1);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(holder);
+  LogCapture capture(logger);
+  {
+    SqlitePreferenceStore store(logger, path);
+    ASSERT_EQ(capture.Lines().size(), 1u) << Joined(capture.Lines());
+    EXPECT_NE(capture.Lines()[0].find("read-only"), std::string::npos) << capture.Lines()[0];
+    ExpectReadOnly(store, capture);
+  }
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_TRUE(MovedAside(folder.Path()).empty()) << "a locked store is not a damaged one";
 }
 
 }  // namespace
