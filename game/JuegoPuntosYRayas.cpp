@@ -156,6 +156,11 @@ void JuegoPuntosYRayas::Start() {
 
   if (inventarioOfflineV5* inv = Inventario.Get()) {
     inv->cargar();
+    // A balance below zero is no balance the game ever writes.
+    if (const int dinero = inv->getDinero(); dinero < 0) {
+      log().Warning("the stored coin balance " + std::to_string(dinero) + " is negative; read as 0");
+      inv->agregarDinero(-dinero);
+    }
     inv->agregarDinero(kDineroInicio);
   } else {
     log().Warning("JuegoPuntosYRayas sin inventarioOfflineV5");
@@ -170,12 +175,23 @@ void JuegoPuntosYRayas::Start() {
   if (t.VisualJugadorSeleccionada.size() < 2) t.VisualJugadorSeleccionada.resize(2, "0");
 
   if (inventarioOfflineV5* inv = Inventario.Get()) {
-    const std::string equipado = inv->getItemEquipado(std::string(kLugarSkin));
+    std::string equipado = inv->getItemEquipado(std::string(kLugarSkin));
     if (equipado == kSinRegistro) {
       inv->equiparItem(std::string(kLugarSkin), "1");
       inv->agregarItem("1");
       t.VisualJugadorSeleccionada[0] = "1";
     } else {
+      // A skin this version does not draw, or one the player does not own,
+      // would be looked up (and missed) on every frame: skin "1" instead.
+      const std::vector<std::string>& disponibles = t.VisualJugadorDisponible;
+      const bool conocida =
+          disponibles.empty() || std::find(disponibles.begin(), disponibles.end(), equipado) != disponibles.end();
+      if (equipado != "1" && (!conocida || inv->getCantidadItem(equipado) <= 0)) {
+        log().Warning("the equipped skin '" + equipado + "' is " + (conocida ? "not owned" : "unknown") +
+                      "; skin 1 is equipped instead");
+        inv->equiparItem(std::string(kLugarSkin), "1");
+        equipado = "1";
+      }
       t.VisualJugadorSeleccionada[0] = equipado;
       // A first start cut short by an older version could leave the first
       // skin equipped but not owned.

@@ -83,7 +83,13 @@ void inventarioOfflineV5::cargar() {
   if (idVersionJuego.empty()) {
     log().Warning(kSinIdentificador);
   } else {
-    const std::string registro = engine().preferences().GetString(clave(), toStringDatos());
+    const PreferenceStore& prefs = engine().preferences();
+    // A record of another kind (a number under the key) cannot be read; the
+    // inventory keeps what it has, and the next change writes a text there.
+    if (prefs.HasKey(clave()) && !prefs.HasString(clave()))
+      log().Warning("inventarioOfflineV5: the record under '" + clave() +
+                    "' is not a text and was not read; it is rewritten at the next change");
+    const std::string registro = prefs.GetString(clave(), toStringDatos());
     const InventarioDatos::Lectura lectura = datos_.fromStringDatos(registro);
     if (!lectura.completa()) {
       log().Warning(

@@ -7,19 +7,42 @@ namespace puntos {
 
 void ConstructorJuego::AvisoGuardado() {
   // Over everything and taking no touch: shown once when the store cannot
-  // keep the player's progress. A strip along the bottom of the safe column,
-  // above the banner's strip and clear of the balance at the top.
+  // keep the player's progress, or had to start afresh. Strips along the
+  // bottom of the safe column, above the banner's strip and clear of the
+  // balance at the top.
   SceneObject& aviso = Relleno("AvisoGuardado", *lienzo_);
   auto& columna = aviso.AddComponent<MarginBox>(kMargen);
   columna.maxWidth = kAncho - 2 * kMargen;
   columna.reservedBottom = kFranjaBanner;
-  aviso.AddComponent<VerticalStack>().alignment = LayoutAlign::End;
+  auto& pila = aviso.AddComponent<VerticalStack>();
+  pila.alignment = LayoutAlign::End;
+  pila.spacing = 12;
+
+  SceneObject& reinicio = Pieza("Reinicio", aviso, -1, 330);
+  Imagen(reinicio, "", kAcento);
+  Traducido(Elemento("TextoReinicio", reinicio, {0, 0}, {1, 0.62f}, {20, 10}, {-20, 0}), "progresoReiniciado",
+            kLetraPequena, kTinta)
+      .wrap = true;
+  Text& ruta = TextoEn(Elemento("Ruta", reinicio, {0, 0.62f}, {1, 1}, {20, 0}, {-20, -10}), "", kLetraPequena - 8,
+                       kTinta, TextAlignment::Center, FontStyle::Regular);
+  // A path has no spaces to wrap at; a long one is drawn smaller instead.
+  ruta.wrap = true;
+  ruta.minFontSize = 20;
+  ruta.richText = false;
+  reinicio.SetActive(false);
+
   SceneObject& franja = Pieza("Franja", aviso, -1, 150);
   Imagen(franja, "", kAcento);
   Traducido(Elemento("Texto", franja, {0, 0}, {1, 1}, {20, 0}, {-20, 0}), "progresoNoGuardado", kLetraPequena, kTinta)
       .wrap = true;
+  franja.SetActive(false);
+
   aviso.SetActive(false);
-  lienzo_->AddComponent<AvisoProgresoNoGuardado>().Aviso = aviso;
+  auto& avisador = lienzo_->AddComponent<AvisoProgresoNoGuardado>();
+  avisador.Aviso = aviso;
+  avisador.Franja = franja;
+  avisador.Reinicio = reinicio;
+  avisador.RutaCopia = ruta;
   e_.avisoGuardado = aviso;
 }
 
