@@ -8,6 +8,8 @@
 // does (index.html?open=arcade:6&lang=AR); scripted screens start from a
 // first start on an in-memory store and leave the player's progress alone;
 // demo=N has the computer play both seats of 13 x 13 (N matches, 0: for ever).
+// The player's own game starts once this tab holds the save
+// (platform/web/js/save-lock.js): a second tab waits and offers to take over.
 // server=URL and identity=URL point online play at another game server and
 // identity service on this machine (loopback only, so that a link cannot send
 // a player's password or token elsewhere).
@@ -50,6 +52,10 @@ EM_JS(char*, puntos_query, (const char* name), {
 EM_JS(void, puntos_first_frame, (), {
   Module.puntos.firstFrameMs = performance.now();
   if (Module.puntos.onFirstFrame) Module.puntos.onFirstFrame();
+});
+// Starts the game (puntos_arrancar) once this tab holds the player's save.
+EM_JS(void, puntos_tomar_guardado, (), {
+  Module.saveLock.acquire(() => Module["_puntos_arrancar"]());
 });
 EM_JS(void, puntos_frame_work, (double ms, int painted), {
   const p = Module.puntos;
@@ -137,18 +143,15 @@ EM_BOOL Cuadro(double ahora, void* datos) {
   return p.engine->quitRequested() ? EM_FALSE : EM_TRUE;
 }
 
-}  // namespace
-
-int main() {
-  // The page's assets are packed under /assets (see the build).
-  setenv("PUNTOS_ASSETS_DIR", "/assets", 0);
+// Builds the screen the address asks for and starts the frame loop.
+void Arrancar(bool guardado) {
   static Pagina pagina;
   pagina.engine = std::make_unique<Engine>(std::make_unique<RealClock>());
   Engine& engine = *pagina.engine;
   const std::string demo = Query("demo");
   std::string open = Query("open");
   if (!demo.empty() && open.empty()) open = "arcade:13";
-  if (IsPlainMenu(open) && demo.empty()) engine.SetPreferences(std::make_unique<WebPreferenceStore>(engine.logger()));
+  if (guardado) engine.SetPreferences(std::make_unique<WebPreferenceStore>(engine.logger()));
   else engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
 
   OpcionesPantalla pantalla;
@@ -161,12 +164,31 @@ int main() {
   pagina.backend->Attach(engine);
   if (!OpenScreen(engine, open, error, pantalla)) {
     engine.logger().Error("puntos: " + error);
-    return 1;
+    return;
   }
   pagina.backend->SetArt(std::make_unique<ArteWeb>());
   engine.SetBackend(pagina.backend.get());
   engine.Service<AudioService>().SetOutput(std::make_unique<WebAudioOutput>());
   UsarSondaEn(engine);
   emscripten_request_animation_frame_loop(Cuadro, &pagina);
+}
+
+// The player's own game: the page's storage, once this tab holds it.
+bool UsaGuardado() { return IsPlainMenu(Query("open")) && Query("demo").empty(); }
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void puntos_arrancar() {
+  static bool arrancado = false;
+  if (arrancado) return;
+  arrancado = true;
+  Arrancar(true);
+}
+
+int main() {
+  // The page's assets are packed under /assets (see the build).
+  setenv("PUNTOS_ASSETS_DIR", "/assets", 0);
+  if (UsaGuardado()) puntos_tomar_guardado();
+  else Arrancar(false);
   return 0;
 }

@@ -1,9 +1,18 @@
 #include "platform/web/WebPreferenceStore.h"
 
+#include <emscripten.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Logger.h"
 #include "platform/web/WebStorage.h"
+
+// 1 while this tab holds the save (or the page has no save lock).
+// clang-format off
+EM_JS(int, puntos_web_save_held, (), {
+  return !Module.saveLock || Module.saveLock.held() ? 1 : 0;
+});
+// clang-format on
 
 namespace puntos {
 
@@ -68,7 +77,14 @@ const PreferenceValue* WebPreferenceStore::Find(std::string_view key) const {
   return it == values_.end() ? nullptr : &it->second;
 }
 
+bool WebPreferenceStore::CanSave() const { return canSave_ && puntos_web_save_held() != 0; }
+
 bool WebPreferenceStore::Save(Values values, std::string_view what) {
+  if (!puntos_web_save_held()) {
+    if (!toldLost_) logger_.Error("Another tab took the save over; this tab no longer stores changes");
+    toldLost_ = true;
+    return false;
+  }
   nlohmann::json out = nlohmann::json::object();
   for (const auto& [key, value] : values) {
     if (const int* i = std::get_if<int>(&value)) out[Hex(key)] = {0, *i};

@@ -8,6 +8,11 @@
 //
 // When the storage refuses a write (quota, storage switched off) the change
 // is undone in memory, logged in one line, and reported as not stored.
+//
+// One tab of the origin holds the save (platform/web/js/save-lock.js); once
+// another tab has taken it over, this store refuses every change the same way
+// and can no longer save, so the older tab never overwrites what the newer
+// one stored.
 
 #include <map>
 #include <string>
@@ -22,7 +27,7 @@ class WebPreferenceStore final : public PreferenceStore {
  public:
   // Reads what the origin holds under `item`.
   explicit WebPreferenceStore(Logger& logger, std::string item = "puntos.preferencias");
-  bool CanSave() const override { return canSave_; }
+  bool CanSave() const override;
 
  protected:
   const PreferenceValue* Find(std::string_view key) const override;
@@ -40,6 +45,7 @@ class WebPreferenceStore final : public PreferenceStore {
   std::string item_;
   Values values_;
   bool canSave_ = true;
+  bool toldLost_ = false;
 };
 
 }  // namespace puntos

@@ -11,17 +11,18 @@
 // resets the view), rueda (a mouse wheel zooms the board in a desktop
 // browser), repintado (frames repainted where they changed show what a whole
 // paint would), sinRed (a reload with no network starts from the service
-// worker's copy), online (run by
+// worker's copy), pestanas (a second tab waits for the save, takes it over,
+// and the first no longer writes), online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
 // and exits non-zero when one failed. Screenshots go to OUT_DIR.
 import path from 'node:path';
 import {mkdir} from 'node:fs/promises';
-import {Servir, Navegador, Juego, Esperar} from './pagina.mjs';
+import {Servir, Navegador, Juego, Esperar, TELEFONO} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|teclado|zoom|rueda|repintado|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|teclado|zoom|rueda|repintado|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -72,14 +73,7 @@ const casos = {
 
   // Coins spent on a loot box and the skin it gives are there after a reload.
   async guardado(juego) {
-    await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
-    const antes = await juego.Estado();
-    await juego.Tocar('Principal/LootBox');
-    await juego.Tocar('LootBox/Comprar');
-    await juego.Tocar('LootBox/Abrir');
-    await juego.Tocar('LootBox/Reclamar');
-    const despues = await juego.Hasta((e) => e.skins.length > antes.skins.length, 10000, 'a skin from the box');
-    Afirmar(despues.monedas === antes.monedas - 50, `the box costs 50 coins: ${antes.monedas} -> ${despues.monedas}`);
+    const despues = await ComprarCaja(juego);
     await juego.Recargar();
     const otra = await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu after the reload');
     // Every start of the game adds its 150 coins to what was kept.
@@ -88,6 +82,79 @@ const casos = {
     Afirmar(JSON.stringify(otra.skins) === JSON.stringify(despues.skins),
             `skins after the reload: ${otra.skins}, before it ${despues.skins}`);
   },
+};
+
+// From the main menu, buys and opens a loot box (50 coins, a skin not owned
+// yet); answers the state after it, back on the main menu. `ms`: how long the
+// menu's button may stay covered (the notice that progress is not saved).
+async function ComprarCaja(juego, ms = 10000) {
+  await juego.pagina.bringToFront();  // a tab in the background has no frames
+  const antes = await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  await juego.Tocar('Principal/LootBox', ms);
+  await juego.Tocar('LootBox/Comprar');
+  await juego.Tocar('LootBox/Abrir');
+  await juego.Tocar('LootBox/Reclamar');
+  const despues = await juego.Hasta((e) => e.skins.length > antes.skins.length, 10000, 'a skin from the box');
+  Afirmar(despues.monedas === antes.monedas - 50, `the box costs 50 coins: ${antes.monedas} -> ${despues.monedas}`);
+  await juego.Tocar('LootBox/Cerrar');
+  await juego.Hasta((e) => !e.paneles.includes('lootBox'), 10000, 'the main menu after the box');
+  return despues;
+}
+
+// Two tabs of one player: the first holds the save; a second one says so and
+// does not start the game until the player takes over there. It then starts
+// from what the first stored (a purchase included), and the first says it no
+// longer saves: what it does afterwards never reaches the save, so it cannot
+// undo the second tab's purchase.
+casos.pestanas = async (juego) => {
+  const inicio = new URL('index.html', juego.pagina.url()).href;
+  await juego.Ir(inicio);
+  const navegador = juego.pagina.browser();
+  const segunda = new Juego(await navegador.newPage());
+  await segunda.pagina.setViewport(TELEFONO);
+  await segunda.pagina.goto(inicio);
+  const aviso = (j) => j.pagina.$eval('#pestana-texto', (p) => p.textContent);
+  await segunda.pagina.waitForSelector('#pestana-tomar', {timeout: 20000});
+  Afirmar((await aviso(segunda)) === 'Puntos está abierto en otra pestaña', `second tab: "${await aviso(segunda)}"`);
+  await Esperar(1000);
+  Afirmar(!(await segunda.pagina.evaluate(() => Module.puntos.firstFrameMs > 0)), 'the second tab started the game');
+  await segunda.Foto(path.join(salida, 'pestana-segunda.png'));
+
+  const comprado = await ComprarCaja(juego);
+  await segunda.pagina.bringToFront();
+  await segunda.pagina.click('#pestana-tomar');
+  await segunda.pagina.waitForNavigation();
+  await segunda.EsperarPrimerCuadro();
+  const tomado = await segunda.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu in the second tab');
+  Afirmar(tomado.monedas === comprado.monedas + 150 && JSON.stringify(tomado.skins) === JSON.stringify(comprado.skins),
+          `the second tab starts from ${tomado.monedas} coins, skins ${tomado.skins}; ` +
+          `the first stored ${comprado.monedas} (a start adds 150), skins ${comprado.skins}`);
+  await juego.pagina.bringToFront();
+  await juego.pagina.waitForSelector('#pestana-tomar', {timeout: 5000});
+  Afirmar((await aviso(juego)).includes('ya no guarda'), `the first tab after the take-over: "${await aviso(juego)}"`);
+  await juego.Foto(path.join(salida, 'pestana-primera.png'));
+
+  // The second tab buys; the first, its notice out of the way, buys too from
+  // its older memory and keeps playing: none of it is stored.
+  const segundaCompra = await ComprarCaja(segunda);
+  await juego.pagina.evaluate(() => document.getElementById('pestana').remove());
+  await ComprarCaja(juego, 15000);
+  await Esperar(1500);
+  await segunda.pagina.close();
+  const tercera = await Juego.Abrir(navegador, inicio);
+  try {
+    const e = await tercera.Hasta((s) => s.paneles.includes('principal'), 10000, 'the main menu in a third tab');
+    Afirmar(e.monedas === segundaCompra.monedas + 150 &&
+                JSON.stringify(e.skins) === JSON.stringify(segundaCompra.skins),
+            `a third tab finds ${e.monedas} coins, skins ${e.skins}; the second tab stored ` +
+                `${segundaCompra.monedas}, skins ${segundaCompra.skins}`);
+  } finally {
+    await tercera.pagina.close();
+  }
+  // The first tab, reloaded with no other tab open, holds the save again.
+  await juego.pagina.bringToFront();
+  await juego.Recargar();
+  await juego.Hasta((s) => s.paneles.includes('principal'), 10000, 'the main menu in the first tab again');
 };
 
 // The lines in `ahora` that are not in `antes` (drawn lines as [i, j, side]).
@@ -192,7 +259,9 @@ casos.zoom = async (juego) => {
 // about the mouse, whether the browser tells the turn in pixels, lines or
 // pages; a turn towards the player zooms back out.
 casos.rueda = async (juego) => {
-  const escritorio = await Juego.Abrir(juego.pagina.browser(), new URL('index.html', juego.pagina.url()).href,
+  // A profile of its own: the phone's tab holds this profile's save.
+  const perfil = await juego.pagina.browser().createBrowserContext();
+  const escritorio = await Juego.Abrir(perfil, new URL('index.html', juego.pagina.url()).href,
                                        {width: 1280, height: 720, deviceScaleFactor: 1});
   try {
     // Clicks through the menu, the mouse as a desktop player uses it.
@@ -230,7 +299,7 @@ casos.rueda = async (juego) => {
     Afirmar(e.libres.length < 312, 'zoomed in, part of the board is out of the view');
     await escritorio.Foto(path.join(salida, 'rueda-13-escritorio.png'));
   } finally {
-    await escritorio.pagina.close();
+    await perfil.close();
   }
 };
 
@@ -367,6 +436,7 @@ try {
     }
     try {
       if (!juego) juego = await Juego.Abrir(navegador, url + 'index.html');
+      await juego.pagina.bringToFront();  // a case may have left another tab in front
       await caso(juego);
       console.log(`ok ${nombre}`);
     } catch (e) {
