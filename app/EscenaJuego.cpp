@@ -29,6 +29,12 @@ Button& EscenaJuego::Boton(std::string_view nombre) const {
   return *it->second;
 }
 
+SceneObject& EscenaJuego::Panel(std::string_view nombre) const {
+  const auto it = paneles.find(std::string(nombre));
+  if (it == paneles.end() || !it->second) throw std::out_of_range("EscenaJuego: no panel " + std::string(nombre));
+  return *it->second;
+}
+
 EscenaJuego ReferenciasEscenaJuego(const Scene& scene) {
   if (const auto* refs = scene.FindComponent<ReferenciasEscena>(true)) return refs->escena;
   return {};

@@ -131,12 +131,18 @@ struct EscenaJuego {
   Ref<Text> monedasPrincipal;      // the coin balance of the main menu
   Ref<manejadorAudioMixer> audio;  // the audio settings, on the settings panel
 
+  // Every screen's panels by the name their screen registered them under
+  // (app/PantallaJuego.h): "principal", "tienda", "finJuego", ...
+  std::map<std::string, Ref<SceneObject>> paneles;
+
   // Buttons by "<panel>/<name>", e.g. "Principal/Arcade", "Arcade/a4",
   // "Tienda/Skin3", "Multijugador/Jugadores3", "Fin/Reiniciar".
   std::map<std::string, Ref<Button>> botones;
 
   // The button of that name; throws std::out_of_range when there is none.
   Button& Boton(std::string_view nombre) const;
+  // The panel of that name; throws std::out_of_range when there is none.
+  SceneObject& Panel(std::string_view nombre) const;
 };
 
 // The references of the scene built by ConstruirEscenaJuego (empty when the

@@ -10,10 +10,15 @@
 #include "Tavix/ui/UiDialogo.h"
 #include "Tavix/ui/menu.h"
 #include "Tavix/ui/menuV2.h"
+#include "app/Aperturas.h"
 #include "app/PiezasEscena.h"
+#include "app/TransporteGrabado.h"
 #include "app/escena/SoloEnPartidaOnline.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/data/SecureStore.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/DeviceService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -418,5 +423,117 @@ EscenaOnline ReferenciasEscenaOnline(const Scene& scene) {
   if (const auto* refs = scene.FindComponent<ReferenciasOnline>(true)) return refs->escena;
   return {};
 }
+
+// The screens that open on the online panels, reached through the game's own
+// flow: sign-ins are answered by a played-back identity service, with the
+// secrets in memory, so a screen never leaves the machine nor touches the
+// player's keyring.
+namespace pantallas::online {
+namespace {
+
+using namespace aperturas;
+
+// The account of the online screens: what the player types, and the
+// identity service's answer to a sign-in with it.
+constexpr const char* kCorreoMuestra = "ana.lopez@example.com";
+constexpr const char* kClaveMuestra = "clave-de-ana";
+
+HttpOutcome InicioAceptado() {
+  HttpOutcome r;
+  r.status = 200;
+  r.statusLine = "HTTP/1.1 200 OK";
+  r.text = std::string(R"({"kind":"identitytoolkit#VerifyPasswordResponse","localId":"uid-ana","email":")") +
+           kCorreoMuestra + R"(","displayName":"Ana-López","idToken":"token-de-muestra","registered":true,)" +
+           R"("refreshToken":"r","expiresIn":"3600"})";
+  return r;
+}
+
+HttpOutcome InicioRechazado() {
+  HttpOutcome r;
+  r.status = 400;
+  r.statusLine = "HTTP/1.1 400 Bad Request";
+  r.text = R"({"error":{"code":400,"message":"INVALID_PASSWORD","errors":[{"message":"INVALID_PASSWORD"}]}})";
+  return r;
+}
+
+// The screen's network answers a sign-in with `respuesta`, and its secrets
+// stay in memory.
+void RedDeMuestra(Scene& scene, HttpOutcome respuesta) {
+  Engine& engine = scene.engine();
+  engine.SetService(
+      std::make_shared<SecureStore>(engine.logger(), "puntos-pantalla", SecureStore::Backend::MemoryOnly));
+  std::vector<TransporteGrabado::Respuesta> respuestas{
+      {std::string(FirebaseLoginBackEnd::kRutaIniciarSession), std::move(respuesta)}};
+  engine.SetService(std::make_shared<HttpClient>(engine, std::make_unique<TransporteGrabado>(std::move(respuestas))));
+}
+
+// Taps a text entry of the online panels and types `texto` into it, as a player does.
+Guion::Paso Escribir(Ref<InputField> EscenaOnline::*campo, std::string texto) {
+  auto etapa = std::make_shared<int>(0);
+  return [campo, texto = std::move(texto), etapa](Guion& g) {
+    InputField* entrada = (ReferenciasEscenaOnline(g.engine().scene()).*campo).Get();
+    if (!entrada) {
+      g.log().Error("guion: no text entry to type into");
+      return true;
+    }
+    if (*etapa == 0) {
+      if (g.TocarObjeto(entrada->owner())) *etapa = 1;
+      return false;
+    }
+    if (!entrada->isFocused()) return false;
+    g.engine().input().Type(texto);
+    return true;
+  };
+}
+
+// From the main menu, the player signs in with the sample account.
+std::vector<Guion::Paso> IniciarSesion() {
+  return {Tocar("Principal/Online"), Escribir(&EscenaOnline::correo, kCorreoMuestra),
+          Escribir(&EscenaOnline::contrasena, kClaveMuestra), Esperar(0.1), Tocar("InicioSesion/Entrar")};
+}
+
+// Signed in with the identity service answering `respuesta`, then `despues`.
+ScreenEntry TrasIniciarSesion(std::string nombre, std::string ayuda, HttpOutcome (*respuesta)(),
+                              std::vector<Guion::Paso> despues) {
+  return {std::move(nombre), std::move(ayuda), SinArgumento,
+          [respuesta, despues](Scene& s, std::string_view, const OpcionesPantalla& o) {
+            RedDeMuestra(s, respuesta());
+            std::vector<Guion::Paso> pasos = IniciarSesion();
+            pasos.insert(pasos.end(), despues.begin(), despues.end());
+            pasos.push_back(Esperar(0.3));
+            ConstruirConGuion(s, o, std::move(pasos));
+          }};
+}
+
+[[maybe_unused]] const bool registradas =
+    RegistrarApertura(
+        {"sesion", "the online sign-in panel (signed out)", SinArgumento, DesdeMenu({Tocar("Principal/Online")})}) &&
+    RegistrarApertura({"registro", "the online account form", SinArgumento,
+                       DesdeMenu({Tocar("Principal/Online"), Tocar("InicioSesion/Registro")})}) &&
+    // The flow's own "play online" action: no account or server is needed to see
+    // the board an online match opens on, with its refresh button.
+    RegistrarApertura({"online", "an online match as it opens: the 8 x 8 board and the refresh button", SinArgumento,
+                       DesdeMenu({[](Guion& g) {
+                                    if (auto* j = ReferenciasEscenaOnline(g.owner().scene()).juegoOnline.Get())
+                                      j->OnClickJuegoOnline();
+                                    return true;
+                                  },
+                                  Esperar(0.7)})}) &&
+    RegistrarApertura(TrasIniciarSesion(
+        "perfil", "the online profile of a player just signed in (the identity service's answer played back)",
+        InicioAceptado, {})) &&
+    RegistrarApertura(TrasIniciarSesion(
+        "dialogo", "the question before an online match, asked from the profile of a signed-in player", InicioAceptado,
+        {Tocar("Perfil/Jugar")})) &&
+    RegistrarApertura(TrasIniciarSesion(
+        "error-sesion", "the sign-in error: the identity service refused the password typed", InicioRechazado, {})) &&
+    RegistrarApertura({"sin-internet", "the panel a start without a network shows", SinArgumento,
+                       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+                         s.engine().Service<DeviceService>().SetNetworkReachable(false);
+                         ConstruirConGuion(s, o, {Esperar(0.3)});
+                       }});
+
+}  // namespace
+}  // namespace pantallas::online
 
 }  // namespace puntos

@@ -7,6 +7,7 @@
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "Tavix/ui/menuV2.h"
 #include "app/escena/EnlaceAjuste.h"
+#include "app/piezas/Piezas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/LayoutElement.h"
@@ -21,13 +22,7 @@ using namespace estilo;
 
 SceneObject& PiezasEscena::Elemento(const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax,
                                     Vec2 desdeMin, Vec2 desdeMax) {
-  SceneObject& o = s_.CreateObject(nombre, &padre);
-  auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = anclaMin;
-  rt.anchorMax = anclaMax;
-  rt.offsetMin = desdeMin;
-  rt.offsetMax = desdeMax;
-  return o;
+  return piezas::Elemento(s_, nombre, padre, anclaMin, anclaMax, desdeMin, desdeMax);
 }
 
 SceneObject& PiezasEscena::Caja(const std::string& nombre, SceneObject& padre, float x, float y, float ancho,
@@ -48,23 +43,18 @@ SceneObject& PiezasEscena::Relleno(const std::string& nombre, SceneObject& padre
 }
 
 Image& PiezasEscena::Imagen(SceneObject& o, const std::string& sprite, Color color, bool recibeToques) {
-  auto& img = o.AddComponent<Image>(sprite);
-  img.color = color;
-  img.raycastTarget = recibeToques;
-  return img;
+  return piezas::Imagen(o, sprite, color, recibeToques);
 }
 
 Text& PiezasEscena::TextoEn(SceneObject& o, const std::string& texto, float letra, Color color,
                             TextAlignment alineacion, FontStyle estiloLetra) {
-  auto& t = o.AddComponent<Text>(texto);
-  t.fontSize = letra;
-  t.color = color;
-  t.alignment = alineacion;
-  t.fontStyle = estiloLetra;
-  t.raycastTarget = false;
   // Longer translations shrink to fit, never under the smallest readable size.
-  t.minFontSize = std::min(letra, std::max(kLetraPequena, letra * 0.6f));
-  return t;
+  return piezas::Rotulo(o, texto,
+                        {.tamano = letra,
+                         .color = color,
+                         .alineacion = alineacion,
+                         .estilo = estiloLetra,
+                         .minimo = std::min(letra, std::max(kLetraPequena, letra * 0.6f))});
 }
 
 Text& PiezasEscena::Traducido(SceneObject& o, const std::string& id, float letra, Color color, TextAlignment alineacion,

@@ -37,7 +37,9 @@ struct ScreenEntry {
   std::string sample = {};  // the argument the layout check opens it with (empty: none)
 };
 
-// Every screen, the first being the one the game starts on.
+// Every screen, the first being the one the game starts on ("menu"), the
+// others by name. Each registers itself in its own file (app/PantallaJuego.h,
+// app/Aperturas.h).
 const std::vector<ScreenEntry>& Screens();
 
 // Registers the screen `open` names (the first screen when empty) with the

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/galeria/PaginaGaleria.h"
+#include "app/galeria/PiezasGaleriaKit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -36,32 +37,6 @@ class TeclaAtrasGaleria final : public ComponentOf<TeclaAtrasGaleria> {
     else engine().LoadScene(std::string(kEscenaGaleria));
   }
 };
-
-SceneObject& Elemento(Scene& s, const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax,
-                      Vec2 desdeMin, Vec2 desdeMax) {
-  SceneObject& o = s.CreateObject(nombre, &padre);
-  auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = anclaMin;
-  rt.anchorMax = anclaMax;
-  rt.offsetMin = desdeMin;
-  rt.offsetMax = desdeMax;
-  return o;
-}
-
-Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
-             FontStyle estilo) {
-  auto& t = o.AddComponent<Text>(texto);
-  t.fontSize = letra;
-  // Long names and descriptions shrink, then wrap at spaces.
-  t.minFontSize = std::min(letra, kLetraPequena);
-  t.wrap = true;
-  t.color = color;
-  t.alignment = alineacion;
-  t.fontStyle = estilo;
-  t.raycastTarget = false;
-  t.richText = false;
-  return t;
-}
 
 // The canvas with the background and the title rows; returns the column
 // the page goes in.

@@ -7,6 +7,7 @@
 
 #include "app/galeria/BarraViva.h"
 #include "app/galeria/BitacoraGaleria.h"
+#include "app/galeria/PiezasGaleriaKit.h"
 #include "app/galeria/TextoVivo.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -22,40 +23,11 @@ using namespace galeria;
 
 namespace {
 
-SceneObject& Elemento(Scene& s, const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax,
-                      Vec2 desdeMin, Vec2 desdeMax) {
-  SceneObject& o = s.CreateObject(nombre, &padre);
-  auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = anclaMin;
-  rt.anchorMax = anclaMax;
-  rt.offsetMin = desdeMin;
-  rt.offsetMax = desdeMax;
-  return o;
-}
-
 // Characters of DejaVu Sans that fit `ancho` reference pixels at `letra`
 // (about 0.55 em each on average).
 std::size_t Columnas(float ancho, float letra) { return static_cast<std::size_t>(ancho / (letra * 0.55f)); }
 
 constexpr float kAnchoArea = kAncho - 2 * kMargen;
-
-// Labels shrink to fit down to this size and wrap at spaces.
-constexpr float kLetraMinima = kLetraPequena;
-
-Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
-             FontStyle estilo = FontStyle::Regular) {
-  auto& t = o.AddComponent<Text>(texto);
-  t.fontSize = letra;
-  t.minFontSize = std::min(letra, kLetraMinima);
-  t.wrap = true;
-  t.color = color;
-  t.alignment = alineacion;
-  t.fontStyle = estilo;
-  t.raycastTarget = false;
-  // Stored records may hold "<" and ">": show them as they are.
-  t.richText = false;
-  return t;
-}
 
 }  // namespace
 

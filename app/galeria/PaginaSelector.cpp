@@ -11,6 +11,7 @@
 #include "Tavix/ui/menuContenido.h"
 #include "app/galeria/Galeria.h"
 #include "app/galeria/PaginaGaleria.h"
+#include "app/piezas/Piezas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
@@ -23,16 +24,7 @@ namespace {
 
 using Modo = SelectRotatorio::modoSeleccion;
 
-SceneObject& Elemento(Scene& s, const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax,
-                      Vec2 desdeMin = {0, 0}, Vec2 desdeMax = {0, 0}) {
-  SceneObject& o = s.CreateObject(nombre, &padre);
-  auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = anclaMin;
-  rt.anchorMax = anclaMax;
-  rt.offsetMin = desdeMin;
-  rt.offsetMax = desdeMax;
-  return o;
-}
+using piezas::Elemento;
 
 // A drum of `celdas` cells filling `marco`, and the selector on `objeto`
 // turning it; `valor` is the cell that shows the value, marked by a band.
@@ -46,13 +38,11 @@ SelectRotatorio& Tambor(Scene& s, SceneObject& objeto, SceneObject& marco, Modo 
   fondoBanda.raycastTarget = false;
   SceneObject& tambor = Elemento(s, "Tambor", marco, {0, 0}, {1, 1});
   for (int k = 0; k < celdas; ++k) {
-    Text& t = Elemento(s, "Celda" + std::to_string(k), tambor, {0, k / n}, {1, (k + 1) / n}).AddComponent<Text>();
-    t.fontSize = 56;
-    t.minFontSize = 40;
-    t.color = k == valor ? kTinta : kPapel;
-    t.fontStyle = k == valor ? FontStyle::Bold : FontStyle::Regular;
-    t.alignment = TextAlignment::Center;
-    t.raycastTarget = false;
+    piezas::Rotulo(Elemento(s, "Celda" + std::to_string(k), tambor, {0, k / n}, {1, (k + 1) / n}), "",
+                   {.tamano = 56,
+                    .color = k == valor ? kTinta : kPapel,
+                    .estilo = k == valor ? FontStyle::Bold : FontStyle::Regular,
+                    .minimo = 40});
   }
   return objeto.AddComponentWith<SelectRotatorio>([&](SelectRotatorio& r) {
     r._transform = tambor.GetComponent<RectTransform>();
@@ -80,11 +70,8 @@ void Construir(PaginaGaleria& p) {
   const std::pair<const char*, std::pair<float, float>> columnas[] = {
       {"dias", {0.f, 0.28f}}, {"meses", {0.31f, 0.59f}}, {"anios", {0.62f, 1.f}}};
   for (const auto& [nombre, x] : columnas) {
-    Text& t = Elemento(s, nombre, encabezado, {x.first, 0}, {x.second, 1}).AddComponent<Text>(nombre);
-    t.fontSize = galeria::kLetraPequena;
-    t.color = galeria::kGris;
-    t.alignment = TextAlignment::Center;
-    t.raycastTarget = false;
+    piezas::Rotulo(Elemento(s, nombre, encabezado, {x.first, 0}, {x.second, 1}), nombre,
+                   {.tamano = galeria::kLetraPequena, .color = galeria::kGris});
   }
   SceneObject& fecha = p.Fila(400);
   SelectRotatorio* tambores[3] = {};
@@ -106,11 +93,8 @@ void Construir(PaginaGaleria& p) {
   // The list picker: a button showing the value, and its panel with a drum.
   p.Etiqueta("botonConRollin: a list picker that closes 3 s after the last change.", 56);
   SceneObject& filaBoton = p.Fila(120);
-  Text& titulo = Elemento(s, "Titulo", filaBoton, {0, 0}, {0.35f, 1}).AddComponent<Text>("language:");
-  titulo.fontSize = galeria::kLetra;
-  titulo.color = galeria::kPapel;
-  titulo.alignment = TextAlignment::Left;
-  titulo.raycastTarget = false;
+  piezas::Rotulo(Elemento(s, "Titulo", filaBoton, {0, 0}, {0.35f, 1}),
+                 "language:", {.tamano = galeria::kLetra, .color = galeria::kPapel, .alineacion = TextAlignment::Left});
   Button& boton = p.Boton(Elemento(s, "Boton", filaBoton, {0.35f, 0}, {1, 1}), "", nullptr);
   Text& rotulo = *boton.owner().GetComponentInChildren<Text>();
   Text& etiqueta = p.Etiqueta("", 50, galeria::kLetraPequena, galeria::kAcento);

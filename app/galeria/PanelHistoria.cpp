@@ -11,6 +11,7 @@
 #include "Tavix/idioma/textoIdiomaV2.h"
 #include "Tavix/ui/menuContenido.h"
 #include "app/galeria/PaginaGaleria.h"
+#include "app/piezas/Piezas.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -19,16 +20,7 @@ namespace puntos {
 
 namespace {
 
-SceneObject& Elemento(Scene& s, const std::string& nombre, SceneObject& padre, Vec2 anclaMin, Vec2 anclaMax,
-                      Vec2 desdeMin, Vec2 desdeMax) {
-  SceneObject& o = s.CreateObject(nombre, &padre);
-  auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = anclaMin;
-  rt.anchorMax = anclaMax;
-  rt.offsetMin = desdeMin;
-  rt.offsetMax = desdeMax;
-  return o;
-}
+using piezas::Elemento;
 
 constexpr float kBorde = 30;
 constexpr float kRetrato = 240;
@@ -90,13 +82,8 @@ controladorDeDialogo& ConstruirPanelHistoria(Scene& s, SceneObject& padre, histo
   const float antes = rtl ? kBorde : 2 * kBorde + kRetrato, despues = rtl ? 2 * kBorde + kRetrato : kBorde;
   SceneObject& lineaObj =
       Elemento(s, "Linea", tarjeta, {0, 0}, {1, 1}, {antes, kBorde}, {-despues, -(2 * kBorde + kAltoBoton)});
-  Text& linea = lineaObj.AddComponent<Text>();
-  linea.fontSize = 50;
-  linea.minFontSize = 44;
-  linea.wrap = true;
-  linea.color = kPapel;
-  linea.alignment = TextAlignment::Top;
-  linea.raycastTarget = false;
+  Text& linea = piezas::Rotulo(
+      lineaObj, "", {.tamano = 50, .color = kPapel, .alineacion = TextAlignment::Top, .minimo = 44, .envolver = true});
 
   for (int i = 0; i < 2; ++i) {
     const bool izquierda = (i == 0) != rtl;
@@ -107,13 +94,7 @@ controladorDeDialogo& ConstruirPanelHistoria(Scene& s, SceneObject& padre, histo
     b.AddComponent<Image>("boton").color = i == 0 ? kAcento : kPapel;
     b.AddComponent<Button>();
     SceneObject& rotulo = Elemento(s, "Rotulo", b, {0, 0}, {1, 1}, {12, 0}, {-12, 0});
-    Text& t = rotulo.AddComponent<Text>();
-    t.fontSize = kLetra;
-    t.minFontSize = 36;
-    t.color = kTinta;
-    t.alignment = TextAlignment::Center;
-    t.fontStyle = FontStyle::Bold;
-    t.raycastTarget = false;
+    piezas::Rotulo(rotulo, "", {.tamano = kLetra, .color = kTinta, .estilo = FontStyle::Bold, .minimo = 36});
     rotulo.AddComponent<textoIdiomaV2>();
     b.AddComponent<botonOpcionDialogo>();
   }

@@ -3,10 +3,12 @@
 // anchors and offsets inside its parent, an image or a label filling one,
 // and a catalogue template kept switched off.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "app/galeria/PaginaGaleria.h"
+#include "app/piezas/Piezas.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,16 +18,7 @@ namespace puntos::galeria {
 
 // A child of `padre` covering anchors `amin`-`amax` of it, moved in by the
 // offsets (reference pixels; y grows downward).
-inline SceneObject& Elemento(Scene& s, const std::string& nombre, SceneObject& padre, Vec2 amin = {0, 0},
-                             Vec2 amax = {1, 1}, Vec2 dmin = {0, 0}, Vec2 dmax = {0, 0}) {
-  SceneObject& o = s.CreateObject(nombre, &padre);
-  auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = amin;
-  rt.anchorMax = amax;
-  rt.offsetMin = dmin;
-  rt.offsetMax = dmax;
-  return o;
-}
+using piezas::Elemento;
 
 // Column k of n of a row, with a gap between columns.
 inline SceneObject& Columna(Scene& s, const std::string& nombre, SceneObject& fila, int k, int n, float hueco = 16) {
@@ -36,22 +29,27 @@ inline SceneObject& Columna(Scene& s, const std::string& nombre, SceneObject& fi
 }
 
 inline Image& Imagen(SceneObject& o, const std::string& sprite, Color color = Color{}) {
-  Image& i = o.AddComponent<Image>(sprite);
-  i.color = color;
-  i.raycastTarget = false;
-  i.preserveAspect = !sprite.empty();
-  return i;
+  return piezas::Imagen(o, sprite, color, false, !sprite.empty());
 }
 
 inline Text& Letrero(SceneObject& o, const std::string& texto, float letra = kLetraPequena, Color color = kPapel,
                      TextAlignment alineacion = TextAlignment::Center) {
-  Text& t = o.AddComponent<Text>(texto);
-  t.fontSize = letra;
-  t.color = color;
-  t.alignment = alineacion;
-  t.raycastTarget = false;
-  t.richText = false;
-  return t;
+  return piezas::Rotulo(o, texto, {.tamano = letra, .color = color, .alineacion = alineacion, .etiquetas = false});
+}
+
+// A label of the gallery's frame and pages: a long text shrinks down to the
+// smallest size, then wraps at spaces; shown as it stands (stored records may
+// hold "<" and ">").
+inline Text& Letras(SceneObject& o, const std::string& texto, float letra, Color color, TextAlignment alineacion,
+                    FontStyle estilo = FontStyle::Regular) {
+  return piezas::Rotulo(o, texto,
+                        {.tamano = letra,
+                         .color = color,
+                         .alineacion = alineacion,
+                         .estilo = estilo,
+                         .minimo = std::min(letra, kLetraPequena),
+                         .envolver = true,
+                         .etiquetas = false});
 }
 
 // Keeps a page's own state alive as long as its scene: the buttons' actions

@@ -1,10 +1,13 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/ResaltarIdioma.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::ajustes {
+namespace {
+
+using namespace aperturas;
 
 namespace {
 using Modo = manejadorAudioMixer::modoAudioMixer;
@@ -12,7 +15,14 @@ bool MusicaEncendida(Modo m) { return m == Modo::todo || m == Modo::sinSFX; }
 bool EfectosEncendidos(Modo m) { return m == Modo::todo || m == Modo::sinMusica; }
 }  // namespace
 
-void ConstructorJuego::Ajustes() {
+class PantallaDeAjustes final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDeAjustes::Construir() {
   // The audio settings apply the stored settings when the scene starts, so
   // they come before the panel that closes itself then.
   manejadorAudioMixer* audio = nullptr;
@@ -39,8 +49,8 @@ void ConstructorJuego::Ajustes() {
   auto& interior = dificultad.AddComponent<HorizontalStack>(10.f);
   interior.padding = Padding::Sides(20, 20);
   SceneObject& icono = Pieza("Icono", dificultad, 80, -1);
-  iconosDificultad_.emplace_back(Imagen(icono, "icono-facil", kTinta));
-  textosDificultad_.emplace_back(
+  obra_.iconosDificultad.emplace_back(Imagen(icono, "icono-facil", kTinta));
+  obra_.textosDificultad.emplace_back(
       TextoEn(Ancha("Nombre", dificultad, -1), "", kLetraBoton, kTinta, TextAlignment::Center, FontStyle::Bold));
 
   pie("IdiomaPie", "idioma", 80);
@@ -109,9 +119,10 @@ void ConstructorJuego::Ajustes() {
   Hueco(contenido);
   VolverApilado("Ajustes", contenido);
   e_.ajustes = p;
+  Registrar("ajustes", p, "Ajustes/Volver");
 }
 
-void ConstructorJuego::EnlazarAjustes() {
+void PantallaDeAjustes::Enlazar() {
   const Ref<HeuristicaPuntosYRayas> h = e_.heuristica;
   const Ref<idiomaV2> idioma = e_.idioma;
   const EscenaJuego& e = e_;
@@ -136,4 +147,8 @@ void ConstructorJuego::EnlazarAjustes() {
   });
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeAjustes>(
+    800, {{"ajustes", "the settings panel", SinArgumento, DesdeMenu({Tocar("Principal/Ajustes")})}});
+
+}  // namespace
+}  // namespace puntos::pantallas::ajustes

@@ -1,8 +1,15 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 
-namespace puntos {
+namespace puntos::pantallas::anuncios {
+namespace {
 
-void ConstructorJuego::Anuncios() {
+class PantallaDeAnuncios final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+};
+
+void PantallaDeAnuncios::Construir() {
   // The banner along the bottom edge, below the in-match buttons; off until
   // the advert service shows it.
   // Its strip is reserved whether or not it shows, so that no control ever sits under it.
@@ -16,6 +23,7 @@ void ConstructorJuego::Anuncios() {
       .wrap = true;
   banner.SetActive(false);
   e_.banner = banner;
+  Registrar("banner", banner, std::nullopt);
   e_.anuncios->PanelBanner = banner;
 
   // The house advert, over everything while it lasts.
@@ -25,7 +33,11 @@ void ConstructorJuego::Anuncios() {
   e_.anuncios->TextoAnuncio = TextoEn(Elemento("Texto", anuncio, {0, 0}, {1, 0}, {kMargen, 820}, {-kMargen, 1100}), "",
                                       kLetraBoton, kPapel, TextAlignment::Center, FontStyle::Bold);
   e_.anuncio = anuncio;
+  Registrar("anuncio", anuncio, "");
   e_.anuncios->PanelAnuncio = anuncio;
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeAnuncios>(1300);
+
+}  // namespace
+}  // namespace puntos::pantallas::anuncios

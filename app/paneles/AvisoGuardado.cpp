@@ -1,11 +1,18 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "game/AvisoProgresoNoGuardado.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::avisoguardado {
+namespace {
 
-void ConstructorJuego::AvisoGuardado() {
+class PantallaDeAvisoGuardado final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+};
+
+void PantallaDeAvisoGuardado::Construir() {
   // Over everything and taking no touch: shown once when the store cannot
   // keep the player's progress, or had to start afresh. Strips along the
   // bottom of the safe column, above the banner's strip and clear of the
@@ -44,6 +51,10 @@ void ConstructorJuego::AvisoGuardado() {
   avisador.Reinicio = reinicio;
   avisador.RutaCopia = ruta;
   e_.avisoGuardado = aviso;
+  Registrar("avisoGuardado", aviso, std::nullopt);
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeAvisoGuardado>(1500);
+
+}  // namespace
+}  // namespace puntos::pantallas::avisoguardado

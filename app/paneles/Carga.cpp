@@ -1,9 +1,19 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "platform/ui/LayoutElement.h"
 
-namespace puntos {
+namespace puntos::pantallas::carga {
+namespace {
 
-void ConstructorJuego::Carga() {
+using namespace aperturas;
+
+class PantallaDeCarga final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDeCarga::Construir() {
   SceneObject& p = Panel("CargaMenu");
   PantallaCarga& carga = p.AddComponent<PantallaCarga>();
   SceneObject& contenido = Contenido(p);
@@ -22,11 +32,12 @@ void ConstructorJuego::Carga() {
   carga.ContinuarButton = BotonApilado("Carga", contenido, "Continuar", "jugar", kAcento, kTinta, 840, 140);
   Hueco(contenido);
   e_.carga = p;
+  Registrar("carga", p, "");
   e_.pantallaCarga = carga;
   e_.controlador->CargaMenu = carga;
 }
 
-void ConstructorJuego::EnlazarCarga() {
+void PantallaDeCarga::Enlazar() {
   const EscenaJuego& e = e_;
 
   // Loading screen.
@@ -35,4 +46,14 @@ void ConstructorJuego::EnlazarCarga() {
   });
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeCarga>(
+    1100, {{"carga", "the loading screen of a restarted arcade 6 x 6 match: its bar, then its button", SinArgumento,
+            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+              // No box closed yet: the restart asks nothing and goes on behind the loading screen.
+              ConstruirConGuion(s, o,
+                                {Tocar("Principal/Arcade"), Tocar("Arcade/a6"), Esperar(0.5),
+                                 Tocar("Marcador/Reiniciar"), Esperar(0.5)});
+            }}});
+
+}  // namespace
+}  // namespace puntos::pantallas::carga

@@ -1,8 +1,18 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 
-namespace puntos {
+namespace puntos::pantallas::despedida {
+namespace {
 
-void ConstructorJuego::Despedida() {
+using namespace aperturas;
+
+class PantallaDeDespedida final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDeDespedida::Construir() {
   SceneObject& p = Panel("DespedidaMenu");
   SceneObject& contenido = Contenido(p, 40);
   Hueco(contenido);
@@ -13,10 +23,11 @@ void ConstructorJuego::Despedida() {
   BotonApilado("Despedida", contenido, "Cancelar", "cancelar", kPizarraClara, kPapel, 840, 140);
   Hueco(contenido);
   e_.despedida = p;
+  Registrar("despedida", p, "Despedida/Cancelar");
   e_.controlador->DespedidaMenu = p;
 }
 
-void ConstructorJuego::EnlazarDespedida() {
+void PantallaDeDespedida::Enlazar() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
@@ -30,4 +41,8 @@ void ConstructorJuego::EnlazarDespedida() {
   Al("Despedida/Cancelar", [p = e.despedida] { Ocultar(p); });
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeDespedida>(
+    1200, {{"despedida", "the question before quitting", SinArgumento, DesdeMenu({Tocar("Principal/Salir")})}});
+
+}  // namespace
+}  // namespace puntos::pantallas::despedida

@@ -1,13 +1,23 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/EstrellasEnSecuencia.h"
 #include "app/escena/EtiquetasAsientos.h"
 #include "app/escena/MarcadorFinal.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::finjuego {
+namespace {
 
-void ConstructorJuego::FinJuego() {
+using namespace aperturas;
+
+class PantallaDeFinJuego final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDeFinJuego::Construir() {
   SceneObject& p = Panel("FinJuegoMenu");
   UiFinJuego& fin = p.AddComponent<UiFinJuego>();
   // One column: title, stars, the seats' scores, the table, the level, and
@@ -100,11 +110,12 @@ void ConstructorJuego::FinJuego() {
   BotonApilado("Fin", c, "Reiniciar", "reiniciar");
   BotonApilado("Fin", c, "Menu", "menu", kPizarraClara, kPapel);
   e_.finJuego = p;
+  Registrar("finJuego", p, "Fin/Menu");
   e_.fin = fin;
   e_.controlador->FinJuegoMenu = fin;
 }
 
-void ConstructorJuego::EnlazarFinJuego() {
+void PantallaDeFinJuego::Enlazar() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
@@ -121,4 +132,32 @@ void ConstructorJuego::EnlazarFinJuego() {
   });
 }
 
-}  // namespace puntos
+// The seed of the end screen's match: with it the plain player wins every
+// box of an arcade 4 x 4 against the Facil computer (three stars). Should the
+// computer's play change, the end-to-end test of the screens says so; pick a
+// seed that wins everything again.
+constexpr std::uint64_t kSemillaFin = 1;
+
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeFinJuego>(
+    900, {{"fin",
+           "fin[:4]  the end screen of an arcade 4 x 4 won with every box (three stars), or of a local match of four "
+           "seats on 4 x 4",
+           [](std::string_view a) { return a.empty() || a == "4" ? std::string() : "takes no argument or 4"; },
+           [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+             const auto alFinal =
+                 Hasta([](const EscenaJuego& e) { return e.finJuego->activeInHierarchy(); }, 20, "the end screen");
+             if (a == "4") {
+               ConstruirConGuion(
+                   s, o,
+                   {Tocar("Principal/Multijugador"), Tocar("Multijugador/Jugadores4"), Tocar("Multijugador/Tamano4"),
+                    Jugar({-1}, kRitmo, [](Guion&) { return false; }), alFinal, Esperar(3)});
+               return;
+             }
+             ConstruirConGuion(s, o,
+                               {Tocar("Principal/Arcade"), Tocar("Arcade/a4"),
+                                Jugar({0}, kRitmo, [](Guion&) { return false; }), alFinal, Esperar(3)},
+                               kSemillaFin);
+           }}});
+
+}  // namespace
+}  // namespace puntos::pantallas::finjuego

@@ -1,12 +1,22 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/CeremoniaCaja.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::lootbox {
+namespace {
 
-void ConstructorJuego::LootBox() {
+using namespace aperturas;
+
+class PantallaDeLootBox final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDeLootBox::Construir() {
   SceneObject& p = Panel("LootBoxMenu");
   menuLootBox& caja = p.AddComponent<menuLootBox>();
   SceneObject& contenido = Pila("Contenido", p, 30);
@@ -98,11 +108,12 @@ void ConstructorJuego::LootBox() {
   Hueco(contenido);
   BotonApilado("LootBox", contenido, "Cerrar", "cerrar", kPizarraClara, kPapel, 840, 140);
   e_.lootBox = p;
+  Registrar("lootBox", p, "LootBox/Cerrar");
   e_.menuCaja = caja;
   e_.controlador->LootBoxMenu = p;
 }
 
-void ConstructorJuego::EnlazarLootBox() {
+void PantallaDeLootBox::Enlazar() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
@@ -119,4 +130,12 @@ void ConstructorJuego::EnlazarLootBox() {
   Al("LootBox/Cerrar", [p = e.lootBox] { Ocultar(p); });
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeLootBox>(
+    700, {{"lootbox", "a loot box bought with coins and opened: the skin won", SinArgumento,
+           [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+             ConstruirConGuion(
+                 s, o, {Tocar("Principal/LootBox"), Tocar("LootBox/Comprar"), Tocar("LootBox/Abrir"), Esperar(0.5)});
+           }}});
+
+}  // namespace
+}  // namespace puntos::pantallas::lootbox

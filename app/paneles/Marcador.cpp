@@ -1,4 +1,4 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/AjusteCamaraTablero.h"
 #include "app/escena/ColumnasAsientos.h"
 #include "app/escena/DisposicionPartida.h"
@@ -8,9 +8,19 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::marcador {
+namespace {
 
-void ConstructorJuego::Marcador() {
+using namespace aperturas;
+
+class PantallaDeMarcador final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDeMarcador::Construir() {
   SceneObject& o = Relleno("Marcador", *lienzo_);
   auto& disposicion = o.AddComponent<DisposicionPartida>();
   auto& marco = o.AddComponent<MarginBox>();
@@ -122,11 +132,12 @@ void ConstructorJuego::Marcador() {
   disposicion.lateral = lateral;
 
   e_.marcador = o;
+  Registrar("marcador", o, "Marcador/Menu");
   e_.ui = ui;
   c.JuegoMenu = ui;
 }
 
-void ConstructorJuego::EnlazarMarcador() {
+void PantallaDeMarcador::Enlazar() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const Ref<Tablero> t = e_.tablero;
   const EscenaJuego& e = e_;
@@ -143,4 +154,26 @@ void ConstructorJuego::EnlazarMarcador() {
   });
 }
 
-}  // namespace puntos
+// An arcade match in progress, then the hint on the player's turn, asked again every
+// second so that a picture taken any time later shows one.
+std::vector<Guion::Paso> Pista(int n, const OpcionesPantalla& o) {
+  std::vector<Guion::Paso> pasos = PartidaArcade(n, o);
+  pasos.push_back(
+      Hasta([](const EscenaJuego& e) { return e.pista && e.pista->PuedeDarPista(); }, 10, "the player's turn"));
+  for (int k = 0; k < 120; ++k) {
+    pasos.push_back(Tocar("Marcador/Pista"));
+    pasos.push_back(Esperar(1));
+  }
+  return pasos;
+}
+
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeMarcador>(
+    100, {{"pista", "pista:N  an N x N arcade match in progress with the coach's hint shown (default 6)",
+           [](std::string_view a) { return a.empty() ? "" : Rango(a, 4, 15, "the board size"); },
+           [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+             ConstruirConGuion(s, o, Pista(a.empty() ? 6 : *Entero(a), o));
+           },
+           "6"}});
+
+}  // namespace
+}  // namespace puntos::pantallas::marcador

@@ -1,11 +1,21 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/ResaltarAsientos.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutElement.h"
 
-namespace puntos {
+namespace puntos::pantallas::multijugador {
+namespace {
 
-void ConstructorJuego::Multijugador() {
+using namespace aperturas;
+
+class PantallaDeMultijugador final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDeMultijugador::Construir() {
   SceneObject& p = Panel("MultijugadorLocalMenu");
   SceneObject& contenido = Contenido(p);
   TituloApilado(contenido, "partidaLocal");
@@ -37,10 +47,11 @@ void ConstructorJuego::Multijugador() {
   Hueco(contenido);
   VolverApilado("Multijugador", contenido);
   e_.multijugador = p;
+  Registrar("multijugador", p, "Multijugador/Volver");
   e_.controlador->MultijugadorLocalMenu = p;
 }
 
-void ConstructorJuego::EnlazarMultijugador() {
+void PantallaDeMultijugador::Enlazar() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const Ref<Tablero> t = e_.tablero;
   const EscenaJuego& e = e_;
@@ -77,4 +88,27 @@ void ConstructorJuego::EnlazarMultijugador() {
   Al("Multijugador/Volver", [p = e.multijugador] { Ocultar(p); });
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeMultijugador>(
+    500,
+    {{"multijugador", "multijugador:S[:N]  a local match of S seats (2 to 4) on N x N (4 to 9, default 6)",
+      [](std::string_view a) {
+        const std::size_t colon = a.find(':');
+        std::string error = Rango(a.substr(0, colon), 2, 4, "the seat count");
+        if (error.empty() && colon != std::string_view::npos)
+          error = Rango(a.substr(colon + 1), 4, 9, "the board size");
+        return error;
+      },
+      [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+        const std::size_t colon = a.find(':');
+        const int asientos = *Entero(a.substr(0, colon));
+        const int n = colon == std::string_view::npos ? 6 : *Entero(a.substr(colon + 1));
+        ConstruirConGuion(
+            s, o,
+            {Tocar("Principal/Multijugador"), Tocar("Multijugador/Jugadores" + std::to_string(asientos)),
+             Tocar("Multijugador/Tamano" + std::to_string(n)), Jugar({-1}, kRitmo, HastaParte(0.5)), Reposo()});
+      },
+      "4"},
+     {"local", "the local match's seats and board sizes", SinArgumento, DesdeMenu({Tocar("Principal/Multijugador")})}});
+
+}  // namespace
+}  // namespace puntos::pantallas::multijugador

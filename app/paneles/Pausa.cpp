@@ -1,9 +1,12 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/SoloConPartidaPausada.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::pausa {
+namespace {
+
+using namespace aperturas;
 
 namespace {
 
@@ -17,7 +20,14 @@ int CajasCerradas(const Tablero& t) {
 
 }  // namespace
 
-void ConstructorJuego::Pausa() {
+class PantallaDePausa final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDePausa::Construir() {
   // The paused match: resume it, restart it, or leave it under the main menu.
   // The board stays faintly visible behind.
   const Color velo{kPizarra.r, kPizarra.g, kPizarra.b, 0.9f};
@@ -33,6 +43,7 @@ void ConstructorJuego::Pausa() {
   BotonApilado("Pausa", contenido, "Reiniciar", "reiniciar");
   BotonApilado("Pausa", contenido, "Menu", "menuPrincipal", kPizarraClara, kPapel);
   e_.pausa = p;
+  Registrar("pausa", p, "Pausa/Continuar");
 
   // The question before a restart throws closed boxes away.
   SceneObject& r = Panel("ReinicioMenu", velo);
@@ -50,6 +61,7 @@ void ConstructorJuego::Pausa() {
   BotonApilado("Reinicio", pregunta, "Si", "reiniciar", kAcento);
   BotonApilado("Reinicio", pregunta, "No", "cancelar", kPizarraClara, kPapel);
   e_.preguntaReinicio = r;
+  Registrar("preguntaReinicio", r, "Reinicio/No");
 
   // On the main menu, in its top left corner (the coins hold the right),
   // the way back into a match left paused there.
@@ -64,7 +76,7 @@ void ConstructorJuego::Pausa() {
   }
 }
 
-void ConstructorJuego::EnlazarPausa() {
+void PantallaDePausa::Enlazar() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const Ref<Tablero> t = e_.tablero;
   const EscenaJuego& e = e_;
@@ -109,4 +121,29 @@ void ConstructorJuego::EnlazarPausa() {
   }
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDePausa>(
+    1000, {{"pausa", "a 13 x 13 match in progress, paused: resume, restart or the main menu", SinArgumento,
+            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+              std::vector<Guion::Paso> pasos = PartidaArcade(13, o);
+              pasos.push_back(Tocar("Marcador/Menu"));
+              pasos.push_back(Esperar(0.3));
+              ConstruirConGuion(s, o, std::move(pasos));
+            }},
+           {"continuar", "the main menu over a paused 13 x 13 match, offering to resume it", SinArgumento,
+            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+              std::vector<Guion::Paso> pasos = PartidaArcade(13, o);
+              pasos.push_back(Tocar("Marcador/Menu"));
+              pasos.push_back(Tocar("Pausa/Menu"));
+              pasos.push_back(Esperar(0.3));
+              ConstruirConGuion(s, o, std::move(pasos));
+            }},
+           {"reinicio", "the question before a 6 x 6 match with closed boxes is restarted", SinArgumento,
+            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+              std::vector<Guion::Paso> pasos = PartidaArcade(6, o);
+              pasos.push_back(Tocar("Marcador/Reiniciar"));
+              pasos.push_back(Esperar(0.3));
+              ConstruirConGuion(s, o, std::move(pasos));
+            }}});
+
+}  // namespace
+}  // namespace puntos::pantallas::pausa

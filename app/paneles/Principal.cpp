@@ -1,12 +1,22 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/SaldoMonedas.h"
 #include "app/escena/TableroAnimado.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::principal {
+namespace {
 
-void ConstructorJuego::Principal() {
+using namespace aperturas;
+
+class PantallaDePrincipal final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDePrincipal::Construir() {
   SceneObject& p = Panel("PrincipalMenu");
   p.GetComponent<menuV2>()->isOpen = true;
 
@@ -64,16 +74,17 @@ void ConstructorJuego::Principal() {
     return b;
   };
   SceneObject& dificultad = icono("Dificultad", "icono-facil", "");
-  iconosDificultad_.emplace_back(dificultad.FindChild("Icono")->GetComponent<Image>());
-  textosDificultad_.emplace_back(dificultad.parent()->FindChild("Pie")->GetComponent<Text>());
+  obra_.iconosDificultad.emplace_back(dificultad.FindChild("Icono")->GetComponent<Image>());
+  obra_.textosDificultad.emplace_back(dificultad.parent()->FindChild("Pie")->GetComponent<Text>());
   icono("Idioma", "icono-idioma", "nombreIdioma");
   icono("Ajustes", "icono-ajustes", "ajustes");
   icono("Salir", "icono-salir", "salir");
   e_.principal = p;
+  Registrar("principal", p, "Principal/Salir");
   e_.controlador->PrincipalMenu = p;
 }
 
-void ConstructorJuego::EnlazarPrincipal() {
+void PantallaDePrincipal::Enlazar() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const Ref<HeuristicaPuntosYRayas> h = e_.heuristica;
   const Ref<idiomaV2> idioma = e_.idioma;
@@ -114,4 +125,9 @@ void ConstructorJuego::EnlazarPrincipal() {
   });
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDePrincipal>(
+    200, {{"menu", "the main menu (the default)", SinArgumento,
+           [](Scene& s, std::string_view, const OpcionesPantalla& o) { ConstruirConGuion(s, o, {}); }}});
+
+}  // namespace
+}  // namespace puntos::pantallas::principal

@@ -1,12 +1,22 @@
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/SaldoMonedas.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::tienda {
+namespace {
 
-void ConstructorJuego::Tienda() {
+using namespace aperturas;
+
+class PantallaDeTienda final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+};
+
+void PantallaDeTienda::Construir() {
   SceneObject& p = Panel("TiendaMenu");
   SceneObject& contenido = Contenido(p);
   // The balance, at the end of the column's first row.
@@ -49,10 +59,11 @@ void ConstructorJuego::Tienda() {
   BotonApilado("Tienda", contenido, "LootBox", "cajaPremios", kAcento, kTinta, 840, 140);
   VolverApilado("Tienda", contenido);
   e_.tienda = p;
+  Registrar("tienda", p, "Tienda/Volver");
   e_.controlador->TiendaMenu = p;
 }
 
-void ConstructorJuego::EnlazarTienda() {
+void PantallaDeTienda::Enlazar() {
   const Ref<JuegoPuntosYRayas> c = e_.controlador;
   const EscenaJuego& e = e_;
 
@@ -63,4 +74,8 @@ void ConstructorJuego::EnlazarTienda() {
   Al("Tienda/Volver", [p = e.tienda] { Ocultar(p); });
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeTienda>(
+    600, {{"tienda", "the skin store", SinArgumento, DesdeMenu({Tocar("Principal/Tienda")})}});
+
+}  // namespace
+}  // namespace puntos::pantallas::tienda

@@ -1,20 +1,33 @@
 #include "Tavix/historia/historiaXML.h"
 #include "Tavix/ui/menuContenido.h"
-#include "app/ConstructorJuego.h"
+#include "app/PantallaJuego.h"
 #include "app/escena/AccionesTutorial.h"
 #include "app/galeria/PanelHistoria.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
-namespace puntos {
+namespace puntos::pantallas::tutorial {
+namespace {
+
+using namespace aperturas;
 
 namespace {
 // Set once the player has opened the how-to-play story: the main menu stops offering it.
 constexpr const char* kClaveTutorialVisto = "tutorialVisto";
 }  // namespace
 
-void ConstructorJuego::Tutorial() {
+class PantallaDeTutorial final : public PantallaJuego {
+ public:
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
+
+ private:
+  Ref<controladorDeDialogo> dialogo_;
+};
+
+void PantallaDeTutorial::Construir() {
   // The main menu's entry, a row of its own just above the row of icons.
   SceneObject& menu = *e_.principal;
   SceneObject* columna = menu.FindChild("Contenido");
@@ -40,14 +53,14 @@ void ConstructorJuego::Tutorial() {
   SceneObject& cerrar = Elemento("Cerrar", panel, {0, 0}, {0, 0}, {0, 0}, {0, 0});
   e_.botones["Tutorial/Cerrar"] = cerrar.AddComponent<Button>();
   panel.GetComponent<menuContenido>()->marcaAbierto = cerrar;
-  tutorial_ = cerrar;
+  Registrar("tutorial", cerrar, "Tutorial/Cerrar");
   auto& acciones = e_.juego->AddComponent<AccionesTutorial>();
   acciones.dialogo = dialogo;
   acciones.controlador = e_.controlador;
   dialogo_ = dialogo;
 }
 
-void ConstructorJuego::EnlazarTutorial() {
+void PantallaDeTutorial::Enlazar() {
   Engine* engine = &s_.engine();
   SceneObject& entrada = e_.Boton("Principal/ComoSeJuega").owner();
   // Offered to a new player only; its row goes with it, so the menu's column closes up.
@@ -71,4 +84,9 @@ void ConstructorJuego::EnlazarTutorial() {
   });
 }
 
-}  // namespace puntos
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeTutorial>(
+    1400, {{"tutorial", "the how-to-play story a new player is offered on the main menu", SinArgumento,
+            DesdeMenu({Tocar("Principal/ComoSeJuega")})}});
+
+}  // namespace
+}  // namespace puntos::pantallas::tutorial

@@ -75,11 +75,9 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
   if (!sondeado) return Copia(out);
   const EscenaJuego e = ReferenciasEscenaJuego(sondeado->scene());
   nlohmann::json paneles = nlohmann::json::array();
-  const std::pair<const char*, const Ref<SceneObject>*> todos[] = {
-      {"principal", &e.principal}, {"arcade", &e.arcade},   {"marcador", &e.marcador}, {"finJuego", &e.finJuego},
-      {"tienda", &e.tienda},       {"lootBox", &e.lootBox}, {"carga", &e.carga},       {"ajustes", &e.ajustes}};
-  for (const auto& [nombre, panel] : todos)
-    if (Activo(*panel)) paneles.push_back(nombre);
+  // Every panel a screen registered (app/PantallaJuego.h), by its name.
+  for (const auto& [nombre, panel] : e.paneles)
+    if (Activo(panel)) paneles.push_back(nombre);
   out["paneles"] = paneles;
   if (e.inventario) {
     out["monedas"] = e.inventario->getDinero();
