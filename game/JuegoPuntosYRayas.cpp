@@ -56,6 +56,19 @@ std::string SinA(const std::string& id) {
   return id.substr(desde, id.find_last_not_of('a') - desde + 1);
 }
 
+// The kit's inventory as the loot boxes see it.
+class CarteraInventario final : public CajasBotin::Cartera {
+ public:
+  explicit CarteraInventario(inventarioOfflineV5& inv) : inv_(inv) {}
+  std::int32_t Dinero() const override { return inv_.getDinero(); }
+  void AgregarDinero(std::int32_t monedas) override { inv_.agregarDinero(monedas); }
+  bool Conoce(const std::string& skin) const override { return inv_.getCantidadItem(skin) != -1; }
+  void AgregarSkin(const std::string& skin) override { inv_.agregarItem(skin); }
+
+ private:
+  inventarioOfflineV5& inv_;
+};
+
 // A side below 2 dots would leave the board half rebuilt.
 void ComprobarTamanio(std::int32_t n) {
   if (n < 2) throw std::invalid_argument("un tablero necesita al menos 2 x 2 puntos: " + std::to_string(n));
@@ -119,20 +132,11 @@ bool JuegoPuntosYRayas::ContraComputadora() const {
   return ModoJuegoActual == ModoJuego::arcade || ModoJuegoActual == ModoJuego::desafio;
 }
 
-std::int32_t JuegoPuntosYRayas::EstrellasDeEfectividad(float efectividad) {
-  if (efectividad > 0.7f) return 3;
-  if (efectividad > 0.6f) return 2;
-  if (efectividad > 0.5f) return 1;
-  return 0;
+ProgresoNiveles JuegoPuntosYRayas::Progreso() const {
+  return ProgresoNiveles(engine().preferences(), log(), VersionJuego);
 }
 
-std::int32_t JuegoPuntosYRayas::BaseDificultad(Dificultad dificultad) {
-  switch (dificultad) {
-    case Dificultad::Normal: return 3;
-    case Dificultad::Dificil: return 6;
-    default: return 0;
-  }
-}
+CajasBotin JuegoPuntosYRayas::Cajas() const { return CajasBotin(engine().preferences(), VersionJuego); }
 
 // ---------------------------------------------------------------- start-up
 
@@ -152,7 +156,7 @@ void JuegoPuntosYRayas::Start() {
   // it was before it.
   PreferenceStore& prefs = engine().preferences();
   PreferenceStore::Transaction transaccion(prefs);
-  PuedeDesbloquearNuevoBox = std::max(0, prefs.GetInt(ClaveCajas(), 0));
+  PuedeDesbloquearNuevoBox = Cajas().LeerCreditos();
 
   if (inventarioOfflineV5* inv = Inventario.Get()) {
     inv->cargar();
@@ -206,21 +210,10 @@ void JuegoPuntosYRayas::Start() {
   transaccion.Commit();
 }
 
-std::string JuegoPuntosYRayas::ClaveCajas() const { return VersionJuego + "PuedeDesbloquearNuevoBox"; }
-
-std::string JuegoPuntosYRayas::ClaveInicioCompleto() const { return VersionJuego + "InicioCompleto"; }
-
-void JuegoPuntosYRayas::GuardarCajas() { engine().preferences().SetInt(ClaveCajas(), PuedeDesbloquearNuevoBox); }
+void JuegoPuntosYRayas::GuardarCajas() { Cajas().GuardarCreditos(PuedeDesbloquearNuevoBox); }
 
 bool JuegoPuntosYRayas::LeerRegistro(std::string_view id, NivelBloqueadoEstrellas& registro) const {
-  bool danado = false;
-  registro = NivelBloqueadoEstrellas::Leer(engine().preferences(), VersionJuego, id, &danado);
-  if (danado) {
-    log().Warning("registro de nivel danado " + NivelBloqueadoEstrellas::Clave(VersionJuego, id) + ": '" +
-                  NivelBloqueadoEstrellas::LeerTexto(engine().preferences(), VersionJuego, id) + "', leido como " +
-                  registro.ToStringDatos());
-  }
-  return !danado;
+  return Progreso().Leer(id, registro);
 }
 
 void JuegoPuntosYRayas::SorteoSkinOponente() {
@@ -262,21 +255,9 @@ void JuegoPuntosYRayas::InicializarJuego() {
 }
 
 void JuegoPuntosYRayas::DefinirNivelesDesbloqueados() {
-  PreferenceStore& prefs = engine().preferences();
-  // One marker, written with the records, says the first run is done: a
-  // first run cut short is done again whole at the next start.
-  if (prefs.GetInt(ClaveInicioCompleto(), 0) == 1) return;
-  PreferenceStore::Transaction transaccion(prefs);
-  log().Info("defino niveles");
-  std::vector<std::string> ids = {"1", "3", "5", "7", "9", "11", "13", "15"};
-  for (int n = 4; n <= 15; ++n) ids.push_back("a" + std::to_string(n));
-  for (const std::string& id : ids) {
-    // A record already there (stars won before the marker existed) stays.
-    const std::string clave = NivelBloqueadoEstrellas::Clave(VersionJuego, id);
-    if (prefs.GetString(clave, "").empty()) prefs.SetString(clave, "no,0");
-  }
-  prefs.SetInt(ClaveInicioCompleto(), 1);
-  transaccion.Commit();
+  // The records and the marker that says they are in land together.
+  PreferenceStore::Transaction transaccion(engine().preferences());
+  if (Progreso().DefinirNivelesDesbloqueados()) transaccion.Commit();
 }
 
 // ---------------------------------------------------------------- display and turns
@@ -300,10 +281,11 @@ void JuegoPuntosYRayas::CambioTurno() {
 
 void JuegoPuntosYRayas::ProgramarOponente() {
   const Tablero& t = tablero();
-  if (t.Turno != 1) return;
   // One pending move at a time: a second one would play twice for one turn.
-  if (IsInvoking(mensajes::kOponenteJuega)) return;
-  Invoke(mensajes::kOponenteJuega, t.ContCombo <= 0 ? kEsperaOponente : kEsperaOponenteCombo);
+  const std::optional<double> espera =
+      Agenda().AlCambiarTurno(ContraComputadora(), t.Turno, t.ContCombo, IsInvoking(mensajes::kOponenteJuega));
+  if (!espera) return;
+  Invoke(mensajes::kOponenteJuega, *espera);
   // The player's touches wait until the computer has drawn its line.
   tablero().EsperandoOponente = true;
 }
@@ -312,14 +294,15 @@ void JuegoPuntosYRayas::OponenteJuega() {
   Tablero& t = tablero();
   t.EsperandoOponente = false;
   // A call left over from a match that has since changed hands (a restart, a
-  // multiplayer match) must not draw a line for a human seat.
-  if (!ContraComputadora() || t.Turno != 1) return;
-  // Paused in mid-match: the board would refuse the move and nobody would ask
-  // again, leaving the computer's turn to the player. Ask again later instead.
-  if (t.GamePlayPause && !t.TurnoBloqueado) {
-    Invoke(mensajes::kOponenteJuega, kEsperaOponente);
-    t.EsperandoOponente = true;
-    return;
+  // multiplayer match) must not draw a line for a human seat; paused in
+  // mid-match, the board would refuse the move and nobody would ask again.
+  switch (Agenda().AlVencer(ContraComputadora(), t.Turno, t.GamePlayPause, t.TurnoBloqueado)) {
+    case AgendaOponente::Vencimiento::Descartar: return;
+    case AgendaOponente::Vencimiento::Reintentar:
+      Invoke(mensajes::kOponenteJuega, AgendaOponente::kEspera);
+      t.EsperandoOponente = true;
+      return;
+    case AgendaOponente::Vencimiento::Jugar: break;
   }
   HeuristicaPuntosYRayas* h = Heuristica.Get();
   if (!h) {
@@ -477,16 +460,7 @@ void JuegoPuntosYRayas::DesbloquearSiguiente() {
   const NivelesPuntosYRayasV1* niveles = Niveles.Get();
   // After the last level there is no next one to open.
   if (!niveles || niveles->proximo == 0) return;
-  PreferenceStore& prefs = engine().preferences();
-  const std::string id = std::to_string(niveles->proximo);
-  NivelBloqueadoEstrellas siguiente;
-  const bool sano = LeerRegistro(id, siguiente);
-  // A damaged record that reads locked is opened as a locked one is.
-  const bool bloqueadoDanado = !sano && siguiente.Bloqueado == "si";
-  if (bloqueadoDanado ||
-      NivelBloqueadoEstrellas::LeerTexto(prefs, VersionJuego, id) == NivelBloqueadoEstrellas::kSinRegistro) {
-    prefs.SetString(NivelBloqueadoEstrellas::Clave(VersionJuego, id), "no,0");
-  }
+  Progreso().Desbloquear(std::to_string(niveles->proximo));
 }
 
 void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
@@ -532,23 +506,15 @@ void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
   }
 
   const float e = t.Efectividad;
-  const std::int32_t estrellas = EstrellasDeEfectividad(e);
-  const std::int32_t base = Heuristica ? BaseDificultad(Heuristica->DificultadSelecionada) : 0;
-  const std::int32_t puntaje = estrellas > 0 ? base + estrellas : 0;
+  const std::int32_t estrellas = ProgresoNiveles::EstrellasDeEfectividad(e);
+  const std::int32_t puntaje =
+      ProgresoNiveles::Puntaje(e, Heuristica ? Heuristica->DificultadSelecionada : Dificultad::Facil);
   if (fin) fin->setEstrellas(estrellas);
 
   std::int32_t ganado = 0;
   if (ContraComputadora()) {
-    PreferenceStore& prefs = engine().preferences();
-    NivelBloqueadoEstrellas registro;
-    const bool sano = LeerRegistro(NivelActual, registro);
-    const std::int32_t g = puntaje - registro.Estrellas;
+    const std::int32_t g = Progreso().Registrar(NivelActual, puntaje);
     if (g > 0) {
-      // A damaged record is written back whole; the level was just played,
-      // so it is open.
-      if (!sano) registro.Bloqueado = "no";
-      registro.Estrellas = puntaje;
-      registro.Guardar(prefs, VersionJuego, NivelActual);
       inventarioOfflineV5* inv = Inventario.Get();
       log().Info("Dinero Nuevo:" + std::to_string(g) + " Total:" + std::to_string(inv ? inv->getDinero() : 0));
       if (inv) {
@@ -669,13 +635,8 @@ void JuegoPuntosYRayas::OnClickComprarLootBox() {
     log().Warning("CostoBox negativo " + std::to_string(CostoBox));
     return;
   }
-  if (inv->getDinero() < CostoBox) return;
-  // The coins paid and the credit bought land together.
-  PreferenceStore::Transaction transaccion(engine().preferences());
-  inv->agregarDinero(-CostoBox);
-  ++PuedeDesbloquearNuevoBox;
-  GuardarCajas();
-  transaccion.Commit();
+  CarteraInventario cartera(*inv);
+  if (!Cajas().Comprar(cartera, CostoBox, PuedeDesbloquearNuevoBox)) return;
   OnClickMostrarLootBoxMenu();
 }
 
@@ -683,23 +644,12 @@ void JuegoPuntosYRayas::OnClickDesbloquearNuevoBox() {
   if (PuedeDesbloquearNuevoBox <= 0) return;
   inventarioOfflineV5* inv = Inventario.Get();
   if (!inv) return;
-  std::vector<std::string> candidatos;
-  for (const std::string& id : tablero().VisualJugadorDisponible) {
-    if (inv->getCantidadItem(id) == -1) candidatos.push_back(id);
-  }
-  log().Info("disonibles " + std::to_string(candidatos.size()));
-  if (!candidatos.empty()) {
-    const std::int32_t k = azar_->Range(0, static_cast<std::int32_t>(candidatos.size()));
-    const std::string id = candidatos.at(static_cast<std::size_t>(k));
-    log().Info("nuevo " + id);
-    // The skin won and the credit spent land together.
-    PreferenceStore::Transaction transaccion(engine().preferences());
-    inv->agregarItem(id);
-    --PuedeDesbloquearNuevoBox;
-    GuardarCajas();
-    transaccion.Commit();
+  CarteraInventario cartera(*inv);
+  const std::optional<std::string> ganada =
+      Cajas().Abrir(cartera, tablero().VisualJugadorDisponible, *azar_, log(), PuedeDesbloquearNuevoBox);
+  if (ganada) {
     if (SceneObject* panel = LootBoxMenu.Get()) {
-      if (menuLootBox* menu = panel->GetComponent<menuLootBox>()) menu->ShowRewar(id);
+      if (menuLootBox* menu = panel->GetComponent<menuLootBox>()) menu->ShowRewar(*ganada);
     }
   }
   ActualizarStore();

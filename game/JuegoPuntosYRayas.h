@@ -36,9 +36,13 @@
 //    at the callback boundary) before anything changes: an "a" level id
 //    whose rest is not a whole number, a board side below 2 dots, a size
 //    label that is not a challenge size.
-//  - The computer's move is one pending call at a time; it is dropped when the
-//    turn is no longer the computer's in a match against it, and asked again
-//    0.35 s later while the match is paused (not finished).
+//  - The computer sits at the seat AsientoComputadora (1). Its move is one
+//    pending call at a time; it is dropped when the turn is no longer the
+//    computer's in a match against it, and asked again 0.35 s later while the
+//    match is paused (not finished) (AgendaOponente).
+//  - Stars, level records, coins and unlocking are ProgresoNiveles' rules;
+//    the loot boxes are CajasBotin's. The controller is the front that
+//    receives the messages and buttons and reaches the scene.
 //  - The random source is injectable: it draws the computer's skin and the
 //    skin a loot box gives.
 // Main thread only.
@@ -56,10 +60,14 @@
 #include "board/Punto.h"
 #include "board/RandomSource.h"
 #include "board/Tablero.h"
+#include "game/AgendaOponente.h"
+#include "game/CajasBotin.h"
 #include "game/HeuristicaPuntosYRayas.h"
 #include "game/IBotonNivelBloqueadoConEstrellas.h"
+#include "game/IPartida.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "game/NivelesPuntosYRayasV1.h"
+#include "game/ProgresoNiveles.h"
 #include "game/UiFinJuego.h"
 #include "game/UiJuegoPuntosYRayas.h"
 #include "platform/engine/Component.h"
@@ -68,7 +76,8 @@ namespace puntos {
 
 class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
                                 public ITablero,
-                                public IBotonNivelBloqueadoConEstrellas {
+                                public IBotonNivelBloqueadoConEstrellas,
+                                public IPartida {
  public:
   enum class ModoJuego : std::int32_t { arcade = 0, desafio = 1, Multijugador = 2, Online = 3 };
 
@@ -77,8 +86,8 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   // Coins given on every start of the game.
   static constexpr std::int32_t kDineroInicio = 150;
   // Delays of the computer's move: after the turn passed to it, after it closed a box.
-  static constexpr double kEsperaOponente = 0.35;
-  static constexpr double kEsperaOponenteCombo = 0.8;
+  static constexpr double kEsperaOponente = AgendaOponente::kEspera;
+  static constexpr double kEsperaOponenteCombo = AgendaOponente::kEsperaCombo;
   // Seconds between opening the store page and quitting.
   static constexpr double kEsperaCalificar = 0.5;
 
@@ -109,6 +118,7 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   std::map<std::string, std::string> ReglasDesafios;  // size label -> comma-separated level ids
   std::int32_t PuedeDesbloquearNuevoBox = 0;          // loot boxes the player may open now
   std::int32_t CostoBox = 50;                         // price of one box in coins
+  std::int32_t AsientoComputadora = 1;                // the computer's seat in a match against it
   // Setting: the form of the link to the game's store page; "{id}" stands for
   // the application id of the device service.
   std::string FormaEnlaceTienda = "appstream://{id}";
@@ -153,11 +163,16 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void ActualizarStore();
   void equiparStore(const std::string& Id);
 
+  // True in the modes played against the computer (arcade, desafio).
+  bool ContraComputadora() const override;
+
   // The stars of seat 0's share of the boxes: 3 above 0.7, 2 above 0.6, 1
   // above 0.5, else 0.
-  static std::int32_t EstrellasDeEfectividad(float efectividad);
+  static std::int32_t EstrellasDeEfectividad(float efectividad) {
+    return ProgresoNiveles::EstrellasDeEfectividad(efectividad);
+  }
   // The star score's base of a difficulty: 0 Facil, 3 Normal, 6 Dificil.
-  static std::int32_t BaseDificultad(Dificultad dificultad);
+  static std::int32_t BaseDificultad(Dificultad dificultad) { return ProgresoNiveles::BaseDificultad(dificultad); }
 
  private:
   // "hideMenu" to a panel that is set and active.
@@ -168,7 +183,6 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   std::string TextoTablero() const;
   // Opener steps 3 to 6 and the relay of a first turn that is the computer's.
   void AbrirTablero(std::int32_t _Tamanio, std::initializer_list<const Ref<SceneObject>*> paneles);
-  bool ContraComputadora() const;
   // Schedules the computer's move when the seat in turn is the computer's.
   void ProgramarOponente();
   void SorteoSkinOponente();
@@ -176,11 +190,10 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void Enviar(std::string_view mensaje);
   // Unlocks the level after the one just won, when it was locked.
   void DesbloquearSiguiente();
-  // VersionJuego + "PuedeDesbloquearNuevoBox": the box credits, kept so that
-  // bought boxes survive a restart.
-  std::string ClaveCajas() const;
-  // VersionJuego + "InicioCompleto": 1 once the first run's records are in.
-  std::string ClaveInicioCompleto() const;
+  // The progress rules and the loot boxes over the engine's store.
+  ProgresoNiveles Progreso() const;
+  CajasBotin Cajas() const;
+  AgendaOponente Agenda() const { return AgendaOponente(AsientoComputadora); }
   // Writes the box credits. Every change of the inventory writes them too,
   // so whichever change lands next carries the coins and credits that
   // belong together even after an earlier change was refused.

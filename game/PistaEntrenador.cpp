@@ -2,7 +2,7 @@
 
 #include "Tavix/idioma/idiomaV2.h"
 #include "board/CompactBoard.h"
-#include "game/JuegoPuntosYRayas.h"
+#include "game/IPartida.h"
 #include "game/Mensajes.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Sprite.h"
@@ -25,16 +25,20 @@ PistaEntrenador::PistaEntrenador() {
 
 void PistaEntrenador::Start() {
   tablero_ = owner().GetComponent<Tablero>();
-  controlador_ = owner().GetComponent<JuegoPuntosYRayas>();
+  partida_.Reset();
+  for (Component* c : owner().GetComponents<Component>()) {
+    if (dynamic_cast<IPartida*>(c)) {
+      partida_.Reset(c);
+      break;
+    }
+  }
   coach_.SetBudget(Presupuesto);
   OcultarTexto();
 }
 
 bool PistaEntrenador::ContraComputadora() const {
-  const JuegoPuntosYRayas* c = controlador_.Get();
-  if (!c) return false;
-  return c->ModoJuegoActual == JuegoPuntosYRayas::ModoJuego::arcade ||
-         c->ModoJuegoActual == JuegoPuntosYRayas::ModoJuego::desafio;
+  const auto* partida = dynamic_cast<const IPartida*>(partida_.Get());
+  return partida && partida->ContraComputadora();
 }
 
 void PistaEntrenador::Update() {

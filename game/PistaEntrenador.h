@@ -27,8 +27,6 @@
 
 namespace puntos {
 
-class JuegoPuntosYRayas;
-
 class PistaEntrenador final : public ComponentOf<PistaEntrenador> {
  public:
   static constexpr double kPeriodoParpadeo = 0.2;
@@ -70,7 +68,8 @@ class PistaEntrenador final : public ComponentOf<PistaEntrenador> {
   SceneObject* Aviso() const;
 
   Ref<Tablero> tablero_;
-  Ref<JuegoPuntosYRayas> controlador_;
+  // The match under way (the game controller), found on the own object at start.
+  Ref<Component> partida_;
   Ref<SceneObject> marca_;
   Coach coach_;
   Hint ultima_;
