@@ -63,7 +63,16 @@ std::optional<std::string> ComprobarPantalla() {
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string nombre = driver ? driver : "";
   if (nombre != "offscreen" && nombre != "dummy") return std::nullopt;
-  return "no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set, and SDL found only its \"" + nombre +
+  // Name the display that was asked for and could not be opened; only when
+  // none was, say that none is set.
+  std::string pedidas;
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (!Definida(variable)) continue;
+    pedidas += std::string(pedidas.empty() ? "" : " nor ") + variable + "=" + std::getenv(variable);
+  }
+  const std::string porque = pedidas.empty() ? "DISPLAY and WAYLAND_DISPLAY are not set"
+                                             : "could not open the display " + pedidas;
+  return "no display to show the game on (" + porque + ", and SDL found only its \"" + nombre +
          "\" driver). Start the game from a desktop session, or set SDL_VIDEODRIVER on purpose "
          "(SDL_VIDEODRIVER=offscreen runs it without a window, as the screenshot mode does).";
 }

@@ -31,8 +31,11 @@ private_mount() {
 case "$case_" in
   no-display)
     run env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$puntos" --screenshot "$work/shot.png" --after 0.3
-    expect_refused "no display"
+    expect_refused "DISPLAY and WAYLAND_DISPLAY are not set"
     [ -z "$(coins)" ] || fail "the start paid its coins without a display: $(coins)"
+    # A display that is named but cannot be opened is named back.
+    run env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9999 "$puntos" --screenshot "$work/shot.png" --after 0.3
+    expect_refused "could not open the display DISPLAY=:9999"
     # Asked for on purpose, the offscreen driver still works.
     run shot
     [ "$rc" -eq 0 ] || fail "offscreen on purpose failed: $out"
