@@ -70,8 +70,8 @@ std::optional<std::string> ComprobarPantalla() {
     if (!Definida(variable)) continue;
     pedidas += std::string(pedidas.empty() ? "" : " nor ") + variable + "=" + std::getenv(variable);
   }
-  const std::string porque = pedidas.empty() ? "DISPLAY and WAYLAND_DISPLAY are not set"
-                                             : "could not open the display " + pedidas;
+  const std::string porque =
+      pedidas.empty() ? "DISPLAY and WAYLAND_DISPLAY are not set" : "could not open the display " + pedidas;
   return "no display to show the game on (" + porque + ", and SDL found only its \"" + nombre +
          "\" driver). Start the game from a desktop session, or set SDL_VIDEODRIVER on purpose "
          "(SDL_VIDEODRIVER=offscreen runs it without a window, as the screenshot mode does).";

@@ -175,6 +175,22 @@ SceneObject& PiezasEscena::Ancha(const std::string& nombre, SceneObject& padre, 
   return o;
 }
 
+SceneObject& PiezasEscena::TarjetaPregunta(SceneObject& panel, float alto) {
+  SceneObject& columna = Pila("Contenido", panel, 0);
+  auto& pila = *columna.GetComponent<VerticalStack>();
+  pila.padding = {kMargen, 0, kMargen, 0};
+  pila.alignment = LayoutAlign::Center;
+  Hueco(columna);
+  SceneObject& tarjeta = Ancha("Tarjeta", columna, alto);
+  Hueco(columna);
+  Imagen(tarjeta, "panel", kPizarraClara, true);
+  auto& contenido = tarjeta.AddComponent<VerticalStack>(30.f);
+  contenido.padding = Padding::All(40);
+  contenido.alignment = LayoutAlign::Center;
+  contenido.stretchCross = false;
+  return tarjeta;
+}
+
 Text& PiezasEscena::TituloApilado(SceneObject& pila, const std::string& id, float letra) {
   Text& t = Traducido(Ancha("Titulo", pila, 130), id, letra, kPapel, TextAlignment::Center, FontStyle::Bold);
   t.wrap = true;

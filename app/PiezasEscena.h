@@ -112,6 +112,10 @@ class PiezasEscena {
   SceneObject& Contenido(SceneObject& panel, float espacio = 30);
   // A piece of such a column that spans its width.
   SceneObject& Ancha(const std::string& nombre, SceneObject& padre, float alto);
+  // A question's own card, `alto` high, in the middle of `panel`: an opaque
+  // rounded panel that takes the touches around its contents, with a stack
+  // of its own to fill (title, text, answers).
+  SceneObject& TarjetaPregunta(SceneObject& panel, float alto);
   // The column's title, its line of explanation and its back button.
   Text& TituloApilado(SceneObject& pila, const std::string& id, float letra = estilo::kLetraTitulo);
   Text& SubtituloApilado(SceneObject& pila, const std::string& id);

@@ -13,15 +13,18 @@ class PantallaDeDespedida final : public PantallaJuego {
 };
 
 void PantallaDeDespedida::Construir() {
-  SceneObject& p = Panel("DespedidaMenu");
-  SceneObject& contenido = Contenido(p, 40);
-  Hueco(contenido);
-  TituloApilado(contenido, "despedida");
-  Traducido(Ancha("Pregunta", contenido, 160), "confirmarSalir", kLetraBoton, kGris).wrap = true;
+  // A card of its own over the veiled menu.
+  const Color velo{kPizarra.r, kPizarra.g, kPizarra.b, 0.9f};
+  SceneObject& p = Panel("DespedidaMenu", velo);
+  SceneObject& contenido = TarjetaPregunta(p, 920);
+  const float ancho = kAncho - 2 * kMargen - 80;
+  Traducido(Pieza("Titulo", contenido, ancho, 130), "despedida", kLetraTitulo, kPapel, TextAlignment::Center,
+            FontStyle::Bold)
+      .wrap = true;
+  Traducido(Pieza("Pregunta", contenido, ancho, 160), "confirmarSalir", kLetraBoton, kGris).wrap = true;
   BotonApilado("Despedida", contenido, "Salir", "salir", kAcento, kTinta, 840, 140);
   BotonApilado("Despedida", contenido, "Calificar", "calificarYSalir", kPapel, kTinta, 840, 140);
-  BotonApilado("Despedida", contenido, "Cancelar", "cancelar", kPizarraClara, kPapel, 840, 140);
-  Hueco(contenido);
+  BotonApilado("Despedida", contenido, "Cancelar", "cancelar", kPizarra, kPapel, 840, 140);
   e_.despedida = p;
   Registrar("despedida", p, "Despedida/Cancelar");
   e_.controlador->DespedidaMenu = p;
@@ -42,7 +45,10 @@ void PantallaDeDespedida::Enlazar() {
 }
 
 [[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeDespedida>(
-    1200, {{"despedida", "the question before quitting", SinArgumento, DesdeMenu({Tocar("Principal/Salir")})}});
+    1200, {{"despedida", "the question before quitting", SinArgumento,
+            // The question is a panel that closes itself when it first starts,
+            // so the tap waits for the scene's first frames, as a player's would.
+            DesdeMenu({Esperar(0.2), Tocar("Principal/Salir")})}});
 
 }  // namespace
 }  // namespace puntos::pantallas::despedida

@@ -45,21 +45,19 @@ void PantallaDePausa::Construir() {
   e_.pausa = p;
   Registrar("pausa", p, "Pausa/Continuar");
 
-  // The question before a restart throws closed boxes away.
+  // The question before a restart throws closed boxes away: a card of its
+  // own over the veiled match.
   SceneObject& r = Panel("ReinicioMenu", velo);
-  SceneObject& pregunta = Pila("Contenido", r, 40);
-  auto& pilaPregunta = *pregunta.GetComponent<VerticalStack>();
-  pilaPregunta.padding = {kMargen, 0, kMargen, 0};
-  pilaPregunta.alignment = LayoutAlign::Center;
-  pilaPregunta.stretchCross = false;
-  Text& titulo = Traducido(Pieza("Titulo", pregunta, kAncho - 2 * kMargen, 180), "reiniciarPregunta", kLetraBoton + 16,
-                           kPapel, TextAlignment::Center, FontStyle::Bold);
+  SceneObject& pregunta = TarjetaPregunta(r, 780);
+  const float ancho = kAncho - 2 * kMargen - 80;
+  Text& titulo = Traducido(Pieza("Titulo", pregunta, ancho, 180), "reiniciarPregunta", kLetraBoton + 16, kPapel,
+                           TextAlignment::Center, FontStyle::Bold);
   titulo.wrap = true;
-  Text& aviso = Traducido(Pieza("Aviso", pregunta, kAncho - 2 * kMargen, 160), "reiniciarAviso", kLetraPequena + 8,
-                          kGris, TextAlignment::Center);
+  Text& aviso = Traducido(Pieza("Aviso", pregunta, ancho, 160), "reiniciarAviso", kLetraPequena + 8, kGris,
+                          TextAlignment::Center);
   aviso.wrap = true;
   BotonApilado("Reinicio", pregunta, "Si", "reiniciar", kAcento);
-  BotonApilado("Reinicio", pregunta, "No", "cancelar", kPizarraClara, kPapel);
+  BotonApilado("Reinicio", pregunta, "No", "cancelar", kPizarra, kPapel);
   e_.preguntaReinicio = r;
   Registrar("preguntaReinicio", r, "Reinicio/No");
 
@@ -133,6 +131,9 @@ void PantallaDePausa::Enlazar() {
             [](Scene& s, std::string_view, const OpcionesPantalla& o) {
               std::vector<Guion::Paso> pasos = PartidaArcade(13, o);
               pasos.push_back(Tocar("Marcador/Menu"));
+              // The pause panel lays its buttons out on its first frame: a tap
+              // before that lands where "Restart" ends up.
+              pasos.push_back(Esperar(0.3));
               pasos.push_back(Tocar("Pausa/Menu"));
               pasos.push_back(Esperar(0.3));
               ConstruirConGuion(s, o, std::move(pasos));

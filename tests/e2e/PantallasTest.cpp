@@ -188,6 +188,38 @@ TEST_F(Pantallas, TheLoadingScreenAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
   EXPECT_TRUE(e.principal->activeInHierarchy());
 }
 
+// The question screens show what their names say, each on a card of its own
+// that hides what is behind it.
+TEST_F(Pantallas, TheQuestionScreensShowTheirQuestionOnAnOpaqueCard) {
+  const auto contenido = [](const Ref<SceneObject>& panel) {
+    SceneObject* c = panel ? panel->FindChild("Contenido") : nullptr;
+    return c && c->activeInHierarchy();
+  };
+  struct Caso {
+    const char* pantalla;
+    Ref<SceneObject> EscenaJuego::*panel;
+  };
+  for (const Caso& c : {Caso{"despedida", &EscenaJuego::despedida}, Caso{"reinicio", &EscenaJuego::preguntaReinicio}}) {
+    SCOPED_TRACE(c.pantalla);
+    EscenaJuego e = Abrir(c.pantalla, 20);
+    const Ref<SceneObject>& panel = e.*c.panel;
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    ASSERT_TRUE(contenido(panel));
+    SceneObject* tarjeta = panel->FindChild("Contenido")->FindChild("Tarjeta");
+    ASSERT_TRUE(tarjeta && tarjeta->activeInHierarchy());
+    const Image* fondo = tarjeta->GetComponent<Image>();
+    ASSERT_TRUE(fondo);
+    EXPECT_EQ(fondo->color.a, 1.f) << "the question's card hides what is behind it";
+    EXPECT_TRUE(fondo->raycastTarget);
+    EXPECT_TRUE(tarjeta->FindChild("Titulo")) << "the question is on the card";
+  }
+  EscenaJuego e = Abrir("continuar", 60);
+  EXPECT_TRUE(e.principal->activeInHierarchy());
+  EXPECT_FALSE(e.pausa->activeInHierarchy());
+  EXPECT_FALSE(e.preguntaReinicio->activeInHierarchy()) << "the menu, not the restart question";
+  EXPECT_TRUE(e.Boton("Principal/Continuar").owner().activeInHierarchy());
+}
+
 TEST_F(Pantallas, EscapeIsTheBackKey) {
   EscenaJuego e = Abrir("tienda", 1);
   ASSERT_TRUE(e.tienda->activeInHierarchy());
