@@ -51,6 +51,10 @@ std::optional<TableroEstado> MemoryStorage::Tablero(std::int64_t id) {
 
 Storage::CreacionTablero MemoryStorage::CrearTablero(const TableroOnline& nuevo, int maximo) {
   std::lock_guard lock(mutex_);
+  return CrearSinBloqueo(nuevo, maximo);
+}
+
+Storage::CreacionTablero MemoryStorage::CrearSinBloqueo(const TableroOnline& nuevo, int maximo) {
   int usados = 0;
   for (const auto& [id, t] : tableros_) usados += t.sala_id == nuevo.sala_id;
   if (usados >= maximo) return {std::nullopt, usados};
@@ -62,6 +66,10 @@ Storage::CreacionTablero MemoryStorage::CrearTablero(const TableroOnline& nuevo,
 
 Storage::Decision MemoryStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) {
   std::lock_guard lock(mutex_);
+  return ActualizarSinBloqueo(tableroId, decidir);
+}
+
+Storage::Decision MemoryStorage::ActualizarSinBloqueo(std::int64_t tableroId, const Decidir& decidir) {
   auto it = tableros_.find(tableroId);
   if (it == tableros_.end()) return Rechazo{404, "no board with that id"};
   TableroEstado e = EstadoDe(it->second);
@@ -77,6 +85,10 @@ Storage::Decision MemoryStorage::ActualizarJuego(std::int64_t tableroId, const D
 
 Storage::ConteoJuegos MemoryStorage::ContarJuegos(std::int64_t salaId) {
   std::lock_guard lock(mutex_);
+  return ContarSinBloqueo(salaId);
+}
+
+Storage::ConteoJuegos MemoryStorage::ContarSinBloqueo(std::int64_t salaId) const {
   ConteoJuegos c;
   for (const auto& [id, t] : tableros_) {
     if (t.sala_id != salaId) continue;
@@ -85,6 +97,45 @@ Storage::ConteoJuegos MemoryStorage::ContarJuegos(std::int64_t salaId) {
     c.activos += e.juego && e.juego->estado == kJugando;
   }
   return c;
+}
+
+std::optional<Respuesta> MemoryStorage::Guardada(const Registro& registro) {
+  auto it = guardadas_.find(registro.id);
+  if (it == guardadas_.end()) return std::nullopt;
+  if (it->second.caduca <= std::chrono::steady_clock::now()) {
+    guardadas_.erase(it);
+    return std::nullopt;
+  }
+  if (it->second.huella != registro.huella) return OtraHuella();
+  return it->second.respuesta;
+}
+
+void MemoryStorage::Guardar(const Registro& registro, const Respuesta& respuesta) {
+  guardadas_[registro.id] = {registro.huella, respuesta, std::chrono::steady_clock::now() + registro.plazo};
+}
+
+std::optional<Respuesta> MemoryStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir,
+                                                        const Registro& registro, bool contarSala,
+                                                        const ResponderJuego& responder) {
+  std::lock_guard lock(mutex_);
+  if (std::optional<Respuesta> kept = Guardada(registro)) return kept;
+  const Decision d = ActualizarSinBloqueo(tableroId, decidir);
+  ConteoJuegos conteo;
+  if (contarSala) {
+    if (auto t = tableros_.find(tableroId); t != tableros_.end()) conteo = ContarSinBloqueo(t->second.sala_id);
+  }
+  std::optional<Respuesta> r = responder(d, conteo);
+  if (r) Guardar(registro, *r);
+  return r;
+}
+
+Respuesta MemoryStorage::CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+                                      const ResponderTablero& responder) {
+  std::lock_guard lock(mutex_);
+  if (std::optional<Respuesta> kept = Guardada(registro)) return *kept;
+  Respuesta r = responder(CrearSinBloqueo(nuevo, maximo));
+  Guardar(registro, r);
+  return r;
 }
 
 }  // namespace puntos::server

@@ -2,8 +2,10 @@
 // MemoryStorage: the Storage held in memory, one mutex around everything. For tests
 // and the fuzz target; nothing survives the object.
 
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "server/Storage.h"
 
@@ -19,15 +21,31 @@ class MemoryStorage final : public Storage {
   CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
+  std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
+                                           bool contarSala, const ResponderJuego& responder) override;
+  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+                         const ResponderTablero& responder) override;
 
  private:
+  struct Guardado {
+    std::string huella;
+    Respuesta respuesta;
+    std::chrono::steady_clock::time_point caduca;
+  };
   TableroEstado EstadoDe(const TableroOnline& t) const;
+  ConteoJuegos ContarSinBloqueo(std::int64_t salaId) const;
+  // The kept answer under the registro's id, if any (422 for another fingerprint).
+  std::optional<Respuesta> Guardada(const Registro& registro);
+  void Guardar(const Registro& registro, const Respuesta& respuesta);
+  Decision ActualizarSinBloqueo(std::int64_t tableroId, const Decidir& decidir);
+  CreacionTablero CrearSinBloqueo(const TableroOnline& nuevo, int maximo);
 
   std::mutex mutex_;
   std::map<std::int64_t, Sala> salas_;
   std::map<std::int64_t, TableroOnline> tableros_;
   std::map<std::int64_t, Juego> juegos_;  // by game id
   std::int64_t siguienteJuego_ = 1;
+  std::map<std::string, Guardado> guardadas_;
 };
 
 }  // namespace puntos::server

@@ -2,7 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -68,6 +70,15 @@ constexpr Preparada kSentencias[] = {
     {"juego_actualizar",
      "UPDATE juegos SET estado = $1, resultado = $2, id_jugador1 = $3, id_jugador2 = $4, puntos1 = $5, puntos2 = $6,"
      " turno = $7, total_jugadas = $8, tablero = $9, ultima_actividad = $10 WHERE id = $11 AND tablero_id = $12"},
+    {"solicitud_leer", "SELECT huella, status, cuerpo FROM solicitudes WHERE id = $1 AND caduca > now()"},
+    // An expired row under the same id is taken over; a live one is left alone (no row
+    // changes: another request under the id committed meanwhile).
+    {"solicitud_guardar",
+     "INSERT INTO solicitudes(id, huella, status, cuerpo, caduca) VALUES($1, $2, $3, $4,"
+     " now() + make_interval(secs => $5)) ON CONFLICT(id) DO UPDATE SET huella = excluded.huella,"
+     " status = excluded.status, cuerpo = excluded.cuerpo, caduca = excluded.caduca WHERE solicitudes.caduca <= now()"},
+    {"solicitudes_limpiar",
+     "DELETE FROM solicitudes WHERE id IN (SELECT id FROM solicitudes WHERE caduca <= now() LIMIT 1000)"},
     {"juegos_contar",
      "SELECT COUNT(*), COUNT(j.id) FROM tableros t LEFT JOIN juegos j ON j.tablero_id = t.id AND"
      " j.estado = 'jugando' WHERE t.sala_id = $1"},
@@ -106,6 +117,11 @@ struct Migracion {
 };
 const Migracion kMigraciones[] = {
     {1, {std::begin(kEsquemaV1), std::end(kEsquemaV1)}},
+    // The answers of recorded writes, by request id, until they expire.
+    {2,
+     {"CREATE TABLE IF NOT EXISTS solicitudes(id TEXT PRIMARY KEY, huella TEXT NOT NULL, status INTEGER NOT NULL,"
+      " cuerpo TEXT NOT NULL, caduca TIMESTAMPTZ NOT NULL)",
+      "CREATE INDEX IF NOT EXISTS solicitudes_caduca ON solicitudes(caduca)"}},
 };
 
 std::string NumeroSql(std::int64_t v) { return std::to_string(v); }
@@ -194,7 +210,8 @@ class PostgresStorage::Conexion {
     // No SQLSTATE (the connection went), a connection failure (08...) or the server
     // shutting down (57P...): this connection is done with, whatever PQstatus says.
     const std::string_view st = estado ? estado : "";
-    if (st.empty() || st.starts_with("08") || st.starts_with("57P")) rota_ = true;
+    // 25006: a read-only transaction, i.e. this server is no longer the primary.
+    if (st.empty() || st.starts_with("08") || st.starts_with("57P") || st == "25006") rota_ = true;
     while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
     throw ErrorPg(estado ? estado : "", std::string("postgresql: ") + que + ": " + msg);
   }
@@ -307,44 +324,73 @@ PostgresStorage::Prestamo PostgresStorage::Leer() {
   if (!c) {
     try {
       c = std::make_unique<Conexion>(uri_);
-    } catch (...) {
+    } catch (const ErrorPg& e) {
       {
         std::lock_guard lock(mutex_);
         --abiertas_;
       }
       libre_.notify_one();
-      throw;
+      throw NoDisponible(e.what());
     }
   }
   Prestamo p(*this, std::move(c));
-  p->Asegurar();
+  try {
+    p->Asegurar();
+  } catch (const ErrorPg& e) {
+    // No server, or none that takes writes (target_session_attrs), answers now.
+    if (!p->Viva()) throw NoDisponible(e.what());
+    throw;
+  }
   return p;
 }
 
-void PostgresStorage::Transaccion(const std::function<void(Conexion&)>& body) {
+void PostgresStorage::Transaccion(const std::function<void(Conexion&)>& body, bool registrada) {
   constexpr int kIntentos = 30;
+  // A recorded write that broke off is run again until a primary answers, this long at
+  // most; then its outcome is left to a resend under the same id.
+  const auto limite = std::chrono::steady_clock::now() + kEsperaDesenlace;
+  bool incierta = false;  // a try broke off after BEGIN: it may have committed
   for (int intento = 1;; ++intento) {
-    Prestamo p = Leer();
+    std::optional<Prestamo> p;
+    try {
+      p.emplace(Leer());
+    } catch (const NoDisponible&) {
+      if (!incierta || std::chrono::steady_clock::now() >= limite) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      continue;
+    }
+    bool empezada = false;
     try {
       try {
-        p->Sql("BEGIN");
+        (*p)->Sql("BEGIN");
       } catch (const ErrorPg&) {
         // Nothing was done yet: a connection found broken here (the database restarted
         // since it was last used) is reset and the transaction starts again.
-        if (p->Viva() || intento == kIntentos) throw;
+        if ((*p)->Viva() || intento == kIntentos) throw;
         continue;
       }
-      body(*p);
-      p->Sql("COMMIT");
+      empezada = true;
+      body(**p);
+      (*p)->Sql("COMMIT");
       return;
     } catch (const ErrorPg& e) {
-      if (p->Viva() && p->EnTransaccion()) {
+      Conexion& c = **p;
+      if (c.Viva() && c.EnTransaccion()) {
         try {
-          p->Sql("ROLLBACK");
+          c.Sql("ROLLBACK");
         } catch (const ErrorPg&) {
           // The connection is reset when it is lent next.
         }
       }
+      if (!c.Viva() && empezada) {
+        // The connection went midway, perhaps at COMMIT: the outcome is unknown.
+        if (!registrada) throw std::runtime_error(std::string(e.what()) + " (the outcome is unknown)");
+        incierta = true;
+        if (std::chrono::steady_clock::now() >= limite)
+          throw NoDisponible(std::string(e.what()) + " (the outcome is left to a resend)");
+        continue;
+      }
+      if (!c.Viva()) throw NoDisponible(e.what());
       if (!e.Reintentable() || intento == kIntentos) throw;
       {
         std::lock_guard lock(mutex_);
@@ -353,9 +399,10 @@ void PostgresStorage::Transaccion(const std::function<void(Conexion&)>& body) {
       // Back off a little, more each time, so the competing transaction can finish.
       std::this_thread::sleep_for(std::chrono::microseconds(200 * intento));
     } catch (...) {
-      if (p->Viva() && p->EnTransaccion()) {
+      Conexion& c = **p;
+      if (c.Viva() && c.EnTransaccion()) {
         try {
-          p->Sql("ROLLBACK");
+          c.Sql("ROLLBACK");
         } catch (const ErrorPg&) {
         }
       }
@@ -415,10 +462,11 @@ PostgresStorage::Resultado PostgresStorage::Consultar(const char* nombre, const 
     Prestamo p = Leer();
     try {
       return p->Ejecutar(nombre, params);
-    } catch (const ErrorPg&) {
+    } catch (const ErrorPg& e) {
       // A read changes nothing: on a connection that broke since its last use it is
       // asked once more, on the connection reset.
-      if (p->Viva() || intento == 2) throw;
+      if (p->Viva()) throw;
+      if (intento == 2) throw NoDisponible(e.what());
     }
   }
 }
@@ -451,52 +499,117 @@ std::optional<TableroEstado> PostgresStorage::Tablero(std::int64_t id) {
 
 Storage::CreacionTablero PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo) {
   CreacionTablero out;
-  Transaccion([&](Conexion& c) {
-    out = {};
-    // The room's row is the lock that keeps two instances from both adding the last board.
-    if (c.Ejecutar("sala_bloquear", {NumeroSql(nuevo.sala_id)}).Filas() == 0) {
-      out.usados = 0;
-      return;
-    }
-    out.usados = c.Ejecutar("tableros_contar", {NumeroSql(nuevo.sala_id)}).Int32(0, 0);
-    if (out.usados >= maximo) return;
-    const Resultado id = c.Ejecutar(
-        "tablero_insertar", {NumeroSql(nuevo.sala_id), NumeroSql(nuevo.x), NumeroSql(nuevo.y), nuevo.idJugador});
-    out.id = id.Int(0, 0);
-    ++out.usados;
-  });
+  Transaccion([&](Conexion& c) { out = CrearEn(c, nuevo, maximo); });
   return out;
 }
 
 Storage::Decision PostgresStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) {
   Decision d = Rechazo{500, "not run"};
-  Transaccion([&](Conexion& c) {
-    const Resultado t = c.Ejecutar("tablero_bloquear", {NumeroSql(tableroId)});
-    if (t.Filas() == 0) {
-      d = Rechazo{404, "no board with that id"};
-      return;
-    }
-    TableroEstado e;
-    e.tablero = LeerTablero(t, 0);
-    e.plazoJugada = t.Int32(0, 5);
-    const Resultado ultimo = c.Ejecutar("juego_ultimo", {NumeroSql(tableroId)});
-    if (ultimo.Filas() > 0) e.juego = LeerJuego(ultimo, 0, 0, tableroId);
-    d = decidir(e);
-    Juego* j = std::get_if<Juego>(&d);
-    if (!j) return;
-    std::vector<std::string> params = ParametrosJuego(*j);
-    if (j->id == 0) {
-      params.insert(params.begin(), NumeroSql(tableroId));
-      j->id = c.Ejecutar("juego_insertar", params).Int(0, 0);
-    } else {
-      params.push_back(NumeroSql(j->id));
-      params.push_back(NumeroSql(tableroId));
-      if (c.Ejecutar("juego_actualizar", params).Cambios() != 1) {
-        throw std::runtime_error("postgresql: game to update is gone");
-      }
-    }
-  });
+  Transaccion([&](Conexion& c) { d = ActualizarEn(c, tableroId, decidir, nullptr); });
   return d;
+}
+
+Storage::Decision PostgresStorage::ActualizarEn(Conexion& c, std::int64_t tableroId, const Decidir& decidir,
+                                                std::int64_t* salaId) {
+  const Resultado t = c.Ejecutar("tablero_bloquear", {NumeroSql(tableroId)});
+  if (t.Filas() == 0) return Rechazo{404, "no board with that id"};
+  TableroEstado e;
+  e.tablero = LeerTablero(t, 0);
+  e.plazoJugada = t.Int32(0, 5);
+  if (salaId) *salaId = e.tablero.sala_id;
+  const Resultado ultimo = c.Ejecutar("juego_ultimo", {NumeroSql(tableroId)});
+  if (ultimo.Filas() > 0) e.juego = LeerJuego(ultimo, 0, 0, tableroId);
+  Decision d = decidir(e);
+  Juego* j = std::get_if<Juego>(&d);
+  if (!j) return d;
+  std::vector<std::string> params = ParametrosJuego(*j);
+  if (j->id == 0) {
+    params.insert(params.begin(), NumeroSql(tableroId));
+    j->id = c.Ejecutar("juego_insertar", params).Int(0, 0);
+  } else {
+    params.push_back(NumeroSql(j->id));
+    params.push_back(NumeroSql(tableroId));
+    if (c.Ejecutar("juego_actualizar", params).Cambios() != 1) {
+      throw std::runtime_error("postgresql: game to update is gone");
+    }
+  }
+  return d;
+}
+
+Storage::CreacionTablero PostgresStorage::CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo) {
+  CreacionTablero out;
+  // The room's row is the lock that keeps two instances from both adding the last board.
+  if (c.Ejecutar("sala_bloquear", {NumeroSql(nuevo.sala_id)}).Filas() == 0) return out;
+  out.usados = c.Ejecutar("tableros_contar", {NumeroSql(nuevo.sala_id)}).Int32(0, 0);
+  if (out.usados >= maximo) return out;
+  const Resultado id = c.Ejecutar("tablero_insertar",
+                                  {NumeroSql(nuevo.sala_id), NumeroSql(nuevo.x), NumeroSql(nuevo.y), nuevo.idJugador});
+  out.id = id.Int(0, 0);
+  ++out.usados;
+  return out;
+}
+
+std::optional<Respuesta> PostgresStorage::Guardada(Conexion& c, const Registro& r) {
+  const Resultado g = c.Ejecutar("solicitud_leer", {r.id});
+  if (g.Filas() == 0) return std::nullopt;
+  if (g.Texto(0, 0) != r.huella) return OtraHuella();
+  return Respuesta{g.Int32(0, 1), g.Texto(0, 2)};
+}
+
+void PostgresStorage::Guardar(Conexion& c, const Registro& r, const Respuesta& respuesta) {
+  const Resultado w = c.Ejecutar(
+      "solicitud_guardar", {r.id, r.huella, NumeroSql(respuesta.status), respuesta.cuerpo, NumeroSql(r.plazo.count())});
+  // Another request under this id committed since this one looked: run again, and find it.
+  if (w.Cambios() != 1) throw ErrorPg("40001", "postgresql: the request id was taken meanwhile");
+}
+
+void PostgresStorage::Limpiar() {
+  if (++registradas_ % 256 != 0) return;
+  try {
+    Consultar("solicitudes_limpiar", {});
+  } catch (const std::exception&) {
+    // Expired answers are cleared next time.
+  }
+}
+
+std::optional<Respuesta> PostgresStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir,
+                                                          const Registro& registro, bool contarSala,
+                                                          const ResponderJuego& responder) {
+  std::optional<Respuesta> out;
+  Transaccion(
+      [&](Conexion& c) {
+        out = Guardada(c, registro);
+        if (out) return;
+        std::int64_t salaId = 0;
+        const Decision d = ActualizarEn(c, tableroId, decidir, &salaId);
+        ConteoJuegos conteo;
+        if (contarSala && salaId != 0) {
+          const Resultado r = c.Ejecutar("juegos_contar", {NumeroSql(salaId)});
+          conteo = {r.Int32(0, 0), r.Int32(0, 1)};
+        }
+        out = responder(d, conteo);
+        if (out) Guardar(c, registro, *out);
+      },
+      true);
+  Limpiar();
+  return out;
+}
+
+Respuesta PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+                                        const ResponderTablero& responder) {
+  Respuesta out;
+  Transaccion(
+      [&](Conexion& c) {
+        if (std::optional<Respuesta> kept = Guardada(c, registro)) {
+          out = *kept;
+          return;
+        }
+        out = responder(CrearEn(c, nuevo, maximo));
+        Guardar(c, registro, out);
+      },
+      true);
+  Limpiar();
+  return out;
 }
 
 Storage::ConteoJuegos PostgresStorage::ContarJuegos(std::int64_t salaId) {

@@ -22,6 +22,8 @@
 // `esquema_version`, and a database written by a newer server is refused. Bound
 // parameters only.
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -36,7 +38,7 @@ namespace puntos::server {
 class PostgresStorage final : public Storage {
  public:
   // The schema version this server writes.
-  static constexpr int kEsquemaVersion = 1;
+  static constexpr int kEsquemaVersion = 2;
 
   // uri: any libpq connection string or URI ("postgresql://user@host:port/db").
   // Connects once, creates or migrates the schema. Throws std::runtime_error.
@@ -56,6 +58,13 @@ class PostgresStorage final : public Storage {
   CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
+  std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
+                                           bool contarSala, const ResponderJuego& responder) override;
+  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+                         const ResponderTablero& responder) override;
+
+  // How long a recorded write whose connection broke off waits for a primary to settle it.
+  static constexpr std::chrono::seconds kEsperaDesenlace{15};
 
   // Transactions run again after a serialization failure or deadlock, since start.
   long Reintentos() const;
@@ -69,8 +78,16 @@ class PostgresStorage final : public Storage {
   // One read statement on a pooled connection.
   Resultado Consultar(const char* nombre, const std::vector<std::string>& params);
   // Runs `body` in one transaction on a pooled connection, again on a retryable failure.
-  void Transaccion(const std::function<void(Conexion&)>& body);
+  // A recorded one (its body looks its request id up first) is also run again after its
+  // connection broke off, on the next primary, until kEsperaDesenlace has passed.
+  void Transaccion(const std::function<void(Conexion&)>& body, bool registrada = false);
   void Migrar();
+  Decision ActualizarEn(Conexion& c, std::int64_t tableroId, const Decidir& decidir, std::int64_t* salaId);
+  static CreacionTablero CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo);
+  static std::optional<Respuesta> Guardada(Conexion& c, const Registro& r);
+  static void Guardar(Conexion& c, const Registro& r, const Respuesta& respuesta);
+  // Every 256th recorded write clears expired answers.
+  void Limpiar();
 
   std::string uri_;
   std::size_t pool_;
@@ -79,6 +96,7 @@ class PostgresStorage final : public Storage {
   std::vector<std::unique_ptr<Conexion>> libres_;
   std::size_t abiertas_ = 0;
   long reintentos_ = 0;
+  std::atomic<long> registradas_{0};
 };
 
 }  // namespace puntos::server

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 
@@ -160,6 +163,55 @@ Response Json(http::status status, const json& body, unsigned version, bool keep
 
 http::status StatusOf(int code) { return static_cast<http::status>(code); }
 
+Respuesta RespuestaError(int status, const std::string& mensaje) { return {status, Dump(json{{"error", mensaje}})}; }
+
+// FNV-1a of the text, in hex: a request's fingerprint.
+std::string Huella(std::string_view a, std::string_view b) {
+  std::uint64_t h = 14695981039346656037ull;
+  auto mezclar = [&](std::string_view t) {
+    for (char c : t) {
+      h ^= static_cast<unsigned char>(c);
+      h *= 1099511628211ull;
+    }
+  };
+  mezclar(a);
+  mezclar("\n");
+  mezclar(b);
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+// A request id of the server's own, for a write sent without a key.
+std::string IdPropio() {
+  thread_local std::mt19937_64 azar{std::random_device{}()};
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "s:%016llx%016llx", static_cast<unsigned long long>(azar()),
+                static_cast<unsigned long long>(azar()));
+  return buf;
+}
+
+// The write's request id: the client's Idempotency-Key, scoped to the user and the
+// endpoint and kept a day, or one of the server's own, kept long enough to settle a
+// write whose commit was cut off.
+Registro RegistroDe(const Request& req, const std::string& uid, std::string_view endpoint) {
+  Registro r;
+  const auto header = req["Idempotency-Key"];
+  const std::string_view key(header.data(), header.size());
+  r.huella = Huella(std::string_view(req.target().data(), req.target().size()), req.body());
+  if (req.count("Idempotency-Key") == 0) {
+    r.id = IdPropio();
+    r.plazo = std::chrono::minutes(10);
+    return r;
+  }
+  if (key.empty() || key.size() > 255 ||
+      std::any_of(key.begin(), key.end(), [](char c) { return c <= 0x20 || c >= 0x7f; })) {
+    throw Refused{http::status::bad_request, "Idempotency-Key must be 1 to 255 printable characters without spaces"};
+  }
+  r.id = "k:" + std::string(endpoint) + ":" + std::to_string(uid.size()) + ":" + uid + ":" + std::string(key);
+  return r;
+}
+
 // A token worth asking about: printable ASCII without spaces, of a sane length.
 bool PlausibleToken(std::string_view t) {
   if (t.empty() || t.size() > 4096) return false;
@@ -212,7 +264,7 @@ std::optional<Response> Router::Precheck(const Request& req) const {
     Response res{http::status::no_content, v};
     res.keep_alive(ka);
     res.set(http::field::access_control_allow_methods, "GET, POST, OPTIONS");
-    res.set(http::field::access_control_allow_headers, "Authorization, Content-Type");
+    res.set(http::field::access_control_allow_headers, "Authorization, Content-Type, Idempotency-Key");
     res.set(http::field::access_control_max_age, "600");
     AddCors(req, res);
     res.prepare_payload();
@@ -253,6 +305,11 @@ Response Router::Answer(const Request& req, const Verification& who) const {
     return Route(req, who.uid);
   } catch (const Refused& r) {
     return Error(r.status, r.message, v, ka);
+  } catch (const NoDisponible& e) {
+    if (log_) log_(std::string("puntos-server: store unavailable: ") + e.what());
+    Response res = Error(http::status::service_unavailable, "the database cannot be reached; try again shortly", v, ka);
+    res.set(http::field::retry_after, std::to_string(kRetryAfterSeconds));
+    return res;
   } catch (const std::exception& e) {
     if (log_) log_(std::string("puntos-server: request failed: ") + e.what());
     return Error(http::status::internal_server_error, "internal error", v, ka);
@@ -314,15 +371,20 @@ Response Router::Route(const Request& req, const std::string& uid) const {
       }
       return Reglas::AplicarJugada(e, uid, m, ahora);
     };
-    Storage::Decision d = storage_.ActualizarJuego(m.idTablero, jugar);
-    if (cerrado) d = storage_.ActualizarJuego(m.idTablero, jugar);
-    if (const Rechazo* r = std::get_if<Rechazo>(&d)) throw Refused{StatusOf(r->status), r->mensaje};
-    const Juego& j = std::get<Juego>(d);
-    const char* resultado = j.estado != kJugando ? "fin" : j.turno == Reglas::Asiento(j, uid) ? "caja" : "ok";
-    return Json(
-        http::status::ok,
-        StringObject({{"resultado", resultado}, {"jugadorIdTurno", Reglas::JugadorIdTurno(j)}, {"tablero", j.tablero}}),
-        v, ka);
+    const Registro registro = RegistroDe(req, uid, "Jugada");
+    auto responder = [&](const Storage::Decision& d, const Storage::ConteoJuegos&) -> std::optional<Respuesta> {
+      if (cerrado) return std::nullopt;  // the abandoned game was closed; the move follows
+      if (const Rechazo* r = std::get_if<Rechazo>(&d)) return RespuestaError(r->status, r->mensaje);
+      const Juego& j = std::get<Juego>(d);
+      const char* resultado = j.estado != kJugando ? "fin" : j.turno == Reglas::Asiento(j, uid) ? "caja" : "ok";
+      return Respuesta{
+          200, StringObject(
+                   {{"resultado", resultado}, {"jugadorIdTurno", Reglas::JugadorIdTurno(j)}, {"tablero", j.tablero}})};
+    };
+    std::optional<Respuesta> r = storage_.ActualizarJuego(m.idTablero, jugar, registro, false, responder);
+    if (!r) r = storage_.ActualizarJuego(m.idTablero, jugar, registro, false, responder);
+    if (!r) throw std::runtime_error("the move found its game closed twice");
+    return Json(StatusOf(r->status), std::move(r->cuerpo), v, ka);
   }
   if (target == "/CrearTablero") {
     method(post, "POST");
@@ -337,24 +399,24 @@ Response Router::Route(const Request& req, const std::string& uid) const {
                     "the board must have 2 to " + Str(sala->regla_max_tablero) + " dots along each side in this room"};
     }
     TableroOnline t{0, salaId, static_cast<int>(x), static_cast<int>(y), uid};
-    const Storage::CreacionTablero c = storage_.CrearTablero(t, sala->max_tableros);
-    if (!c.id) throw Refused{http::status::conflict, "the room holds no more boards"};
-    return Json(http::status::ok,
-                json{{"Resultado", "ok"},
-                     {"tablerosDisponibles", Str(std::max(0, sala->max_tableros - c.usados))},
-                     {"tablerosUsados", Str(c.usados)},
-                     {"id", Str(*c.id)}},
-                v, ka);
+    const int maximo = sala->max_tableros;
+    Respuesta r =
+        storage_.CrearTablero(t, maximo, RegistroDe(req, uid, "CrearTablero"), [&](const Storage::CreacionTablero& c) {
+          if (!c.id) return RespuestaError(409, "the room holds no more boards");
+          return Respuesta{200, Dump(json{{"Resultado", "ok"},
+                                          {"tablerosDisponibles", Str(std::max(0, maximo - c.usados))},
+                                          {"tablerosUsados", Str(c.usados)},
+                                          {"id", Str(*c.id)}})};
+        });
+    return Json(StatusOf(r.status), std::move(r.cuerpo), v, ka);
   }
   if (target == "/CrearJuego") {
     method(post, "POST");
     const json b = Body(req);
     const std::int64_t id = Integer(b, "idTablero", 0, kMaxId);
     const std::string ahora = ahora_();
-    std::int64_t salaId = 0;
     bool cerrado = false;
     auto crear = [&](const TableroEstado& e) -> Storage::Decision {
-      salaId = e.tablero.sala_id;
       cerrado = false;
       if (std::optional<Juego> fin = Reglas::Abandonado(e, ahora)) {
         cerrado = true;
@@ -363,16 +425,19 @@ Response Router::Route(const Request& req, const std::string& uid) const {
       if (e.juego && e.juego->estado == kJugando) return Rechazo{409, "a game is already running on this board"};
       return Reglas::NuevoJuego(e.tablero, ahora);
     };
-    Storage::Decision d = storage_.ActualizarJuego(id, crear);
-    if (cerrado) d = storage_.ActualizarJuego(id, crear);
-    if (const Rechazo* r = std::get_if<Rechazo>(&d)) throw Refused{StatusOf(r->status), r->mensaje};
-    const Storage::ConteoJuegos c = storage_.ContarJuegos(salaId);
-    return Json(http::status::ok,
-                json{{"resultado", "ok"},
-                     {"juegosDisponibles", Str(c.tableros - c.activos)},
-                     {"juegosActivos", Str(c.activos)},
-                     {"id", Str(std::get<Juego>(d).id)}},
-                v, ka);
+    const Registro registro = RegistroDe(req, uid, "CrearJuego");
+    auto responder = [&](const Storage::Decision& d, const Storage::ConteoJuegos& c) -> std::optional<Respuesta> {
+      if (cerrado) return std::nullopt;  // the abandoned game was closed; the new one follows
+      if (const Rechazo* r = std::get_if<Rechazo>(&d)) return RespuestaError(r->status, r->mensaje);
+      return Respuesta{200, Dump(json{{"resultado", "ok"},
+                                      {"juegosDisponibles", Str(c.tableros - c.activos)},
+                                      {"juegosActivos", Str(c.activos)},
+                                      {"id", Str(std::get<Juego>(d).id)}})};
+    };
+    std::optional<Respuesta> r = storage_.ActualizarJuego(id, crear, registro, true, responder);
+    if (!r) r = storage_.ActualizarJuego(id, crear, registro, true, responder);
+    if (!r) throw std::runtime_error("the new game found the old one closed twice");
+    return Json(StatusOf(r->status), std::move(r->cuerpo), v, ka);
   }
   throw Refused{http::status::not_found, "no such endpoint"};
 }

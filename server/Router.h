@@ -11,7 +11,14 @@
 //   POST /CrearTablero  {"sala_id":N,"x":N,"y":N}
 //   POST /CrearJuego    {"idTablero":N}
 // Answers are JSON; every member of a single answer is a string. A refused request
-// gets a 4xx with {"error": "..."} and changes nothing; a failure of the store a 500.
+// gets a 4xx with {"error": "..."} and changes nothing; while the database cannot be
+// reached (no primary) a 503 with Retry-After; another failure of the store a 500.
+// The three POSTs take an optional "Idempotency-Key" header (1 to 255 printable
+// characters): the first answer under a key is kept a day, per user and endpoint, and
+// a resend with the same key gets it again without changing anything (422 when the key
+// comes back with another body). Each write without a key is recorded under an id of
+// the server's own, so that one whose commit was cut off is settled before it is
+// answered: never answered 500 although it was applied.
 // Browsers: for the origins given to AllowOrigins (none by default), a CORS preflight
 // (OPTIONS) is answered 204 and every answer carries Access-Control-Allow-Origin, so a
 // game page served from such an origin can call the server; other origins get no
@@ -34,6 +41,8 @@ class Router {
  public:
   // Largest request body accepted, in bytes.
   static constexpr std::size_t kBodyLimit = 16 * 1024;
+  // The Retry-After of a 503 while the database cannot be reached.
+  static constexpr int kRetryAfterSeconds = 1;
 
   using Now = std::function<std::string()>;
   using Log = std::function<void(const std::string&)>;

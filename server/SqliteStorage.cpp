@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -125,7 +126,36 @@ CREATE TABLE IF NOT EXISTS juegos(
   total_jugadas INTEGER NOT NULL, tablero TEXT NOT NULL, ultima_actividad TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS juegos_tablero ON juegos(tablero_id, id);
 CREATE UNIQUE INDEX IF NOT EXISTS un_juego_en_curso ON juegos(tablero_id) WHERE estado = 'jugando';
+CREATE TABLE IF NOT EXISTS solicitudes(
+  id TEXT PRIMARY KEY, huella TEXT NOT NULL, status INTEGER NOT NULL, cuerpo TEXT NOT NULL,
+  caduca INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS solicitudes_caduca ON solicitudes(caduca);
 )sql";
+
+std::int64_t AhoraUnix() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The answer kept under the registro's id, if any and still kept (422 for another fingerprint).
+std::optional<Respuesta> Guardada(SqliteStorage::Conexion& c, const Registro& r) {
+  Sentencia s(c, "SELECT huella, status, cuerpo FROM solicitudes WHERE id = ? AND caduca > ?");
+  s.Bind(r.id).Bind(AhoraUnix());
+  if (!s.Paso()) return std::nullopt;
+  if (s.Texto(0) != r.huella) return Storage::OtraHuella();
+  return Respuesta{static_cast<int>(s.Int(1)), s.Texto(2)};
+}
+
+void Guardar(SqliteStorage::Conexion& c, const Registro& r, const Respuesta& respuesta, bool limpiar) {
+  const std::int64_t ahora = AhoraUnix();
+  if (limpiar) Sentencia(c, "DELETE FROM solicitudes WHERE caduca <= ?").Bind(ahora).Hacer();
+  Sentencia(c, "INSERT OR REPLACE INTO solicitudes(id, huella, status, cuerpo, caduca) VALUES(?,?,?,?,?)")
+      .Bind(r.id)
+      .Bind(r.huella)
+      .Bind(respuesta.status)
+      .Bind(respuesta.cuerpo)
+      .Bind(ahora + r.plazo.count())
+      .Hacer();
+}
 
 // A board joined with its latest game: columns 0-4 the board, 5-16 the game or NULLs.
 constexpr const char* kSelectEstado =
@@ -353,94 +383,140 @@ std::optional<TableroEstado> SqliteStorage::Tablero(std::int64_t id) {
 
 Storage::CreacionTablero SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo) {
   CreacionTablero r;
-  Escribir([&](Conexion& c) {
-    r = {};
-    {
-      Sentencia s(c, "SELECT COUNT(*) FROM tableros WHERE sala_id = ?");
-      s.Bind(nuevo.sala_id);
-      r.usados = s.Paso() ? static_cast<int>(s.Int(0)) : 0;
-    }
-    if (r.usados >= maximo) return;
-    Sentencia(c, "INSERT INTO tableros(sala_id, x, y, id_jugador) VALUES(?,?,?,?)")
-        .Bind(nuevo.sala_id)
-        .Bind(nuevo.x)
-        .Bind(nuevo.y)
-        .Bind(nuevo.idJugador)
-        .Hacer();
-    r.id = sqlite3_last_insert_rowid(c.db());
-    ++r.usados;
-  });
+  Escribir([&](Conexion& c) { r = CrearEn(c, nuevo, maximo); });
+  return r;
+}
+
+Storage::CreacionTablero SqliteStorage::CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo) {
+  CreacionTablero r;
+  {
+    Sentencia s(c, "SELECT COUNT(*) FROM tableros WHERE sala_id = ?");
+    s.Bind(nuevo.sala_id);
+    r.usados = s.Paso() ? static_cast<int>(s.Int(0)) : 0;
+  }
+  if (r.usados >= maximo) return r;
+  Sentencia(c, "INSERT INTO tableros(sala_id, x, y, id_jugador) VALUES(?,?,?,?)")
+      .Bind(nuevo.sala_id)
+      .Bind(nuevo.x)
+      .Bind(nuevo.y)
+      .Bind(nuevo.idJugador)
+      .Hacer();
+  r.id = sqlite3_last_insert_rowid(c.db());
+  ++r.usados;
   return r;
 }
 
 Storage::Decision SqliteStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) {
   Decision d = Rechazo{500, "not run"};
+  Escribir([&](Conexion& c) { d = ActualizarEn(c, tableroId, decidir); });
+  return d;
+}
+
+// The read-decide-write of ActualizarJuego on the writer's connection.
+Storage::Decision SqliteStorage::ActualizarEn(Conexion& c, std::int64_t tableroId, const Decidir& decidir) {
+  Decision d = Rechazo{500, "not run"};
+  std::optional<TableroEstado> e = EstadoDeTablero(c, tableroId);
+  if (!e) {
+    d = Rechazo{404, "no board with that id"};
+    return d;
+  }
+  {
+    Sentencia s(c, "SELECT regla_max_tiempo_jugada FROM salas WHERE id = ?");
+    s.Bind(e->tablero.sala_id);
+    if (s.Paso()) e->plazoJugada = static_cast<int>(s.Int(0));
+  }
+  d = decidir(*e);
+  Juego* j = std::get_if<Juego>(&d);
+  if (!j) return d;
+  if (j->id == 0) {
+    Sentencia(c,
+              "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
+              " total_jugadas, tablero, ultima_actividad) VALUES(?,?,?,?,?,?,?,?,?,?,?)")
+        .Bind(tableroId)
+        .Bind(j->estado)
+        .Bind(j->resultado)
+        .Bind(j->idJugador1)
+        .Bind(j->idJugador2)
+        .Bind(j->puntosJugador1)
+        .Bind(j->puntosJugador2)
+        .Bind(j->turno)
+        .Bind(j->totalJugadas)
+        .Bind(j->tablero)
+        .Bind(j->ultimaActividad)
+        .Hacer();
+    j->id = sqlite3_last_insert_rowid(c.db());
+  } else {
+    Sentencia(c,
+              "UPDATE juegos SET estado=?, resultado=?, id_jugador1=?, id_jugador2=?, puntos1=?, puntos2=?, turno=?,"
+              " total_jugadas=?, tablero=?, ultima_actividad=? WHERE id=? AND tablero_id=?")
+        .Bind(j->estado)
+        .Bind(j->resultado)
+        .Bind(j->idJugador1)
+        .Bind(j->idJugador2)
+        .Bind(j->puntosJugador1)
+        .Bind(j->puntosJugador2)
+        .Bind(j->turno)
+        .Bind(j->totalJugadas)
+        .Bind(j->tablero)
+        .Bind(j->ultimaActividad)
+        .Bind(j->id)
+        .Bind(tableroId)
+        .Hacer();
+    if (sqlite3_changes(c.db()) != 1) throw std::runtime_error("sqlite: game to update is gone");
+  }
+  return d;
+}
+
+Storage::ConteoJuegos SqliteStorage::ContarEn(Conexion& c, std::int64_t salaId) {
+  Sentencia s(c,
+              "SELECT COUNT(*), COUNT(j.id) FROM tableros t LEFT JOIN juegos j ON j.tablero_id = t.id AND"
+              " j.estado = 'jugando' WHERE t.sala_id = ?");
+  s.Bind(salaId);
+  ConteoJuegos out;
+  if (s.Paso()) {
+    out.tableros = static_cast<int>(s.Int(0));
+    out.activos = static_cast<int>(s.Int(1));
+  }
+  return out;
+}
+
+std::optional<Respuesta> SqliteStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir,
+                                                        const Registro& registro, bool contarSala,
+                                                        const ResponderJuego& responder) {
+  std::optional<Respuesta> out;
   Escribir([&](Conexion& c) {
-    std::optional<TableroEstado> e = EstadoDeTablero(c, tableroId);
-    if (!e) {
-      d = Rechazo{404, "no board with that id"};
+    out = Guardada(c, registro);
+    if (out) return;
+    const Decision d = ActualizarEn(c, tableroId, decidir);
+    ConteoJuegos conteo;
+    if (contarSala) {
+      Sentencia s(c, "SELECT sala_id FROM tableros WHERE id = ?");
+      s.Bind(tableroId);
+      if (s.Paso()) conteo = ContarEn(c, s.Int(0));
+    }
+    out = responder(d, conteo);
+    if (out) Guardar(c, registro, *out, ++registradas_ % 256 == 0);
+  });
+  return out;
+}
+
+Respuesta SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+                                      const ResponderTablero& responder) {
+  Respuesta out;
+  Escribir([&](Conexion& c) {
+    if (std::optional<Respuesta> kept = Guardada(c, registro)) {
+      out = *kept;
       return;
     }
-    {
-      Sentencia s(c, "SELECT regla_max_tiempo_jugada FROM salas WHERE id = ?");
-      s.Bind(e->tablero.sala_id);
-      if (s.Paso()) e->plazoJugada = static_cast<int>(s.Int(0));
-    }
-    d = decidir(*e);
-    Juego* j = std::get_if<Juego>(&d);
-    if (!j) return;
-    if (j->id == 0) {
-      Sentencia(c,
-                "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
-                " total_jugadas, tablero, ultima_actividad) VALUES(?,?,?,?,?,?,?,?,?,?,?)")
-          .Bind(tableroId)
-          .Bind(j->estado)
-          .Bind(j->resultado)
-          .Bind(j->idJugador1)
-          .Bind(j->idJugador2)
-          .Bind(j->puntosJugador1)
-          .Bind(j->puntosJugador2)
-          .Bind(j->turno)
-          .Bind(j->totalJugadas)
-          .Bind(j->tablero)
-          .Bind(j->ultimaActividad)
-          .Hacer();
-      j->id = sqlite3_last_insert_rowid(c.db());
-    } else {
-      Sentencia(c,
-                "UPDATE juegos SET estado=?, resultado=?, id_jugador1=?, id_jugador2=?, puntos1=?, puntos2=?, turno=?,"
-                " total_jugadas=?, tablero=?, ultima_actividad=? WHERE id=? AND tablero_id=?")
-          .Bind(j->estado)
-          .Bind(j->resultado)
-          .Bind(j->idJugador1)
-          .Bind(j->idJugador2)
-          .Bind(j->puntosJugador1)
-          .Bind(j->puntosJugador2)
-          .Bind(j->turno)
-          .Bind(j->totalJugadas)
-          .Bind(j->tablero)
-          .Bind(j->ultimaActividad)
-          .Bind(j->id)
-          .Bind(tableroId)
-          .Hacer();
-      if (sqlite3_changes(c.db()) != 1) throw std::runtime_error("sqlite: game to update is gone");
-    }
+    out = responder(CrearEn(c, nuevo, maximo));
+    Guardar(c, registro, out, ++registradas_ % 256 == 0);
   });
-  return d;
+  return out;
 }
 
 Storage::ConteoJuegos SqliteStorage::ContarJuegos(std::int64_t salaId) {
   Prestamo p = Leer();
-  Sentencia s(*p,
-              "SELECT COUNT(*), COUNT(j.id) FROM tableros t LEFT JOIN juegos j ON j.tablero_id = t.id AND"
-              " j.estado = 'jugando' WHERE t.sala_id = ?");
-  s.Bind(salaId);
-  ConteoJuegos c;
-  if (s.Paso()) {
-    c.tableros = static_cast<int>(s.Int(0));
-    c.activos = static_cast<int>(s.Int(1));
-  }
-  return c;
+  return ContarEn(*p, salaId);
 }
 
 }  // namespace puntos::server

@@ -43,6 +43,10 @@ class SqliteStorage final : public Storage {
   CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
+  std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
+                                           bool contarSala, const ResponderJuego& responder) override;
+  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+                         const ResponderTablero& responder) override;
 
   class Conexion;
 
@@ -55,6 +59,9 @@ class SqliteStorage final : public Storage {
   // Runs `job` on the writer inside the next group transaction; returns after commit.
   void Escribir(std::function<void(Conexion&)> job);
   void BucleEscritor();
+  static Decision ActualizarEn(Conexion& c, std::int64_t tableroId, const Decidir& decidir);
+  static CreacionTablero CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo);
+  static ConteoJuegos ContarEn(Conexion& c, std::int64_t salaId);
 
   // A read connection from the pool, given back when the handle goes.
   struct Prestamo;
@@ -67,6 +74,7 @@ class SqliteStorage final : public Storage {
   std::deque<Trabajo> cola_;
   bool parar_ = false;
   std::thread hilo_;
+  long registradas_ = 0;  // recorded writes, on the writer thread; every 256th clears expired answers
 
   std::mutex poolMutex_;
   std::vector<std::unique_ptr<Conexion>> libres_;

@@ -3,17 +3,47 @@
 // one transaction; ActualizarJuego runs the caller's read-check-write decision inside
 // it, so two concurrent requests on one board never both see the same old game.
 // A write returns only once it is durable (for SqliteStorage: on disk). Failures of
-// the store itself throw std::runtime_error.
+// the store itself throw std::runtime_error; NoDisponible when the store cannot be
+// reached at all (no database server, no primary), so the request may be tried later.
+//
+// Recorded writes: the request-answering writes also take a Registro, the request's
+// id and a fingerprint of it. The answer is made inside the write's transaction and
+// kept with the id; a later write under the same id, while it is kept, changes nothing
+// and gets the kept answer (or 422 when the fingerprint differs). A write whose commit
+// outcome is unknown (the connection went at COMMIT) is run again under its id, which
+// either finds it committed or makes it now: never applied twice.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "server/Modelo.h"
 
 namespace puntos::server {
+
+// The store cannot be reached now.
+struct NoDisponible : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// An answer as kept with the write that made it.
+struct Respuesta {
+  int status = 200;
+  std::string cuerpo;  // JSON
+  bool operator==(const Respuesta&) const = default;
+};
+
+// What a write is recorded under.
+struct Registro {
+  std::string id;      // unique per request (the client's key scoped to user and endpoint, or the server's own)
+  std::string huella;  // the request's fingerprint: a reused id with another fingerprint is refused
+  std::chrono::seconds plazo{24 * 60 * 60};  // how long the answer is kept
+};
 
 class Storage {
  public:
@@ -50,6 +80,22 @@ class Storage {
     int activos = 0;   // boards of the room with a running game
   };
   virtual ConteoJuegos ContarJuegos(std::int64_t salaId) = 0;
+
+  // ActualizarJuego recorded under `registro`. `responder` makes the answer from the
+  // decision (its game id filled in) and, when `contarSala`, the room's game counts
+  // after the write; an empty answer keeps nothing (a step before the answering write),
+  // and is what comes back then. A kept answer comes back as it was kept.
+  using ResponderJuego = std::function<std::optional<Respuesta>(const Decision&, const ConteoJuegos&)>;
+  virtual std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir,
+                                                   const Registro& registro, bool contarSala,
+                                                   const ResponderJuego& responder) = 0;
+  // CrearTablero recorded under `registro`, its answer made by `responder`.
+  using ResponderTablero = std::function<Respuesta(const CreacionTablero&)>;
+  virtual Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+                                 const ResponderTablero& responder) = 0;
+
+  // The answer to a reused id whose fingerprint differs.
+  static Respuesta OtraHuella() { return {422, R"({"error":"this Idempotency-Key was used for another request"})"}; }
 };
 
 }  // namespace puntos::server

@@ -1,5 +1,6 @@
 #include "game/online/ControladorOnlinePuntosYCajas.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -60,20 +61,43 @@ void ControladorOnlinePuntosYCajas::Start() {
 
 template <class Leer>
 void ControladorOnlinePuntosYCajas::Enviar(bool post, std::string ruta, std::string cuerpo, Leer leer) {
-  HttpClient& http = HttpClient::Of(engine());
-  std::string direccion = uriBase + ruta;
-  HttpPromise promesa = post ? http.Post(std::move(direccion), std::move(cuerpo)) : http.Get(std::move(direccion));
+  HttpRequest peticion;
+  peticion.url = uriBase + ruta;
+  if (post) {
+    peticion.method = HttpMethod::Post;
+    peticion.body = std::move(cuerpo);
+    peticion.headers = {{"Content-Type", "application/json"}, {"Idempotency-Key", NuevaClave()}};
+  }
+  Mandar(std::move(peticion), std::move(leer), post ? 1 : 0);
+}
+
+template <class Leer>
+void ControladorOnlinePuntosYCajas::Mandar(HttpRequest peticion, Leer leer, int reenvios) {
+  HttpPromise promesa = HttpClient::Of(engine()).Send(peticion);
   Ref<ControladorOnlinePuntosYCajas> self(this);
   promesa.BoundTo(*this)
-      .Then([self, leer = std::move(leer)](const HttpResponse& respuesta) {
+      .Then([self, leer](const HttpResponse& respuesta) {
         // Any other status that resolves (2xx, 3xx) is dropped.
         if (respuesta.status != 200 || !self) return;
         // A text the mapper cannot read, or a receiver that throws, rejects
         // the request, and rejections are dropped below.
         leer(respuesta.text, self->Receptor());
       })
-      // Game-server failures are dropped without a message.
-      .Catch([](const HttpError&) {});
+      // Game-server failures are dropped without a message; a POST whose
+      // answer was lost goes once more under the same key.
+      .Catch([self, peticion, leer, reenvios](const HttpError& error) {
+        if (error.status == 0 && reenvios > 0 && self) self->Mandar(peticion, leer, reenvios - 1);
+      });
+}
+
+std::string ControladorOnlinePuntosYCajas::NuevaClave() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string clave;
+  for (int k = 0; k < 2; ++k) {
+    std::uint64_t v = azar_();
+    for (int d = 0; d < 16; ++d, v >>= 4) clave.push_back(kHex[v & 0xF]);
+  }
+  return clave;
 }
 
 void ControladorOnlinePuntosYCajas::ListaSalas() {

@@ -7,8 +7,11 @@
 //
 // Requests: the address is uriBase + path. GETs have no body; POST bodies are
 // JSON built from fixed pieces in a fixed member order, without spaces, sent
-// as "application/json". No headers of its own: the HTTP client's defaults
-// (the "Authorization" ID token once signed in) go with every request.
+// as "application/json". The HTTP client's defaults (the "Authorization" ID
+// token once signed in) go with every request. Each POST carries an
+// "Idempotency-Key" of its own, a random text: when its answer is lost (no
+// answer came), it is sent once more, body and key unchanged, and the server
+// answers the resend with the first answer, so a move is never applied twice.
 // Safe forms, identical to the plain text for ordinary values:
 //  - an id in a path is percent-encoded as one segment (digits unchanged), so
 //    it can never reach another endpoint or add a query;
@@ -25,6 +28,7 @@
 // It also takes the identity backend's hooks (IFirebaseLoginBackEnd); none is
 // implemented here: each throws std::logic_error("not implemented").
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -34,6 +38,7 @@
 #include "game/online/JugadaJson.h"
 #include "game/online/UsuarioPuntosYCajasDatos.h"
 #include "platform/engine/Component.h"
+#include "platform/net/HttpClient.h"
 
 namespace puntos {
 
@@ -93,6 +98,13 @@ class ControladorOnlinePuntosYCajas final : public ComponentOf<ControladorOnline
   // Sends a GET (empty body) or a POST, and hands a 200 answer to `leer`.
   template <class Leer>
   void Enviar(bool post, std::string ruta, std::string cuerpo, Leer leer);
+  // Sends `peticion`; a POST whose answer is lost is sent again while `reenvios` last.
+  template <class Leer>
+  void Mandar(HttpRequest peticion, Leer leer, int reenvios);
+  // A fresh key for one POST: 128 random bits in hex.
+  std::string NuevaClave();
+
+  std::mt19937_64 azar_{std::random_device{}()};
 };
 
 }  // namespace puntos

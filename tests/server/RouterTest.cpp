@@ -243,6 +243,7 @@ TEST(RouterCorsTest, AllowedOriginsGetPreflightsAndTheHeaderOthersGetNeither) {
     }
     if (c.status == 204) {
       EXPECT_NE(std::string(res[http::field::access_control_allow_headers]).find("Authorization"), std::string::npos);
+      EXPECT_NE(std::string(res[http::field::access_control_allow_headers]).find("Idempotency-Key"), std::string::npos);
       EXPECT_NE(std::string(res[http::field::access_control_allow_methods]).find("POST"), std::string::npos);
     }
   }
@@ -400,6 +401,95 @@ TEST_P(RouterTest, AnswersKeepTheRequestsVersionAndKeepAlive) {
   EXPECT_FALSE(res.keep_alive());
   EXPECT_EQ(res.version(), 11u);
   EXPECT_TRUE(Do(Get("/ListaSalas")).keep_alive());
+}
+
+TEST_P(RouterTest, AResendUnderTheSameIdempotencyKeyGetsTheFirstAnswerAndChangesNothing) {
+  struct Case {
+    const char* target;
+    const char* body;
+    int again;  // the status of the same request sent once more without a key
+  };
+  const Case cases[] = {
+      {"/Jugada", R"({"idTablero":20,"x":0,"y":0,"raya":"LADO","skinId":"6"})", 409},  // the line is drawn
+      {"/CrearTablero", R"({"sala_id":1,"x":3,"y":3})", 409},                          // the room is full
+      {"/CrearJuego", R"({"idTablero":21})", 409},                                     // a game runs
+  };
+  for (const Case& c : cases) {
+    Request req = Post(c.target, c.body);
+    req.set("Idempotency-Key", std::string("clave-") + c.target);
+    const Response first = Do(req);
+    ASSERT_EQ(first.result_int(), 200) << c.target << " " << first.body();
+    const std::string before = Snapshot();
+    const Response resent = Do(req);
+    EXPECT_EQ(resent.result_int(), 200) << c.target;
+    EXPECT_EQ(resent.body(), first.body()) << c.target;
+    EXPECT_EQ(Snapshot(), before) << c.target;
+
+    // The same key with another body is refused; another user's key of the same text is theirs.
+    Request other = Post(c.target, std::string(c.body).replace(std::string(c.body).find(':'), 1, ": "));
+    other.set("Idempotency-Key", std::string("clave-") + c.target);
+    EXPECT_EQ(Do(other).result_int(), 422) << c.target;
+    EXPECT_EQ(Snapshot(), before) << c.target;
+
+    EXPECT_EQ(Do(Post(c.target, c.body)).result_int(), c.again) << c.target;
+  }
+  // Bea's move under ana's key is bea's own request, and a refusal is kept as the first answer too.
+  Request bea = Post("/Jugada", R"({"idTablero":20,"x":0,"y":1,"raya":"ARRIBA","skinId":"7"})", "tok-bea");
+  bea.set("Idempotency-Key", "clave-/Jugada");
+  ASSERT_EQ(Do(bea).result_int(), 200);
+  Request late = Post("/Jugada", R"({"idTablero":20,"x":1,"y":1,"raya":"LADO","skinId":"6"})", "tok-bea");
+  late.set("Idempotency-Key", "bea-2");
+  EXPECT_EQ(Do(late).result_int(), 409);  // not bea's turn
+  Move("tok-ana", 20, 1, 0, "LADO", "6");
+  EXPECT_EQ(Do(late).result_int(), 409);  // bea's turn now, but the key's answer stands
+  EXPECT_EQ(Ver(20)["totalJugadas"], "3");
+
+  for (const char* bad : {"", "dos palabras", "acentuada-\xc3\xa9"}) {
+    Request req = Post("/Jugada", R"({"idTablero":20,"x":2,"y":1,"raya":"ARRIBA","skinId":"6"})");
+    req.set("Idempotency-Key", bad);
+    EXPECT_EQ(Do(req).result_int(), 400) << bad;
+  }
+}
+
+// A store whose database cannot be reached at all.
+class SinBaseDeDatos final : public Storage {
+ public:
+  [[noreturn]] static void Caida() { throw NoDisponible("postgresql: cannot connect: no primary"); }
+  void Sembrar(const std::vector<Sala>&, const std::vector<TableroOnline>&) override { Caida(); }
+  std::vector<Sala> Salas() override { Caida(); }
+  std::optional<Sala> SalaPorId(std::int64_t) override { Caida(); }
+  std::vector<TableroEstado> TablerosDeSala(std::int64_t) override { Caida(); }
+  std::optional<TableroEstado> Tablero(std::int64_t) override { Caida(); }
+  CreacionTablero CrearTablero(const TableroOnline&, int) override { Caida(); }
+  Decision ActualizarJuego(std::int64_t, const Decidir&) override { Caida(); }
+  ConteoJuegos ContarJuegos(std::int64_t) override { Caida(); }
+  std::optional<Respuesta> ActualizarJuego(std::int64_t, const Decidir&, const Registro&, bool,
+                                           const ResponderJuego&) override {
+    Caida();
+  }
+  Respuesta CrearTablero(const TableroOnline&, int, const Registro&, const ResponderTablero&) override { Caida(); }
+};
+
+TEST(RouterUnavailableTest, WhileTheDatabaseCannotBeReachedEveryEndpointAnswers503WithRetryAfter) {
+  SinBaseDeDatos storage;
+  FakeVerifier verifier;
+  std::vector<std::string> logged;
+  Router router(storage, verifier, Router::AhoraUtc, [&](const std::string& l) { logged.push_back(l); });
+  const Request requests[] = {
+      Get("/ListaSalas"),
+      Get("/ListaTablerosPorSala/1"),
+      Get("/VerJuego/10"),
+      Post("/Jugada", R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":"6"})"),
+      Post("/CrearTablero", R"({"sala_id":1,"x":3,"y":3})"),
+      Post("/CrearJuego", R"({"idTablero":10})"),
+  };
+  for (const Request& req : requests) {
+    const Response res = router.HandleRequest(req);
+    EXPECT_EQ(res.result_int(), 503) << req.target();
+    EXPECT_EQ(res[http::field::retry_after], "1") << req.target();
+    EXPECT_TRUE(Json(res).contains("error"));
+  }
+  EXPECT_FALSE(logged.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RouterTest,

@@ -160,6 +160,16 @@ class TempPg {
   bool available() const { return !schema_.empty(); }
   // A URI whose connections work in this schema only.
   std::string uri() const { return base_ + "&options=-csearch_path%3D" + schema_; }
+  std::string schema() const { return schema_; }
+  // The server's Unix socket (its folder and port are in the base URI).
+  std::string socket() const {
+    auto value = [&](const std::string& name) {
+      const auto at = base_.find(name + "=");
+      const auto from = at + name.size() + 1;
+      return base_.substr(from, base_.find('&', from) - from);
+    };
+    return value("host") + "/.s.PGSQL." + value("port");
+  }
 
  private:
   void Admin(const std::string& sql) const {

@@ -123,10 +123,11 @@ TEST_F(ControladorOnlineTest, EveryOperationSendsItsAddressAndBodyByteForByte) {
     EXPECT_EQ(r.method, caso.metodo);
     EXPECT_EQ(r.url, caso.direccion);
     EXPECT_EQ(r.body, caso.cuerpo);
-    // No headers of its own beyond the body's type.
+    // No headers of its own beyond the body's type and a POST's key.
     if (caso.metodo == HttpMethod::Post) {
-      ASSERT_EQ(r.headers.size(), 1u);
+      ASSERT_EQ(r.headers.size(), 2u);
       EXPECT_EQ(HeaderOf(r, "Content-Type"), "application/json");
+      EXPECT_EQ(HeaderOf(r, "Idempotency-Key").size(), 32u);
     } else {
       EXPECT_TRUE(r.headers.empty());
     }
@@ -138,6 +139,41 @@ TEST_F(ControladorOnlineTest, TheSignedInTokenGoesWithEveryRequestAsTheClientsDe
   servidor->VerJuego("10");
   servidor->CrearJuego("10");
   for (const HttpRequest& r : red->requests) EXPECT_EQ(HeaderOf(r, "Authorization"), "token-abc");
+}
+
+TEST_F(ControladorOnlineTest, APostWhoseAnswerIsLostIsSentOnceMoreUnderTheSameKey) {
+  JugadaJson j("10", "3", "4", "LADO");
+  j.skinId = "6";
+  servidor->Jugada(j);
+  servidor->CrearJuego("10");
+  const HttpRequest jugada = red->requests[0];
+  EXPECT_NE(HeaderOf(jugada, "Idempotency-Key"), HeaderOf(red->requests[1], "Idempotency-Key"));
+
+  FailTransport(*red, "connection reset");  // the move's answer is lost
+  engine.Step();
+  ASSERT_EQ(red->requests.size(), 3u);
+  const HttpRequest& otraVez = red->requests[2];
+  EXPECT_EQ(otraVez.url, jugada.url);
+  EXPECT_EQ(otraVez.body, jugada.body);
+  EXPECT_EQ(HeaderOf(otraVez, "Idempotency-Key"), HeaderOf(jugada, "Idempotency-Key"));
+  Reply(*red, 409, R"({"error":"not your turn"})");  // CrearJuego: a refusal is not resent
+  engine.Step();
+  Reply(*red, 200, R"({"resultado":"ok","jugadorIdTurno":"bea","tablero":"no,no,no|"})");
+  engine.Step();
+  EXPECT_EQ(receptor->llamadas, std::vector<std::string>{"Jugada"});
+  EXPECT_EQ(receptor->jugada.jugadorIdTurno, "bea");
+
+  // Once only; and a GET is never resent.
+  servidor->Jugada(j);
+  FailTransport(*red, "timed out");
+  engine.Step();
+  FailTransport(*red, "timed out");
+  engine.Step();
+  servidor->VerJuego("10");
+  FailTransport(*red, "refused");
+  engine.Step();
+  EXPECT_EQ(red->requests.size(), 6u);
+  EXPECT_TRUE(red->pending.empty());
 }
 
 TEST_F(ControladorOnlineTest, IdsGoIntoThePathAsOnePercentEncodedSegment) {
@@ -273,6 +309,10 @@ TEST_F(ControladorOnlineTest, AnythingButA200AnswerIsDroppedWithoutAMessage) {
       if (caso.status == 0) {
         FailTransport(*red, "connection refused");
         engine.Step();
+        if (k >= 3) {  // a POST is sent once more, and that answer is lost too
+          FailTransport(*red, "connection refused");
+          engine.Step();
+        }
       } else {
         Responder(caso.status, t);
       }
