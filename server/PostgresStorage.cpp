@@ -221,24 +221,24 @@ class PostgresStorage::Conexion {
   bool rota_ = false;
 };
 
-// A pooled connection, given back when the handle goes.
+// A pooled connection, given back to its pool when the handle goes.
 class PostgresStorage::Prestamo {
  public:
-  Prestamo(PostgresStorage& owner, std::unique_ptr<Conexion> c) : owner_(owner), c_(std::move(c)) {}
-  Prestamo(Prestamo&& o) noexcept : owner_(o.owner_), c_(std::move(o.c_)) {}
+  Prestamo(Pool& pool, std::unique_ptr<Conexion> c) : pool_(pool), c_(std::move(c)) {}
+  Prestamo(Prestamo&& o) noexcept : pool_(o.pool_), c_(std::move(o.c_)) {}
   ~Prestamo() {
     if (!c_) return;
     {
-      std::lock_guard lock(owner_.mutex_);
-      owner_.libres_.push_back(std::move(c_));
+      std::lock_guard lock(pool_.mutex);
+      pool_.libres.push_back(std::move(c_));
     }
-    owner_.libre_.notify_one();
+    pool_.libre.notify_one();
   }
   Conexion& operator*() { return *c_; }
   Conexion* operator->() { return c_.get(); }
 
  private:
-  PostgresStorage& owner_;
+  Pool& pool_;
   std::unique_ptr<Conexion> c_;
 };
 
@@ -297,8 +297,14 @@ bool PostgresStorage::EsUri(const std::string& setting) {
   return s.starts_with("postgresql://") || s.starts_with("postgres://");
 }
 
-PostgresStorage::PostgresStorage(const std::string& uri, std::size_t pool)
-    : uri_(uri), pool_(std::max<std::size_t>(pool, 1)) {
+PostgresStorage::PostgresStorage(const std::string& uri, std::size_t pool, const std::string& lectura) : uri_(uri) {
+  escritura_.uri = uri;
+  escritura_.tamanio = std::max<std::size_t>(pool, 1);
+  if (!lectura.empty()) {
+    lectura_ = std::make_unique<Pool>();
+    lectura_->uri = lectura;
+    lectura_->tamanio = escritura_.tamanio;
+  }
   Migrar();
 }
 
@@ -309,31 +315,33 @@ long PostgresStorage::Reintentos() const {
   return reintentos_;
 }
 
-PostgresStorage::Prestamo PostgresStorage::Leer() {
+PostgresStorage::Prestamo PostgresStorage::Leer() { return Leer(escritura_); }
+
+PostgresStorage::Prestamo PostgresStorage::Leer(Pool& pool) {
   std::unique_ptr<Conexion> c;
   {
-    std::unique_lock lock(mutex_);
-    libre_.wait(lock, [&] { return !libres_.empty() || abiertas_ < pool_; });
-    if (!libres_.empty()) {
-      c = std::move(libres_.back());
-      libres_.pop_back();
+    std::unique_lock lock(pool.mutex);
+    pool.libre.wait(lock, [&] { return !pool.libres.empty() || pool.abiertas < pool.tamanio; });
+    if (!pool.libres.empty()) {
+      c = std::move(pool.libres.back());
+      pool.libres.pop_back();
     } else {
-      ++abiertas_;  // opened below, outside the lock
+      ++pool.abiertas;  // opened below, outside the lock
     }
   }
   if (!c) {
     try {
-      c = std::make_unique<Conexion>(uri_);
+      c = std::make_unique<Conexion>(pool.uri);
     } catch (const ErrorPg& e) {
       {
-        std::lock_guard lock(mutex_);
-        --abiertas_;
+        std::lock_guard lock(pool.mutex);
+        --pool.abiertas;
       }
-      libre_.notify_one();
+      pool.libre.notify_one();
       throw NoDisponible(e.what());
     }
   }
-  Prestamo p(*this, std::move(c));
+  Prestamo p(pool, std::move(c));
   try {
     p->Asegurar();
   } catch (const ErrorPg& e) {
@@ -457,9 +465,11 @@ void PostgresStorage::Sembrar(const std::vector<Sala>& salas, const std::vector<
   });
 }
 
-PostgresStorage::Resultado PostgresStorage::Consultar(const char* nombre, const std::vector<std::string>& params) {
+PostgresStorage::Resultado PostgresStorage::Consultar(const char* nombre, const std::vector<std::string>& params,
+                                                      bool lectura) {
+  Pool& pool = lectura && lectura_ ? *lectura_ : escritura_;
   for (int intento = 1;; ++intento) {
-    Prestamo p = Leer();
+    Prestamo p = Leer(pool);
     try {
       return p->Ejecutar(nombre, params);
     } catch (const ErrorPg& e) {
@@ -472,26 +482,32 @@ PostgresStorage::Resultado PostgresStorage::Consultar(const char* nombre, const 
 }
 
 std::vector<Sala> PostgresStorage::Salas() {
-  const Resultado r = Consultar("salas", {});
+  const Resultado r = Consultar("salas", {}, true);
   std::vector<Sala> out;
   for (int k = 0; k < r.Filas(); ++k) out.push_back(LeerSala(r, k));
   return out;
 }
 
 std::optional<Sala> PostgresStorage::SalaPorId(std::int64_t id) {
-  const Resultado r = Consultar("sala", {NumeroSql(id)});
+  const Resultado r = Consultar("sala", {NumeroSql(id)}, true);
   if (r.Filas() == 0) return std::nullopt;
   return LeerSala(r, 0);
 }
 
 std::vector<TableroEstado> PostgresStorage::TablerosDeSala(std::int64_t salaId) {
-  const Resultado r = Consultar("estados_sala", {NumeroSql(salaId)});
+  const Resultado r = Consultar("estados_sala", {NumeroSql(salaId)}, true);
   std::vector<TableroEstado> out;
   for (int k = 0; k < r.Filas(); ++k) out.push_back(LeerEstado(r, k));
   return out;
 }
 
 std::optional<TableroEstado> PostgresStorage::Tablero(std::int64_t id) {
+  const Resultado r = Consultar("estado", {NumeroSql(id)}, true);
+  if (r.Filas() == 0) return std::nullopt;
+  return LeerEstado(r, 0);
+}
+
+std::optional<TableroEstado> PostgresStorage::TableroAlDia(std::int64_t id) {
   const Resultado r = Consultar("estado", {NumeroSql(id)});
   if (r.Filas() == 0) return std::nullopt;
   return LeerEstado(r, 0);
@@ -613,7 +629,7 @@ Respuesta PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo, 
 }
 
 Storage::ConteoJuegos PostgresStorage::ContarJuegos(std::int64_t salaId) {
-  const Resultado r = Consultar("juegos_contar", {NumeroSql(salaId)});
+  const Resultado r = Consultar("juegos_contar", {NumeroSql(salaId)}, true);
   ConteoJuegos c;
   if (r.Filas() > 0) {
     c.tableros = r.Int32(0, 0);

@@ -40,9 +40,13 @@ class PostgresStorage final : public Storage {
   // The schema version this server writes.
   static constexpr int kEsquemaVersion = 2;
 
-  // uri: any libpq connection string or URI ("postgresql://user@host:port/db").
+  // uri: any libpq connection string or URI ("postgresql://user@host:port/db"); for a
+  // cluster, every node with target_session_attrs=read-write, so that a reset connection
+  // finds the new primary. lectura: an optional URI for the reads (the rooms, the boards,
+  // VerJuego), e.g. the nodes with target_session_attrs=prefer-standby, with a pool of
+  // its own; TableroAlDia and the writes always use `uri`.
   // Connects once, creates or migrates the schema. Throws std::runtime_error.
-  PostgresStorage(const std::string& uri, std::size_t pool);
+  PostgresStorage(const std::string& uri, std::size_t pool, const std::string& lectura = "");
   ~PostgresStorage() override;
   PostgresStorage(const PostgresStorage&) = delete;
   PostgresStorage& operator=(const PostgresStorage&) = delete;
@@ -55,6 +59,7 @@ class PostgresStorage final : public Storage {
   std::optional<Sala> SalaPorId(std::int64_t id) override;
   std::vector<TableroEstado> TablerosDeSala(std::int64_t salaId) override;
   std::optional<TableroEstado> Tablero(std::int64_t id) override;
+  std::optional<TableroEstado> TableroAlDia(std::int64_t id) override;
   CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
@@ -73,10 +78,20 @@ class PostgresStorage final : public Storage {
   class Resultado;
 
  private:
+  // A pool of connections to one URI.
+  struct Pool {
+    std::string uri;
+    std::size_t tamanio = 1;
+    std::mutex mutex;
+    std::condition_variable libre;
+    std::vector<std::unique_ptr<Conexion>> libres;
+    std::size_t abiertas = 0;
+  };
   class Prestamo;
-  Prestamo Leer();
-  // One read statement on a pooled connection.
-  Resultado Consultar(const char* nombre, const std::vector<std::string>& params);
+  Prestamo Leer(Pool& pool);
+  Prestamo Leer();  // of the write pool
+  // One read statement on a pooled connection (of the read pool, when `lectura`).
+  Resultado Consultar(const char* nombre, const std::vector<std::string>& params, bool lectura = false);
   // Runs `body` in one transaction on a pooled connection, again on a retryable failure.
   // A recorded one (its body looks its request id up first) is also run again after its
   // connection broke off, on the next primary, until kEsperaDesenlace has passed.
@@ -90,11 +105,9 @@ class PostgresStorage final : public Storage {
   void Limpiar();
 
   std::string uri_;
-  std::size_t pool_;
-  mutable std::mutex mutex_;
-  std::condition_variable libre_;
-  std::vector<std::unique_ptr<Conexion>> libres_;
-  std::size_t abiertas_ = 0;
+  Pool escritura_;
+  std::unique_ptr<Pool> lectura_;  // null: reads use escritura_
+  mutable std::mutex mutex_;       // reintentos_
   long reintentos_ = 0;
   std::atomic<long> registradas_{0};
 };

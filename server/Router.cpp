@@ -316,6 +316,21 @@ Response Router::Answer(const Request& req, const Verification& who) const {
   }
 }
 
+void Router::Escribio(const std::string& uid) const {
+  const auto ahora = std::chrono::steady_clock::now();
+  std::lock_guard lock(recientesMutex_);
+  if (recientes_.size() > 100'000) {
+    std::erase_if(recientes_, [&](const auto& e) { return ahora - e.second > kLeerAlDia; });
+  }
+  recientes_[uid] = ahora;
+}
+
+bool Router::EscribioHaceNada(const std::string& uid) const {
+  std::lock_guard lock(recientesMutex_);
+  auto it = recientes_.find(uid);
+  return it != recientes_.end() && std::chrono::steady_clock::now() - it->second < kLeerAlDia;
+}
+
 Response Router::Route(const Request& req, const std::string& uid) const {
   const unsigned v = req.version();
   const bool ka = req.keep_alive();
@@ -344,10 +359,12 @@ Response Router::Route(const Request& req, const std::string& uid) const {
   if (prefixed("/VerJuego/")) {
     method(get, "GET");
     const std::int64_t id = PathId(target.substr(std::string_view("/VerJuego/").size()));
-    const std::optional<TableroEstado> e = storage_.Tablero(id);
+    // A player who has just written reads what the writes left, not a standby that may lag.
+    const std::optional<TableroEstado> e = EscribioHaceNada(uid) ? storage_.TableroAlDia(id) : storage_.Tablero(id);
     if (!e) throw Refused{http::status::not_found, "no board with that id"};
     return Json(http::status::ok, VerTableroJson(*e), v, ka);
   }
+  if (post) Escribio(uid);
   if (target == "/Jugada") {
     method(post, "POST");
     const json b = Body(req);

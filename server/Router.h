@@ -19,16 +19,21 @@
 // comes back with another body). Each write without a key is recorded under an id of
 // the server's own, so that one whose commit was cut off is settled before it is
 // answered: never answered 500 although it was applied.
+// Reads may come from standbys (PostgresStorage's read URI); for a few seconds after a
+// user's write, their VerJuego reads the primary, so a player sees their own move.
 // Browsers: for the origins given to AllowOrigins (none by default), a CORS preflight
 // (OPTIONS) is answered 204 and every answer carries Access-Control-Allow-Origin, so a
 // game page served from such an origin can call the server; other origins get no
 // CORS headers (their preflight a 403), and the browser keeps their pages out.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/Asio.h"
@@ -73,6 +78,12 @@ class Router {
 
  private:
   Response Route(const Request& req, const std::string& uid) const;
+  // How long after a write the writer's reads go to the primary.
+  static constexpr std::chrono::seconds kLeerAlDia{5};
+  void Escribio(const std::string& uid) const;
+  bool EscribioHaceNada(const std::string& uid) const;
+  mutable std::mutex recientesMutex_;
+  mutable std::unordered_map<std::string, std::chrono::steady_clock::time_point> recientes_;
 
   Storage& storage_;
   TokenVerifier& verifier_;

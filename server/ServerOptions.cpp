@@ -21,7 +21,12 @@ std::string ServerOptions::Usage() {
          "  --port N              port, 0 for any free one  (PUNTOS_SERVER_PORT, default 8080)\n"
          "  --db PATH|URI         SQLite database file, or a PostgreSQL URI postgresql://USER@HOST:PORT/DB\n"
          "                        (or postgres://, any libpq URI)  (PUNTOS_SERVER_DB, default puntos-server.db)\n"
-         "  --db-pool N           PostgreSQL connections    (PUNTOS_SERVER_DB_POOL, default 16)\n"
+         "                        Several hosts, for a cluster: postgresql://USER@H1,H2,H3/DB?port=P1,P2,P3\n"
+         "                        &target_session_attrs=read-write (writes follow the primary)\n"
+         "  --db-read URI         PostgreSQL URI for VerJuego and the lists, e.g. the same hosts with\n"
+         "                        target_session_attrs=prefer-standby  (PUNTOS_SERVER_DB_READ, default: --db)\n"
+         "  --db-pool N           PostgreSQL connections    (PUNTOS_SERVER_DB_POOL, default 16; as many again\n"
+         "                        for --db-read)\n"
          "  --salas PATH          rooms file (JSON)         (PUNTOS_SERVER_SALAS, default server/salas.json)\n"
          "  --identity-base URL   identity service address  (PUNTOS_IDENTITY_BASE, default http://127.0.0.1:9099)\n"
          "  --api-key KEY         identity service API key  (PUNTOS_IDENTITY_API_KEY, required)\n"
@@ -62,6 +67,11 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
       {"--db", "PUNTOS_SERVER_DB",
        [&](std::string_view v) {
          o.database = v;
+         return !v.empty();
+       }},
+      {"--db-read", "PUNTOS_SERVER_DB_READ",
+       [&](std::string_view v) {
+         o.databaseRead = v;
          return !v.empty();
        }},
       {"--db-pool", "PUNTOS_SERVER_DB_POOL",
@@ -162,6 +172,11 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
     }
     if (!match->set(value)) return "bad value for " + std::string(arg);
   }
+  const auto postgres = [](std::string_view u) {
+    return u.starts_with("postgresql://") || u.starts_with("postgres://");
+  };
+  if (!o.databaseRead.empty() && (!postgres(o.databaseRead) || !postgres(o.database)))
+    return std::string("--db-read needs --db and --db-read to be PostgreSQL URIs");
   if (!o.help && o.apiKey.empty())
     return std::string("the identity service's API key is required: --api-key or PUNTOS_IDENTITY_API_KEY");
   return o;

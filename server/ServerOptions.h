@@ -15,6 +15,7 @@ struct ServerOptions {
   std::string address = "127.0.0.1";
   unsigned short port = 8080;
   std::string database = "puntos-server.db";  // a SQLite file, or a postgresql:// URI
+  std::string databaseRead;                   // PostgreSQL URI for reads (standbys); empty: database
   int dbPool = 16;                            // PostgreSQL connections per instance
   std::string salas;                          // rooms file; the default is set by the caller
   std::string identityBase = "http://127.0.0.1:9099";

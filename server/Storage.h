@@ -60,6 +60,9 @@ class Storage {
   virtual std::vector<TableroEstado> TablerosDeSala(std::int64_t salaId) = 0;
   // One board with its latest game.
   virtual std::optional<TableroEstado> Tablero(std::int64_t id) = 0;
+  // The same, as the latest writes left it: for a player who has just written, where
+  // Tablero may read a standby that has not applied the write yet.
+  virtual std::optional<TableroEstado> TableroAlDia(std::int64_t id) { return Tablero(id); }
 
   struct CreacionTablero {
     std::optional<std::int64_t> id;  // empty when the room already held `maximo` boards

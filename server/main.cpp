@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     const SalasConfig salas = SalasConfig::Leer(opt.salas);
     std::unique_ptr<Storage> store;
     if (PostgresStorage::EsUri(opt.database)) {
-      store = std::make_unique<PostgresStorage>(opt.database, static_cast<std::size_t>(opt.dbPool));
+      store = std::make_unique<PostgresStorage>(opt.database, static_cast<std::size_t>(opt.dbPool), opt.databaseRead);
     } else {
       store = std::make_unique<SqliteStorage>(opt.database);
     }
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     // Descriptors kept for what is not a client connection: the store (SQLite holds the
     // file, its log and its shared memory per connection, one connection per thread at
     // most), the identity look-ups, and the process's own files.
-    const long reserve = 3L * (cores + workers) + opt.dbPool + 2L * opt.identityLookups + 64;
+    const long reserve = 3L * (cores + workers) + 2L * opt.dbPool + 2L * opt.identityLookups + 64;
     const long descriptors = RaiseDescriptorLimit();
     HttpLimits limits;
     limits.maxConnections = static_cast<int>(std::max(16L, descriptors - reserve));

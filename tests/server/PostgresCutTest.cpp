@@ -39,7 +39,7 @@ class Proxy {
   }
   unsigned short port() const { return acceptor_.local_endpoint().port(); }
 
-  std::atomic<bool> refuse{false};      // new connections are closed at once
+  std::atomic<bool> refuse{false};       // new connections are closed at once
   std::atomic<bool> cutAtCommit{false};  // the next COMMIT is passed on, then the connection cut
   std::atomic<int> cuts{0};
 
@@ -124,22 +124,25 @@ class PostgresCutTest : public ::testing::Test {
   void SetUp() override {
     if (!pg_.available()) GTEST_SKIP() << "no PostgreSQL test server (run under tests/server/run-with-postgres)";
     proxy_ = std::make_unique<Proxy>(pg_.socket());
-    storage_ = std::make_unique<PostgresStorage>("host=127.0.0.1 port=" + std::to_string(proxy_->port()) +
-                                                     " user=postgres dbname=postgres options=-csearch_path=" +
-                                                     pg_.schema(),
-                                                 2);
+    storage_ =
+        std::make_unique<PostgresStorage>("host=127.0.0.1 port=" + std::to_string(proxy_->port()) +
+                                              " user=postgres dbname=postgres options=-csearch_path=" + pg_.schema(),
+                                          2);
     const SalasConfig salas = TestSalas();
     storage_->Sembrar(salas.salas, salas.tableros);
     router_ = std::make_unique<Router>(*storage_, verifier_);
   }
 
   Response Move(int x, const char* key) {
-    Request req = Post("/Jugada", R"({"idTablero":10,"x":)" + std::to_string(x) + R"(,"y":0,"raya":"LADO","skinId":"6"})",
-                       x % 2 ? "tok-bea" : "tok-ana");
+    Request req =
+        Post("/Jugada", R"({"idTablero":10,"x":)" + std::to_string(x) + R"(,"y":0,"raya":"LADO","skinId":"6"})",
+             x % 2 ? "tok-bea" : "tok-ana");
     if (key) req.set("Idempotency-Key", key);
     return router_->HandleRequest(req);
   }
-  int Total() { return std::stoi(Json(router_->HandleRequest(Get("/VerJuego/10")))["totalJugadas"].get<std::string>()); }
+  int Total() {
+    return std::stoi(Json(router_->HandleRequest(Get("/VerJuego/10")))["totalJugadas"].get<std::string>());
+  }
 
   TempPg pg_;
   FakeVerifier verifier_;
@@ -152,7 +155,9 @@ TEST_F(PostgresCutTest, NoServerIsAnswered503WithRetryAfterAndTheNextRequestsGoT
   ASSERT_EQ(Move(0, nullptr).result_int(), 200);
   proxy_->refuse = true;
   proxy_->CutAll();  // the pooled connections go, as with a dying primary
-  for (const Request& req : {Get("/VerJuego/10"), Post("/Jugada", R"({"idTablero":10,"x":1,"y":0,"raya":"LADO","skinId":"6"})", "tok-bea")}) {
+  for (const Request& req :
+       {Get("/VerJuego/10"),
+        Post("/Jugada", R"({"idTablero":10,"x":1,"y":0,"raya":"LADO","skinId":"6"})", "tok-bea")}) {
     const Response res = router_->HandleRequest(req);
     EXPECT_EQ(res.result_int(), 503) << req.target() << " " << res.body();
     EXPECT_EQ(res[http::field::retry_after], "1");
@@ -180,6 +185,32 @@ TEST_F(PostgresCutTest, AMoveWhoseCommitAnswerWasLostIsSettledByItsRequestIdAndA
       EXPECT_EQ(Total(), x + 1);
     }
     ++x;
+  }
+}
+
+TEST(PostgresReadUriTest, ReadsGoToTheReadUriButAWritersOwnVerJuegoReadsThePrimary) {
+  TempPg pg;
+  if (!pg.available()) GTEST_SKIP() << "no PostgreSQL test server (run under tests/server/run-with-postgres)";
+  // The read URI goes through the proxy, which then refuses: only reads that use it fail.
+  Proxy lectura(pg.socket());
+  PostgresStorage storage(pg.uri(), 2,
+                          "host=127.0.0.1 port=" + std::to_string(lectura.port()) +
+                              " user=postgres dbname=postgres options=-csearch_path=" + pg.schema());
+  const SalasConfig salas = TestSalas();
+  storage.Sembrar(salas.salas, salas.tableros);
+  FakeVerifier verifier;
+  Router router(storage, verifier);
+  ASSERT_EQ(router.HandleRequest(Get("/VerJuego/10", "tok-bea")).result_int(), 200);
+  lectura.refuse = true;
+  lectura.CutAll();
+  const Response move =
+      router.HandleRequest(Post("/Jugada", R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":"6"})"));
+  ASSERT_EQ(move.result_int(), 200) << move.body();
+  const Response own = router.HandleRequest(Get("/VerJuego/10", "tok-ana"));
+  ASSERT_EQ(own.result_int(), 200);
+  EXPECT_EQ(Json(own)["tablero"], Json(move)["tablero"]);
+  for (const char* target : {"/VerJuego/10", "/ListaSalas", "/ListaTablerosPorSala/1"}) {
+    EXPECT_EQ(router.HandleRequest(Get(target, "tok-bea")).result_int(), 503) << target;
   }
 }
 

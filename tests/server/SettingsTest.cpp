@@ -38,13 +38,16 @@ TEST(ServerOptionsTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
   EXPECT_EQ(o.salas, "salas.json");
   EXPECT_TRUE(o.corsOrigins.empty());
   const auto cors = Parse({"--api-key", "k", "--cors-origins", "https://juego.example, http://127.0.0.1:5173", "--db",
-                           "postgresql://ana@db:5432/puntos", "--db-pool", "8"},
+                           "postgresql://ana@db:5432/puntos", "--db-pool", "8", "--db-read",
+                           "postgresql://ana@db1,db2/puntos?target_session_attrs=prefer-standby"},
                           {});
   ASSERT_TRUE(std::holds_alternative<ServerOptions>(cors)) << std::get<std::string>(cors);
   EXPECT_EQ(std::get<ServerOptions>(cors).corsOrigins,
             (std::vector<std::string>{"https://juego.example", "http://127.0.0.1:5173"}));
   EXPECT_EQ(std::get<ServerOptions>(cors).database, "postgresql://ana@db:5432/puntos");
   EXPECT_EQ(std::get<ServerOptions>(cors).dbPool, 8);
+  EXPECT_EQ(std::get<ServerOptions>(cors).databaseRead,
+            "postgresql://ana@db1,db2/puntos?target_session_attrs=prefer-standby");
 }
 
 TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
@@ -57,6 +60,7 @@ TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
       {"--api-key", "k", "--cors-origins", "juego.example"},           // nor is a bare host
       {"--api-key", "k", "--db-pool", "0"},                            //
       {"--api-key", "k", "--bogus", "1"},                              //
+      {"--api-key", "k", "--db-read", "postgresql://db/p"},            // reads elsewhere, writes in SQLite
       {"--api-key"},                                                   //
   };
   for (const auto& args : bad) {
