@@ -60,6 +60,7 @@ class SesionOnline final : public ComponentOf<SesionOnline> {
   SesionOnline() { receive(mensajes::kVerificarIdFirebase, &SesionOnline::VerificarIdFirebase); }
 
   Ref<Component> identidad;  // the FirebaseLoginBackEnd
+  Ref<ControladorOnlinePuntosYCajas> servidor;
   Ref<SceneObject> inicioSesion;
   Ref<SceneObject> registro;
   Ref<SceneObject> perfil;
@@ -77,6 +78,11 @@ class SesionOnline final : public ComponentOf<SesionOnline> {
   }
 
   void VerificarIdFirebase(const std::string& token) {
+    // The game server knows the player by the account's id: the online match
+    // finds the local seat with it.
+    if (ControladorOnlinePuntosYCajas* c = servidor.Get(); c && !token.empty() && login() && login()->user) {
+      c->UsuarioLocal.uid = login()->user->localId;
+    }
     if (token.empty() || !abrirPerfil) return;
     abrirPerfil = false;
     PiezasEscena::Ocultar(inicioSesion);
@@ -144,6 +150,7 @@ void ConstructorOnline::Identidad() {
   o_.vista = identidad.AddComponent<FirebaseWebAuthUserTavixView>();
   sesion_ = &identidad.AddComponent<SesionOnline>();
   sesion_->identidad = o_.identidad;
+  sesion_->servidor = o_.servidor;
   login.MenuFirebase = o_.vista;
 }
 
@@ -313,6 +320,14 @@ void ConstructorOnline::BotonVerJuego() {
   solo.controlador = e_.controlador;
   solo.objeto = o;
   o.SetActive(false);
+  // Beside it, the time the seat in turn has left to move.
+  SceneObject& tiempo = Pieza("Tiempo", estado, 150, 90);
+  o_.juegoOnline->TextoTiempo = TextoEn(tiempo, "", kLetraPequena + 4, kPapel, TextAlignment::Center, FontStyle::Bold);
+  auto& soloTiempo = e_.marcador->AddComponent<SoloEnPartidaOnline>();
+  soloTiempo.tablero = e_.tablero;
+  soloTiempo.controlador = e_.controlador;
+  soloTiempo.objeto = tiempo;
+  tiempo.SetActive(false);
 }
 
 void ConstructorOnline::Enlazar() {

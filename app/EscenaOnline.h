@@ -18,7 +18,8 @@
 //    dialog of the online match;
 //  - "Marcador/VerJuego" in the scoreboard's turn row, shown only during an
 //    online match: asks the server for the game's state (OnClickVerJuego),
-//    which brings the other player's lines.
+//    which brings the other player's lines; beside it the time the seat in
+//    turn has left.
 //
 // Buttons are registered in EscenaJuego::botones: "Principal/Online",
 // "InicioSesion/Entrar", "InicioSesion/Registro", "InicioSesion/Anonimo",

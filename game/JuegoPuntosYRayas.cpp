@@ -465,6 +465,11 @@ void JuegoPuntosYRayas::DesbloquearSiguiente() {
 
 void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
   const std::int32_t r = LeerEntero(_IdString, "resultado");
+  if (ModoJuegoActual == ModoJuego::Online) return;
+  MostrarFinJuego(r);
+}
+
+void JuegoPuntosYRayas::MostrarFinJuego(std::int32_t r) {
   Tablero& t = tablero();
   // The next level's unlock, the level's record and its coins land together.
   PreferenceStore::Transaction transaccion(engine().preferences());
@@ -477,6 +482,7 @@ void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
   switch (ModoJuegoActual) {
     case ModoJuego::arcade:
     case ModoJuego::desafio:
+    case ModoJuego::Online:
       if (r == 1) {
         titulo("derrota", "!!");
       } else if (r == 0) {
@@ -497,7 +503,6 @@ void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
         titulo("victoria", "!!\n" + std::to_string(r + 1));
       }
       break;
-    case ModoJuego::Online: break;
   }
 
   if (fin) {

@@ -130,7 +130,13 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   // Board messages.
   void CambioTurno();
   void ActualizarInterfazJuego();
+  // The board's end report. An online match ends when the game server says
+  // so (the online flow calls MostrarFinJuego), so there it is not used.
   void FinJuego(const std::string& _IdString) override;
+  // The end screen of the match just finished, with the result seen from the
+  // first seat: 0 it won, 1 the other seat won, -1 a draw (in multiplayer the
+  // winning seat's index).
+  void MostrarFinJuego(std::int32_t r);
 
   // Button handlers.
   void OnClickCrearTableroCuadrado(std::int32_t _Tamanio);

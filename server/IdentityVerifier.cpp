@@ -72,7 +72,9 @@ Verification IdentityVerifier::Verify(std::string_view token) {
   if (!user.is_object() || !user.contains("localId") || !user["localId"].is_string()) return {Outcome::kInvalid, {}};
   std::string uid = user["localId"].get<std::string>();
   if (uid.empty()) return {Outcome::kInvalid, {}};
-  return {Outcome::kValid, std::move(uid)};
+  std::string nombre;
+  if (user.contains("displayName") && user["displayName"].is_string()) nombre = user["displayName"].get<std::string>();
+  return {Outcome::kValid, std::move(uid), std::move(nombre)};
 }
 
 }  // namespace puntos::server

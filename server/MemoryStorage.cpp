@@ -24,6 +24,7 @@ std::optional<Sala> MemoryStorage::SalaPorId(std::int64_t id) {
 
 TableroEstado MemoryStorage::EstadoDe(const TableroOnline& t) const {
   TableroEstado e{t, std::nullopt};
+  if (auto sala = salas_.find(t.sala_id); sala != salas_.end()) e.plazoJugada = sala->second.regla_max_tiempo_jugada;
   for (auto it = juegos_.rbegin(); it != juegos_.rend(); ++it) {
     if (it->second.tablero_id == t.id) {
       e.juego = it->second;

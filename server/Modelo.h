@@ -37,7 +37,10 @@ inline constexpr const char* kJugando = "jugando";
 inline constexpr const char* kTerminado = "terminado";
 
 // One game on a board. Players 1 and 2 are uids, empty until they make their first
-// move; turno is 1 or 2; tablero is the minimum board string of the whole board.
+// move, which also gives the seat its display name and skin; turno is 1 or 2; tablero
+// is the minimum board string of the whole board; cajas holds each box's owner seat,
+// one character per cell in the board string's order ('0' none, '1', '2'), empty for
+// a game stored before seats were kept (then read from the skins, see Reglas).
 struct Juego {
   std::int64_t id = 0;  // 0 until stored
   std::int64_t tablero_id = 0;
@@ -45,6 +48,11 @@ struct Juego {
   std::string resultado;  // "", or at the end "jugador1", "jugador2", "empate"
   std::string idJugador1;
   std::string idJugador2;
+  std::string nombreJugador1;
+  std::string nombreJugador2;
+  std::string skinJugador1;
+  std::string skinJugador2;
+  std::string cajas;
   int puntosJugador1 = 0;
   int puntosJugador2 = 0;
   int turno = 1;
@@ -58,7 +66,7 @@ struct Juego {
 struct TableroEstado {
   TableroOnline tablero;
   std::optional<Juego> juego;
-  int plazoJugada = 0;  // the room's regla_max_tiempo_jugada; filled for ActualizarJuego's decision
+  int plazoJugada = 0;  // the room's regla_max_tiempo_jugada, filled by every read
 };
 
 // A refused request: the HTTP status and a short message for the client.

@@ -26,17 +26,20 @@ struct Preparada {
   const char* sql;
 };
 
-// A board joined with its latest game: columns 0-4 the board, 5-15 the game or NULLs.
+// A board joined with its latest game: columns 0-4 the board, 5-20 the game or NULLs,
+// 21 its room's time for a move.
 #define PUNTOS_SELECT_ESTADO                                                                                   \
   "SELECT t.id, t.sala_id, t.x, t.y, t.id_jugador, j.id, j.estado, j.resultado, j.id_jugador1, j.id_jugador2," \
-  " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad"                             \
+  " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad,"                            \
+  " j.nombre1, j.nombre2, j.skin1, j.skin2, j.cajas,"                                                          \
+  " (SELECT regla_max_tiempo_jugada FROM salas WHERE id = t.sala_id)"                                          \
   " FROM tableros t LEFT JOIN juegos j ON j.id = (SELECT MAX(id) FROM juegos WHERE tablero_id = t.id) "
 #define PUNTOS_SELECT_SALA                                                                  \
   "SELECT id, nombre_codigo, regla_max_tablero, regla_max_tiempo_jugada, regla_min_puntos," \
   " regla_min_tiempo_activo, max_tableros FROM salas "
 #define PUNTOS_COLUMNAS_JUEGO                                                                         \
   "id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno, total_jugadas, tablero," \
-  " ultima_actividad"
+  " ultima_actividad, nombre1, nombre2, skin1, skin2, cajas"
 
 // Every statement, prepared on every connection when it opens.
 constexpr Preparada kSentencias[] = {
@@ -66,10 +69,12 @@ constexpr Preparada kSentencias[] = {
     {"juego_ultimo", "SELECT " PUNTOS_COLUMNAS_JUEGO " FROM juegos WHERE tablero_id = $1 ORDER BY id DESC LIMIT 1"},
     {"juego_insertar",
      "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
-     " total_jugadas, tablero, ultima_actividad) VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11) RETURNING id"},
+     " total_jugadas, tablero, ultima_actividad, nombre1, nombre2, skin1, skin2, cajas)"
+     " VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16) RETURNING id"},
     {"juego_actualizar",
      "UPDATE juegos SET estado = $1, resultado = $2, id_jugador1 = $3, id_jugador2 = $4, puntos1 = $5, puntos2 = $6,"
-     " turno = $7, total_jugadas = $8, tablero = $9, ultima_actividad = $10 WHERE id = $11 AND tablero_id = $12"},
+     " turno = $7, total_jugadas = $8, tablero = $9, ultima_actividad = $10, nombre1 = $11, nombre2 = $12,"
+     " skin1 = $13, skin2 = $14, cajas = $15 WHERE id = $16 AND tablero_id = $17"},
     {"solicitud_leer", "SELECT huella, status, cuerpo FROM solicitudes WHERE id = $1 AND caduca > now()"},
     // An expired row under the same id is taken over; a live one is left alone (no row
     // changes: another request under the id committed meanwhile).
@@ -115,6 +120,14 @@ struct Migracion {
   int version;
   std::vector<const char*> sentencias;
 };
+// Version 3: each seat's display name and skin, and each box's owner seat.
+constexpr const char* kEsquemaV3[] = {
+    "ALTER TABLE juegos ADD COLUMN IF NOT EXISTS nombre1 TEXT NOT NULL DEFAULT '',"
+    " ADD COLUMN IF NOT EXISTS nombre2 TEXT NOT NULL DEFAULT '', ADD COLUMN IF NOT EXISTS skin1 TEXT NOT NULL DEFAULT "
+    "'',"
+    " ADD COLUMN IF NOT EXISTS skin2 TEXT NOT NULL DEFAULT '', ADD COLUMN IF NOT EXISTS cajas TEXT NOT NULL DEFAULT ''",
+};
+
 const Migracion kMigraciones[] = {
     {1, {std::begin(kEsquemaV1), std::end(kEsquemaV1)}},
     // The answers of recorded writes, by request id, until they expire.
@@ -122,6 +135,7 @@ const Migracion kMigraciones[] = {
      {"CREATE TABLE IF NOT EXISTS solicitudes(id TEXT PRIMARY KEY, huella TEXT NOT NULL, status INTEGER NOT NULL,"
       " cuerpo TEXT NOT NULL, caduca TIMESTAMPTZ NOT NULL)",
       "CREATE INDEX IF NOT EXISTS solicitudes_caduca ON solicitudes(caduca)"}},
+    {3, {std::begin(kEsquemaV3), std::end(kEsquemaV3)}},
 };
 
 std::string NumeroSql(std::int64_t v) { return std::to_string(v); }
@@ -258,6 +272,11 @@ Juego LeerJuego(const Resultado& r, int fila, int col, std::int64_t tableroId) {
   j.totalJugadas = r.Int32(fila, col + 8);
   j.tablero = r.Texto(fila, col + 9);
   j.ultimaActividad = r.Texto(fila, col + 10);
+  j.nombreJugador1 = r.Texto(fila, col + 11);
+  j.nombreJugador2 = r.Texto(fila, col + 12);
+  j.skinJugador1 = r.Texto(fila, col + 13);
+  j.skinJugador2 = r.Texto(fila, col + 14);
+  j.cajas = r.Texto(fila, col + 15);
   return j;
 }
 
@@ -269,6 +288,7 @@ TableroEstado LeerEstado(const Resultado& r, int fila) {
   TableroEstado e;
   e.tablero = LeerTablero(r, fila);
   if (!r.Nulo(fila, 5)) e.juego = LeerJuego(r, fila, 5, e.tablero.id);
+  if (!r.Nulo(fila, 21)) e.plazoJugada = r.Int32(fila, 21);
   return e;
 }
 
@@ -287,7 +307,12 @@ std::vector<std::string> ParametrosJuego(const Juego& j) {
           NumeroSql(j.turno),
           NumeroSql(j.totalJugadas),
           j.tablero,
-          j.ultimaActividad};
+          j.ultimaActividad,
+          j.nombreJugador1,
+          j.nombreJugador2,
+          j.skinJugador1,
+          j.skinJugador2,
+          j.cajas};
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ namespace puntos::server {
 class PostgresStorage final : public Storage {
  public:
   // The schema version this server writes.
-  static constexpr int kEsquemaVersion = 2;
+  static constexpr int kEsquemaVersion = 3;
 
   // uri: any libpq connection string or URI ("postgresql://user@host:port/db"); for a
   // cluster, every node with target_session_attrs=read-write, so that a reset connection

@@ -1,5 +1,6 @@
 #include "server/Reglas.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -47,6 +48,38 @@ std::optional<std::int64_t> Segundos(const std::string& utc) {
 
 }  // namespace
 
+std::string Reglas::DuenosCajas(const TableroOnline& tablero, const Juego& juego) {
+  const std::size_t celdas =
+      static_cast<std::size_t>(std::max(0, tablero.x)) * static_cast<std::size_t>(std::max(0, tablero.y));
+  if (juego.cajas.size() == celdas) return juego.cajas;
+  std::string duenos(celdas, '0');
+  MatrizPuntos grid(tablero.x, tablero.y);
+  try {
+    PuntoDatos::TransformarPuntosTableroMinimoALogico(juego.tablero, grid);
+  } catch (const std::out_of_range&) {
+    return duenos;
+  }
+  for (int i = 0; i < tablero.x; ++i) {
+    for (int j = 0; j < tablero.y; ++j) {
+      const std::string& caja = grid.at(i, j).PuntoEstaCompleto;
+      if (caja == "no") continue;
+      const std::size_t k =
+          static_cast<std::size_t>(i) * static_cast<std::size_t>(tablero.y) + static_cast<std::size_t>(j);
+      duenos[k] = !juego.skinJugador2.empty() && caja == juego.skinJugador2 && caja != juego.skinJugador1 ? '2' : '1';
+    }
+  }
+  return duenos;
+}
+
+int Reglas::SegundosRestantes(const TableroEstado& estado, const std::string& ahora) {
+  if (!estado.juego || estado.juego->estado != kJugando || estado.plazoJugada <= 0) return -1;
+  if (JugadorIdTurno(*estado.juego).empty()) return -1;
+  const std::optional<std::int64_t> desde = Segundos(estado.juego->ultimaActividad);
+  const std::optional<std::int64_t> hasta = Segundos(ahora);
+  if (!desde || !hasta) return -1;
+  return static_cast<int>(std::clamp<std::int64_t>(estado.plazoJugada - (*hasta - *desde), 0, estado.plazoJugada));
+}
+
 std::optional<Juego> Reglas::Abandonado(const TableroEstado& estado, const std::string& ahora) {
   if (!estado.juego || estado.juego->estado != kJugando || estado.plazoJugada <= 0) return std::nullopt;
   const Juego& j = *estado.juego;
@@ -67,7 +100,8 @@ std::string Reglas::JugadorIdTurno(const Juego& juego) {
 }
 
 std::variant<Rechazo, Juego> Reglas::AplicarJugada(const TableroEstado& estado, const std::string& uid,
-                                                   const Movimiento& m, const std::string& ahora) {
+                                                   const Movimiento& m, const std::string& ahora,
+                                                   const std::string& nombre) {
   const TableroOnline& t = estado.tablero;
   const bool lado = m.raya == Raya::LADO;
   // The Lado line of the last column and the Arriba line of the last row do not exist.
@@ -103,14 +137,27 @@ std::variant<Rechazo, Juego> Reglas::AplicarJugada(const TableroEstado& estado, 
   if (linea != "no") return Rechazo{409, "the line is already drawn"};
   linea = m.skinId;
 
+  // The seats as they were before this move decide a stored game's owners.
+  juego.cajas = DuenosCajas(t, juego);
+  if (asiento == 1 && juego.idJugador1.empty()) {
+    juego.idJugador1 = uid;
+    juego.nombreJugador1 = nombre;
+    juego.skinJugador1 = m.skinId;
+  }
+  if (asiento == 2 && juego.idJugador2.empty()) {
+    juego.idJugador2 = uid;
+    juego.nombreJugador2 = nombre;
+    juego.skinJugador2 = m.skinId;
+  }
+
   int cajas = 0;
   for (const Caja& caja : PuntoDatos::CajasCerradas(i, j, grid, t.x, t.y)) {
     grid.at(caja.i, caja.j).PuntoEstaCompleto = m.skinId;
+    juego.cajas[static_cast<std::size_t>(caja.i) * static_cast<std::size_t>(t.y) + static_cast<std::size_t>(caja.j)] =
+        static_cast<char>('0' + asiento);
     ++cajas;
   }
 
-  if (asiento == 1 && juego.idJugador1.empty()) juego.idJugador1 = uid;
-  if (asiento == 2 && juego.idJugador2.empty()) juego.idJugador2 = uid;
   (asiento == 1 ? juego.puntosJugador1 : juego.puntosJugador2) += cajas;
   if (cajas == 0) juego.turno = 3 - juego.turno;
   ++juego.totalJugadas;

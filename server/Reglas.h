@@ -5,8 +5,9 @@
 //
 // The rules: the first signed-in player to move on a game is player 1, the next
 // different one player 2; only the player whose turn it is may move; the line must
-// exist on the board and be undrawn; it is drawn with the move's skin id as owner; every
-// box it closes goes to the mover (box text = skin id, one point each) and the mover
+// exist on the board and be undrawn; it is drawn with the move's skin id as owner; a
+// seat keeps the display name and skin its player had on the first move; every
+// box it closes goes to the mover (box text = skin id, its seat in cajas, one point each) and the mover
 // keeps the turn, otherwise the turn passes; when every box is owned the game ends
 // with the result by points. A seat in turn that lets the room's time for a move pass
 // loses the game (Abandonado), so players who leave do not keep a board for ever.
@@ -41,8 +42,10 @@ class Reglas {
   // The game after `uid` makes `m` on the board's running game (a new game when the
   // board has none running), or why the move is refused: 400 for a line outside the
   // board, 409 for the wrong turn or a drawn line, 403 for a third player.
+  // `nombre` is the mover's display name, kept for the seat the move takes.
   static std::variant<Rechazo, Juego> AplicarJugada(const TableroEstado& estado, const std::string& uid,
-                                                    const Movimiento& m, const std::string& ahora);
+                                                    const Movimiento& m, const std::string& ahora,
+                                                    const std::string& nombre = {});
   // The board's running game ended because the seat in turn has not moved within the
   // room's time (plazoJugada seconds after ultimaActividad; `ahora` in the same UTC
   // "YYYY-MM-DDTHH:MM:SSZ" form): the other seat wins. Empty while there is time, when
@@ -53,6 +56,12 @@ class Reglas {
   static std::string JugadorIdTurno(const Juego& juego);
   // Which seat (1 or 2) `uid` holds in the game, 0 for none.
   static int Asiento(const Juego& juego, const std::string& uid);
+  // Each box's owner seat, one character per cell ('0', '1', '2'): the game's cajas,
+  // or for a game stored without them, read from the box texts by the seats' skins.
+  static std::string DuenosCajas(const TableroOnline& tablero, const Juego& juego);
+  // Whole seconds the seat in turn has left (plazoJugada after ultimaActividad, at
+  // least 0); -1 when the room sets no limit, the game is over or that seat is free.
+  static int SegundosRestantes(const TableroEstado& estado, const std::string& ahora);
 };
 
 }  // namespace puntos::server

@@ -13,7 +13,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "server/JsonTexto.h"
 #include "server/Reglas.h"
+#include "server/VistaJuego.h"
 
 namespace puntos::server {
 
@@ -30,46 +32,6 @@ struct Refused {
 std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 std::string Str(long long v) { return std::to_string(v); }
-
-// A JSON object whose members are all strings, written directly: the answers read most
-// often are built this way instead of through a json value. Values holding bytes
-// outside ASCII go through the JSON library, which replaces invalid UTF-8.
-std::string StringObject(std::initializer_list<std::pair<const char*, std::string_view>> members) {
-  std::size_t size = 2;
-  for (const auto& [name, value] : members) size += value.size() + 32;
-  std::string out;
-  out.reserve(size);
-  out += '{';
-  bool first = true;
-  for (const auto& [name, value] : members) {
-    if (!first) out += ',';
-    first = false;
-    out += '"';
-    out += name;
-    out += "\":";
-    if (std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-      out += Dump(json(std::string(value)));
-      continue;
-    }
-    out += '"';
-    for (char c : value) {
-      if (c == '"' || c == '\\') {
-        out += '\\';
-        out += c;
-      } else if (static_cast<unsigned char>(c) < 0x20) {
-        static const char* hex = "0123456789abcdef";
-        out += "\\u00";
-        out += hex[(c >> 4) & 0xf];
-        out += hex[c & 0xf];
-      } else {
-        out += c;
-      }
-    }
-    out += '"';
-  }
-  out += '}';
-  return out;
-}
 
 // A path id: 1 to 18 decimal digits, nothing else.
 std::int64_t PathId(std::string_view text) {
@@ -129,23 +91,6 @@ json TableroSalaJson(const TableroEstado& e) {
           {"totalJugadas", Str(e.juego ? e.juego->totalJugadas : 0)},
           {"estado", e.juego ? e.juego->estado : std::string("libre")},
           {"idJugador", e.tablero.idJugador}};
-}
-
-std::string VerTableroJson(const TableroEstado& e) {
-  const Juego j = e.juego ? *e.juego : Reglas::NuevoJuego(e.tablero, "");
-  return StringObject({{"id", Str(e.tablero.id)},
-                       {"Tamanio", Tamanio(e.tablero)},
-                       {"ultimaActividad", j.ultimaActividad},
-                       {"totalJugadas", Str(j.totalJugadas)},
-                       {"idJugador1", j.idJugador1},
-                       {"idJugador2", j.idJugador2},
-                       {"puntosJugador1", Str(j.puntosJugador1)},
-                       {"puntosJugador2", Str(j.puntosJugador2)},
-                       {"tablero", j.tablero},
-                       {"idJuego", e.juego ? Str(j.id) : std::string()},
-                       {"estado", e.juego ? j.estado : std::string("libre")},
-                       {"resultado", j.resultado},
-                       {"jugadorIdTurno", e.juego ? Reglas::JugadorIdTurno(j) : std::string()}});
 }
 
 Response Json(http::status status, std::string body, unsigned version, bool keepAlive) {
@@ -302,7 +247,7 @@ Response Router::Answer(const Request& req, const Verification& who) const {
   }
 
   try {
-    return Route(req, who.uid);
+    return Route(req, who);
   } catch (const Refused& r) {
     return Error(r.status, r.message, v, ka);
   } catch (const NoDisponible& e) {
@@ -331,7 +276,8 @@ bool Router::EscribioHaceNada(const std::string& uid) const {
   return it != recientes_.end() && std::chrono::steady_clock::now() - it->second < kLeerAlDia;
 }
 
-Response Router::Route(const Request& req, const std::string& uid) const {
+Response Router::Route(const Request& req, const Verification& who) const {
+  const std::string& uid = who.uid;
   const unsigned v = req.version();
   const bool ka = req.keep_alive();
   const std::string_view target(req.target().data(), req.target().size());
@@ -362,7 +308,7 @@ Response Router::Route(const Request& req, const std::string& uid) const {
     // A player who has just written reads what the writes left, not a standby that may lag.
     const std::optional<TableroEstado> e = EscribioHaceNada(uid) ? storage_.TableroAlDia(id) : storage_.Tablero(id);
     if (!e) throw Refused{http::status::not_found, "no board with that id"};
-    return Json(http::status::ok, VerTableroJson(*e), v, ka);
+    return Json(http::status::ok, VistaJuego::Json(*e, ahora_()), v, ka);
   }
   if (post) Escribio(uid);
   if (target == "/Jugada") {
@@ -380,13 +326,15 @@ Response Router::Route(const Request& req, const std::string& uid) const {
     // A game whose seat in turn let its time pass is ended first (its own transaction);
     // the move then goes to the board's next game.
     bool cerrado = false;
+    TableroEstado visto;
     auto jugar = [&](const TableroEstado& e) -> Storage::Decision {
       cerrado = false;
+      visto = e;
       if (std::optional<Juego> fin = Reglas::Abandonado(e, ahora)) {
         cerrado = true;
         return *fin;
       }
-      return Reglas::AplicarJugada(e, uid, m, ahora);
+      return Reglas::AplicarJugada(e, uid, m, ahora, who.nombre);
     };
     const Registro registro = RegistroDe(req, uid, "Jugada");
     auto responder = [&](const Storage::Decision& d, const Storage::ConteoJuegos&) -> std::optional<Respuesta> {
@@ -394,9 +342,9 @@ Response Router::Route(const Request& req, const std::string& uid) const {
       if (const Rechazo* r = std::get_if<Rechazo>(&d)) return RespuestaError(r->status, r->mensaje);
       const Juego& j = std::get<Juego>(d);
       const char* resultado = j.estado != kJugando ? "fin" : j.turno == Reglas::Asiento(j, uid) ? "caja" : "ok";
-      return Respuesta{
-          200, StringObject(
-                   {{"resultado", resultado}, {"jugadorIdTurno", Reglas::JugadorIdTurno(j)}, {"tablero", j.tablero}})};
+      TableroEstado despues = visto;
+      despues.juego = j;
+      return Respuesta{200, VistaJuego::JugadaJson(despues, resultado, ahora)};
     };
     std::optional<Respuesta> r = storage_.ActualizarJuego(m.idTablero, jugar, registro, false, responder);
     if (!r) r = storage_.ActualizarJuego(m.idTablero, jugar, registro, false, responder);

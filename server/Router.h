@@ -6,10 +6,12 @@
 // asked. Then the six endpoints:
 //   GET  /ListaSalas                 bare JSON array of rooms
 //   GET  /ListaTablerosPorSala/{id}  bare JSON array of the room's boards
-//   GET  /VerJuego/{id}              the latest game of board {id}
+//   GET  /VerJuego/{id}              the latest game of board {id} (VistaJuego: seats,
+//                                    box owners, turn, state, result, time left, version)
 //   POST /Jugada        {"idTablero":N,"x":N,"y":N,"raya":"LADO"|"ARRIBA","skinId":"S"}
 //   POST /CrearTablero  {"sala_id":N,"x":N,"y":N}
 //   POST /CrearJuego    {"idTablero":N}
+// A move's answer carries the same state after its own "resultado" ("ok", "caja", "fin").
 // Answers are JSON; every member of a single answer is a string. A refused request
 // gets a 4xx with {"error": "..."} and changes nothing; while the database cannot be
 // reached (no primary) a 503 with Retry-After; another failure of the store a 500.
@@ -77,7 +79,7 @@ class Router {
   static Response Error(http::status status, const std::string& message, unsigned version, bool keepAlive);
 
  private:
-  Response Route(const Request& req, const std::string& uid) const;
+  Response Route(const Request& req, const Verification& who) const;
   // How long after a write the writer's reads go to the primary.
   static constexpr std::chrono::seconds kLeerAlDia{5};
   void Escribio(const std::string& uid) const;

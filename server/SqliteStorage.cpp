@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace puntos::server {
@@ -157,15 +159,27 @@ void Guardar(SqliteStorage::Conexion& c, const Registro& r, const Respuesta& res
       .Hacer();
 }
 
-// A board joined with its latest game: columns 0-4 the board, 5-16 the game or NULLs.
+// Columns added to juegos after its first version, each with its definition: a store
+// made before them gets them when it opens.
+constexpr std::pair<const char*, const char*> kColumnasJuego[] = {
+    {"nombre1", "TEXT NOT NULL DEFAULT ''"}, {"nombre2", "TEXT NOT NULL DEFAULT ''"},
+    {"skin1", "TEXT NOT NULL DEFAULT ''"},   {"skin2", "TEXT NOT NULL DEFAULT ''"},
+    {"cajas", "TEXT NOT NULL DEFAULT ''"},
+};
+
+// A board joined with its latest game: columns 0-4 the board, 5-20 the game or NULLs,
+// 21 its room's time for a move.
 constexpr const char* kSelectEstado =
     "SELECT t.id, t.sala_id, t.x, t.y, t.id_jugador, j.id, j.estado, j.resultado, j.id_jugador1, j.id_jugador2,"
-    " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad"
+    " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad,"
+    " j.nombre1, j.nombre2, j.skin1, j.skin2, j.cajas,"
+    " (SELECT regla_max_tiempo_jugada FROM salas WHERE id = t.sala_id)"
     " FROM tableros t LEFT JOIN juegos j ON j.id = (SELECT MAX(id) FROM juegos WHERE tablero_id = t.id) ";
 
 TableroEstado LeerEstado(const Sentencia& s) {
   TableroEstado e;
   e.tablero = {s.Int(0), s.Int(1), static_cast<int>(s.Int(2)), static_cast<int>(s.Int(3)), s.Texto(4)};
+  e.plazoJugada = s.Nulo(21) ? 0 : static_cast<int>(s.Int(21));
   if (!s.Nulo(5)) {
     Juego j;
     j.id = s.Int(5);
@@ -180,6 +194,11 @@ TableroEstado LeerEstado(const Sentencia& s) {
     j.totalJugadas = static_cast<int>(s.Int(13));
     j.tablero = s.Texto(14);
     j.ultimaActividad = s.Texto(15);
+    j.nombreJugador1 = s.Texto(16);
+    j.nombreJugador2 = s.Texto(17);
+    j.skinJugador1 = s.Texto(18);
+    j.skinJugador2 = s.Texto(19);
+    j.cajas = s.Texto(20);
     e.juego = std::move(j);
   }
   return e;
@@ -234,6 +253,15 @@ SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
     if (!wal.Paso() || wal.Texto(0) != "wal") throw std::runtime_error("sqlite: cannot switch " + path_ + " to WAL");
   }
   escritor_->Exec(kEsquema);
+  {
+    std::set<std::string> columnas;
+    Sentencia info(*escritor_, "PRAGMA table_info(juegos)");
+    while (info.Paso()) columnas.insert(info.Texto(1));
+    for (const auto& [nombre, definicion] : kColumnasJuego) {
+      if (!columnas.contains(nombre))
+        escritor_->Exec((std::string("ALTER TABLE juegos ADD COLUMN ") + nombre + " " + definicion).c_str());
+    }
+  }
   hilo_ = std::thread([this] { BucleEscritor(); });
 }
 
@@ -431,7 +459,8 @@ Storage::Decision SqliteStorage::ActualizarEn(Conexion& c, std::int64_t tableroI
   if (j->id == 0) {
     Sentencia(c,
               "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
-              " total_jugadas, tablero, ultima_actividad) VALUES(?,?,?,?,?,?,?,?,?,?,?)")
+              " total_jugadas, tablero, ultima_actividad, nombre1, nombre2, skin1, skin2, cajas)"
+              " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
         .Bind(tableroId)
         .Bind(j->estado)
         .Bind(j->resultado)
@@ -443,12 +472,18 @@ Storage::Decision SqliteStorage::ActualizarEn(Conexion& c, std::int64_t tableroI
         .Bind(j->totalJugadas)
         .Bind(j->tablero)
         .Bind(j->ultimaActividad)
+        .Bind(j->nombreJugador1)
+        .Bind(j->nombreJugador2)
+        .Bind(j->skinJugador1)
+        .Bind(j->skinJugador2)
+        .Bind(j->cajas)
         .Hacer();
     j->id = sqlite3_last_insert_rowid(c.db());
   } else {
     Sentencia(c,
               "UPDATE juegos SET estado=?, resultado=?, id_jugador1=?, id_jugador2=?, puntos1=?, puntos2=?, turno=?,"
-              " total_jugadas=?, tablero=?, ultima_actividad=? WHERE id=? AND tablero_id=?")
+              " total_jugadas=?, tablero=?, ultima_actividad=?, nombre1=?, nombre2=?, skin1=?, skin2=?, cajas=?"
+              " WHERE id=? AND tablero_id=?")
         .Bind(j->estado)
         .Bind(j->resultado)
         .Bind(j->idJugador1)
@@ -459,6 +494,11 @@ Storage::Decision SqliteStorage::ActualizarEn(Conexion& c, std::int64_t tableroI
         .Bind(j->totalJugadas)
         .Bind(j->tablero)
         .Bind(j->ultimaActividad)
+        .Bind(j->nombreJugador1)
+        .Bind(j->nombreJugador2)
+        .Bind(j->skinJugador1)
+        .Bind(j->skinJugador2)
+        .Bind(j->cajas)
         .Bind(j->id)
         .Bind(tableroId)
         .Hacer();

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace puntos::server {
 
@@ -13,8 +14,12 @@ struct Verification {
     kInvalid,     // the identity service refused the token
     kUnavailable  // the identity service could not be asked
   };
+  Verification() = default;
+  Verification(Outcome o, std::string u, std::string n = {}) : outcome(o), uid(std::move(u)), nombre(std::move(n)) {}
+
   Outcome outcome = Outcome::kInvalid;
   std::string uid;
+  std::string nombre;  // the account's display name, when it has one
 };
 
 class TokenVerifier {

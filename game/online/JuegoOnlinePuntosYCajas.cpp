@@ -1,5 +1,6 @@
 #include "game/online/JuegoOnlinePuntosYCajas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -82,6 +83,14 @@ void JuegoOnlinePuntosYCajas::RespuestaDialogo(bool respuesta) {
     juego->ModoJuegoActual = JuegoPuntosYRayas::ModoJuego::Online;
     juego->CrearTableroCuadradoOnline(kTamanioOnline);
   }
+  // The player's own skin from now on; the server keeps it for the seat.
+  if (Tablero* tablero = _Tablero.Get(); tablero && !tablero->VisualJugadorSeleccionada.empty()) {
+    SkinLocal = tablero->VisualJugadorSeleccionada.front();
+  }
+  Estado = {};
+  AsientoLocal = 0;
+  finMostrado_.clear();
+  MostrarTiempo(-1);
 }
 
 void JuegoOnlinePuntosYCajas::ToqueLado(Vec2 ubicacion) { EnviarJugada(ubicacion, Raya::LADO); }
@@ -93,7 +102,7 @@ void JuegoOnlinePuntosYCajas::EnviarJugada(Vec2 ubicacion, Raya raya) {
   if (!servidor) return;
   JugadaJson jugada(TableroOnlineId, Entero(ubicacion.x), Entero(ubicacion.y),
                     std::string(JugadaJson::Nombre(JugadaJson::Tipo(raya))));
-  jugada.skinId = kSkinJugada;
+  jugada.skinId = SkinLocal.empty() ? std::string(kSkinJugada) : SkinLocal;
   servidor->Jugada(jugada);
 }
 
@@ -116,17 +125,135 @@ void JuegoOnlinePuntosYCajas::VerJuegoResponse(const VerTableroResponseJson& res
   // one that would take all memory) is refused before anything changes.
   if (n < 2 || n > kTamanioMaximoOnline)
     throw std::out_of_range("JuegoOnlinePuntosYCajas: board size " + std::to_string(n) + " out of range");
+  EstadoJuegoOnline estado = EstadoJuegoOnline::De(respuesta);
+  if (estado.completo) {
+    estado.tamanio = n;
+    AplicarEstado(estado);
+    return;
+  }
   if (JuegoPuntosYRayas* juego = JuegoOffline.Get()) juego->CrearTableroCuadradoOnline(n);
   if (Tablero* tablero = _Tablero.Get()) TransformarTableroMinimoALogico(*tablero, respuesta.tablero, n, n);
 }
 
 void JuegoOnlinePuntosYCajas::JugadaResponse(const JugadaResponseJson& respuesta) {
+  const EstadoJuegoOnline estado = EstadoJuegoOnline::De(respuesta);
+  if (estado.completo) {
+    AplicarEstado(estado);
+    return;
+  }
   if (Tablero* tablero = _Tablero.Get())
     TransformarTableroMinimoALogico(*tablero, respuesta.tablero, tablero->x, tablero->x);
 }
 
+void JuegoOnlinePuntosYCajas::AplicarEstado(const EstadoJuegoOnline& e) {
+  Tablero* tablero = _Tablero.Get();
+  if (!tablero) return;
+  // Answers may cross: an older state of the game shown is not drawn over a newer one.
+  if (!Estado.idJuego.empty() && e.idJuego == Estado.idJuego && e.version < Estado.version) return;
+  const std::int32_t n = e.tamanio > 0 ? e.tamanio : tablero->x;
+  if (n < 2 || n > kTamanioMaximoOnline)
+    throw std::out_of_range("JuegoOnlinePuntosYCajas: board size " + std::to_string(n) + " out of range");
+  JuegoPuntosYRayas* juego = JuegoOffline.Get();
+  if (juego && (juego->ModoJuegoActual != JuegoPuntosYRayas::ModoJuego::Online || tablero->x != n || tablero->y != n))
+    juego->CrearTableroCuadradoOnline(n);
+
+  const std::string uid = Servidor ? Servidor->UsuarioLocal.uid : std::string();
+  AsientoLocal = e.AsientoDe(uid);
+  // A third player watches from seat 1's side.
+  const std::int32_t yo = AsientoLocal == 0 ? 1 : AsientoLocal;
+  const std::int32_t rival = 3 - yo;
+  const std::size_t iy = static_cast<std::size_t>(yo - 1);
+  const std::size_t ir = static_cast<std::size_t>(rival - 1);
+  const std::string mio =
+      !e.skins[iy].empty() ? e.skins[iy] : (SkinLocal.empty() ? std::string(kSkinJugada) : SkinLocal);
+  std::vector<std::string> otros = tablero->VisualJugadorDisponible;
+  for (const char* s : {"0", "1", "2", "3"}) otros.emplace_back(s);
+  const std::string suyo = SkinRival(!e.skins[ir].empty() ? e.skins[ir] : std::string("0"), mio, otros);
+
+  // Each owner text in the skin of its seat: boxes by the server's owner seats,
+  // lines by the seats' skins.
+  const auto pintar = [&](std::string_view texto, bool caja, std::size_t k) -> std::string {
+    if (caja && k < e.cajas.size() && (e.cajas[k] == '1' || e.cajas[k] == '2')) {
+      return e.cajas[k] - '0' == yo ? mio : suyo;
+    }
+    const bool distintas = e.skins[0] != e.skins[1];
+    if (!e.skins[iy].empty() && texto == e.skins[iy] && (distintas || !caja)) return mio;
+    if (!e.skins[ir].empty() && texto == e.skins[ir]) return suyo;
+    return std::string(texto);
+  };
+  const float inicio = tablero->InicioPartida;
+  if (tablero->VisualJugadorSeleccionada.size() < 2) tablero->VisualJugadorSeleccionada.resize(2);
+  tablero->VisualJugadorSeleccionada[0] = mio;
+  tablero->VisualJugadorSeleccionada[1] = suyo;
+  tablero->LimiteJugadores = 2;
+  DibujarCadena(*tablero, e.tablero, n, n, pintar);
+  tablero->InicioPartida = inicio;
+  tablero->PuntosJugador = {e.puntos[iy], e.puntos[ir], 0, 0};
+  tablero->ContCombo = 0;
+  tablero->Turno = e.turno == yo ? 0 : 1;
+  const bool terminado = e.Terminado();
+  tablero->TurnoBloqueado = terminado || AsientoLocal == 0 || e.turno != AsientoLocal;
+  Estado = e;
+  if (juego) {
+    juego->ActualizarInterfazJuego();
+    juego->ActualizaIndicadorTurno();
+  }
+
+  pedidoAlVencer_ = false;
+  plazoHasta_ = !terminado && e.segundosRestantes >= 0 ? engine().time() + e.segundosRestantes : -1;
+  MostrarTiempo(plazoHasta_ < 0 ? -1 : e.segundosRestantes);
+
+  if (terminado && finMostrado_ != e.idJuego) {
+    finMostrado_ = e.idJuego;
+    tablero->GamePlayPause = true;
+    const std::int32_t total = e.puntos[0] + e.puntos[1];
+    tablero->Efectividad = total > 0 ? static_cast<float>(e.puntos[iy]) / static_cast<float>(total) : 0.f;
+    const std::int32_t ganador = e.Ganador();
+    // The end screen's result as the local player sees it: 0 won, 1 lost, -1 a draw.
+    if (juego) juego->MostrarFinJuego(ganador == 0 ? -1 : (ganador == yo ? 0 : 1));
+  }
+}
+
+void JuegoOnlinePuntosYCajas::Update() {
+  if (plazoHasta_ < 0) return;
+  const double queda = plazoHasta_ - engine().time();
+  MostrarTiempo(static_cast<std::int32_t>(std::ceil(std::max(0.0, queda))));
+  if (queda > 0 || pedidoAlVencer_) return;
+  // The seat in turn's time is up: the server now tells the game's end.
+  pedidoAlVencer_ = true;
+  OnClickVerJuego();
+}
+
+void JuegoOnlinePuntosYCajas::MostrarTiempo(std::int32_t segundos) {
+  Text* texto = TextoTiempo.Get();
+  if (!texto) return;
+  const std::string nuevo = segundos < 0 ? std::string() : Reloj(segundos);
+  if (texto->text != nuevo) texto->text = nuevo;
+}
+
+std::string JuegoOnlinePuntosYCajas::Reloj(std::int32_t segundos) {
+  segundos = std::max(0, segundos);
+  const std::int32_t s = segundos % 60;
+  return std::to_string(segundos / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+std::string JuegoOnlinePuntosYCajas::SkinRival(const std::string& rival, const std::string& local,
+                                               const std::vector<std::string>& otros) {
+  if (rival != local) return rival;
+  for (const std::string& otro : otros) {
+    if (otro != local && otro != "5000") return otro;
+  }
+  return rival;
+}
+
 Tablero& JuegoOnlinePuntosYCajas::TransformarTableroMinimoALogico(Tablero& tablero, const std::string& TableroLogico,
                                                                   std::int32_t x, std::int32_t y) {
+  return DibujarCadena(tablero, TableroLogico, x, y,
+                       [](std::string_view texto, bool, std::size_t) { return std::string(texto); });
+}
+
+Tablero& JuegoOnlinePuntosYCajas::DibujarCadena(Tablero& tablero, const std::string& TableroLogico, std::int32_t x,
+                                                std::int32_t y, const Pintar& pintar) {
   tablero.ReiniciarTablero(x, y);
   const std::vector<std::string_view> entradas = Separar(TableroLogico, '|');
   for (std::int32_t i = 0; i < x; ++i) {
@@ -137,9 +264,9 @@ Tablero& JuegoOnlinePuntosYCajas::TransformarTableroMinimoALogico(Tablero& table
       if (partes.size() < 3) throw std::out_of_range("JuegoOnlinePuntosYCajas: a board entry has fewer than 3 parts");
       Punto* celda = tablero.Puntos.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)).Get();
       if (!celda) throw std::out_of_range("JuegoOnlinePuntosYCajas: the cell is gone");
-      if (partes[0] != kNo) celda->LadoCompleto(std::string(partes[0]));
-      if (partes[1] != kNo) celda->ArribaCompleto(std::string(partes[1]));
-      if (partes[2] != kNo) celda->PuntoCompleto(std::string(partes[2]));
+      if (partes[0] != kNo) celda->LadoCompleto(pintar(partes[0], false, k));
+      if (partes[1] != kNo) celda->ArribaCompleto(pintar(partes[1], false, k));
+      if (partes[2] != kNo) celda->PuntoCompleto(pintar(partes[2], true, k));
     }
   }
   return tablero;

@@ -3,21 +3,35 @@
 // scene object next to the board, the game controller and the game-server
 // client, which it finds there when it starts. It asks the yes/no dialog
 // before an online match starts (8 x 8 dots, two players, mode Online),
-// forwards every line the local player touches to the server with skin "6",
-// and redraws the board from the server's board string in the answers to a
-// move and to OnClickVerJuego. It runs no timer and polls nothing: the other
-// player's lines appear only when one of those answers arrives.
+// forwards every line the local player touches to the server with the
+// player's skin (the board's first seat's when the match starts), and
+// redraws the board from the server's answers to a move and to
+// OnClickVerJuego.
 //
 // The move goes out whenever a cell reports a touch and the client is there,
 // whatever the mode or the turn; the board applies the touch locally by its
-// own rules, and the server's answer then replaces the drawn lines and boxes
-// (turn, scores and combo are not taken from the server).
+// own rules, and the server's answer then replaces the drawn lines and boxes.
+//
+// The match's state is the server's: with an answer that tells it (seats,
+// box owners, points, turn, state, result, seconds left), the board's first
+// seat is the local player (the account in UsuarioLocal.uid) and the second
+// the rival, each drawn in the skin its player chose (the rival's in another
+// skin when both chose the same), the points and the turn are the server's,
+// lines are refused while it is the rival's turn, and the time left for the
+// seat in turn counts down in TextoTiempo; when it runs out the state is
+// asked for again, so a game the rival abandoned shows its end. The end
+// screen comes when the server says the game is over, on both clients, with
+// the result seen from the local seat; the board's own end report is not
+// used online. A state older than the one shown (the same game, a lower
+// version) is dropped. An answer with only the board (an older server) is
+// drawn as it stands.
 //
 // A board string with too few entries, or an entry with fewer than three
 // parts, stops the drawing there with std::out_of_range: the board stays
 // rebuilt with the cells before it drawn. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +40,11 @@
 #include "board/Tablero.h"
 #include "game/JuegoPuntosYRayas.h"
 #include "game/online/ControladorOnlinePuntosYCajas.h"
+#include "game/online/EstadoJuegoOnline.h"
 #include "game/online/IJuegoOnlinePuntosYCajas.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Text.h"
 
 namespace puntos {
 
@@ -38,7 +54,7 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   static constexpr std::int32_t kTamanioMaximoOnline = 15;
   // Dots along each side of the board an online match starts on.
   static constexpr std::int32_t kTamanioOnline = 8;
-  // The skin id every move is sent with.
+  // The skin id moves are sent with until a match gives the player's own.
   static constexpr std::string_view kSkinJugada = "6";
   // The local user's active game id once an online match starts.
   static constexpr std::string_view kJuegoActivo = "555";
@@ -55,9 +71,17 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   bool BuscarOponente = false;                  // the player asked to play online; never cleared
   std::int32_t TurnoOnline = 0;                 // stored by JuegoOnlineJugador; read by nobody
   std::string TableroOnlineId = "10";           // the board's id on the game server
+  std::string SkinLocal{kSkinJugada};           // the skin the local player's moves carry
+  Ref<Text> TextoTiempo;                        // the seat in turn's time left; set when the scene is authored
+  EstadoJuegoOnline Estado;                     // the last state the server told
+  std::int32_t AsientoLocal = 0;                // the local player's seat in it (1, 2; 0: none)
 
   // Looks up Servidor, _Tablero and JuegoOffline on its own object.
   void Start() override;
+  // Counts the seat in turn's time down in TextoTiempo; at zero asks for the state once.
+  void Update() override;
+  // Shows the server's state of the game (see the header's comment).
+  void AplicarEstado(const EstadoJuegoOnline& estado);
 
   // Player actions (also by-name receivers of the same names).
   void OnClickBuscarOponenteOnline();
@@ -92,9 +116,25 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   // the second with ArribaCompleto, the third with PuntoCompleto.
   static Tablero& TransformarTableroMinimoALogico(Tablero& tablero, const std::string& TableroLogico, std::int32_t x,
                                                   std::int32_t y);
+  // The same, each owner text drawn as `pintar` gives it: the text, whether it
+  // is a box's, and the cell's index in the string.
+  using Pintar = std::function<std::string(std::string_view, bool, std::size_t)>;
+  static Tablero& DibujarCadena(Tablero& tablero, const std::string& TableroLogico, std::int32_t x, std::int32_t y,
+                                const Pintar& pintar);
+  // The skin the rival is drawn in: its own, unless it is the local player's;
+  // then the first of `otros` that is not.
+  static std::string SkinRival(const std::string& rival, const std::string& local,
+                               const std::vector<std::string>& otros);
+  // "M:SS".
+  static std::string Reloj(std::int32_t segundos);
 
  private:
   void EnviarJugada(Vec2 ubicacion, Raya raya);
+  void MostrarTiempo(std::int32_t segundos);
+
+  double plazoHasta_ = -1;       // engine time the seat in turn's time runs out; -1: no limit
+  bool pedidoAlVencer_ = false;  // the state was asked for once the time ran out
+  std::string finMostrado_;      // the game whose end screen is shown
 };
 
 }  // namespace puntos

@@ -2,6 +2,12 @@
 // VerTableroResponseJson: the full state of one game as the game server
 // answers it. Every field is text, filled by the JSON mapper by member name;
 // `Tamanio` is columns "x" rows and `tablero` the minimum board string.
+// The members after `tablero` come from newer servers (an older one leaves
+// them empty): the game's id, state and result, whose turn it is (`turno` 1 or
+// 2), each seat's display name and skin, each box's owner seat (`cajas`, one
+// character per cell in the board string's order, '0' for none), the seconds
+// the seat in turn has left ("" without a limit) and the game's version (its
+// move count).
 //
 // tamanioInt() is the board side: the text of `Tamanio` before its first "x"
 // (the whole text when there is none) read as a decimal integer. It is not a
@@ -25,6 +31,18 @@ struct VerTableroResponseJson {
   std::string puntosJugador1;
   std::string puntosJugador2;
   std::string tablero;
+  std::string idJuego;
+  std::string estado;
+  std::string resultado;
+  std::string jugadorIdTurno;
+  std::string turno;
+  std::string nombreJugador1;
+  std::string nombreJugador2;
+  std::string skinJugador1;
+  std::string skinJugador2;
+  std::string cajas;
+  std::string segundosRestantes;
+  std::string version;
 
   // The side of the board; throws std::invalid_argument when the text before
   // the first "x" is not a decimal integer (an optional leading "-", digits,
@@ -41,7 +59,19 @@ struct VerTableroResponseJson {
                       JsonField{"idJugador2", &R::idJugador2},
                       JsonField{"puntosJugador1", &R::puntosJugador1},
                       JsonField{"puntosJugador2", &R::puntosJugador2},
-                      JsonField{"tablero", &R::tablero}};
+                      JsonField{"tablero", &R::tablero},
+                      JsonField{"idJuego", &R::idJuego},
+                      JsonField{"estado", &R::estado},
+                      JsonField{"resultado", &R::resultado},
+                      JsonField{"jugadorIdTurno", &R::jugadorIdTurno},
+                      JsonField{"turno", &R::turno},
+                      JsonField{"nombreJugador1", &R::nombreJugador1},
+                      JsonField{"nombreJugador2", &R::nombreJugador2},
+                      JsonField{"skinJugador1", &R::skinJugador1},
+                      JsonField{"skinJugador2", &R::skinJugador2},
+                      JsonField{"cajas", &R::cajas},
+                      JsonField{"segundosRestantes", &R::segundosRestantes},
+                      JsonField{"version", &R::version}};
   }
 };
 

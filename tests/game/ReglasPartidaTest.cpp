@@ -71,7 +71,7 @@ TEST_F(ProgresoNivelesTest, TheStarScoreFollowsTheShareAndTheDifficulty) {
     std::int32_t estrellas, puntaje;
   };
   const Caso casos[] = {
-      {0.71f, Dificultad::Facil, 3, 3},  {0.7f, Dificultad::Normal, 2, 5}, {0.64f, Dificultad::Facil, 2, 2},
+      {0.71f, Dificultad::Facil, 3, 3},  {0.7f, Dificultad::Normal, 2, 5},  {0.64f, Dificultad::Facil, 2, 2},
       {0.6f, Dificultad::Dificil, 1, 7}, {0.5f, Dificultad::Dificil, 0, 0}, {1.f, Dificultad::Dificil, 3, 9},
   };
   for (const Caso& c : casos) {
@@ -140,7 +140,7 @@ TEST_F(CajasBotinTest, ABoxIsBoughtOnlyWithEnoughCoinsAndAFairPrice) {
   cartera.dinero = 120;
   EXPECT_TRUE(cajas.Comprar(cartera, 50, creditos));
   EXPECT_TRUE(cajas.Comprar(cartera, 50, creditos));
-  EXPECT_FALSE(cajas.Comprar(cartera, 50, creditos));  // 20 coins left
+  EXPECT_FALSE(cajas.Comprar(cartera, 50, creditos));   // 20 coins left
   EXPECT_FALSE(cajas.Comprar(cartera, -50, creditos));  // it would pay the player
   EXPECT_EQ(cartera.dinero, 20);
   EXPECT_EQ(creditos, 2);

@@ -138,13 +138,31 @@ TEST_P(RouterTest, WholeGameSeatsTwoPlayersKeepsTurnsScoresAndEnds) {
       {"bea", 2, 0, "ARRIBA", "caja", "bea"}, {"bea", 0, 2, "LADO", "ok", "ana"}, {"ana", 0, 1, "ARRIBA", "ok", "bea"},
       {"bea", 1, 1, "ARRIBA", "caja", "bea"}, {"bea", 1, 2, "LADO", "ok", "ana"}, {"ana", 2, 1, "ARRIBA", "fin", ""},
   };
+  int version = 0;
   for (const Step& s : steps) {
     const std::string who = s.who;
     const json r = Move("tok-" + who, 20, s.x, s.y, s.raya, who == "ana" ? "1" : "2");
     EXPECT_EQ(r["resultado"], s.resultado) << who << " " << s.x << "," << s.y << " " << s.raya;
     EXPECT_EQ(r["jugadorIdTurno"], s.turno) << who << " " << s.x << "," << s.y << " " << s.raya;
+    // The answer carries the whole state too, the same as VerJuego's.
+    ExpectAllStrings(r);
+    const json ver = Ver(20);
+    EXPECT_EQ(r["version"], std::to_string(++version));
+    for (const char* m : {"tablero", "cajas", "turno", "puntosJugador1", "puntosJugador2", "estado", "version",
+                          "skinJugador1", "skinJugador2", "nombreJugador1", "nombreJugador2"}) {
+      EXPECT_EQ(r[m], ver[m]) << m << " after move " << version;
+    }
+    EXPECT_EQ(r["resultadoJuego"], ver["resultado"]);
   }
   const json end = Ver(20);
+  // Seats: each player's display name and the skin of their first move; each box's
+  // owner seat in the board string's cell order; room 2 sets no time for a move.
+  EXPECT_EQ(end["nombreJugador1"], "Ana");
+  EXPECT_EQ(end["nombreJugador2"], "Bea");
+  EXPECT_EQ(end["skinJugador1"], "1");
+  EXPECT_EQ(end["skinJugador2"], "2");
+  EXPECT_EQ(end["cajas"], "220210000");
+  EXPECT_EQ(end["segundosRestantes"], "");
   EXPECT_EQ(end["idJugador1"], "ana");
   EXPECT_EQ(end["idJugador2"], "bea");
   EXPECT_EQ(end["puntosJugador1"], "1");
@@ -181,10 +199,19 @@ TEST_P(RouterTest, ThirdPlayerAndWrongTurnAreRefused) {
 // turn loses) and the board takes a new one.
 TEST_P(RouterTest, AGameWhoseSeatInTurnLetsTheTimePassEndsAndTheBoardTakesANewOne) {
   Move("tok-ana", 10, 0, 0, "LADO", "1");
-  Move("tok-bea", 10, 0, 1, "LADO", "2");  // ana's turn, last move at 03:04:05
-  ahora_ = "2030-01-02T03:05:04Z";         // 59 s later: the game still runs
+  EXPECT_EQ(Ver(10)["segundosRestantes"], "");  // seat 2 is free: nobody's clock runs
+  Move("tok-bea", 10, 0, 1, "LADO", "2");       // ana's turn, last move at 03:04:05
+  EXPECT_EQ(Ver(10)["segundosRestantes"], "60");
+  ahora_ = "2030-01-02T03:05:04Z";  // 59 s later: the game still runs
+  EXPECT_EQ(Ver(10)["segundosRestantes"], "1");
   Move("tok-carla", 10, 0, 2, "LADO", "3", 403);
   ahora_ = "2030-01-02T03:05:05Z";  // 60 s: ana's time is up
+  // Before anyone writes, both players already read the end: won by bea, who stayed.
+  const json abandoned = Ver(10);
+  EXPECT_EQ(abandoned["estado"], "terminado");
+  EXPECT_EQ(abandoned["resultado"], "jugador2");
+  EXPECT_EQ(abandoned["jugadorIdTurno"], "");
+  EXPECT_EQ(abandoned["segundosRestantes"], "");
   const json moved = Move("tok-carla", 10, 0, 2, "LADO", "3");
   EXPECT_EQ(moved["tablero"].get<std::string>().substr(0, 26), "no,no,no|no,no,no|3,no,no|");  // only carla's line
   const json next = Ver(10);

@@ -2,6 +2,7 @@
 // Helpers for the game server's tests: a fake verifier, requests, the rooms used.
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -37,7 +38,8 @@ bool WaitUntil(Condition done, std::chrono::milliseconds deadline = std::chrono:
   return true;
 }
 
-// Tokens "tok-<name>" belong to the user "<name>"; "down" makes the service unavailable.
+// Tokens "tok-<name>" belong to the user "<name>", whose display name is "<Name>";
+// "down" makes the service unavailable.
 class FakeVerifier final : public TokenVerifier {
  public:
   Verification Verify(std::string_view token) override {
@@ -45,7 +47,10 @@ class FakeVerifier final : public TokenVerifier {
     ++calls;
     if (token == "down") return {Verification::Outcome::kUnavailable, {}};
     if (token.substr(0, 4) != "tok-" || token.size() == 4) return {Verification::Outcome::kInvalid, {}};
-    return {Verification::Outcome::kValid, std::string(token.substr(4))};
+    std::string uid(token.substr(4));
+    std::string nombre = uid;
+    if (nombre[0] >= 'a' && nombre[0] <= 'z') nombre[0] = static_cast<char>(nombre[0] - 'a' + 'A');
+    return {Verification::Outcome::kValid, std::move(uid), std::move(nombre)};
   }
   int calls = 0;
 
@@ -170,6 +175,8 @@ class TempPg {
     };
     return value("host") + "/.s.PGSQL." + value("port");
   }
+  // Runs statements in this schema.
+  void Sql(const std::string& sql) const { Admin("SET search_path TO " + schema_ + "; " + sql); }
 
  private:
   void Admin(const std::string& sql) const {
@@ -202,6 +209,18 @@ class TestDatabase {
   std::unique_ptr<Storage> Open() const {
     if (kind_ == Store::kSqlite) return std::make_unique<SqliteStorage>(file_.path());
     return std::make_unique<PostgresStorage>(pg_.uri(), 8);
+  }
+  // Runs statements on the database directly, behind the stores' back.
+  void Sql(const std::string& sql) const {
+    if (kind_ == Store::kPostgres) return pg_.Sql(sql);
+    sqlite3* db = nullptr;
+    char* error = nullptr;
+    const bool ok = sqlite3_open(file_.path().c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
+    const std::string message = error ? error : (db ? sqlite3_errmsg(db) : "no database");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (!ok) throw std::runtime_error("test sqlite: " + sql + ": " + message);
   }
 
  private:

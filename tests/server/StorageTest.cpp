@@ -18,7 +18,7 @@ namespace {
 
 Storage::Decision Play(Storage& s, std::int64_t board, const std::string& uid, int x, int y, Raya raya) {
   Movimiento m{board, x, y, raya, "6"};
-  return s.ActualizarJuego(board, [&](const TableroEstado& e) { return Reglas::AplicarJugada(e, uid, m, "t"); });
+  return s.ActualizarJuego(board, [&](const TableroEstado& e) { return Reglas::AplicarJugada(e, uid, m, "t", uid); });
 }
 
 class StorageTest : public ::testing::TestWithParam<Store> {
@@ -61,6 +61,34 @@ TEST_P(StorageTest, EverythingWrittenIsThereAfterReopening) {
   ASSERT_TRUE(board);
   EXPECT_EQ(board->tablero, (TableroOnline{made, 2, 5, 5, "ana"}));
   EXPECT_FALSE(board->juego);
+}
+
+// A database made before seats and box owners were kept: it opens, its games read
+// with empty seats, each box's owner seat comes from the seats' skins, and the next
+// move stores the owners.
+TEST_P(StorageTest, AStoreMadeBeforeSeatsWereKeptOpensAndItsGamesKeepTheirOwners) {
+  store_.reset();
+  const bool pg = GetParam() == Store::kPostgres;
+  db_.Sql(std::string(pg ? "ALTER TABLE juegos DROP COLUMN nombre1, DROP COLUMN nombre2, DROP COLUMN skin1,"
+                           " DROP COLUMN skin2, DROP COLUMN cajas; UPDATE esquema_version SET version = 2;"
+                         : "ALTER TABLE juegos DROP COLUMN nombre1; ALTER TABLE juegos DROP COLUMN nombre2;"
+                           " ALTER TABLE juegos DROP COLUMN skin1; ALTER TABLE juegos DROP COLUMN skin2;"
+                           " ALTER TABLE juegos DROP COLUMN cajas;") +
+          " INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
+          " total_jugadas, tablero, ultima_actividad) VALUES(20, 'jugando', '', 'ana', 'bea', 1, 3, 2, 10,"
+          " '1,1,2|2,1,2|2,no,no|2,2,2|1,2,1|2,no,no|no,2,no|no,no,no|no,no,no|', 't')");
+  store_ = db_.Open();
+  std::optional<TableroEstado> e = store_->Tablero(20);
+  ASSERT_TRUE(e && e->juego);
+  EXPECT_EQ(e->juego->cajas, "");
+  EXPECT_EQ(e->juego->skinJugador1, "");
+  EXPECT_EQ(Reglas::DuenosCajas(e->tablero, *e->juego), "110110000");  // no skins known: seat 1's
+  e->juego->skinJugador1 = "1";
+  e->juego->skinJugador2 = "2";
+  EXPECT_EQ(Reglas::DuenosCajas(e->tablero, *e->juego), "220210000");
+  // bea (seat 2, in turn) draws a free line: the owners read are stored with it.
+  ASSERT_TRUE(std::holds_alternative<Juego>(Play(*store_, 20, "bea", 2, 1, Raya::ARRIBA)));
+  EXPECT_EQ(store_->Tablero(20)->juego->cajas, "110110000");
 }
 
 TEST_P(StorageTest, ConcurrentCopiesOfOneMoveApplyOnce) {

@@ -114,7 +114,14 @@ class Rival {
       cajas += CajasConDuenio() - antes;
     }
     Refrescar(Texto(Estado(id), "tablero"));
-    return {{"uid", uid_}, {"tablero", Cadena()}, {"jugadas", jugadas}, {"cajas", cajas}};
+    const Tablero& t = *e_.tablero;
+    return {{"uid", uid_},
+            {"tablero", Cadena()},
+            {"jugadas", jugadas},
+            {"cajas", cajas},
+            {"puntos", {t.PuntosJugador[0], t.PuntosJugador[1]}},
+            {"skins", {t.VisualJugadorSeleccionada.at(0), t.VisualJugadorSeleccionada.at(1)}},
+            {"fin", e_.finJuego && e_.finJuego->activeInHierarchy()}};
   }
 
  private:
@@ -135,7 +142,9 @@ class Rival {
   // board (which only this player's move can change on its turn).
   void Refrescar(const std::string& cadena) {
     Redibujar("the refreshed board", [&] { Tocar("Marcador/VerJuego"); });
-    if (Cadena() != cadena)
+    // Owners are drawn in their seat's skin, which may not be the text the server
+    // keeps (both players may wear the same skin): the drawn lines and boxes must match.
+    if (Forma(Cadena()) != Forma(cadena))
       throw std::runtime_error("the refreshed board is not the server's: " + Cadena() + " against " + cadena);
   }
 
@@ -178,6 +187,21 @@ class Rival {
   }
 
   std::string Cadena() const { return PuntoDatos::TransformarPuntosTableroLogicoAMinimo(e_.tablero->PuntosDatos); }
+  // A board string with every owner text but "no" as "x".
+  static std::string Forma(const std::string& cadena) {
+    std::string out;
+    std::string parte;
+    for (char c : cadena) {
+      if (c == ',' || c == '|') {
+        out += parte == "no" ? "no" : "x";
+        out += c;
+        parte.clear();
+      } else {
+        parte += c;
+      }
+    }
+    return out;
+  }
   int CajasConDuenio() const {
     const Tablero& t = *e_.tablero;
     int n = 0;

@@ -50,6 +50,22 @@ function Cajas(cadena) {
   return n;
 }
 
+// A board string with every owner text but "no" as "x": each seat is drawn in
+// its own skin, which is not the server's text when both players wear the same.
+function Forma(cadena) {
+  return cadena.split('|').map((e) => e.split(',').map((p) => (p === 'no' || p === '' ? p : 'x')).join(',')).join('|');
+}
+
+// The skins the boxes of each seat are drawn in, by the server's owner seats.
+function SkinsPorAsiento(cadena, cajas) {
+  const skins = {1: new Set(), 2: new Set()};
+  cadena.split('|').forEach((e, k) => {
+    const caja = (e.split(',')[2] || 'no');
+    if (caja !== 'no' && skins[cajas[k]]) skins[cajas[k]].add(caja);
+  });
+  return skins;
+}
+
 // The game's state on the server, read with a player's token.
 async function Estado(token) {
   const r = await fetch(`${servidor}/VerJuego/${TABLERO}`, {headers: {Authorization: token}});
@@ -120,7 +136,7 @@ async function Refrescar(juego, cadena) {
     const fin = Date.now() + 8000;
     while (Date.now() < fin) {
       const e = await juego.Estado();
-      if (e.lado === 4 && e.tablero === cadena) return e;
+      if (e.lado === 4 && Forma(e.tablero) === Forma(cadena)) return e;
       await Esperar(100);
     }
   }
@@ -181,7 +197,8 @@ async function Partida(juego) {
                                      antes, `move ${jugadas + 1}`);
       Afirmar(jugada.status() === 200, `move ${jugadas + 1}: ${jugada.status()} ${await jugada.text()}`);
       const despues = (await jugada.json()).tablero;
-      await juego.Hasta((s) => s.tablero === despues, 10000, `the page redrawn from move ${jugadas + 1}'s answer`);
+      await juego.Hasta((s) => Forma(s.tablero) === Forma(despues), 10000,
+                        `the page redrawn from move ${jugadas + 1}'s answer`);
       ++jugadas;
       cajas += Cajas(despues) - Cajas(estado.tablero);
     }
@@ -198,9 +215,22 @@ async function Partida(juego) {
 
     Afirmar(final.tablero.split('|').filter((c) => c).every((c) => c.split(',').length === 3), 'a malformed board');
     Afirmar(Cajas(final.tablero) === 9, `boxes owned at the end: ${Cajas(final.tablero)}`);
-    Afirmar(pagina.tablero === final.tablero, `the page's final board ${pagina.tablero} is not the server's ${final.tablero}`);
-    Afirmar(escritorio.tablero === final.tablero,
+    Afirmar(Forma(pagina.tablero) === Forma(final.tablero),
+            `the page's final board ${pagina.tablero} is not the server's ${final.tablero}`);
+    Afirmar(Forma(escritorio.tablero) === Forma(final.tablero),
             `the desktop player's final board ${escritorio.tablero} is not the server's ${final.tablero}`);
+    // Both show the end, the server's scores (each its own first) and each seat's boxes
+    // in one skin of its own.
+    Afirmar(pagina.paneles.includes('finJuego'), `the page shows no end screen: ${pagina.paneles}`);
+    Afirmar(escritorio.fin, 'the desktop player shows no end screen');
+    Afirmar(escritorio.puntos[0] === Number(final.puntosJugador2) && escritorio.puntos[1] === Number(final.puntosJugador1),
+            `the desktop's scores ${escritorio.puntos} against the server's ${final.puntosJugador1}-${final.puntosJugador2}`);
+    for (const [quien, cadena] of [['page', pagina.tablero], ['desktop', escritorio.tablero]]) {
+      const skins = SkinsPorAsiento(cadena, final.cajas);
+      const [uno, dos] = [[...skins[1]], [...skins[2]]];
+      Afirmar(uno.length <= 1 && dos.length <= 1 && (uno.length === 0 || dos.length === 0 || uno[0] !== dos[0]),
+              `the ${quien}'s boxes are not one colour a seat: seat 1 ${uno}, seat 2 ${dos}`);
+    }
     Afirmar(final.idJugador1 === cuenta.localId && final.idJugador2 === escritorio.uid,
             `the seats: ${final.idJugador1}, ${final.idJugador2}`);
     Afirmar(Number(final.totalJugadas) === 24 && jugadas + escritorio.jugadas === 24,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,17 +168,23 @@ TEST_F(JuegoOnlineTest, AYesAnswerOrTheOnlineButtonStartsAFreshEightByEightOnlin
 
 // ---------------------------------------------------------------- moves
 
-TEST_F(JuegoOnlineTest, TouchedLinesGoToTheServerWithSkinSixOnTheOnlineBoard) {
+// Every move carries the skin the player wears (the board's first seat's when
+// the match starts), so the server keeps it for the seat and both clients
+// draw the player's lines and boxes in it.
+TEST_F(JuegoOnlineTest, TouchedLinesGoToTheServerWithThePlayersSkinOnTheOnlineBoard) {
+  tablero->VisualJugadorSeleccionada = {"3", "0"};
   EmpezarOnline();
+  EXPECT_EQ(online->SkinLocal, tablero->VisualJugadorSeleccionada[0]);
+  const std::string skin = online->SkinLocal;
   struct Caso {
     int i, j;
     Raya raya;
-    const char* cuerpo;
+    std::string cuerpo;
   };
   const std::vector<Caso> casos = {
-      {2, 5, Raya::ARRIBA, R"({"idTablero":10,"x":2,"y":5,"raya":"ARRIBA","skinId":"6"})"},
-      {3, 4, Raya::LADO, R"({"idTablero":10,"x":3,"y":4,"raya":"LADO","skinId":"6"})"},
-      {0, 0, Raya::LADO, R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":"6"})"},
+      {2, 5, Raya::ARRIBA, R"({"idTablero":10,"x":2,"y":5,"raya":"ARRIBA","skinId":")" + skin + "\"}"},
+      {3, 4, Raya::LADO, R"({"idTablero":10,"x":3,"y":4,"raya":"LADO","skinId":")" + skin + "\"}"},
+      {0, 0, Raya::LADO, R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":")" + skin + "\"}"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.cuerpo);
@@ -342,6 +350,154 @@ TEST_F(TransformarTableroTest, DrawsEveryOwnerOnTheCellViewsOfAFreshBoard) {
   // A "no" part shows nothing.
   EXPECT_TRUE(Encendidos(Celda(0, 1).VisualArriba).empty());
   EXPECT_TRUE(Encendidos(Celda(4, 4).VisualCompleto).empty());
+}
+
+// ---------------------------------------------------------------- the server's state
+
+// A VerJuego answer of a 3 x 3 game between ana (seat 1, skin "1") and bea
+// (seat 2, skin "2"): ana owns box (0,0), bea box (0,1); `cambios` replace members.
+std::string EstadoServidor(const std::map<std::string, std::string>& cambios = {}) {
+  std::map<std::string, std::string> m = {
+      {"id", "10"},
+      {"Tamanio", "3x3"},
+      {"idJuego", "7"},
+      {"tablero", "1,1,1|2,1,2|" + Vacio(7)},
+      {"cajas", "120000000"},
+      {"idJugador1", "ana"},
+      {"idJugador2", "bea"},
+      {"nombreJugador1", "Ana"},
+      {"nombreJugador2", "Bea"},
+      {"skinJugador1", "1"},
+      {"skinJugador2", "2"},
+      {"puntosJugador1", "1"},
+      {"puntosJugador2", "2"},
+      {"turno", "2"},
+      {"jugadorIdTurno", "bea"},
+      {"estado", "jugando"},
+      {"resultado", ""},
+      {"segundosRestantes", "42"},
+      {"version", "5"},
+      {"totalJugadas", "5"},
+  };
+  for (const auto& [k, v] : cambios) m[k] = v;
+  std::string out = "{";
+  for (const auto& [k, v] : m) out += (out.size() > 1 ? ",\"" : "\"") + k + "\":\"" + v + "\"";
+  return out + "}";
+}
+
+class EstadoOnlineTest : public JuegoOnlineTest {
+ protected:
+  EstadoOnlineTest() {
+    tiempo = &scene().CreateObject("Tiempo").AddComponent<Text>();
+    online->TextoTiempo = tiempo;
+  }
+  // The state as `uid` receives it through VerJuego.
+  void Recibir(const std::string& uid, const std::string& estado) {
+    servidor->UsuarioLocal.uid = uid;
+    online->OnClickVerJuego();
+    Responder(200, estado);
+  }
+  Text* tiempo = nullptr;
+};
+
+TEST_F(EstadoOnlineTest, EachClientShowsTheServersPointsTurnAndSkinsFromItsOwnSeat) {
+  struct Caso {
+    const char* uid;
+    const char* skin2;          // bea's skin
+    std::array<int, 2> puntos;  // the board's seats: local first
+    int turno;                  // the board's seat in turn
+    bool bloqueado;
+  };
+  const std::vector<Caso> casos = {
+      {"ana", "2", {1, 2}, 1, true},    // bea's turn: ana's touches are refused
+      {"bea", "2", {2, 1}, 0, false},   // bea's own turn
+      {"bea", "1", {2, 1}, 0, false},   // both chose skin "1": the rival is drawn in another
+      {"carla", "2", {1, 2}, 1, true},  // a third account watches from seat 1's side
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.uid) + " skin2 " + c.skin2);
+    EmpezarOnline();
+    std::string cadena = std::string("1,1,1|") + c.skin2 + ",1," + c.skin2 + "|" + Vacio(7);
+    Recibir(c.uid, EstadoServidor({{"skinJugador2", c.skin2}, {"tablero", cadena}}));
+    EXPECT_EQ(tablero->x, 3);
+    EXPECT_EQ(controlador->ModoJuegoActual, Modo::Online);
+    EXPECT_EQ(tablero->PuntosJugador[0], c.puntos[0]);
+    EXPECT_EQ(tablero->PuntosJugador[1], c.puntos[1]);
+    EXPECT_EQ(tablero->Turno, c.turno);
+    EXPECT_EQ(tablero->TurnoBloqueado, c.bloqueado);
+    const std::string mio = tablero->VisualJugadorSeleccionada[0];
+    const std::string suyo = tablero->VisualJugadorSeleccionada[1];
+    EXPECT_NE(mio, suyo);
+    const bool esBea = std::string(c.uid) == "bea";
+    EXPECT_EQ(mio, esBea ? c.skin2 : "1");
+    // Each box in its seat's skin: (0,0) is ana's, (0,1) bea's.
+    EXPECT_EQ(Celda(0, 0).EstaPuntoCompleto(), esBea ? suyo : mio);
+    EXPECT_EQ(Celda(0, 1).EstaPuntoCompleto(), esBea ? mio : suyo);
+    EXPECT_EQ(tiempo->text, "0:42");
+  }
+}
+
+TEST_F(EstadoOnlineTest, BothClientsShowTheServersEndOnceWithTheResultSeenFromTheirSeat) {
+  struct Caso {
+    const char* uid;
+    const char* resultado;
+    const char* titulo;
+  };
+  const std::vector<Caso> casos = {
+      {"ana", "jugador1", "Victoria!!"},
+      {"bea", "jugador1", "Derrota!!"},
+      {"bea", "empate", "Empate!!"},
+      {"bea", "jugador2", "Victoria!!"},  // also a game ana abandoned
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.uid) + " " + c.resultado);
+    EmpezarOnline();
+    fin->owner().SetActive(false);
+    // The board's own end report is not the server's: online it shows nothing.
+    controlador->FinJuego("0");
+    EXPECT_FALSE(fin->owner().activeSelf());
+    const std::string terminado = EstadoServidor({{"estado", "terminado"},
+                                                  {"resultado", c.resultado},
+                                                  {"jugadorIdTurno", ""},
+                                                  {"segundosRestantes", ""},
+                                                  {"version", "12"}});
+    Recibir(c.uid, terminado);
+    EXPECT_TRUE(fin->owner().activeSelf());
+    EXPECT_EQ(fin->getVictoriaDerrota(), c.titulo);
+    EXPECT_TRUE(tablero->TurnoBloqueado);
+    EXPECT_EQ(tiempo->text, "");
+    // The same end told again does not open the screen again.
+    fin->owner().SetActive(false);
+    Recibir(c.uid, terminado);
+    EXPECT_FALSE(fin->owner().activeSelf());
+  }
+}
+
+TEST_F(EstadoOnlineTest, AnOlderStateOfTheGameIsNotDrawnOverANewerOne) {
+  EmpezarOnline();
+  Recibir("ana", EstadoServidor({{"version", "6"}, {"puntosJugador1", "3"}}));
+  Recibir("ana", EstadoServidor({{"version", "5"}, {"puntosJugador1", "1"}}));
+  EXPECT_EQ(tablero->PuntosJugador[0], 3);
+  // A new game on the board is drawn whatever its version.
+  Recibir("ana", EstadoServidor({{"idJuego", "8"}, {"version", "0"}, {"puntosJugador1", "0"}}));
+  EXPECT_EQ(tablero->PuntosJugador[0], 0);
+}
+
+TEST_F(EstadoOnlineTest, TheTimeLeftCountsDownAndAtZeroTheStateIsAskedForOnce) {
+  EmpezarOnline();
+  Recibir("ana", EstadoServidor({{"segundosRestantes", "3"}}));
+  EXPECT_EQ(tiempo->text, "0:03");
+  const std::size_t pedidas = red->requests.size();
+  engine.Advance(1.5);
+  EXPECT_EQ(tiempo->text, "0:02");
+  EXPECT_EQ(red->requests.size(), pedidas);
+  engine.Advance(2);
+  EXPECT_EQ(tiempo->text, "0:00");
+  ASSERT_EQ(red->requests.size(), pedidas + 1);
+  EXPECT_EQ(red->requests.back().url, std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto) + "/VerJuego/10");
+  engine.Advance(2);
+  EXPECT_EQ(red->requests.size(), pedidas + 1);
+  EXPECT_EQ(JuegoOnlinePuntosYCajas::Reloj(125), "2:05");
 }
 
 }  // namespace
