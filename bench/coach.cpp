@@ -5,11 +5,15 @@
 // - on 13 x 13 dots, the empty board and one half drawn, with the same budget, which
 //   ends the search early there (the counters say so and give the reason);
 // - the endgame of 13 x 13 dots once only chains and loops are left: splitting the
-//   board into them and valuing every opening exactly.
+//   board into them and valuing every opening exactly;
+// - the hints of a whole 13 x 13-dot match with one coach, as the game keeps it, in
+//   the game's 40 ms: the time of every hint, its median, 99th percentile and worst
+//   (p50_ms, p99_ms, max_ms) as counters.
 //   bench_coach --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -90,6 +94,53 @@ void BM_Hint13x13(benchmark::State& state) {
   state.counters["depth"] = last.depth;
 }
 BENCHMARK(BM_Hint13x13)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The positions of a 13 x 13-dot match, one before every third move: random safe
+// lines while there are any, then the coach's own lines (a short budget) to the end.
+const std::vector<CoachBoard>& MatchPositions13() {
+  static const std::vector<CoachBoard> positions = [] {
+    std::vector<CoachBoard> out;
+    CoachBoard b(12, 12);
+    std::mt19937 rng(7);
+    Coach quick(2ms);
+    for (std::int32_t move = 0; b.UndrawnCount() > 0; ++move) {
+      if (move % 3 == 0) out.push_back(b);
+      std::vector<std::int32_t> safe;
+      for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+        if (!b.Drawn(l) && b.Safe(l)) safe.push_back(l);
+      }
+      if (!safe.empty()) {
+        b.Draw(safe[rng() % safe.size()]);
+      } else {
+        b.Draw(b.FromJugada(quick.Advise(b).move));
+      }
+    }
+    return out;
+  }();
+  return positions;
+}
+
+void BM_HintTimes13x13(benchmark::State& state) {
+  const auto& positions = MatchPositions13();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    Coach coach(40ms);
+    for (const CoachBoard& p : positions) {
+      CoachBoard b = p;
+      const auto start = std::chrono::steady_clock::now();
+      const Hint h = coach.Advise(b);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      benchmark::DoNotOptimize(h);
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+  state.counters["hints"] = static_cast<double>(ms.size());
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = ms.back();
+}
+BENCHMARK(BM_HintTimes13x13)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // 12 x 12 boxes split into chains along the border (each end on the border) and
 // loops inside (2 x w rings): 14 chains of 1 to 6 boxes, 17 loops of 4 to 10. Built

@@ -149,6 +149,17 @@ std::int32_t OpenValue(ComponentKind kind, std::int32_t n, std::int32_t rest) {
 
 // The position as ones, twos, long chains and loops; a state is how many of each
 // group are left, the shortest ones opened first (L[i..] and P[j..] remain).
+//
+// Opening a longer long chain b instead of a shorter one a is never better. Let r(S)
+// be the value of a set S for the player who must open. A long chain of n opened
+// leaves the opener -n + f(r) with f(r) = min(-r, 4 + r), r the value of what is left.
+// Swapping a for b in a set changes r by at most b - a: the two games have the same
+// moves (open a component; take it all or hand the last two back), and each ending
+// differs only by the b - a boxes that go to whoever takes that chain. With T the set
+// without a and b, opening a gives -a + f(r(T + b)), opening b gives -b + f(r(T + a)),
+// and f changes no more than its argument, so a is ahead by at least zero. Loops are
+// the same with four boxes handed back (f(r) = min(-r, 8 + r)); chains of one and of
+// two are alike among themselves.
 struct ChainAnalysis::Groups {
   std::int32_t ones = 0;
   std::int32_t twos = 0;

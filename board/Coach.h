@@ -38,8 +38,12 @@ struct Hint {
 
 class Coach {
  public:
+  // The game's settings: the time of a hint and the table's size.
+  static constexpr std::chrono::nanoseconds kGameBudget = std::chrono::milliseconds(40);
+  static constexpr std::int32_t kGameTableBits = 18;
+
   // The search keeps a table of 2^tableBits positions (24 bytes each) between hints.
-  explicit Coach(std::chrono::nanoseconds budget = std::chrono::milliseconds(40), std::int32_t tableBits = 18);
+  explicit Coach(std::chrono::nanoseconds budget = kGameBudget, std::int32_t tableBits = kGameTableBits);
 
   void SetBudget(std::chrono::nanoseconds budget) noexcept { budget_ = budget; }
   std::chrono::nanoseconds Budget() const noexcept { return budget_; }

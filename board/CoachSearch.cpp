@@ -27,7 +27,12 @@ std::int32_t OtherOpenLine(const CoachBoard& b, std::int32_t box, std::int32_t n
 }
 
 // Lines worth trying where no safe line is left and some component is not a plain
-// chain or loop: one opening line per chain or loop, every line of the rest.
+// chain or loop: one opening line per chain or loop, every line of the rest. The
+// other lines of a chain are no better than its opening line: opened anywhere else, a
+// chain of three or more still lets the other player take it all or take all but two
+// and hand those back, the only answers to the opening at its end (the lines that take
+// nothing lose to taking, as Moves shows); a chain of two opened at its end may also be
+// declined whole, opened in the middle it may not. The lines of a loop are all alike.
 void LoonyMoves(const std::vector<ChainComponent>& components, std::vector<std::int32_t>& out) {
   out.clear();
   for (const ChainComponent& c : components) {
@@ -50,34 +55,44 @@ bool AnySafe(const CoachBoard& b) {
 CoachSearch::CoachSearch(std::int32_t tableBits)
     : table_(std::size_t{1} << tableBits), mask_((std::uint64_t{1} << tableBits) - 1) {}
 
+// With boxes to take, which lines need trying. P is the position, c a box with three
+// sides, l its open side, d the box across l, v the value for the player to move.
+//
+// Lines that close nothing lose to l. Take m, another line that closes nothing in P
+// and none in P + l either. After m the other player may draw l, so m is worth at
+// most -closed(l) - v(P + m + l); after l the mover may draw m, so l is worth at least
+// closed(l) - v(P + l + m): two boxes more at least. The one line that closes nothing
+// in P but does in P + l is d's other open side when d has two sides: the decline that
+// hands c and d over as a pair. So only the lines that close a box are tried, and a
+// decline only when it is the same line for every box that can be taken (with two
+// chains open, declining one loses to taking from the other).
+//
+// Where d is the border or has other than two sides, l alone is tried: it is as good as
+// any line (induction on the undrawn lines). A line m that closes nothing loses to l as
+// above, since l then gives no box a third side. If m closes k boxes and leaves d with
+// other than two sides, taking c is best after m (the induction), and m then l ends
+// where l then m does with the same boxes taken, so m is worth no more than l. Else d
+// had one side and m, another side of d, closes e, the box across it, whose only open
+// side was m: c and e are alike (each open into d only), P + l and P + m are the same
+// position with c and e swapped, and l and m are worth the same.
 void CoachSearch::Moves(const CoachBoard& b, std::vector<std::int32_t>& out) {
   out.clear();
   if (b.CapturableCount() > 0) {
-    std::int32_t capture = -1;
-    std::vector<std::int32_t> declines;
+    constexpr std::int32_t kNone = -2;
+    std::int32_t decline = kNone;  // d's other side, while it is the same for every c
     for (std::int32_t c = 0; c < b.BoxCount(); ++c) {
       if (b.Sides(c) != 3) continue;
       const std::int32_t l = OtherOpenLine(b, c, -1);
       const std::int32_t d = b.Across(c, l);
-      // Taking c opens nothing new: take it, nothing else needs trying.
       if (d == CoachBoard::kNoBox || b.Sides(d) != 2) {
-        out.push_back(l);
+        out.assign(1, l);
         return;
       }
-      if (capture < 0) capture = l;
-      // Declining: draw d's far side, leaving c and d as a pair taken with one line.
-      const std::int32_t far = OtherOpenLine(b, d, l);
-      const std::int32_t e = b.Across(d, far);
-      bool pair = e == CoachBoard::kNoBox || b.Sides(e) <= 1;
-      if (!pair && b.Sides(e) == 2) {
-        // At the end of a loop: e becomes the end of a second pair.
-        const std::int32_t f = b.Across(e, OtherOpenLine(b, e, far));
-        pair = f != CoachBoard::kNoBox && b.Sides(f) == 3;
-      }
-      if (pair && std::find(declines.begin(), declines.end(), far) == declines.end()) declines.push_back(far);
+      if (std::find(out.begin(), out.end(), l) == out.end()) out.push_back(l);
+      const std::int32_t n = OtherOpenLine(b, d, l);
+      decline = (decline == kNone || decline == n) ? n : -1;
     }
-    out.push_back(capture);
-    out.insert(out.end(), declines.begin(), declines.end());
+    if (decline >= 0 && std::find(out.begin(), out.end(), decline) == out.end()) out.push_back(decline);
     return;
   }
   for (std::int32_t l = 0; l < b.LineCount(); ++l) {

@@ -10,11 +10,12 @@
 // order and the chains then left are valued, which brings in who must open the first
 // chain. An iteration that never met the horizon has solved the position.
 //
-// The moves tried: with a box to take, a box whose taking opens nothing is taken at
-// once; otherwise one capture, and every double-dealing move (leaving a pair of boxes,
-// or two pairs at the end of a loop). Without a box to take, every line, safe ones
-// first. The table survives between searches of boards of the same size, since values
-// depend only on the lines drawn.
+// The moves tried: with a box to take, a box whose taking gives no box a third side is
+// taken at once; otherwise every line that takes a box, and the double-dealing move
+// (leaving a pair of boxes, or two pairs at the end of a loop) when it is the same
+// line for every box that can be taken. Without a box to take, every line, safe ones
+// first. Each dropped line is proved no better than one kept (CoachSearch.cpp). The table survives between searches of
+// boards of the same size, since values depend only on the lines drawn.
 
 #include <chrono>
 #include <cstdint>

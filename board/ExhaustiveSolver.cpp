@@ -66,15 +66,23 @@ std::int32_t ExhaustiveSolver::Solve(std::uint32_t drawn) {
   return best;
 }
 
+std::int32_t ExhaustiveSolver::LineValue(std::uint32_t drawn, std::int32_t line) {
+  drawn &= full_;
+  if (line < 0 || line >= lines_ || (drawn & (1u << line))) {
+    throw std::invalid_argument("ExhaustiveSolver: line " + std::to_string(line) + " is not an undrawn line");
+  }
+  const std::int32_t k = Closed(drawn, line);
+  const std::int32_t after = Solve(drawn | (1u << line));
+  return k > 0 ? k + after : -after;
+}
+
 std::vector<std::int32_t> ExhaustiveSolver::BestLines(std::uint32_t drawn) {
   drawn &= full_;
   std::vector<std::int32_t> out;
   const std::int32_t value = Solve(drawn);
   for (std::int32_t l = 0; l < lines_; ++l) {
     if (drawn & (1u << l)) continue;
-    const std::int32_t k = Closed(drawn, l);
-    const std::int32_t v = k > 0 ? k + Solve(drawn | (1u << l)) : -Solve(drawn | (1u << l));
-    if (v == value) out.push_back(l);
+    if (LineValue(drawn, l) == value) out.push_back(l);
   }
   return out;
 }

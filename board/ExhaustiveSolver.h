@@ -24,6 +24,12 @@ class ExhaustiveSolver {
   std::int32_t Value(std::uint32_t drawn);
   // The best lines of a position (all of those reaching its value).
   std::vector<std::int32_t> BestLines(std::uint32_t drawn);
+  // What drawing an undrawn line is worth to the player who draws it: the boxes it
+  // closes plus the value after it when it closes any, else minus the value after it.
+  std::int32_t LineValue(std::uint32_t drawn, std::int32_t line);
+  // Solves every position at once (the empty board reaches them all). After it the
+  // solver only reads its table, so threads may share it.
+  void SolveAll() { Value(0u); }
 
   static std::uint32_t MaskOf(const CoachBoard& board);
 

@@ -40,7 +40,7 @@ class PistaEntrenador final : public ComponentOf<PistaEntrenador> {
   double DuracionTexto = 4;     // seconds the sentence stays
   std::string SpriteMarca = "barra-5000";
   Color ColorMarca = Color::FromRgb(0xF0E442);
-  std::chrono::milliseconds Presupuesto{40};  // the coach's time per hint
+  std::chrono::milliseconds Presupuesto{std::chrono::duration_cast<std::chrono::milliseconds>(Coach::kGameBudget)};
 
   void Start() override;
   void Update() override;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "board/CoachSweep.h"
 #include "board/CompactBoard.h"
 #include "board/ExhaustiveSolver.h"
 #include "tests/board/DibujoTablero.h"
@@ -21,6 +23,18 @@ using testing::DibujoTablero;
 
 using testing::A;
 using testing::L;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // A generous budget: these positions are solved in well under a millisecond, the
 // budget only has to be out of the way.
@@ -105,6 +119,64 @@ TEST(CoachHint, SacrificesWhenTheLastSafeLineWouldLoseControl) {
   EXPECT_NE(std::find(best.begin(), best.end(), b.FromJugada(h.move)), best.end()) << ToString(h.move);
 }
 
+// Plays the coach's lines for both players to the end; returns the boxes the player
+// to move at the start won minus the other's.
+std::int32_t PlayOut(Coach& coach, CoachBoard b) {
+  std::int32_t net = 0;
+  std::int32_t sign = 1;
+  while (b.UndrawnCount() > 0) {
+    const Hint h = coach.Advise(b);
+    const std::int32_t closed = b.Draw(b.FromJugada(h.move));
+    net += sign * closed;
+    if (closed == 0) sign = -sign;
+  }
+  return net;
+}
+
+TEST(CoachHint, TakesAndDeclinesRightWhereSeveralChainsCanBeTaken) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> board;
+    std::int32_t value;  // worked out by hand, for the player to move
+  };
+  const Case cases[] = {
+      {// A chain of 3 (top) and one of 2 (left) can be taken; a chain of 4 is closed.
+       // Take the 3 and hand the 2 over (or take the 2 and hand over two of the 3):
+       // the other player must then open the 4. 3 - 2 + 4; taking all 5 nets 1.
+       "two chains to take and a chain of four",
+       {"+-+-+-+", "|      ", "+-+-+-+", "| |   |", "+ + + +", "  | |  ", "+-+ +-+"},
+       5},
+      {// An opened loop of 4 (top right) and a chain of 2 (top left) can be taken; a
+       // chain of 3 along the bottom is closed. Take the loop and decline the 2:
+       // 4 - 2 + 3. Declining the loop instead hands over four: 2 - 4 + 3.
+       "take in the loop, decline in the chain",
+       {"+-+-+-+", "| | | |", "+ + + +", "  |   |", "+-+-+-+", "       ", "+-+-+-+"},
+       5},
+      {// A chain of 3 can be taken beside a closed loop of 4 and a closed chain of 2.
+       // Whoever must open one of those two wins 2 (open the 2, get the loop back),
+       // so take all 3 and move: 3 + 2. Declining would net 1 - 2 - 2.
+       "a chain to take beside a loop",
+       {"+ +-+-+", "| |   |", "+ + + +", "  |   |", "+-+-+-+", "|      ", "+-+-+-+"},
+       5},
+  };
+  ExhaustiveSolver solver(3, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CoachBoard b = DibujoTablero(c.board);
+    const std::uint32_t mask = ExhaustiveSolver::MaskOf(b);
+    ASSERT_EQ(solver.Value(mask), c.value);
+    const std::vector<std::int32_t> best = solver.BestLines(mask);
+
+    Coach coach = Solving();
+    CoachBoard board = b;
+    const Hint h = coach.Advise(board);
+    EXPECT_TRUE(h.solved);
+    EXPECT_EQ(h.net, c.value);
+    EXPECT_NE(std::find(best.begin(), best.end(), b.FromJugada(h.move)), best.end()) << ToString(h.move);
+    EXPECT_EQ(PlayOut(coach, b), c.value);
+  }
+}
+
 TEST(CoachHint, AgreesWithTheExhaustiveSolverOnEveryTwoByTwoPosition) {
   ExhaustiveSolver solver(2, 2);
   Coach coach = Solving();
@@ -141,6 +213,30 @@ TEST(CoachHint, AgreesWithTheExhaustiveSolverOnThreeByThreePositions) {
     const std::vector<std::int32_t> best = solver.BestLines(mask);
     ASSERT_NE(std::find(best.begin(), best.end(), b.FromJugada(h.move)), best.end()) << "mask " << mask;
   }
+}
+
+TEST(CoachSweep, EveryPositionOfTwoByFourBoxesInTheGamesSettings) {
+  struct Case {
+    std::int32_t w, h;
+  };
+  for (const Case c : {Case{2, 4}, Case{4, 2}}) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    CoachSweep::Settings settings;  // the game's budget and table
+    settings.threads = 3;
+    if (kSanitized) {
+      // Many times slower: one position in 64, with time to solve them.
+      settings.oneBlockIn = 64;
+      settings.budget = 2s;
+    }
+    const SweepCounts counts = CoachSweep::Run(c.w, c.h, settings);
+    EXPECT_EQ(counts.disagreements, 0) << "first at mask " << (counts.examples.empty() ? 0u : counts.examples[0]);
+    if (!kSanitized) {
+      EXPECT_EQ(counts.positions, (1 << 22) - 1);
+      // A few positions near the empty board may need more than the budget.
+      EXPECT_LT(counts.unsolved, 1000);
+    }
+  }
+  EXPECT_THROW(CoachSweep::Run(4, 3, {}), std::invalid_argument);
 }
 
 TEST(CoachHint, ALargeBoardGivesAMoveAndAReasonWhenTheBudgetEnds) {

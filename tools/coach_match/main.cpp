@@ -4,8 +4,17 @@
 //       Matches on a board of 5 x 5 boxes between the coach and the computer's
 //       Dificil level, the seats taking turns to start, Dificil drawing from a source
 //       seeded with seed + game number. Ends with "coach W wins, D draws, L losses of N".
-//   coach_match --check 3 --positions 10000 [--seed 1] [--budget-ms 300]
-//       Random positions of a 3 x 3-box board (random sets of drawn lines): the
+//   coach_match --check W H --all [--threads T] [--budget-ms 40]
+//       Every position of a board of W x H boxes (up to 24 lines: every set of drawn
+//       lines but the full one), each hinted by the coach in the game's settings (its
+//       40 ms and its table, kept between the hints of a thread) and judged by the
+//       exhaustive solver, on T threads (default 6). A disagreement is a position
+//       marked solved whose value is not the exact one or whose line is worth less than
+//       the best; the unsolved ones are counted apart, with how many of their lines
+//       lose boxes. Ends with "N positions, M disagreements, U unsolved"; --verbose
+//       prints the first disagreements.
+//   coach_match --check W [H] --positions 10000 [--seed 1] [--budget-ms 300]
+//       Random positions of a W x H-box board (random sets of drawn lines): the
 //       coach's value and line against the exhaustive solver's. A disagreement is a
 //       position the coach did not solve, a value that differs, or a line that does
 //       not reach the value. The default budget is longer than a match's 40 ms:
@@ -28,6 +37,7 @@
 #include "board/AnalisisJugadas.h"
 #include "board/Coach.h"
 #include "board/CoachBoard.h"
+#include "board/CoachSweep.h"
 #include "board/CompactBoard.h"
 #include "board/ExhaustiveSolver.h"
 #include "board/MatrizPuntos.h"
@@ -43,18 +53,22 @@ struct Options {
   std::int32_t boxes = 0;
   std::int32_t games = 0;
   std::int32_t check = 0;
+  std::int32_t checkH = 0;
   std::int32_t positions = 0;
+  bool all = false;
+  std::int32_t threads = 6;
   std::int32_t solveW = 0;
   std::int32_t solveH = 0;
   std::uint64_t seed = 1;
-  std::int32_t budgetMs = 0;  // 0: 40 ms for matches, 300 ms for --check
+  std::int32_t budgetMs = 0;  // 0: 40 ms for matches and --all, 300 ms for --positions
   bool verbose = false;       // --check: print each disagreement
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: coach_match --boxes N --games G [--seed S] [--budget-ms B]\n"
-               "       coach_match --check N --positions P [--seed S] [--budget-ms B] [--verbose]\n"
+               "       coach_match --check W H --all [--threads T] [--budget-ms B] [--verbose]\n"
+               "       coach_match --check W [H] --positions P [--seed S] [--budget-ms B] [--verbose]\n"
                "       coach_match --solve W H\n");
   return 2;
 }
@@ -136,15 +150,60 @@ int RunMatches(const Options& o) {
   return 0;
 }
 
+void PrintLines(const CoachBoard& board, const char* label, const std::vector<std::int32_t>& lines) {
+  std::fprintf(stderr, "%s", label);
+  for (std::int32_t l : lines) std::fprintf(stderr, " %s", ToString(board.ToJugada(l)).c_str());
+  std::fprintf(stderr, "\n");
+}
+
+int RunCheckAll(const Options& o) {
+  CoachSweep::Settings settings;
+  settings.budget = std::chrono::milliseconds(o.budgetMs);
+  settings.threads = o.threads;
+  const auto start = Clock::now();
+  std::int64_t reported = 0;
+  settings.progress = [&](std::int64_t done, std::int64_t total) {
+    if (done * 20 / total == reported) return;
+    reported = done * 20 / total;
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
+    std::fprintf(stderr, "%lld of %lld positions, %.0f s\n", static_cast<long long>(done),
+                 static_cast<long long>(total), s);
+  };
+  const SweepCounts c = CoachSweep::Run(o.check, o.checkH, settings);
+  const double s = std::chrono::duration<double>(Clock::now() - start).count();
+  if (o.verbose) {
+    ExhaustiveSolver solver(o.check, o.checkH);
+    Coach coach(std::chrono::milliseconds(o.budgetMs));
+    for (std::uint32_t mask : c.examples) {
+      CoachBoard b(o.check, o.checkH);
+      for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+        if (mask & (1u << l)) b.Draw(l);
+      }
+      const Hint h = coach.Advise(b);
+      std::fprintf(stderr, "mask %08x: coach %s net %d, solver %d, the line is worth %d;", mask,
+                   ToString(h.move).c_str(), h.net, solver.Value(mask), solver.LineValue(mask, b.FromJugada(h.move)));
+      PrintLines(b, " best", solver.BestLines(mask));
+    }
+  }
+  std::printf(
+      "%d x %d boxes, coach budget %d ms, %d threads, %.1f s: %lld wrong values, %lld lines short of the "
+      "best; of the unsolved, %lld lines lose boxes\n",
+      o.check, o.checkH, o.budgetMs, o.threads, s, static_cast<long long>(c.wrongValues),
+      static_cast<long long>(c.shortLines), static_cast<long long>(c.unsolvedLosing));
+  std::printf("%lld positions, %lld disagreements, %lld unsolved\n", static_cast<long long>(c.positions),
+              static_cast<long long>(c.disagreements), static_cast<long long>(c.unsolved));
+  return c.disagreements == 0 ? 0 : 1;
+}
+
 int RunCheck(const Options& o) {
-  ExhaustiveSolver solver(o.check, o.check);
+  ExhaustiveSolver solver(o.check, o.checkH);
   // A larger table than the game's: the positions share much of their lines.
   Coach coach(std::chrono::milliseconds(o.budgetMs), 22);
   std::mt19937_64 rng(o.seed);
-  const std::int32_t lines = CoachBoard(o.check, o.check).LineCount();
+  const std::int32_t lines = CoachBoard(o.check, o.checkH).LineCount();
   std::int32_t unsolved = 0, wrongValue = 0, wrongLine = 0, disagreements = 0;
   for (std::int32_t p = 0; p < o.positions; ++p) {
-    CoachBoard board(o.check, o.check);
+    CoachBoard board(o.check, o.checkH);
     // A random number of lines, 0 to all but one, in a random order.
     std::vector<std::int32_t> order(static_cast<std::size_t>(lines));
     for (std::int32_t l = 0; l < lines; ++l) order[static_cast<std::size_t>(l)] = l;
@@ -178,7 +237,7 @@ int RunCheck(const Options& o) {
     }
   }
   std::printf("%d x %d boxes, coach budget %d ms: %d unsolved, %d wrong values, %d lines short of the value\n", o.check,
-              o.check, o.budgetMs, unsolved, wrongValue, wrongLine);
+              o.checkH, o.budgetMs, unsolved, wrongValue, wrongLine);
   std::printf("%d positions, %d disagreements\n", o.positions, disagreements);
   return 0;
 }
@@ -206,7 +265,15 @@ int main(int argc, char** argv) {
     const auto next = [&](std::int64_t lo, std::int64_t hi) { return k + 1 < argc && ParseInt(argv[++k], lo, hi, v); };
     if (a == "--boxes" && next(1, 32)) o.boxes = static_cast<std::int32_t>(v);
     else if (a == "--games" && next(1, 1000000)) o.games = static_cast<std::int32_t>(v);
-    else if (a == "--check" && next(1, 3)) o.check = static_cast<std::int32_t>(v);
+    else if (a == "--check" && next(1, 24)) {
+      o.check = static_cast<std::int32_t>(v);
+      // The height is optional: a square board without it.
+      if (k + 1 < argc && ParseInt(argv[k + 1], 1, 24, v)) {
+        ++k;
+        o.checkH = static_cast<std::int32_t>(v);
+      }
+    } else if (a == "--all") o.all = true;
+    else if (a == "--threads" && next(1, 64)) o.threads = static_cast<std::int32_t>(v);
     else if (a == "--positions" && next(1, 100000000)) o.positions = static_cast<std::int32_t>(v);
     else if (a == "--seed" && next(0, INT64_MAX)) o.seed = static_cast<std::uint64_t>(v);
     else if (a == "--budget-ms" && next(1, 60000)) o.budgetMs = static_cast<std::int32_t>(v);
@@ -217,9 +284,11 @@ int main(int argc, char** argv) {
       o.solveH = static_cast<std::int32_t>(v);
     } else return Usage();
   }
-  if (o.budgetMs == 0) o.budgetMs = o.check > 0 ? 300 : 40;
+  if (o.checkH == 0) o.checkH = o.check;
+  if (o.budgetMs == 0) o.budgetMs = o.check > 0 && !o.all ? 300 : 40;
   try {
     if (o.boxes > 0 && o.games > 0) return RunMatches(o);
+    if (o.check > 0 && o.all) return RunCheckAll(o);
     if (o.check > 0 && o.positions > 0) return RunCheck(o);
     if (o.solveW > 0) return RunSolve(o);
   } catch (const std::exception& e) {
