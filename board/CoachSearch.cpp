@@ -105,7 +105,10 @@ void CoachSearch::Moves(const CoachBoard& b, std::vector<std::int32_t>& out) {
 
 bool CoachSearch::TimeUp() {
   if (aborted_) return true;
-  if ((nodes_ & 255) == 0 && std::chrono::steady_clock::now() >= deadline_) aborted_ = true;
+  // A node of a large board (its horizon plays out every safe line and splits the
+  // board into chains) costs tens of microseconds, so the clock is read at every
+  // node there; on small boards, where nodes cost a fraction of that, at every 16th.
+  if (((nodes_ & clockMask_) == 0) && std::chrono::steady_clock::now() >= deadline_) aborted_ = true;
   return aborted_;
 }
 
@@ -222,6 +225,7 @@ SearchOutcome CoachSearch::Search(CoachBoard& board, std::chrono::nanoseconds bu
     boardH_ = board.Height();
   }
   board_ = &board;
+  clockMask_ = board.LineCount() > 40 ? 0 : 15;
   deadline_ = std::chrono::steady_clock::now() + budget;
   aborted_ = false;
   nodes_ = 0;

@@ -66,6 +66,7 @@ class CoachSearch {
   CoachBoard* board_ = nullptr;
   std::chrono::steady_clock::time_point deadline_;
   bool aborted_ = false;
+  std::int64_t clockMask_ = 0;  // the clock is read when nodes_ & clockMask_ is 0
   bool inexact_ = false;
   std::int64_t nodes_ = 0;
   std::int32_t rootBest_ = -1;
