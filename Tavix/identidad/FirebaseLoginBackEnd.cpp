@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Tavix/Mensajes.h"
+#include "Tavix/identidad/FalloIdentidad.h"
+#include "Tavix/idioma/idiomaV2.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/data/SecureStore.h"
 #include "platform/engine/Engine.h"
@@ -192,19 +194,12 @@ void FirebaseLoginBackEnd::Respuesta(Operacion op, const HttpResponse& r) {
   }
 }
 
-void FirebaseLoginBackEnd::Rechazo(Operacion op, const HttpError& e) {
-  log().Info("error Message: " + e.message);
-  // A sign-up the service refused is explained by the service's text; one
-  // that got no refusal (no answer, or an unreadable one) like any other.
-  if (op == Operacion::Registro && e.status >= 400) {
-    if (e.text.find("EMAIL_EXISTS") != std::string::npos) {
-      MostrarError("El correo:\n" + email + "\nya se encuentra registrado,\nuse la opcion para recuperar password");
-    } else {
-      MostrarError("\n" + e.text);
-    }
-    return;
-  }
-  MostrarError("Error: " + e.message);
+void FirebaseLoginBackEnd::Rechazo(Operacion, const HttpError& e) {
+  // The transport's and the service's own words are for the log; the player
+  // reads what went wrong in their language.
+  const FalloIdentidad fallo = ClasificarFallo(e, engine().Service<DeviceService>().networkReachable());
+  log().Info("error Message: " + e.message + (e.text.empty() ? "" : " (" + e.text + ")"));
+  MostrarError(idiomaV2::textoTraducido(engine(), TextoFallo(fallo)));
 }
 
 void FirebaseLoginBackEnd::OnClickForgotPasswordReset() {

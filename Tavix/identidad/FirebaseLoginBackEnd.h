@@ -14,8 +14,10 @@
 //
 // Answers: status 200 maps the text into `user`, hides the sign-in panel,
 // publishes the token and stores the session; another status below 400 shows
-// "StatusCode: " + code; a rejection shows "Error: " + message (sign-up
-// refused by the service shows the EMAIL_EXISTS text or the service's text).
+// "StatusCode: " + code; a rejection shows the translated sentence of its
+// kind (FalloIdentidad.h: no network, no answer, wrong password, unknown
+// account, account exists, weak password, too many tries, server error),
+// and the transport's message and the service's answer go to the log.
 // Errors are shown by writing ErrorText and opening the error panel.
 //
 // Kept on the device: "UserEmail", "localId" and "displayName" in the

@@ -201,7 +201,7 @@ TEST_F(OnlineTest, ARefusedSignInShowsTheErrorPanelWithItsMessage) {
   ASSERT_EQ(red->requests.size(), 1u);
   Responder(400, R"({"error":{"code":400,"message":"INVALID_PASSWORD"}})");
   ASSERT_TRUE(Abierto(o.errorSesion));
-  EXPECT_EQ(o.error->text, "Error: HTTP status 400");
+  EXPECT_EQ(o.error->text, "La contraseña no es correcta.");
   EXPECT_FALSE(Abierto(o.perfil));
   EXPECT_TRUE(Visible("ErrorSesion/Aceptar"));
   Tocar("ErrorSesion/Aceptar");

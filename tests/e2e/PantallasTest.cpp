@@ -180,7 +180,9 @@ TEST_F(Pantallas, TheLoadingScreenAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
   o = ReferenciasEscenaOnline(engine_->scene());
   ASSERT_TRUE(abierto(o.errorSesion));
   EXPECT_FALSE(abierto(o.perfil));
-  EXPECT_EQ(o.error->text, "Error: HTTP/1.1 400 Bad Request");
+  // In the player's language, not the service's words.
+  EXPECT_EQ(o.error->text, "La contraseña no es correcta.");
+  EXPECT_TRUE(captura_->Contains("HTTP/1.1 400 Bad Request")) << "the service's answer is logged";
 
   e = Abrir("sin-internet", 2);
   o = ReferenciasEscenaOnline(engine_->scene());

@@ -230,33 +230,45 @@ TEST(FirebaseLoginBackEndSinCamposTest, SignUpWithoutNameFieldsSendsUsuarioAndAN
 // Each failing answer, per operation: what the error panel shows and logs.
 TEST_F(FirebaseLoginBackEndTest, FailedAnswersShowTheirMessageAndLeaveTheUser) {
   enum Op { SignIn, SignUp, Facebook };
+  // A refusal is shown as the translated sentence of its kind (this engine
+  // has no language loaded, so the lookup shows the sentence's id); the
+  // transport's and the service's own words go to the log only.
   const struct {
     Op op;
-    long status;  // 0: transport failure
+    long status;  // 0: transport failure, `text` its message
     std::string text, statusLine, mostrado, registro;
+    bool sinRed = false;
   } cases[] = {
       {SignIn, 201, "{}", "HTTP/1.1 201 Created", "StatusCode: 201", "Response StatusCode: 201"},
       {SignIn, 302, "", "HTTP/1.1 302 Found", "StatusCode: 302", "Response StatusCode: 302"},
       {SignIn, 400, R"({"error":{"message":"INVALID_PASSWORD"}})", "HTTP/1.1 400 Bad Request",
-       "Error: HTTP/1.1 400 Bad Request", "error Message: HTTP/1.1 400 Bad Request"},
-      {SignIn, 0, "", "", "Error: Couldn't connect to server", "error Message: Couldn't connect to server"},
-      {SignIn, 200, "{\"idToken\":", "HTTP/1.1 200 OK", "Error: malformed JSON at byte 12",
+       "[ES]errorClaveIncorrecta", "error Message: HTTP/1.1 400 Bad Request"},
+      {SignIn, 400, R"({"error":{"message":"INVALID_LOGIN_CREDENTIALS"}})", "HTTP/1.1 400 Bad Request",
+       "[ES]errorClaveIncorrecta", "INVALID_LOGIN_CREDENTIALS"},
+      {SignIn, 400, R"({"error":{"message":"EMAIL_NOT_FOUND"}})", "HTTP/1.1 400 Bad Request",
+       "[ES]errorCuentaDesconocida", "EMAIL_NOT_FOUND"},
+      {SignIn, 400, R"({"error":{"message":"TOO_MANY_ATTEMPTS_TRY_LATER"}})", "HTTP/1.1 400 Bad Request",
+       "[ES]errorDemasiadosIntentos", "TOO_MANY_ATTEMPTS_TRY_LATER"},
+      {SignIn, 0, "Couldn't connect to server", "", "[ES]errorServicioInaccesible",
+       "error Message: Couldn't connect to server"},
+      {SignIn, 0, "Could not resolve host", "", "[ES]errorSinRed", "error Message: Could not resolve host", true},
+      {SignIn, 200, "{\"idToken\":", "HTTP/1.1 200 OK", "[ES]errorServidor",
        "error Message: malformed JSON at byte 12"},
-      {SignIn, 200, "[1]", "HTTP/1.1 200 OK", "Error: the JSON text is not an object", "Response StatusCode: 200"},
+      {SignIn, 200, "[1]", "HTTP/1.1 200 OK", "[ES]errorServidor", "Response StatusCode: 200"},
       {SignUp, 400, R"({"error":{"code":400,"message":"EMAIL_EXISTS"}})", "HTTP/1.1 400 Bad Request",
-       "El correo:\nana@example.com\nya se encuentra registrado,\nuse la opcion para recuperar password",
-       "error Message: HTTP/1.1 400 Bad Request"},
-      {SignUp, 400, R"({"error":{"message":"WEAK_PASSWORD"}})", "HTTP/1.1 400 Bad Request",
-       "\n{\"error\":{\"message\":\"WEAK_PASSWORD\"}}", "error Message: HTTP/1.1 400 Bad Request"},
-      {SignUp, 0, "", "", "Error: Connection timed out", "error Message: Connection timed out"},
-      {SignUp, 200, "no", "HTTP/1.1 200 OK", "Error: malformed JSON at byte 2", "error Message: malformed JSON"},
-      {Facebook, 501, R"({"error":{"message":"NOT_IMPLEMENTED"}})", "HTTP/1.1 501 Not Implemented",
-       "Error: HTTP/1.1 501 Not Implemented", "error Message: HTTP/1.1 501 Not Implemented"},
+       "[ES]errorCuentaExiste", "error Message: HTTP/1.1 400 Bad Request"},
+      {SignUp, 400, R"({"error":{"message":"WEAK_PASSWORD : Password should be at least 6 characters"}})",
+       "HTTP/1.1 400 Bad Request", "[ES]errorClaveDebil", "WEAK_PASSWORD"},
+      {SignUp, 0, "Connection timed out", "", "[ES]errorServicioInaccesible", "error Message: Connection timed out"},
+      {SignUp, 200, "no", "HTTP/1.1 200 OK", "[ES]errorServidor", "error Message: malformed JSON"},
+      {Facebook, 501, R"({"error":{"message":"NOT_IMPLEMENTED"}})", "HTTP/1.1 501 Not Implemented", "[ES]errorServidor",
+       "error Message: HTTP/1.1 501 Not Implemented"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.mostrado);
+    SCOPED_TRACE(c.mostrado + " " + c.registro);
     capture.Clear();
     red->requests.clear();
+    engine.Service<DeviceService>().SetNetworkReachable(!c.sinRed);
     switch (c.op) {
       case SignIn:
         TypeSignIn("ana@example.com", kClave);
@@ -270,7 +282,7 @@ TEST_F(FirebaseLoginBackEndTest, FailedAnswersShowTheirMessageAndLeaveTheUser) {
     }
     ASSERT_EQ(red->requests.size(), 1u);
     const int abierto = escena.error.abierto;
-    if (c.status == 0) FailTransport(*red, c.mostrado.substr(7));
+    if (c.status == 0) FailTransport(*red, c.text);
     else Reply(*red, c.status, c.text, c.statusLine);
     engine.Step();
     EXPECT_EQ(escena.errorMostrado(), c.mostrado);

@@ -151,8 +151,8 @@ TEST_F(IdentidadEmuladorTest, SignUpThenTheSameAddressAgainGivesTheEmailExistsMe
 
   SignUp(p, correo, "clave-2");
   ASSERT_TRUE(p.HastaMensaje());
-  EXPECT_EQ(p.login().ErrorText->text,
-            "El correo:\n" + correo + "\nya se encuentra registrado,\nuse la opcion para recuperar password");
+  // The sentence of the refusal's kind (no language is loaded here, so its id).
+  EXPECT_EQ(p.login().ErrorText->text, "[ES]errorCuentaExiste");
   EXPECT_EQ(SecureStore::Of(p.engine).Get("Password"), "clave-1");
   EXPECT_EQ(p.capture.Count("clave-1"), 0);
   EXPECT_EQ(p.capture.Count(p.login().Token), 0);
@@ -171,7 +171,7 @@ TEST_F(IdentidadEmuladorTest, SignInWithTheRightPasswordOnlyAndTheSessionResumes
     p.escena->login.PasswordInputField->SetText("clave-mala");
     p.login().IniciarSession();
     ASSERT_TRUE(p.HastaMensaje());
-    EXPECT_EQ(p.login().ErrorText->text, "Error: HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(p.login().ErrorText->text, "[ES]errorClaveIncorrecta");
     EXPECT_FALSE(p.login().user);
 
     p.escena->login.PasswordInputField->SetText("clave-buena");
@@ -258,7 +258,7 @@ TEST_F(IdentidadEmuladorTest, AnonymousSignUpAndSignOut) {
   // The emulator refuses Facebook credentials.
   p.login().IniciarSessionTokenFacebook("EAAtoken", "", "");
   ASSERT_TRUE(p.HastaMensaje());
-  EXPECT_EQ(p.login().ErrorText->text, "Error: HTTP/1.1 501 Not Implemented");
+  EXPECT_EQ(p.login().ErrorText->text, "[ES]errorServidor");
 }
 
 class SecureStoreKeyringTest : public ::testing::Test {
