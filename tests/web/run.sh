@@ -7,7 +7,7 @@ src="$1"
 out="$2"
 shift 2
 page="$src/build/web/app/web/page"
-if [[ ! -f "$page/puntos.wasm" ]]; then
+if [[ ! -f "$page/sw.js" ]]; then
   echo "no page at $page: build it first with scripts/web --build (scripts/test does)" >&2
   exit 1
 fi

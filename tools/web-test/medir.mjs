@@ -15,8 +15,10 @@ await mkdir(salida, {recursive: true});
 const kb = (n) => (n / 1024).toFixed(0) + ' KB';
 
 let totalRaw = 0, totalGz = 0;
-for (const f of ['puntos.wasm', 'puntos.js', 'puntos.data', 'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf',
-                 'index.html', 'sw.js', 'manifest.webmanifest', 'icon.svg']) {
+// Every file the worker caches (the build's hashed names), and the worker.
+const sw = await readFile(path.join(pagina, 'sw.js'), 'utf8');
+const archivos = JSON.parse(sw.match(/const FILES = (\[.*\]);/)[1]).filter((f) => f !== './');
+for (const f of [...archivos, 'sw.js']) {
   const datos = await readFile(path.join(pagina, f));
   const gz = gzipSync(datos, {level: 9}).length;
   totalRaw += datos.length;

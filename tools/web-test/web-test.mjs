@@ -12,17 +12,22 @@
 // browser), repintado (frames repainted where they changed show what a whole
 // paint would), sinRed (a reload with no network starts from the service
 // worker's copy), pestanas (a second tab waits for the save, takes it over,
-// and the first no longer writes), online (run by
+// and the first no longer writes), actualizacion (a second deploy on a
+// static host reaches a returning player whole, after the update notice),
+// online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
 // and exits non-zero when one failed. Screenshots go to OUT_DIR.
 import path from 'node:path';
-import {mkdir} from 'node:fs/promises';
+import {spawn, execFileSync} from 'node:child_process';
+import {mkdir, mkdtemp, cp, rm, readFile, readdir, appendFile, utimes} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {fileURLToPath} from 'node:url';
 import {Servir, Navegador, Juego, Esperar, TELEFONO} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|teclado|zoom|rueda|repintado|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|teclado|zoom|rueda|repintado|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -155,6 +160,90 @@ casos.pestanas = async (juego) => {
   await juego.pagina.bringToFront();
   await juego.Recargar();
   await juego.Hasta((s) => s.paneles.includes('principal'), 10000, 'the main menu in the first tab again');
+};
+
+// The build's hashed files a page of `carpeta` names (its worker's list).
+async function ArchivosDeLaVersion(carpeta) {
+  const sw = await readFile(path.join(carpeta, 'sw.js'), 'utf8');
+  return JSON.parse(sw.match(/const FILES = (\[.*\]);/)[1]).filter((f) => /\.[0-9a-f]{16}\./.test(f));
+}
+
+// The hashed files a tab has loaded.
+const Cargados = (juego) => juego.pagina.evaluate(() => [...new Set(performance.getEntriesByType('resource')
+    .map((r) => new URL(r.name).pathname.slice(1)).filter((f) => /\.[0-9a-f]{16}\./.test(f)))]);
+
+// Python's static server on a free loopback port: it sends Last-Modified and
+// no Cache-Control, so the browser's HTTP cache keeps old files by heuristics.
+async function ServidorEstatico(carpeta) {
+  const python = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', carpeta],
+                       {stdio: ['ignore', 'pipe', 'ignore']});
+  const puerto = await new Promise((ok, mal) => {
+    let texto = '';
+    python.stdout.on('data', (d) => {
+      texto += d;
+      const m = texto.match(/port (\d+)/);
+      if (m) ok(Number(m[1]));
+    });
+    python.on('exit', () => mal(new Error('python3 -m http.server did not start')));
+  });
+  return {url: `http://127.0.0.1:${puerto}/`, parar: () => python.kill()};
+}
+
+// A returning player gets a new build from a plain static host: the page
+// installed from a first deploy (files a month old, so the HTTP cache may
+// keep them for days), then a second deploy over it. On the next visit the
+// tab still runs the first build whole while the second one's worker waits
+// and "Nueva versión — recargar" shows; pressing it runs the second build,
+// every file of it.
+casos.actualizacion = async (juego) => {
+  const raiz = fileURLToPath(new URL('../..', import.meta.url));
+  const sitio = await mkdtemp(path.join(tmpdir(), 'puntos-sitio-'));
+  const salida2 = await mkdtemp(path.join(tmpdir(), 'puntos-salida-'));
+  const perfil = await juego.pagina.browser().createBrowserContext();
+  let servidor = null;
+  try {
+    await cp(pagina, sitio, {recursive: true});
+    const mes = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+    for (const f of await readdir(sitio, {recursive: true})) await utimes(path.join(sitio, f), mes, mes);
+    servidor = await ServidorEstatico(sitio);
+    const primera = await ArchivosDeLaVersion(sitio);
+    const tab = await Juego.Abrir(perfil, servidor.url + 'index.html');
+    await tab.pagina.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+    await tab.Recargar();  // now from the worker's copy, as a returning player
+    Afirmar(JSON.stringify((await Cargados(tab)).sort()) === JSON.stringify([...primera].sort()),
+            `the first visit loaded ${await Cargados(tab)}, not ${primera}`);
+
+    // The second deploy: the same build with another script, laid out over the first.
+    await cp(path.join(pagina, '..', 'salida'), salida2, {recursive: true});
+    await appendFile(path.join(salida2, 'puntos.js'), '\n// the second deploy\n');
+    execFileSync('cmake', [`-DSALIDA=${salida2}`, `-DPLANTILLAS=${path.join(raiz, 'app/web/page')}`,
+                           `-DPAGINA=${sitio}`, '-P', path.join(raiz, 'app/web/Huellas.cmake')]);
+    const segunda = await ArchivosDeLaVersion(sitio);
+    Afirmar(segunda.some((f) => !primera.includes(f)), 'the second deploy has no new file');
+
+    await tab.Recargar();
+    await tab.pagina.waitForSelector('#version', {visible: true, timeout: 30000});
+    const aviso = await tab.pagina.$eval('#version', (b) => b.textContent);
+    Afirmar(aviso === 'Nueva versión — recargar', `the update notice says "${aviso}"`);
+    const mientras = await Cargados(tab);
+    Afirmar(mientras.every((f) => primera.includes(f)),
+            `while the new worker waits the tab runs the first build, but loaded ${mientras}`);
+    await tab.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu of the first build');
+    await tab.Foto(path.join(salida, 'version-nueva.png'));
+
+    await Promise.all([tab.pagina.waitForNavigation({timeout: 30000}), tab.pagina.click('#version')]);
+    await tab.EsperarPrimerCuadro();
+    await tab.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu of the second build');
+    const despues = await Cargados(tab);
+    Afirmar(JSON.stringify(despues.sort()) === JSON.stringify([...segunda].sort()),
+            `after the update the tab loaded ${despues}, the second build is ${segunda}`);
+    Afirmar(!(await tab.pagina.$('#version')), 'the update notice stays after the update');
+  } finally {
+    await perfil.close();
+    if (servidor) servidor.parar();
+    await rm(sitio, {recursive: true, force: true});
+    await rm(salida2, {recursive: true, force: true});
+  }
 };
 
 // The lines in `ahora` that are not in `antes` (drawn lines as [i, j, side]).

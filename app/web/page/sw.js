@@ -1,13 +1,38 @@
-// The page's offline copy: every file of the game is cached when the worker
-// installs, and served from the cache first, so the game starts without a
-// network once it has been opened. A new build has a new cache name (the
-// build writes it below) and drops the old one.
+// The page's offline copy. A worker caches every file of one build, each
+// fetched from the server itself (`cache: "reload"`, past the browser's HTTP
+// cache, which a static host sending only Last-Modified lets serve old
+// copies for days), and serves only from that cache: the version a tab
+// started with is the one it keeps getting, never a mix. The hashed names
+// and the cache's name come from the build (Huellas.cmake).
+//
+// A new build's worker fills a cache of its own and then waits: the old one
+// serves until the page asks the new one to take over (the player's
+// "Nueva versión — recargar"). An install that cannot fetch every file, or
+// that meets an index.html of another build, fails whole and is tried again
+// on a later visit; the old version stays.
 const CACHE = "puntos-@PUNTOS_WEB_VERSION@";
-const FILES = ["./", "index.html", "manifest.webmanifest", "icon.svg", "puntos.js",
-               "puntos.wasm", "puntos.data", "fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"];
+const FILES = [@PUNTOS_ARCHIVOS@];
+const SCRIPT = "@PUNTOS_JS@";  // what this build's index.html loads
+
+async function Fill() {
+  const cache = await caches.open(CACHE);
+  await Promise.all(FILES.map(async (file) => {
+    const answer = await fetch(new Request(file, {cache: "reload"}));
+    if (!answer.ok) throw new Error(file + ": " + answer.status);
+    if (file === "./" || file === "index.html") {
+      const text = await answer.clone().text();
+      if (!text.includes(SCRIPT)) throw new Error(file + " is another build's");
+    }
+    await cache.put(file, answer);
+  }));
+}
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(Fill().catch((e) => caches.delete(CACHE).then(() => { throw e; })));
+});
+
+self.addEventListener("message", (event) => {
+  if (event.data === "activar") self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {
@@ -21,5 +46,7 @@ self.addEventListener("fetch", (event) => {
   // Only the page's own files; the game server and the identity service are
   // always asked over the network.
   if (event.request.method !== "GET" || url.origin !== self.location.origin) return;
-  event.respondWith(caches.match(event.request, {ignoreSearch: true}).then((hit) => hit || fetch(event.request)));
+  event.respondWith(caches.open(CACHE)
+                        .then((cache) => cache.match(event.request, {ignoreSearch: true}))
+                        .then((hit) => hit || fetch(event.request)));
 });
