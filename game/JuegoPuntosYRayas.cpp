@@ -445,7 +445,15 @@ void JuegoPuntosYRayas::OnClickBotonSalir() {
   if (SceneObject* despedida = DespedidaMenu.Get()) despedida->SetActive(true);
 }
 
-void JuegoPuntosYRayas::OnClickCerrarJuegoQuit() { engine().Service<DeviceService>().Quit(engine()); }
+void JuegoPuntosYRayas::OnClickCerrarJuegoQuit() {
+  DeviceService& device = engine().Service<DeviceService>();
+  // A browser tab cannot close itself: leaving puts the main menu back.
+  if (!device.canQuit()) {
+    if (SceneObject* despedida = DespedidaMenu.Get()) despedida->SetActive(false);
+    return;
+  }
+  device.Quit(engine());
+}
 
 void JuegoPuntosYRayas::OnClickCerrarJuegoYCalificar() {
   DeviceService& device = engine().Service<DeviceService>();

@@ -1,4 +1,5 @@
 #include "app/PantallaJuego.h"
+#include "platform/services/DeviceService.h"
 
 namespace puntos::pantallas::despedida {
 namespace {
@@ -23,7 +24,10 @@ void PantallaDeDespedida::Construir() {
       .wrap = true;
   Traducido(Pieza("Pregunta", contenido, ancho, 160), "confirmarSalir", kLetraBoton, kGris).wrap = true;
   BotonApilado("Despedida", contenido, "Salir", "salir", kAcento, kTinta, 840, 140);
-  BotonApilado("Despedida", contenido, "Calificar", "calificarYSalir", kPapel, kTinta, 840, 140);
+  Button& calificar = BotonApilado("Despedida", contenido, "Calificar", "calificarYSalir", kPapel, kTinta, 840, 140);
+  // Where the game cannot quit (a browser tab), quitting returns to the menu
+  // and there is no rating on the way out.
+  if (!s_.engine().Service<DeviceService>().canQuit()) calificar.owner().SetActive(false);
   BotonApilado("Despedida", contenido, "Cancelar", "cancelar", kPizarra, kPapel, 840, 140);
   e_.despedida = p;
   Registrar("despedida", p, "Despedida/Cancelar");

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "Tavix/identidad/FirebaseLoginBackEnd.h"
+#include "Tavix/idioma/idiomaV2.h"
 #include "app/Screens.h"
 #include "app/arte/web/ArteWeb.h"
 #include "app/web/Sonda.h"
@@ -30,6 +31,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/DeviceService.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -56,6 +58,13 @@ EM_JS(void, puntos_first_frame, (), {
 // Starts the game (puntos_arrancar) once this tab holds the player's save.
 EM_JS(void, puntos_tomar_guardado, (), {
   Module.saveLock.acquire(() => Module["_puntos_arrancar"]());
+});
+// The page's language (its <html lang>, and the writing direction of the
+// page's own notices) follows the game's: "ES" -> "es".
+EM_JS(void, puntos_idioma_pagina, (const char* codigo), {
+  const lang = UTF8ToString(codigo).toLowerCase();
+  document.documentElement.lang = lang;
+  document.documentElement.dir = lang === "ar" ? "rtl" : "ltr";
 });
 EM_JS(void, puntos_frame_work, (double ms, int painted), {
   const p = Module.puntos;
@@ -118,6 +127,7 @@ struct Pagina {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<WebBackend> backend;
   double ultimo = -1e9;  // when the last frame was stepped, ms
+  std::string idioma;    // the language the page's <html lang> says
   bool primero = false;
 };
 
@@ -135,6 +145,10 @@ EM_BOOL Cuadro(double ahora, void* datos) {
   p.engine->Step();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   const bool pintado = p.backend->framesPainted() > antes;
+  if (const std::string& idioma = idiomaV2::idiomaActual(*p.engine); idioma != p.idioma && !idioma.empty()) {
+    p.idioma = idioma;
+    puntos_idioma_pagina(idioma.c_str());
+  }
   puntos_frame_work(ms, pintado ? 1 : 0);
   if (!p.primero && pintado) {
     p.primero = true;
@@ -148,6 +162,16 @@ void Arrancar(bool guardado) {
   static Pagina pagina;
   pagina.engine = std::make_unique<Engine>(std::make_unique<RealClock>());
   Engine& engine = *pagina.engine;
+#ifdef NDEBUG
+  // A player's console gets the warnings and errors; the informational lines
+  // (thousands in a match) stay out of it unless the address asks (log=info).
+  if (Query("log") != "info") {
+    Logger::Sink consola = engine.logger().SetSink({});
+    engine.logger().SetSink([consola](LogLevel level, std::string_view linea) {
+      if (level != LogLevel::Info) consola(level, linea);
+    });
+  }
+#endif
   const std::string demo = Query("demo");
   std::string open = Query("open");
   if (!demo.empty() && open.empty()) open = "arcade:13";
@@ -159,6 +183,8 @@ void Arrancar(bool guardado) {
   if (!demo.empty()) pantalla.demo = std::atoi(demo.c_str());
   pantalla.despues = [&logger = engine.logger()](Scene& scene) { DireccionesOnline(scene, logger); };
   std::string error;
+  // A browser: no quitting (a tab cannot close itself), so no rate-and-quit.
+  engine.Service<DeviceService>().SetPlatform(DevicePlatform::WebGL);
   pagina.backend = std::make_unique<WebBackend>();
   // The layout measures with the browser's text before the first screen is built.
   pagina.backend->Attach(engine);

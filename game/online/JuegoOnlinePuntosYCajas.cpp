@@ -98,6 +98,10 @@ void JuegoOnlinePuntosYCajas::ToqueLado(Vec2 ubicacion) { EnviarJugada(ubicacion
 void JuegoOnlinePuntosYCajas::ToqueArriba(Vec2 ubicacion) { EnviarJugada(ubicacion, Raya::ARRIBA); }
 
 void JuegoOnlinePuntosYCajas::EnviarJugada(Vec2 ubicacion, Raya raya) {
+  // Only an online match's moves go to the game server; an arcade, challenge
+  // or local match stays on the device.
+  const JuegoPuntosYRayas* juego = JuegoOffline.Get();
+  if (!juego || juego->ModoJuegoActual != JuegoPuntosYRayas::ModoJuego::Online) return;
   ControladorOnlinePuntosYCajas* servidor = Servidor.Get();
   if (!servidor) return;
   JugadaJson jugada(TableroOnlineId, Entero(ubicacion.x), Entero(ubicacion.y),

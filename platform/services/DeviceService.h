@@ -36,6 +36,9 @@ class DeviceService {
 
   // Ends the application: the engine's loop stops after this frame.
   void Quit(Engine& engine);
+  // Whether the application can end itself: a browser tab cannot close
+  // itself, so the game in a browser has no quit.
+  bool canQuit() const { return platform_ != DevicePlatform::WebGL; }
 
   // The game's own identifier, from which its store link is built.
   std::string applicationId = "org.puntos.Puntos";

@@ -12,6 +12,11 @@
 EM_JS(int, puntos_web_save_held, (), {
   return !Module.saveLock || Module.saveLock.held() ? 1 : 0;
 });
+// Asks the browser to keep the origin's storage under storage pressure
+// (it may grant it silently or not at all).
+EM_JS(void, puntos_web_storage_persist, (), {
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+});
 // clang-format on
 
 namespace puntos {
@@ -97,6 +102,11 @@ bool WebPreferenceStore::Save(Values values, std::string_view what) {
     return false;
   }
   values_ = std::move(values);
+  // The first progress stored: from now on the save is worth keeping.
+  if (!askedToPersist_) {
+    askedToPersist_ = true;
+    puntos_web_storage_persist();
+  }
   return true;
 }
 

@@ -12,7 +12,8 @@
 // One tab of the origin holds the save (platform/web/js/save-lock.js); once
 // another tab has taken it over, this store refuses every change the same way
 // and can no longer save, so the older tab never overwrites what the newer
-// one stored.
+// one stored. After the first change stored, the browser is asked to keep
+// the origin's storage (navigator.storage.persist).
 
 #include <map>
 #include <string>
@@ -46,6 +47,7 @@ class WebPreferenceStore final : public PreferenceStore {
   Values values_;
   bool canSave_ = true;
   bool toldLost_ = false;
+  bool askedToPersist_ = false;
 };
 
 }  // namespace puntos

@@ -68,6 +68,7 @@ class JuegoE2E : public ::testing::Test {
     engine_ = std::make_unique<Engine>();
     captura_ = std::make_unique<LogCapture>(engine_->logger());
     engine_->SetScreenSize({540, 960});
+    engine_->Service<DeviceService>().SetPlatform(plataforma_);
     auto salida = std::make_unique<RecordingAudioOutput>();
     sonido_ = salida.get();
     engine_->Service<AudioService>().SetOutput(std::move(salida));
@@ -319,6 +320,8 @@ class JuegoE2E : public ::testing::Test {
   EscenaJuego e;
   // How the next start opens the preference file.
   SqlitePreferenceStore::Access accesoAlmacen_ = SqlitePreferenceStore::Access::ReadWrite;
+  // The device the next Abrir builds the scene on.
+  DevicePlatform plataforma_ = DevicePlatform::Linux;
 
  private:
   std::filesystem::path carpeta_;

@@ -9,6 +9,7 @@ TEST_F(JuegoE2E, FarewellCancelsOrQuits) {
   Abrir();
   Tocar("Principal/Salir");
   EXPECT_TRUE(e.despedida->activeInHierarchy());
+  EXPECT_TRUE(Visible("Despedida/Calificar"));
   EXPECT_FALSE(Visible("Principal/Arcade"));
   Tocar("Despedida/Cancelar");
   EXPECT_FALSE(e.despedida->activeInHierarchy());
@@ -19,6 +20,21 @@ TEST_F(JuegoE2E, FarewellCancelsOrQuits) {
   Tocar("Despedida/Salir");
   EXPECT_TRUE(engine().quitRequested());
   EXPECT_TRUE(engine().Service<DeviceService>().storePageRequests().empty());
+}
+
+// A browser tab cannot close itself: quitting there puts the main menu back,
+// the game keeps running, and there is no rate-and-quit.
+TEST_F(JuegoE2E, InABrowserQuitReturnsToTheMenuAndOffersNoRating) {
+  plataforma_ = DevicePlatform::WebGL;
+  Abrir();
+  Tocar("Principal/Salir");
+  EXPECT_TRUE(Visible("Despedida/Salir"));
+  EXPECT_FALSE(Visible("Despedida/Calificar"));
+  Tocar("Despedida/Salir");
+  Pasar(1);
+  EXPECT_FALSE(engine().quitRequested());
+  EXPECT_FALSE(e.despedida->activeInHierarchy());
+  EXPECT_TRUE(Visible("Principal/Arcade"));
 }
 
 TEST_F(JuegoE2E, RateAndQuitOpensTheStorePageThenQuitsHalfASecondLater) {

@@ -14,6 +14,8 @@
 // worker's copy), pestanas (a second tab waits for the save, takes it over,
 // and the first no longer writes), actualizacion (a second deploy on a
 // static host reaches a returning player whole, after the update notice),
+// pagina (the page's language, icons, quiet console, storage persistence and
+// quitting in a browser),
 // online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
@@ -27,7 +29,7 @@ import {Servir, Navegador, Juego, Esperar, TELEFONO} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|teclado|zoom|rueda|repintado|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|pagina|teclado|zoom|rueda|repintado|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -62,6 +64,9 @@ const casos = {
     await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
     await juego.Foto(path.join(salida, 'menu-telefono.png'));
     await juego.Tocar('Principal/Arcade');
+    const jugadas = [];
+    const anotar = (r) => { if (r.url().includes('/Jugada')) jugadas.push(r.url()); };
+    juego.pagina.on('request', anotar);
     await juego.Tocar('Arcade/a4');
     const e = await juego.Hasta((s) => s.lado === 4 && s.libres && s.libres.length > 0, 15000, 'a 4 x 4 board');
     Afirmar(e.libres.length === 24, `a fresh 4 x 4 board has 24 free lines, the probe sees ${e.libres.length}`);
@@ -71,6 +76,8 @@ const casos = {
     await juego.Foto(path.join(salida, 'fin-telefono.png'));
     const fin = await juego.Estado();
     Afirmar(fin.paneles.includes('finJuego') && !fin.paneles.includes('principal'), `not the end screen: ${fin.paneles}`);
+    juego.pagina.off('request', anotar);
+    Afirmar(jugadas.length === 0, `an offline match sent ${jugadas.length} moves to the game server: ${jugadas[0]}`);
     // What a player sees: the end screen's buttons answer taps.
     await juego.Tocar('Fin/Menu');
     await juego.Hasta((s) => s.paneles.includes('principal'), 10000, 'the main menu after the match');
@@ -243,6 +250,63 @@ casos.actualizacion = async (juego) => {
     if (servidor) servidor.parar();
     await rm(sitio, {recursive: true, force: true});
     await rm(salida2, {recursive: true, force: true});
+  }
+};
+
+// What the page is as a web page: its <html lang> follows the game's
+// language, its icons (PNG 192 and 512, maskable, apple-touch) are there, the
+// console gets no informational lines, storage persistence is asked for once
+// something is stored, and quitting (a tab cannot close itself) puts the
+// main menu back with no rate-and-quit on the way.
+casos.pagina = async (juego) => {
+  const perfil = await juego.pagina.browser().createBrowserContext();
+  try {
+    const tab = new Juego(await perfil.newPage());
+    tab.pagina.on('console', (m) => tab.consola.push(m.text()));
+    await tab.pagina.evaluateOnNewDocument(() => {
+      window.pedidosPersistir = 0;
+      if (navigator.storage) navigator.storage.persist = () => { ++window.pedidosPersistir; return Promise.resolve(true); };
+    });
+    await tab.pagina.setViewport(TELEFONO);
+    const inicio = new URL('index.html', juego.pagina.url()).href;
+    await tab.Ir(inicio + '?lang=DE');
+    await tab.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+    Afirmar((await tab.pagina.evaluate(() => document.documentElement.lang)) === 'de', 'the page\'s lang is not "de"');
+    await tab.Ir(inicio + '?lang=AR');
+    await tab.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu in Arabic');
+    const [lang, dir] = await tab.pagina.evaluate(() => [document.documentElement.lang, document.documentElement.dir]);
+    Afirmar(lang === 'ar' && dir === 'rtl', `the Arabic page says lang="${lang}" dir="${dir}"`);
+    Afirmar((await tab.pagina.evaluate(() => window.pedidosPersistir)) >= 1, 'storage persistence was not asked for');
+    const info = tab.consola.filter((l) => l.startsWith('[info]'));
+    Afirmar(info.length === 0, `${info.length} informational lines on the console, the first "${info[0]}"`);
+
+    const iconos = await tab.pagina.evaluate(async () => {
+      const manifiesto = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const toque = document.querySelector('link[rel=apple-touch-icon]');
+      const todos = [...manifiesto.icons, {src: toque ? toque.getAttribute('href') : 'ninguno', sizes: '180x180'}];
+      return Promise.all(todos.map(async (i) => {
+        const r = await fetch(i.src);
+        const img = await createImageBitmap(await r.blob()).catch(() => null);
+        return {src: i.src, sizes: i.sizes, purpose: i.purpose || 'any', ok: r.ok,
+                lado: img ? img.width + 'x' + img.height : null};
+      }));
+    });
+    for (const [lado, proposito] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable'], ['180x180', 'any']]) {
+      const i = iconos.find((c) => c.sizes === lado && c.purpose === proposito);
+      Afirmar(i && i.ok && i.lado === lado, `no ${proposito} icon of ${lado}: ${JSON.stringify(iconos)}`);
+    }
+
+    await tab.Tocar('Principal/Salir');
+    const calificar = await tab.pagina.evaluate(() => Module.puntos.probe('boton', 'Despedida/Calificar'));
+    Afirmar(calificar.x === undefined, 'rate-and-quit shows in a browser');
+    await tab.Tocar('Despedida/Salir');
+    const cuadros = await tab.pagina.evaluate(() => Module.puntos.frameWork.length);
+    await tab.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu after quitting');
+    await tab.Tocar('Principal/Arcade');
+    await tab.Hasta((e) => e.paneles.includes('arcade'), 10000, 'the arcade list: the game still answers');
+    Afirmar((await tab.pagina.evaluate(() => Module.puntos.frameWork.length)) > cuadros, 'the frames stopped');
+  } finally {
+    await perfil.close();
   }
 };
 

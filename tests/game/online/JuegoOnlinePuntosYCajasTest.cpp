@@ -198,13 +198,29 @@ TEST_F(JuegoOnlineTest, TouchedLinesGoToTheServerWithThePlayersSkinOnTheOnlineBo
   EXPECT_EQ(Lineas(), 3);
 }
 
-TEST_F(JuegoOnlineTest, MovesGoOutWhateverTheModeAndCoordinatesAreCutToWholeNumbers) {
-  controlador->OnClickCrearTableroCuadrado(4);
-  engine.Step();
+TEST_F(JuegoOnlineTest, MoveCoordinatesAreCutToWholeNumbers) {
+  EmpezarOnline();
   online->TableroOnlineId = "77";
   partida->SendMessage("ToqueArriba", Vec2{1.9f, 2.2f});
   ASSERT_EQ(red->requests.size(), 1u);
-  EXPECT_EQ(red->requests.back().body, R"({"idTablero":77,"x":1,"y":2,"raya":"ARRIBA","skinId":"6"})");
+  EXPECT_EQ(red->requests.back().body,
+            R"({"idTablero":77,"x":1,"y":2,"raya":"ARRIBA","skinId":")" + online->SkinLocal + "\"}");
+}
+
+// An arcade, challenge or local match stays on the device: its lines are
+// drawn and nothing goes to the game server.
+TEST_F(JuegoOnlineTest, AnOfflineMatchSendsNoMoveToTheServer) {
+  for (const Modo modo : {Modo::arcade, Modo::desafio, Modo::Multijugador}) {
+    SCOPED_TRACE(static_cast<int>(modo));
+    controlador->OnClickCrearTableroCuadrado(4);
+    engine.Step();
+    controlador->ModoJuegoActual = modo;
+    const int antes = Lineas();
+    Tocar(1, 1, Raya::LADO);
+    partida->SendMessage("ToqueArriba", Vec2{2, 2});
+    EXPECT_TRUE(red->requests.empty());
+    EXPECT_GT(Lineas(), antes);
+  }
 }
 
 TEST_F(JuegoOnlineTest, WithoutTheServerClientNothingIsSent) {
