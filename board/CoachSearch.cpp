@@ -259,4 +259,41 @@ SearchOutcome CoachSearch::Search(CoachBoard& board, std::chrono::nanoseconds bu
   return out;
 }
 
+std::int32_t CoachSearch::Bound(CoachBoard& board, std::int32_t alpha, std::int32_t beta) {
+  if (board.Width() != boardW_ || board.Height() != boardH_) {
+    std::fill(table_.begin(), table_.end(), Entry{});
+    boardW_ = board.Width();
+    boardH_ = board.Height();
+  }
+  board_ = &board;
+  deadline_ = std::chrono::steady_clock::time_point::max();
+  aborted_ = false;
+  clockMask_ = std::numeric_limits<std::int64_t>::max();
+  moveStack_.resize(static_cast<std::size_t>(board.LineCount()) + 2);
+  inexact_ = false;
+  // Every line is a ply at most, so this depth never meets the horizon.
+  const std::int32_t v = Negamax(board.LineCount() + 1, alpha, beta, 0);
+  board_ = nullptr;
+  return v;
+}
+
+std::int32_t CoachSearch::SolveExactly(CoachBoard& board, std::int32_t guess,
+                                       const std::function<void(std::int32_t, std::int32_t)>& step) {
+  // MTD(f): each search answers whether the value is below or at least g.
+  std::int32_t lower = -kInfinity;
+  std::int32_t upper = kInfinity;
+  std::int32_t g = guess;
+  while (lower < upper) {
+    const std::int32_t beta = g == lower ? g + 1 : g;
+    g = Bound(board, beta - 1, beta);
+    if (g < beta) {
+      upper = g;
+    } else {
+      lower = g;
+    }
+    if (step) step(lower, upper);
+  }
+  return g;
+}
+
 }  // namespace puntos

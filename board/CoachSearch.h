@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "board/CoachBoard.h"
@@ -44,6 +45,17 @@ class CoachSearch {
 
   // The moves worth trying in a position, best-looking first (see the header).
   static void Moves(const CoachBoard& board, std::vector<std::int32_t>& out);
+
+  // The exact value of a position as far as the window (alpha, beta) needs it, with
+  // no time limit and no horizon: v itself when alpha < v < beta, a bound at most
+  // alpha when v <= alpha, at least beta when v >= beta. Narrow windows cost far
+  // less than a wide one; SolveExactly narrows them down to the value.
+  std::int32_t Bound(CoachBoard& board, std::int32_t alpha, std::int32_t beta);
+  // The exact value, by windows one box wide around a guess; `step`, when given, hears
+  // the bounds known after each window.
+  std::int32_t SolveExactly(CoachBoard& board, std::int32_t guess = 0,
+                            const std::function<void(std::int32_t lower, std::int32_t upper)>& step = {});
+  std::int64_t Nodes() const noexcept { return nodes_; }
 
  private:
   struct Entry {

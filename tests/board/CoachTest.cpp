@@ -6,8 +6,10 @@
 #include <chrono>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "board/CoachSearch.h"
 #include "board/CoachSweep.h"
 #include "board/CompactBoard.h"
 #include "board/ExhaustiveSolver.h"
@@ -212,6 +214,32 @@ TEST(CoachHint, AgreesWithTheExhaustiveSolverOnThreeByThreePositions) {
     ASSERT_EQ(h.net, solver.Value(mask)) << "mask " << mask;
     const std::vector<std::int32_t> best = solver.BestLines(mask);
     ASSERT_NE(std::find(best.begin(), best.end(), b.FromJugada(h.move)), best.end()) << "mask " << mask;
+  }
+}
+
+TEST(CoachSearchSolve, EmptyBoardsAndHalfPlayedOnesAsTheExhaustiveSolver) {
+  struct Case {
+    std::int32_t w, h;
+  };
+  std::mt19937_64 rng(5);
+  for (const Case c : {Case{1, 1}, Case{2, 2}, Case{2, 3}, Case{3, 2}, Case{3, 3}}) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    ExhaustiveSolver solver(c.w, c.h);
+    CoachSearch search(18);
+    CoachBoard b(c.w, c.h);
+    std::vector<std::pair<std::int32_t, std::int32_t>> windows;
+    EXPECT_EQ(search.SolveExactly(b, 0, [&](std::int32_t lo, std::int32_t up) { windows.emplace_back(lo, up); }),
+              solver.Value(0u));
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.back().first, windows.back().second);
+    EXPECT_EQ(b.UndrawnCount(), b.LineCount());  // left as it was
+    // Half the lines drawn at random; a guess far off still ends at the value.
+    for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+      if (rng() % 2 == 0) b.Draw(l);
+    }
+    if (b.UndrawnCount() > 0) {
+      EXPECT_EQ(search.SolveExactly(b, 7), solver.Value(b));
+    }
   }
 }
 

@@ -20,8 +20,11 @@
 //       not reach the value. The default budget is longer than a match's 40 ms:
 //       near the empty board the search needs a few hundred milliseconds to solve. Ends with "N positions, M
 //       disagreements"; --verbose prints each disagreement (its mask of drawn lines, both values, the lines).
-//   coach_match --solve W H
-//       The exhaustive solver's value of the empty board of W x H boxes, and the time.
+//   coach_match --solve W H [--table-bits 24] [--by-search]
+//       The exact value of the empty board of W x H boxes and the time it took: by
+//       the exhaustive solver up to 26 lines, beyond (or with --by-search) by the
+//       coach's search with no time limit and a table of 2^bits entries (24 bytes
+//       each), in windows one box wide, each window's answer on stderr.
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +40,7 @@
 #include "board/AnalisisJugadas.h"
 #include "board/Coach.h"
 #include "board/CoachBoard.h"
+#include "board/CoachSearch.h"
 #include "board/CoachSweep.h"
 #include "board/CompactBoard.h"
 #include "board/ExhaustiveSolver.h"
@@ -60,8 +64,10 @@ struct Options {
   std::int32_t solveW = 0;
   std::int32_t solveH = 0;
   std::uint64_t seed = 1;
-  std::int32_t budgetMs = 0;  // 0: 40 ms for matches and --all, 300 ms for --positions
-  bool verbose = false;       // --check: print each disagreement
+  std::int32_t budgetMs = 0;    // 0: 40 ms for matches and --all, 300 ms for --positions
+  bool verbose = false;         // --check: print each disagreement
+  bool bySearch = false;        // --solve: the coach's search even where the solver fits
+  std::int32_t tableBits = 24;  // --solve: the search's table, 2^bits entries of 24 bytes
 };
 
 int Usage() {
@@ -242,16 +248,37 @@ int RunCheck(const Options& o) {
   return 0;
 }
 
+// Boards of up to this many lines are solved by the exhaustive solver, the larger
+// ones by the coach's search with no time limit.
+constexpr std::int32_t kExhaustiveSolveLines = 26;
+
 int RunSolve(const Options& o) {
   const auto start = Clock::now();
-  ExhaustiveSolver solver(o.solveW, o.solveH);
-  const std::int32_t v = solver.Value(0u);
+  const CoachBoard empty(o.solveW, o.solveH);
+  std::int32_t v = 0;
+  const char* how = "exhaustive solver";
+  if (empty.LineCount() <= kExhaustiveSolveLines && !o.bySearch) {
+    ExhaustiveSolver solver(o.solveW, o.solveH);
+    v = solver.Value(0u);
+  } else {
+    how = "coach's search";
+    CoachSearch search(o.tableBits);
+    CoachBoard b = empty;
+    v = search.SolveExactly(b, 0, [&](std::int32_t lower, std::int32_t upper) {
+      const double s = std::chrono::duration<double>(Clock::now() - start).count();
+      std::fprintf(stderr, "%.1f s, %lld nodes: the value is ", s, static_cast<long long>(search.Nodes()));
+      if (lower == upper) std::fprintf(stderr, "%+d\n", lower);
+      else if (upper < 1000) std::fprintf(stderr, "at most %+d\n", upper);
+      else std::fprintf(stderr, "at least %+d\n", lower);
+    });
+  }
   const double s = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("empty %d x %d boxes: the first player nets %+d boxes (%s), solved in %.2f s\n", o.solveW, o.solveH, v,
+  std::printf("empty %d x %d boxes: the first player nets %+d boxes (%s), solved by the %s in %.2f s\n", o.solveW,
+              o.solveH, v,
               v > 0   ? "first player wins"
               : v < 0 ? "second player wins"
                       : "draw",
-              s);
+              how, s);
   return 0;
 }
 
@@ -278,6 +305,8 @@ int main(int argc, char** argv) {
     else if (a == "--seed" && next(0, INT64_MAX)) o.seed = static_cast<std::uint64_t>(v);
     else if (a == "--budget-ms" && next(1, 60000)) o.budgetMs = static_cast<std::int32_t>(v);
     else if (a == "--verbose") o.verbose = true;
+    else if (a == "--by-search") o.bySearch = true;
+    else if (a == "--table-bits" && next(10, 30)) o.tableBits = static_cast<std::int32_t>(v);
     else if (a == "--solve" && next(1, 6)) {
       o.solveW = static_cast<std::int32_t>(v);
       if (!next(1, 6)) return Usage();
