@@ -1,0 +1,108 @@
+#include "board/MatchReview.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace puntos {
+
+MatchReview::MatchReview(std::int32_t w, std::int32_t h, std::vector<std::int32_t> lines,
+                         std::chrono::nanoseconds stepBudget)
+    : lines_(std::move(lines)), coach_(stepBudget) {
+  CoachBoard b(w, h);
+  std::int32_t seat = 0;
+  std::int32_t margin = 0;
+  for (std::size_t k = 0; k < lines_.size(); ++k) {
+    const std::int32_t l = lines_[k];
+    if (l < 0 || l >= b.LineCount() || b.Drawn(l)) {
+      throw std::invalid_argument("MatchReview: move " + std::to_string(k + 1) + " draws no undrawn line");
+    }
+    positions_.push_back(b);
+    boxesSoFar_.push_back(margin);
+    ReviewedMove m;
+    m.line = l;
+    m.seat = seat;
+    m.closed = b.Draw(l);
+    margin += seat == 0 ? m.closed : -m.closed;
+    if (m.closed == 0) seat = 1 - seat;
+    moves_.push_back(m);
+  }
+  positions_.push_back(b);
+  boxesSoFar_.push_back(margin);
+  finalMargin_ = margin;
+  value_.assign(positions_.size(), 0);
+  solved_.assign(positions_.size(), 0);
+}
+
+std::int32_t MatchReview::TotalSteps() const noexcept {
+  // One step a position, then one a line of each costly move's best line.
+  const auto values = static_cast<std::int32_t>(positions_.size());
+  if (!finished_) return values + 1;
+  return values + 1 + static_cast<std::int32_t>(costly_.size()) * kBestLineLength;
+}
+
+double MatchReview::Progress() const noexcept {
+  // The values take the first nine tenths, the best lines the last: how many best
+  // lines there are is known only once the values are.
+  constexpr double kValues = 0.9;
+  const auto values = static_cast<double>(positions_.size() + 1);
+  if (!finished_) return kValues * static_cast<double>(next_) / values;
+  const auto lines = static_cast<double>(costly_.size() * kBestLineLength);
+  if (lines == 0) return 1.0;
+  return std::min(1.0, kValues + (1 - kValues) * (static_cast<double>(next_) - values) / lines);
+}
+
+void MatchReview::Value(std::size_t position) {
+  CoachBoard& b = positions_[position];
+  if (b.UndrawnCount() == 0) {
+    value_[position] = 0;
+    solved_[position] = 1;
+    return;
+  }
+  const Hint hint = coach_.Advise(b);
+  value_[position] = hint.net;
+  solved_[position] = hint.solved ? 1 : 0;
+}
+
+void MatchReview::Finish() {
+  for (std::size_t k = 0; k < moves_.size(); ++k) {
+    ReviewedMove& m = moves_[k];
+    // The player to move next is m's player again when m closed a box.
+    const std::int32_t after = m.closed > 0 ? value_[k + 1] : -value_[k + 1];
+    const std::int32_t got = m.closed + after;
+    m.cost = std::max(0, value_[k] - got);
+    m.exact = solved_[k] && solved_[k + 1];
+    // value_[k + 1] is for the player to move after m; seat 0's side of it.
+    const std::int32_t nextSeat = m.closed > 0 ? m.seat : 1 - m.seat;
+    const std::int32_t rest = nextSeat == 0 ? value_[k + 1] : -value_[k + 1];
+    m.expectedMargin = boxesSoFar_[k + 1] + rest;
+    if (m.cost > 0) costly_.push_back(k);
+  }
+  finished_ = true;
+}
+
+void MatchReview::BestLine(std::size_t move) {
+  ReviewedMove& m = moves_[move];
+  CoachBoard b = positions_[move];
+  for (std::int32_t l : m.bestLine) b.Draw(l);
+  if (b.UndrawnCount() == 0) return;
+  const Hint hint = coach_.Advise(b);
+  if (hint.hasMove) m.bestLine.push_back(b.FromJugada(hint.move));
+}
+
+bool MatchReview::Step() {
+  if (Done()) return false;
+  const auto values = static_cast<std::int32_t>(positions_.size());
+  if (next_ < values) {
+    Value(static_cast<std::size_t>(next_));
+  } else if (next_ == values && !finished_) {
+    Finish();
+  } else {
+    const std::int32_t k = next_ - values - 1;
+    BestLine(costly_[static_cast<std::size_t>(k / kBestLineLength)]);
+  }
+  ++next_;
+  return !Done();
+}
+
+}  // namespace puntos
