@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <exception>
 
+#include "server/ConnectionsPerAddress.h"
+
 namespace puntos::server {
 
 namespace {
@@ -78,19 +80,31 @@ asio::awaitable<Response> Answer(const Request& req, const Router& router, Async
 asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits,
                               AsyncVerifier* verifier, asio::thread_pool::executor_type workers,
                               std::shared_ptr<std::atomic<bool>> stopping, std::shared_ptr<std::atomic<int>> count,
-                              IdleConnections* idle) {
-  // The count was raised by the acceptor, so the cap sees this connection at once.
-  IdleConnections::Entry me;
+                              SheddableConnections* opening, SheddableConnections* idle,
+                              std::shared_ptr<std::atomic<long>> unfinished,
+                              std::shared_ptr<ConnectionsPerAddress> perAddress, asio::ip::address from) {
+  // The counts (open, unfinished first requests, the address's) were raised by the
+  // acceptor, so the caps see this connection at once.
+  SheddableConnections::Entry me;
   me.stream = &stream;
   struct Leave {
     std::atomic<int>& c;
-    IdleConnections& idle;
-    IdleConnections::Entry& me;
+    std::atomic<long>& unfinished;
+    bool first = true;
+    SheddableConnections::Entry& me;
+    ConnectionsPerAddress& perAddress;
+    const asio::ip::address& from;
+    void FirstDone() {
+      if (first) --unfinished;
+      first = false;
+    }
     ~Leave() {
-      if (me.listed) idle.entries.erase(me.at);
+      if (me.in) me.in->Remove(me);
+      FirstDone();
+      perAddress.Leave(from);
       --c;
     }
-  } leave{*count, *idle, me};
+  } leave{*count, *unfinished, true, me, *perAddress, from};
   error_code ec;
   beast::flat_buffer buffer;
   bool first = true;
@@ -99,19 +113,21 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
       http::request_parser<http::string_body> parser;
       parser.header_limit(static_cast<std::uint32_t>(limits.header));
       parser.body_limit(limits.body);
-      stream.expires_after(limits.read);
-      // Between requests, with nothing of the next one read yet, the connection is idle
-      // and may be closed to make room for new clients.
-      if (!first && buffer.size() == 0) {
-        me.at = idle->entries.insert(idle->entries.end(), &me);
-        me.listed = true;
+      if (first) {
+        // The first request must arrive whole in time, however it trickles in; until it
+        // has, the connection is the first to be closed to make room.
+        stream.expires_after(limits.firstRequest);
+        opening->Add(me);
+      } else {
+        stream.expires_after(limits.read);
+        // Between requests, with nothing of the next one read yet, the connection is
+        // idle and may be closed to make room for new clients.
+        if (buffer.size() == 0) idle->Add(me);
       }
       first = false;
       co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
-      if (me.listed) {
-        idle->entries.erase(me.at);
-        me.listed = false;
-      }
+      if (me.in) me.in->Remove(me);
+      leave.FirstDone();
       if (ec == asio::error::operation_aborted) break;  // closed to make room
       if (ec == http::error::end_of_stream) break;
       if (ec) {
@@ -138,9 +154,11 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
 #pragma GCC diagnostic pop
 #endif
 
-// Answers a connection over the cap with 503 and closes it.
-asio::awaitable<void> Refuse(beast::tcp_stream stream) {
-  Response res = Router::Error(http::status::service_unavailable, "the server is full; try again", 11, false);
+// Answers a connection over a cap (503 for the server's, 429 for the address's) and closes it.
+asio::awaitable<void> Refuse(beast::tcp_stream stream, http::status status) {
+  Response res = status == http::status::too_many_requests
+                     ? Router::Error(status, "too many connections from this address; try again", 11, false)
+                     : Router::Error(status, "the server is full; try again", 11, false);
   res.set(http::field::retry_after, "1");
   error_code ec;
   stream.expires_after(std::chrono::seconds(1));
@@ -151,14 +169,25 @@ asio::awaitable<void> Refuse(beast::tcp_stream stream) {
 
 }  // namespace
 
-void IdleConnections::Shed(std::size_t n) {
-  for (; n > 0 && !entries.empty(); --n) {
+void SheddableConnections::Add(Entry& e) {
+  e.at = entries.insert(entries.end(), &e);
+  e.in = this;
+}
+
+void SheddableConnections::Remove(Entry& e) {
+  entries.erase(e.at);
+  e.in = nullptr;
+}
+
+std::size_t SheddableConnections::Shed(std::size_t n) {
+  std::size_t closed = 0;
+  for (; closed < n && !entries.empty(); ++closed) {
     Entry* e = entries.front();
-    entries.pop_front();
-    e->listed = false;
+    Remove(*e);
     error_code ec;
     e->stream->socket().close(ec);  // its pending read ends with operation_aborted
   }
+  return closed;
 }
 
 namespace {
@@ -174,24 +203,48 @@ HttpServer::HttpServer(const Router& router, int ioThreads, int workerThreads, H
     : router_(router),
       limits_(limits),
       verifier_(verifier),
+      perAddress_(std::make_shared<ConnectionsPerAddress>(limits.maxPerAddress)),
       contexts_(Contexts(ioThreads)),
       workers_(static_cast<std::size_t>(std::max(1, workerThreads))),
       acceptor_(*contexts_[0]) {
   for (auto& c : contexts_) {
     work_.push_back(asio::make_work_guard(*c));
-    idle_.push_back(std::make_unique<IdleConnections>());
+    opening_.push_back(std::make_unique<SheddableConnections>());
+    idle_.push_back(std::make_unique<SheddableConnections>());
   }
 }
 
 void HttpServer::MakeRoom(std::size_t n) {
-  const std::size_t each = n / contexts_.size() + 1;
-  for (std::size_t k = 0; k < contexts_.size(); ++k) {
-    asio::post(*contexts_[k], [list = idle_[k].get(), each, shed = shed_] {
-      const std::size_t before = list->entries.size();
-      list->Shed(each);
-      *shed += static_cast<long>(before - list->entries.size());
-    });
+  // n spread over the threads, starting with the next one in turn: no more than n are
+  // closed, since every closed slow client comes back and costs an accept again.
+  // Unfinished first requests go first; idle keep-alive connections only when there are
+  // none of those anywhere, counted from their accept on (a slow client never costs a
+  // real player their seat).
+  const bool idleToo = unfinished_->load() == 0;
+  *shedAsked_ += static_cast<long>(n);
+  const std::size_t threads = contexts_.size();
+  for (std::size_t i = 0; i < std::min(n, threads); ++i) {
+    ShedOn(nextShed_++ % threads, n / threads + (i < n % threads ? 1 : 0), threads - 1, idleToo);
   }
+}
+
+void HttpServer::ShedOn(std::size_t k, std::size_t n, std::size_t hops, bool idleToo) {
+  asio::post(*contexts_[k], [this, k, n, hops, idleToo] {
+    // What this thread cannot close, the next one tries.
+    std::size_t closed = opening_[k]->Shed(n);
+    if (closed < n && idleToo) {
+      const std::size_t idleClosed = idle_[k]->Shed(n - closed);
+      *shedIdle_ += static_cast<long>(idleClosed);
+      closed += idleClosed;
+    }
+    *shed_ += static_cast<long>(closed);
+    if (closed < n && hops > 0) {
+      *shedAsked_ -= static_cast<long>(closed);
+      ShedOn((k + 1) % contexts_.size(), n - closed, hops - 1, idleToo);
+    } else {
+      *shedAsked_ -= static_cast<long>(n);  // closed, or none left to close
+    }
+  });
 }
 
 HttpServer::~HttpServer() {
@@ -247,8 +300,8 @@ asio::awaitable<void> HttpServer::Accept() {
   asio::steady_timer pause(acceptor_.get_executor());
   for (;;) {
     error_code ec;
-    asio::io_context& target = *contexts_[nextContext_++ % contexts_.size()];
-    IdleConnections* idle = idle_[(nextContext_ - 1) % contexts_.size()].get();
+    const std::size_t k = nextContext_++ % contexts_.size();
+    asio::io_context& target = *contexts_[k];
     tcp::socket socket = co_await acceptor_.async_accept(target, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
       if (ec == asio::error::operation_aborted || !acceptor_.is_open()) co_return;
@@ -267,20 +320,34 @@ asio::awaitable<void> HttpServer::Accept() {
     }
     socket.set_option(tcp::no_delay(true), ec);  // small answers go out at once; failing only costs latency
     auto executor = socket.get_executor();
+    const tcp::endpoint peer = socket.remote_endpoint(ec);
+    if (ec) continue;  // gone already; the socket closes here
+    if (!perAddress_->Enter(peer.address())) {
+      ++refusedPerAddress_;
+      asio::co_spawn(executor, Refuse(beast::tcp_stream(std::move(socket)), http::status::too_many_requests),
+                     asio::detached);
+      continue;
+    }
     const int cap = limits_.maxConnections;
     const int open = connections_->load();
-    if (cap > 0 && open >= cap - std::max(1, cap / 10))
-      MakeRoom(static_cast<std::size_t>(open - (cap - std::max(1, cap / 10)) + 1));
+    // Connections already being closed to make room are not asked for again.
+    const long staying = open - shedAsked_->load();
+    if (cap > 0 && staying >= cap - std::max(1, cap / 10))
+      MakeRoom(static_cast<std::size_t>(staying - (cap - std::max(1, cap / 10)) + 1));
     if (cap > 0 && open >= cap) {
       ++refused_;
-      asio::co_spawn(executor, Refuse(beast::tcp_stream(std::move(socket))), asio::detached);
+      perAddress_->Leave(peer.address());
+      asio::co_spawn(executor, Refuse(beast::tcp_stream(std::move(socket)), http::status::service_unavailable),
+                     asio::detached);
       continue;
     }
     ++*connections_;
-    asio::co_spawn(executor,
-                   Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(),
-                           stopping_, connections_, idle),
-                   asio::detached);
+    ++*unfinished_;
+    asio::co_spawn(
+        executor,
+        Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(), stopping_,
+                connections_, opening_[k].get(), idle_[k].get(), unfinished_, perAddress_, peer.address()),
+        asio::detached);
   }
 }
 

@@ -3,15 +3,20 @@
 // address; each connection runs one session, a C++20 coroutine on its connection thread that
 // reads a request, answers it through the Router and goes on while the client keeps the
 // connection alive. Limits: the request body (16 KiB, 413 above), the request header
-// (8 KiB, 431 above), an idle/read time-out and a write time-out; a request that cannot
-// be parsed gets 400 and the connection is closed.
+// (8 KiB, 431 above), a time-out for the first request (it must have arrived whole within
+// 10 s of connecting, however slowly it trickles in), an idle/read time-out for the
+// requests after it and a write time-out; a request that cannot be parsed gets 400 and
+// the connection is closed.
 // Threads: connections are spread over several io_contexts, one thread each (no shared
 // scheduler lock between them). GET requests are answered on the connection's thread;
 // other requests wait for the store's commit, so they run on a separate pool of
 // worker threads, where many of them can wait at once and share one commit.
-// Connections: at most `maxConnections` (0: no cap). From 90 % of the cap on, the
-// connections that sit idle between requests are closed, oldest first, to make room;
-// a connection accepted at the cap while none is idle gets 503 and is closed. When the
+// Connections: at most `maxConnections` (0: no cap), and at most `maxPerAddress` from one
+// client address (0: no cap; one more gets 429 and is closed). From 90 % of the cap on,
+// connections are closed to make room, oldest first: those whose first request has not
+// arrived whole yet, and only while there are none of those, keep-alive connections that
+// sit idle between requests. A connection accepted at the cap while none of either kind
+// is there gets 503 and is closed. When the
 // process runs out of descriptors, accepting pauses briefly, idle connections are
 // closed, and that is logged at most once a second.
 // Tokens: with an AsyncVerifier, a token that is not cached is looked up on the
@@ -37,23 +42,30 @@ namespace puntos::server {
 struct HttpLimits {
   std::size_t body = Router::kBodyLimit;
   std::size_t header = 8 * 1024;
-  std::chrono::seconds read{30};
+  std::chrono::milliseconds firstRequest{10'000};  // from connecting to the first request read whole
+  std::chrono::seconds read{30};                   // idle between requests, and reading the later ones
   std::chrono::seconds write{30};
   int maxConnections = 0;  // 0: no cap
+  int maxPerAddress = 0;   // 0: no cap
 };
 
-// The keep-alive connections of one connection thread that wait for their next
-// request, oldest first. Only that thread touches it.
-struct IdleConnections {
+// Connections of one connection thread that may be closed to make room, oldest first:
+// either those still waiting for their first request, or keep-alive ones waiting for
+// their next. Only that thread touches it.
+struct SheddableConnections {
   struct Entry {
     beast::tcp_stream* stream = nullptr;
-    bool listed = false;
+    SheddableConnections* in = nullptr;  // the list it is on, if any
     std::list<Entry*>::iterator at;
   };
   std::list<Entry*> entries;
-  // Closes up to n of them, oldest first; their sessions end.
-  void Shed(std::size_t n);
+  void Add(Entry& e);
+  void Remove(Entry& e);
+  // Closes up to n of them, oldest first; their sessions end. Answers how many.
+  std::size_t Shed(std::size_t n);
 };
+
+class ConnectionsPerAddress;
 
 class HttpServer {
  public:
@@ -78,32 +90,49 @@ class HttpServer {
   void Join();
   // Connections open now.
   int Connections() const { return connections_->load(); }
-  // Connections closed to make room, and connections refused at the cap, since start.
+  // Connections closed to make room (all, and those of them that were idle keep-alive
+  // connections), and connections refused at the cap or the address's cap, since start.
   long Shed() const { return shed_->load(); }
+  long ShedIdle() const { return shedIdle_->load(); }
   long Refused() const { return refused_.load(); }
+  long RefusedPerAddress() const { return refusedPerAddress_.load(); }
   // Where problems of the server itself go (one line each).
   void SetLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
 
  private:
   asio::awaitable<void> Accept();
-  // Asks every connection thread to close idle connections, n in all.
+  // Asks the connection threads to close n connections in all: unfinished first
+  // requests while there are any, else idle keep-alive connections. Called by the
+  // acceptor before it counts the connection it has just accepted.
   void MakeRoom(std::size_t n);
+  // Closes n on connection thread k (idle ones too when idleToo), and passes what it
+  // could not close on to the next thread, `hops` times at most.
+  void ShedOn(std::size_t k, std::size_t n, std::size_t hops, bool idleToo);
 
   const Router& router_;
   HttpLimits limits_;
   AsyncVerifier* verifier_;
   // Before the contexts: sessions destroyed with their context still unlist themselves.
-  std::vector<std::unique_ptr<IdleConnections>> idle_;  // one per context
+  std::vector<std::unique_ptr<SheddableConnections>> opening_;  // one per context
+  std::vector<std::unique_ptr<SheddableConnections>> idle_;     // one per context
+  std::shared_ptr<ConnectionsPerAddress> perAddress_;
   std::vector<std::unique_ptr<asio::io_context>> contexts_;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work_;
   std::vector<std::thread> threads_;
   asio::thread_pool workers_;
   std::size_t nextContext_ = 0;
+  std::size_t nextShed_ = 0;  // touched by the acceptor only
   asio::ip::tcp::acceptor acceptor_;
   std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
   std::shared_ptr<std::atomic<int>> connections_ = std::make_shared<std::atomic<int>>(0);
   std::shared_ptr<std::atomic<long>> shed_ = std::make_shared<std::atomic<long>>(0);
+  std::shared_ptr<std::atomic<long>> shedIdle_ = std::make_shared<std::atomic<long>>(0);
+  // Connections asked to be closed to make room and not closed yet.
+  std::shared_ptr<std::atomic<long>> shedAsked_ = std::make_shared<std::atomic<long>>(0);
+  // Connections accepted whose first request has not been read whole yet.
+  std::shared_ptr<std::atomic<long>> unfinished_ = std::make_shared<std::atomic<long>>(0);
   std::atomic<long> refused_{0};
+  std::atomic<long> refusedPerAddress_{0};
   std::function<void(const std::string&)> log_;
   std::chrono::steady_clock::time_point lastShortage_{};
 };

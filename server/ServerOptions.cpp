@@ -36,6 +36,9 @@ std::string ServerOptions::Usage() {
          "  --max-connections N   open connections at most (PUNTOS_SERVER_MAX_CONNECTIONS, default: as\n"
          "                        many as the descriptor limit allows, less a reserve for the store\n"
          "                        and the identity look-ups; the soft limit is raised to the hard one)\n"
+         "  --max-connections-per-ip N  open connections from one client address, 0 for no cap\n"
+         "                        (PUNTOS_SERVER_MAX_CONNECTIONS_PER_IP, default 64; behind a proxy\n"
+         "                        every client has the proxy's address)\n"
          "  --cors-origins LIST   browser origins allowed to call the server, comma-separated,\n"
          "                        e.g. https://juego.example  (PUNTOS_SERVER_CORS_ORIGINS, default none)\n"
          "  --help                this text\n"
@@ -115,6 +118,13 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          long n = 0;
          if (!Number(v, 1, 10'000'000, n)) return false;
          o.maxConnections = static_cast<int>(n);
+         return true;
+       }},
+      {"--max-connections-per-ip", "PUNTOS_SERVER_MAX_CONNECTIONS_PER_IP",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 0, 10'000'000, n)) return false;
+         o.maxConnectionsPerIp = static_cast<int>(n);
          return true;
        }},
       {"--cors-origins", "PUNTOS_SERVER_CORS_ORIGINS",

@@ -24,6 +24,7 @@ struct ServerOptions {
   int tokenTtl = 60;                     // seconds an accepted token is trusted without asking again
   int identityLookups = 32;              // identity look-ups at once
   int maxConnections = 0;                // open connections at most; 0: as many as the descriptors allow
+  int maxConnectionsPerIp = 64;          // open connections from one client address; 0: no cap
   std::vector<std::string> corsOrigins;  // browser origins allowed to call; none by default
   bool help = false;
 

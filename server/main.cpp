@@ -17,6 +17,7 @@
 
 #include "server/Asio.h"
 #include "server/AsyncVerifier.h"
+#include "server/DescriptorPlan.h"
 #include "server/HttpServer.h"
 #include "server/IdentityVerifier.h"
 #include "server/LogLimiter.h"
@@ -67,31 +68,32 @@ int main(int argc, char** argv) {
     Storage& storage = *store;
     storage.Sembrar(salas.salas, salas.tableros);
 
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const long descriptors = RaiseDescriptorLimit();
+    // PostgreSQL: a pool of --db-pool connections for writes, and one as large for reads.
+    const DescriptorPlan plan = DescriptorPlan::For(descriptors, cores, opt.threads > 0 ? opt.threads : 64,
+                                                    2 * opt.dbPool, opt.identityLookups, opt.maxConnections);
+
     IdentityVerifier identity(opt.identityBase, opt.apiKey);
     AsyncVerifier::Options lookups;
     lookups.ttl = std::chrono::seconds(opt.tokenTtl);
     lookups.refusedTtl = std::min(lookups.ttl, std::chrono::seconds(10));
-    lookups.lookups = static_cast<std::size_t>(opt.identityLookups);
+    lookups.lookups = static_cast<std::size_t>(plan.lookups);
     AsyncVerifier verifier(identity, lookups);
     LogLimiter log([](const std::string& line) { std::cerr << line << "\n"; });
     Router router(storage, verifier, Router::AhoraUtc, [&log](const std::string& line) { log(line); });
     router.AllowOrigins(opt.corsOrigins);
 
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    const int workers = opt.threads > 0 ? opt.threads : 64;
-    // Descriptors kept for what is not a client connection: the store (SQLite holds the
-    // file, its log and its shared memory per connection, one connection per thread at
-    // most), the identity look-ups, and the process's own files.
-    const long reserve = 3L * (cores + workers) + 2L * opt.dbPool + 2L * opt.identityLookups + 64;
-    const long descriptors = RaiseDescriptorLimit();
     HttpLimits limits;
-    limits.maxConnections = static_cast<int>(std::max(16L, descriptors - reserve));
-    if (opt.maxConnections > 0) limits.maxConnections = std::min(limits.maxConnections, opt.maxConnections);
-    HttpServer server(router, cores, workers, limits, &verifier);
+    limits.maxConnections = plan.maxConnections;
+    limits.maxPerAddress = opt.maxConnectionsPerIp;
+    HttpServer server(router, cores, plan.workers, limits, &verifier);
     server.SetLog([&log](const std::string& line) { log(line); });
     const unsigned short port = server.Listen(opt.address, opt.port);
     std::cerr << "puntos-server: at most " << limits.maxConnections << " connections (" << descriptors
-              << " descriptors)\n";
+              << " descriptors, " << plan.reserve << " kept for the store and the identity look-ups; " << plan.workers
+              << " write threads, " << plan.lookups << " look-ups at once), " << limits.maxPerAddress
+              << " from one address\n";
 
     // Signals are awaited on the main thread: stop accepting, give running requests a
     // moment to be answered, then end every connection.

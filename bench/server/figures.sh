@@ -13,6 +13,11 @@
 #           crosses several cache expiries
 #   idle    new clients while 19 000 keep-alive connections sit idle (the machine's hard
 #           descriptor limit is 20 000 per process)
+#   slow    19 800 slow clients from 310 addresses (64 each), each a header begun and never
+#           finished, beside 20 keep-alive players, while new clients come every 20 ms
+#           (server_load slow): the share served 200 within 2 s, players closed
+# The driver's connections all come from 127.0.0.1 (the slow ones from 127.1.x.y), so
+# the servers run without the per-address cap, but for the slow run.
 # Tokens are checked by tools/identity_stub through the server's real identity client.
 # Every run is bounded (SECONDS_PER_RUN, 10 by default); all traffic stays on 127.0.0.1.
 # Usage: bench/server/figures.sh [build-dir]   (needs wrk, nginx, python3, PostgreSQL)
@@ -49,7 +54,8 @@ start_server() {
   local port="$1" db="$2"
   shift 2
   "$server" --port "$port" --db "$db" --salas bench/server/salas_carga.json \
-    --identity-base "http://127.0.0.1:$stub_port" --api-key load-test "$@" >>"$work/server-$port.log" 2>&1 &
+    --identity-base "http://127.0.0.1:$stub_port" --api-key load-test --max-connections-per-ip 0 "$@" \
+    >>"$work/server-$port.log" 2>&1 &
   last=$!
   pids+=("$last")
   wait_port "$port"
@@ -145,3 +151,8 @@ cat "$work/flood.txt"
 echo "== new clients beside 19 000 idle connections"
 "$driver" idle --port $sqlite_port --connections 19000 --seconds 3
 grep -h "at most" "$work/server-$sqlite_port.log" | tail -1
+
+echo "== new clients and players beside 19 800 slow clients"
+stop_server $sqlite_pid
+start_server $sqlite_port "$work/load.db" --max-connections-per-ip 64
+"$driver" slow --port $sqlite_port --connections 19800 --addresses 310 --players 20 --seconds $((secs * 2))

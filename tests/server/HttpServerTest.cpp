@@ -32,6 +32,7 @@ class HttpServerTest : public ::testing::TestWithParam<Kind> {
     storage_->Sembrar(salas.salas, salas.tableros);
     HttpLimits limits;
     limits.read = std::chrono::seconds(2);
+    limits.firstRequest = std::chrono::seconds(2);
     server_ = std::make_unique<HttpServer>(*router_, 2, 4, limits);
     port_ = server_->Listen("127.0.0.1", 0);
   }
@@ -158,64 +159,152 @@ INSTANTIATE_TEST_SUITE_P(Stores, HttpServerTest, ::testing::Values(Kind::kMemory
                                                                 : "Postgres";
                          });
 
-// The connection cap: near it, connections idle between requests are closed to make
-// room and the new client is served; at the cap with none idle, a new one gets 503.
-TEST(HttpServerCapTest, IdleConnectionsMakeRoomAndBusyOnesAreKept) {
-  MemoryStorage storage;
-  const SalasConfig salas = TestSalas();
-  storage.Sembrar(salas.salas, salas.tableros);
-  FakeVerifier verifier;
-  Router router(storage, verifier);
-  HttpLimits limits;
-  limits.maxConnections = 10;
-  auto server = std::make_unique<HttpServer>(router, 2, 2, limits);
-  const unsigned short port = server->Listen("127.0.0.1", 0);
-  asio::io_context io;
-  auto connect = [&] {
-    tcp::socket s(io);
-    s.connect({asio::ip::make_address("127.0.0.1"), port});
+// A small server over the memory store for the connection limits.
+class HttpServerLimitsTest : public ::testing::Test {
+ protected:
+  void Start(HttpLimits limits, int threads = 2) {
+    const SalasConfig salas = TestSalas();
+    storage_.Sembrar(salas.salas, salas.tableros);
+    server_ = std::make_unique<HttpServer>(router_, threads, 2, limits);
+    port_ = server_->Listen("127.0.0.1", 0);
+  }
+  void TearDown() override { server_.reset(); }
+  tcp::socket Connect(const char* from = nullptr) {
+    tcp::socket s(io_);
+    if (from) {
+      s.open(tcp::v4());
+      s.bind({asio::ip::make_address(from), 0});
+    }
+    s.connect({asio::ip::make_address("127.0.0.1"), port_});
     return s;
-  };
-  auto wait_for = [&](int n) {
-    WaitUntil([&] { return server->Connections() == n; });
-    return server->Connections();
-  };
-
-  // Ten connections that have sent nothing yet are busy (a request may be on its way).
-  std::vector<tcp::socket> busy;
-  for (int k = 0; k < 10; ++k) busy.push_back(connect());
-  ASSERT_EQ(wait_for(10), 10);
-  {
-    tcp::socket late = connect();
+  }
+  // The server's count of open connections once it has settled at n (or what it is).
+  int WaitFor(int n) {
+    WaitUntil([&] { return server_->Connections() == n; });
+    return server_->Connections();
+  }
+  static int Status(tcp::socket& s, const Request& req) {
+    boost::system::error_code ec;
+    http::write(s, req, ec);
+    beast::flat_buffer b;
+    Response res;
+    if (!ec) http::read(s, b, res, ec);
+    return ec ? 0 : res.result_int();
+  }
+  // The answer the server sends unasked (a refusal); empty when it just closes.
+  static Response Unasked(tcp::socket& s) {
     beast::flat_buffer b;
     Response res;
     boost::system::error_code ec;
-    http::read(late, b, res, ec);
-    EXPECT_EQ(res.result_int(), 503);
+    http::read(s, b, res, ec);
+    return res;
   }
-  EXPECT_EQ(server->Refused(), 1);
-  busy.clear();
-  ASSERT_EQ(wait_for(0), 0);
+  static bool Closed(tcp::socket& s) {
+    char c;
+    boost::system::error_code ec;
+    s.read_some(asio::buffer(&c, 1), ec);
+    return ec == asio::error::eof || ec == asio::error::connection_reset;
+  }
 
-  // Ten keep-alive connections idle after one request each: a new client is served.
-  std::vector<tcp::socket> idle;
-  for (int k = 0; k < 10; ++k) {
-    idle.push_back(connect());
-    http::write(idle.back(), Get("/ListaSalas"));
-    beast::flat_buffer b;
-    Response res;
-    http::read(idle.back(), b, res);
-    ASSERT_EQ(res.result_int(), 200);
+  MemoryStorage storage_;
+  FakeVerifier verifier_;
+  Router router_{storage_, verifier_};
+  std::unique_ptr<HttpServer> server_;
+  unsigned short port_ = 0;
+  asio::io_context io_;
+};
+
+// Near the cap, connections whose first request has not arrived are closed, oldest
+// first, before any keep-alive connection idle between requests; only when no such
+// connection is left do idle keep-alive ones make room.
+TEST_F(HttpServerLimitsTest, SlowFirstRequestsMakeRoomBeforeIdleKeepAliveConnections) {
+  HttpLimits limits;
+  limits.maxConnections = 10;
+  Start(limits);
+  std::vector<tcp::socket> players;
+  for (int k = 0; k < 4; ++k) {
+    players.push_back(Connect());
+    ASSERT_EQ(Status(players.back(), Get("/ListaSalas")), 200);
   }
-  tcp::socket fresh = connect();
-  beast::flat_buffer b;
-  http::write(fresh, Get("/VerJuego/10"));
-  Response res;
-  http::read(fresh, b, res);
-  EXPECT_EQ(res.result_int(), 200);
-  EXPECT_GE(server->Shed(), 1);
-  EXPECT_EQ(server->Refused(), 1);
-  EXPECT_LE(server->Connections(), 10);
+  std::vector<tcp::socket> slow;  // a header begun and never finished
+  for (int k = 0; k < 8; ++k) {
+    slow.push_back(Connect());
+    asio::write(slow.back(), asio::buffer(std::string("GET /ListaSalas HTTP/1.1\r\nHost: x\r\n")));
+    // Up to 90 % of the cap nothing is closed; from there on each new one makes room.
+    if (k < 5) ASSERT_EQ(WaitFor(5 + k), 5 + k);
+    else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (int k = 0; k < 3; ++k) {
+    tcp::socket fresh = Connect();
+    EXPECT_EQ(Status(fresh, Get("/VerJuego/10")), 200) << "new client " << k;
+  }
+  for (std::size_t k = 0; k < players.size(); ++k) EXPECT_EQ(Status(players[k], Get("/ListaSalas")), 200) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(Closed(slow[k])) << "the oldest slow connections go first";
+  EXPECT_EQ(server_->ShedIdle(), 0);
+  EXPECT_GE(server_->Shed(), 3);
+
+  // Without slow connections, idle keep-alive ones make room for a new client.
+  slow.clear();
+  ASSERT_EQ(WaitFor(4), 4);
+  std::vector<tcp::socket> idle;
+  for (int k = 0; k < 6; ++k) {
+    idle.push_back(Connect());
+    ASSERT_EQ(Status(idle.back(), Get("/ListaSalas")), 200);
+  }
+  tcp::socket fresh = Connect();
+  EXPECT_EQ(Status(fresh, Get("/VerJuego/10")), 200);
+  EXPECT_GE(server_->ShedIdle(), 1);
+  EXPECT_LE(server_->Connections(), 10);
+}
+
+// The first request must arrive whole within its time-out, however it trickles in; a
+// keep-alive connection between requests has the longer idle time-out.
+TEST_F(HttpServerLimitsTest, AFirstRequestHasItsOwnTimeOut) {
+  HttpLimits limits;
+  limits.firstRequest = std::chrono::milliseconds(800);
+  limits.read = std::chrono::seconds(3);
+  Start(limits);
+  tcp::socket silent = Connect();
+  tcp::socket trickle = Connect();
+  tcp::socket player = Connect();
+  ASSERT_EQ(Status(player, Get("/ListaSalas")), 200);
+  const auto start = std::chrono::steady_clock::now();
+  const std::string header = "GET /ListaSalas HTTP/1.1\r\nHost: x\r\nAuthorization: tok-ana\r\nX-Pad: aaaaaaaa";
+  boost::system::error_code ec;
+  for (char c : header) {  // one byte every 50 ms: never a pause of 800 ms
+    asio::write(trickle, asio::buffer(&c, 1), ec);
+    if (ec) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(ec || Closed(trickle)) << "a trickled first request outlived its time-out";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+  EXPECT_TRUE(Closed(silent));
+  EXPECT_EQ(Status(player, Get("/ListaSalas")), 200) << "the keep-alive connection was closed early";
+}
+
+// One address may hold maxPerAddress connections; one more gets 429 and is closed,
+// while other addresses are served, and a seat freed is taken again.
+TEST_F(HttpServerLimitsTest, CapsTheConnectionsOfOneAddress) {
+  HttpLimits limits;
+  limits.maxPerAddress = 3;
+  Start(limits);
+  std::vector<tcp::socket> mine;
+  for (int k = 0; k < 3; ++k) {
+    mine.push_back(Connect("127.0.0.1"));
+    ASSERT_EQ(Status(mine.back(), Get("/ListaSalas")), 200);
+  }
+  tcp::socket extra = Connect("127.0.0.1");
+  const Response refused = Unasked(extra);
+  EXPECT_EQ(refused.result_int(), 429);
+  EXPECT_EQ(refused[http::field::retry_after], "1");
+  EXPECT_NE(refused.body().find("too many connections"), std::string::npos);
+  EXPECT_EQ(server_->RefusedPerAddress(), 1);
+  tcp::socket other = Connect("127.0.0.2");
+  EXPECT_EQ(Status(other, Get("/ListaSalas")), 200);
+  mine.pop_back();
+  WaitFor(3);
+  tcp::socket again = Connect("127.0.0.1");
+  EXPECT_EQ(Status(again, Get("/ListaSalas")), 200);
 }
 
 // A token that is not cached is looked up off the connection's thread: with one

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "server/DescriptorPlan.h"
 #include "server/SalasConfig.h"
 #include "server/ServerOptions.h"
 
@@ -48,6 +49,30 @@ TEST(ServerOptionsTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
   EXPECT_EQ(std::get<ServerOptions>(cors).dbPool, 8);
   EXPECT_EQ(std::get<ServerOptions>(cors).databaseRead,
             "postgresql://ana@db1,db2/puntos?target_session_attrs=prefer-standby");
+  EXPECT_EQ(o.maxConnectionsPerIp, 64);
+  const auto perIp = Parse({"--api-key", "k", "--max-connections-per-ip", "0"}, {});
+  ASSERT_TRUE(std::holds_alternative<ServerOptions>(perIp));
+  EXPECT_EQ(std::get<ServerOptions>(perIp).maxConnectionsPerIp, 0);
+}
+
+// The descriptors kept for the store and the look-ups: the whole need when there are
+// plenty, and at most half the limit when there are few, with the threads and the
+// look-ups at once cut to what that half holds.
+TEST(DescriptorPlanTest, TheReserveScalesWithTheLimit) {
+  const DescriptorPlan plenty = DescriptorPlan::For(20000, 15, 64, 16, 32, 0);
+  EXPECT_EQ(plenty.workers, 64);
+  EXPECT_EQ(plenty.lookups, 32);
+  EXPECT_EQ(plenty.reserve, 3 * (15 + 64) + 16 + 2 * 32 + 64);
+  EXPECT_EQ(plenty.maxConnections, 20000 - plenty.reserve);
+  EXPECT_EQ(DescriptorPlan::For(20000, 15, 64, 16, 32, 500).maxConnections, 500);
+  for (const long limit : {256L, 512L, 1024L}) {
+    const DescriptorPlan few = DescriptorPlan::For(limit, 15, 64, 16, 32, 0);
+    EXPECT_LE(few.reserve, limit / 2) << limit;
+    EXPECT_GE(few.maxConnections, limit / 2) << limit;
+    EXPECT_EQ(few.maxConnections + few.reserve, limit) << limit;
+    EXPECT_GE(few.workers, 1);
+    EXPECT_GE(few.lookups, 1);
+  }
 }
 
 TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
@@ -59,6 +84,7 @@ TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
       {"--api-key", "k", "--cors-origins", "https://juego.example/"},  // a path is no origin
       {"--api-key", "k", "--cors-origins", "juego.example"},           // nor is a bare host
       {"--api-key", "k", "--db-pool", "0"},                            //
+      {"--api-key", "k", "--max-connections-per-ip", "-1"},            //
       {"--api-key", "k", "--bogus", "1"},                              //
       {"--api-key", "k", "--db-read", "postgresql://db/p"},            // reads elsewhere, writes in SQLite
       {"--api-key"},                                                   //

@@ -10,6 +10,12 @@
 //   server_load idle   --port P --connections C [--seconds T]      opens C keep-alive connections
 //                      (one request each) and leaves them idle, then times new clients
 //                      (connect and one GET each, one after another, for T seconds)
+//   server_load slow   --port P --connections C [--addresses A] [--players N] [--seconds T]
+//                      [--check 1]   C slow clients from A addresses (a header begun and never
+//                      finished, reconnecting when closed) beside N keep-alive players, while
+//                      new clients come one every 20 ms (tools/server_load/SlowAttack.h);
+//                      with --check 1 it fails unless 99 % of the new clients got 200 within
+//                      2 s and no player was closed
 // `moves`, `get` and `flood` take --ports P1,P2,... instead of --port to spread their
 // connections over several server instances (connection c goes to port c % n).
 //
@@ -47,6 +53,7 @@
 #include <vector>
 
 #include "server/Asio.h"
+#include "tools/server_load/SlowAttack.h"
 
 namespace {
 
@@ -58,7 +65,8 @@ using Clock = std::chrono::steady_clock;
 struct Args {
   std::string mode;
   unsigned short port = 8080;
-  int sala = 1, boards = 100, size = 8, connections = 64;
+  int sala = 1, boards = 100, size = 8, connections = 64, addresses = 310, players = 20;
+  bool check = false;
   bool finish = false;  // play every line: games end and the next move starts a new one
   double seconds = 10;
   std::string boardsFile, log;
@@ -87,6 +95,9 @@ Args ParseArgs(int argc, char** argv) {
     else if (f == "--boards-file") a.boardsFile = v;
     else if (f == "--log") a.log = v;
     else if (f == "--finish") a.finish = v == "1";
+    else if (f == "--addresses") a.addresses = std::stoi(v);
+    else if (f == "--players") a.players = std::stoi(v);
+    else if (f == "--check") a.check = v == "1";
     else throw std::runtime_error("unknown option " + f);
   }
   return a;
@@ -421,6 +432,33 @@ int Idle(const Args& a) {
   return 0;
 }
 
+// Slow clients beside real players, and new clients timed meanwhile.
+int Slow(const Args& a) {
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &r);
+  }
+  load::SlowAttackSettings s;
+  s.port = a.port;
+  s.slow = a.connections;
+  s.addresses = a.addresses;
+  s.players = a.players;
+  s.seconds = a.seconds;
+  s.token = Token(0);
+  load::SlowAttackResult res = load::RunSlowAttack(s);
+  const double share = res.fresh ? static_cast<double>(res.freshOk) / static_cast<double>(res.fresh) : 0.0;
+  std::printf(
+      "slow: %d slow connections from %d addresses (%ld connects, %ld refused), %d players: new clients %ld of "
+      "%ld (%.2f %%) served 200 within %.1f s, connect + GET p50 %.3f ms p99 %.3f ms max %.3f ms; %ld of %d "
+      "players closed (%ld player requests)\n",
+      a.connections, a.addresses, res.slowOpened, res.slowRefused, a.players, res.freshOk, res.fresh, 100.0 * share,
+      static_cast<double>(s.deadline.count()) / 1000.0, Percentile(res.freshMs, 0.5), Percentile(res.freshMs, 0.99),
+      res.freshMs.empty() ? 0.0 : res.freshMs.back(), res.playersClosed, a.players, res.playerRequests);
+  if (a.check && (share < 0.99 || res.playersClosed > 0 || res.fresh == 0)) return 1;
+  return 0;
+}
+
 int Check(const Args& a) {
   const std::vector<std::string> ids = ReadBoards(a.boardsFile);
   std::map<std::string, std::vector<Line>> acked;
@@ -490,6 +528,7 @@ int main(int argc, char** argv) {
     if (a.mode == "check") return Check(a);
     if (a.mode == "flood") return Flood(a);
     if (a.mode == "idle") return Idle(a);
+    if (a.mode == "slow") return Slow(a);
     throw std::runtime_error("unknown mode " + a.mode);
   } catch (const std::exception& e) {
     std::cerr << "server_load: " << e.what() << "\n";

@@ -1,0 +1,64 @@
+// A real puntos-server process under abuse from loopback: many slow clients that never
+// finish a request, spread over several addresses, beside real keep-alive players and
+// new clients.
+
+#include <gtest/gtest.h>
+
+#include "ServerProcess.h"
+#include "ServerTestKit.h"
+#include "tools/server_load/SlowAttack.h"
+
+namespace puntos::server::testing {
+namespace {
+
+class AbuseTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<ServerProcess> Start(std::vector<std::string> more) {
+    std::vector<std::string> args{
+        "--db",           db_.setting(), "--salas", PUNTOS_SOURCE_DIR "/server/salas.json", "--identity-base",
+        identity_.base(), "--api-key",   "k"};
+    args.insert(args.end(), more.begin(), more.end());
+    return std::make_unique<ServerProcess>(args);
+  }
+  TestDatabase db_{Store::kSqlite};
+  IdentityFake identity_;
+};
+
+// Twice as many slow clients as the server has seats: new clients are still served in
+// time and no player who keeps a connection open loses it.
+TEST_F(AbuseTest, SlowClientsLeaveRoomForNewClientsAndPlayers) {
+  auto server = Start({"--max-connections", "300"});
+  load::SlowAttackSettings s;
+  s.port = server->port();
+  s.slow = 600;
+  s.addresses = 12;  // 50 each, under the address cap of 64
+  s.players = 10;
+  s.seconds = 6;
+  s.token = "tok-ana";
+  const load::SlowAttackResult r = load::RunSlowAttack(s);
+  EXPECT_GT(r.slowOpened, 600);
+  ASSERT_GT(r.fresh, 40);
+  EXPECT_GE(static_cast<double>(r.freshOk), 0.99 * static_cast<double>(r.fresh))
+      << r.freshOk << " of " << r.fresh << " new clients served in time";
+  EXPECT_EQ(r.playersClosed, 0);
+  EXPECT_GT(r.playerRequests, 20);
+}
+
+// Slow clients from one address take its 64 seats at most; the others stay free.
+TEST_F(AbuseTest, OneAddressCannotTakeEverySeat) {
+  auto server = Start({"--max-connections", "300"});
+  load::SlowAttackSettings s;
+  s.port = server->port();
+  s.slow = 400;
+  s.addresses = 1;
+  s.players = 5;
+  s.seconds = 5;
+  s.token = "tok-ana";
+  const load::SlowAttackResult r = load::RunSlowAttack(s);
+  ASSERT_GT(r.fresh, 40);
+  EXPECT_EQ(r.freshOk, r.fresh);
+  EXPECT_EQ(r.playersClosed, 0);
+}
+
+}  // namespace
+}  // namespace puntos::server::testing
