@@ -10,14 +10,14 @@ namespace puntos {
 struct HttpError;
 
 enum class FalloIdentidad {
-  SinRed,                // the device has no network
-  ServicioInaccesible,   // no answer from the service
-  ClaveIncorrecta,       // the password does not match the account
-  CuentaDesconocida,     // no account with that e-mail
-  CuentaExiste,          // a sign-up for an e-mail that has an account
-  ClaveDebil,            // the service refused the new password as too weak
-  DemasiadosIntentos,    // the service asks to wait before trying again
-  ErrorServidor,         // any other refusal, or an answer that cannot be read
+  SinRed,               // the device has no network
+  ServicioInaccesible,  // no answer from the service
+  ClaveIncorrecta,      // the password does not match the account
+  CuentaDesconocida,    // no account with that e-mail
+  CuentaExiste,         // a sign-up for an e-mail that has an account
+  ClaveDebil,           // the service refused the new password as too weak
+  DemasiadosIntentos,   // the service asks to wait before trying again
+  ErrorServidor,        // any other refusal, or an answer that cannot be read
 };
 
 // The kind of `error`; `redDisponible` tells a device without a network from
