@@ -8,7 +8,7 @@
 #   cmake -DSALIDA=DIR -DPLANTILLAS=DIR -DPAGINA=DIR [-DLIMPIAR=ON] -P Huellas.cmake
 #
 # SALIDA holds Emscripten's puntos.js, puntos.wasm and puntos.data and the
-# two faces as fonts/DejaVuSans.EXT and fonts/DejaVuSans-Bold.EXT;
+# two faces as fonts/DejaVuSans.woff2 and fonts/DejaVuSans-Bold.woff2;
 # PLANTILLAS the page's own files (app/web/page). LIMPIAR removes the hashed
 # files of earlier builds from PAGINA; without it they stay, as on a static
 # host that is deployed over.
@@ -38,13 +38,8 @@ endfunction()
 _con_huella(${SALIDA}/puntos.js "" PUNTOS_JS)
 _con_huella(${SALIDA}/puntos.wasm "" PUNTOS_WASM)
 _con_huella(${SALIDA}/puntos.data "" PUNTOS_DATA)
-file(GLOB _normal ${SALIDA}/fonts/DejaVuSans.*)
-file(GLOB _negrita ${SALIDA}/fonts/DejaVuSans-Bold.*)
-if(NOT _normal OR NOT _negrita)
-  message(FATAL_ERROR "no faces in ${SALIDA}/fonts")
-endif()
-_con_huella(${_normal} fonts FUENTE_NORMAL)
-_con_huella(${_negrita} fonts FUENTE_NEGRITA)
+_con_huella(${SALIDA}/fonts/DejaVuSans.woff2 fonts FUENTE_NORMAL)
+_con_huella(${SALIDA}/fonts/DejaVuSans-Bold.woff2 fonts FUENTE_NEGRITA)
 set(_hechos ${PUNTOS_JS} ${PUNTOS_WASM} ${PUNTOS_DATA} ${FUENTE_NORMAL} ${FUENTE_NEGRITA})
 
 foreach(_f manifest.webmanifest icon.svg icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
@@ -56,6 +51,7 @@ endforeach()
 
 # index.html names the hashed files; the runtime finds the wasm and the data
 # through its map.
+file(SIZE ${PAGINA}/${PUNTOS_WASM} TAMANO_WASM)
 set(PUNTOS_ARCHIVOS "{\"puntos.wasm\": \"${PUNTOS_WASM}\", \"puntos.data\": \"${PUNTOS_DATA}\"}")
 configure_file(${PLANTILLAS}/index.html ${PAGINA}/index.html @ONLY)
 file(SHA256 ${PAGINA}/index.html _h_index)

@@ -7,34 +7,71 @@
 //   node medir.mjs PAGE_DIR OUT_DIR
 import path from 'node:path';
 import {readFile, mkdir} from 'node:fs/promises';
-import {gzipSync} from 'node:zlib';
+import {gzipSync, brotliCompressSync, constants} from 'node:zlib';
 import {Servir, Navegador, Juego, Esperar, TELEFONO} from './pagina.mjs';
 
 const [pagina, salida] = process.argv.slice(2);
 await mkdir(salida, {recursive: true});
 const kb = (n) => (n / 1024).toFixed(0) + ' KB';
 
-let totalRaw = 0, totalGz = 0;
+let totalRaw = 0, totalGz = 0, totalBr = 0;
 // Every file the worker caches (the build's hashed names), and the worker.
 const sw = await readFile(path.join(pagina, 'sw.js'), 'utf8');
-const archivos = JSON.parse(sw.match(/const FILES = (\[.*\]);/)[1]).filter((f) => f !== './');
+const archivos = JSON.parse(sw.match(/const FILES = (\[[\s\S]*?\]);/)[1]).filter((f) => f !== './');
 for (const f of [...archivos, 'sw.js']) {
   const datos = await readFile(path.join(pagina, f));
-  const gz = gzipSync(datos, {level: 9}).length;
+  // WOFF2 and PNG are compressed already: a host sends them as they are.
+  const yaComprimido = /\.(woff2|png)$/.test(f);
+  const gz = yaComprimido ? datos.length : gzipSync(datos, {level: 9}).length;
+  const br = yaComprimido ? datos.length
+                          : brotliCompressSync(datos, {params: {[constants.BROTLI_PARAM_QUALITY]: 11}}).length;
   totalRaw += datos.length;
   totalGz += gz;
-  console.log(`size ${f}: ${kb(datos.length)}, gzip ${kb(gz)}`);
+  totalBr += br;
+  console.log(`size ${f}: ${kb(datos.length)}, gzip ${kb(gz)}, brotli ${kb(br)}`);
 }
-console.log(`size total: ${kb(totalRaw)}, gzip ${kb(totalGz)}`);
+console.log(`size total (every file the worker caches): ${kb(totalRaw)}, gzip ${kb(totalGz)}, brotli ${kb(totalBr)}`);
 
 const {url, parar} = await Servir(pagina);
 const {navegador, cerrar} = await Navegador();
 const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s.length ? s[Math.floor(s.length / 2)] : NaN; };
+// A first visit on a fresh profile: the bytes the page transferred (gzip)
+// until its first frame, its first contentful paint and first frame (ms after
+// navigation start), at `cpu` times CPU throttling, on a mid-range phone's
+// network (1.6 Mbit/s, 150 ms round trips) when `lenta`.
+async function PrimeraVisita(cpu, lenta) {
+  const perfil = await navegador.createBrowserContext();
+  const pagina = await perfil.newPage();
+  await pagina.setViewport(TELEFONO);
+  const cdp = await pagina.createCDPSession();
+  await cdp.send('Network.enable');
+  // Everything over the (emulated) network: a worker that takes the page over
+  // while it loads would fetch past the throttling and the count.
+  await cdp.send('Network.setBypassServiceWorker', {bypass: true});
+  let bytes = 0;
+  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  if (lenta) {
+    await cdp.send('Network.emulateNetworkConditions',
+                   {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8});
+  }
+  if (cpu > 1) await cdp.send('Emulation.setCPUThrottlingRate', {rate: cpu});
+  await pagina.goto(url + 'index.html');
+  await pagina.waitForFunction(() => window.Module && Module.puntos && Module.puntos.firstFrameMs > 0, {timeout: 180000});
+  const [fcp, cuadro] = await pagina.evaluate(() => [
+    (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime, Module.puntos.firstFrameMs]);
+  await perfil.close();
+  console.log(`first visit, ${cpu}x CPU${lenta ? ', 1.6 Mbit/s and 150 ms RTT' : ''}: ${kb(bytes)} transferred, ` +
+              `first contentful paint ${fcp.toFixed(0)} ms, first frame ${cuadro.toFixed(0)} ms`);
+}
+
 try {
   // The first frame on a fresh profile (nothing cached).
   const juego = await Juego.Abrir(navegador, url + 'index.html');
   console.log(`first frame: ${(await juego.pagina.evaluate(() => Module.puntos.firstFrameMs)).toFixed(0)} ms after navigation start`);
   await juego.pagina.close();
+  await PrimeraVisita(1, false);
+  await PrimeraVisita(4, false);
+  await PrimeraVisita(4, true);
 
   // 13 x 13, the computer on both seats, after a 3 s warm-up.
   const demo = await Juego.Abrir(navegador, url + 'index.html?demo=0');

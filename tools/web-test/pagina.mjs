@@ -4,6 +4,7 @@
 // names.
 import {createServer} from 'node:http';
 import {readFile, mkdtemp, rm} from 'node:fs/promises';
+import {gzipSync} from 'node:zlib';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -15,18 +16,27 @@ const TIPOS = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `carpeta` on 127.0.0.1 (`puerto` 0: a free one); answers with its
-// address and a stop function.
+// Serves `carpeta` on 127.0.0.1 (`puerto` 0: a free one), gzip-compressed
+// when the browser takes it, as a web host would; answers with its address
+// and a stop function.
 export async function Servir(carpeta, puerto = 0) {
   const raiz = path.resolve(carpeta);
+  const comprimidos = new Map();  // path:size -> gzip
   const servidor = createServer(async (req, res) => {
     const ruta = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const archivo = path.join(raiz, ruta === '/' ? 'index.html' : ruta);
     if (!archivo.startsWith(raiz + path.sep)) { res.writeHead(403).end(); return; }
     try {
-      const datos = await readFile(archivo);
-      res.writeHead(200, {'Content-Type': TIPOS[path.extname(archivo)] || 'application/octet-stream',
-                          'Cache-Control': 'no-cache'});
+      let datos = await readFile(archivo);
+      const cabeceras = {'Content-Type': TIPOS[path.extname(archivo)] || 'application/octet-stream',
+                         'Cache-Control': 'no-cache'};
+      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && !/\.(png|woff2)$/.test(archivo)) {
+        const clave = archivo + ':' + datos.length;
+        if (!comprimidos.has(clave)) comprimidos.set(clave, gzipSync(datos));
+        datos = comprimidos.get(clave);
+        cabeceras['Content-Encoding'] = 'gzip';
+      }
+      res.writeHead(200, cabeceras);
       res.end(datos);
     } catch {
       res.writeHead(404).end();

@@ -15,7 +15,8 @@
 // and the first no longer writes), actualizacion (a second deploy on a
 // static host reaches a returning player whole, after the update notice),
 // pagina (the page's language, icons, quiet console, storage persistence and
-// quitting in a browser),
+// quitting in a browser), carga (the loading bar from the first paint on a
+// slow network),
 // online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
@@ -29,7 +30,7 @@ import {Servir, Navegador, Juego, Esperar, TELEFONO} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|pagina|teclado|zoom|rueda|repintado|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|pagina|carga|teclado|zoom|rueda|repintado|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -305,6 +306,46 @@ casos.pagina = async (juego) => {
     await tab.Tocar('Principal/Arcade');
     await tab.Hasta((e) => e.paneles.includes('arcade'), 10000, 'the arcade list: the game still answers');
     Afirmar((await tab.pagina.evaluate(() => Module.puntos.frameWork.length)) > cuadros, 'the frames stopped');
+  } finally {
+    await perfil.close();
+  }
+};
+
+// The first visit on a slow network: the page paints its loading screen at
+// once and its bar fills as the game's files arrive, never going back, until
+// the game's first frame replaces it; the faces are the cut WOFF2 ones.
+casos.carga = async (juego) => {
+  const perfil = await juego.pagina.browser().createBrowserContext();
+  try {
+    const pagina = await perfil.newPage();
+    await pagina.setViewport(TELEFONO);
+    await pagina.evaluateOnNewDocument(() => {
+      window.registroCarga = [];
+      const anotar = () => {
+        const barra = document.getElementById('barra');
+        if (barra) window.registroCarga.push(Number(barra.getAttribute('aria-valuenow')));
+        if (!(window.Module && Module.puntos && Module.puntos.firstFrameMs > 0)) requestAnimationFrame(anotar);
+      };
+      requestAnimationFrame(anotar);
+    });
+    const cdp = await pagina.createCDPSession();
+    await cdp.send('Network.emulateNetworkConditions',
+                   {offline: false, latency: 100, downloadThroughput: 4e6 / 8, uploadThroughput: 1e6 / 8});
+    const fuentes = [];
+    pagina.on('response', (r) => { if (r.url().includes('/fonts/')) fuentes.push(r.url()); });
+    const juegoLento = new Juego(pagina);
+    await juegoLento.Ir(new URL('index.html', juego.pagina.url()).href);
+    const [registro, fcp, cuadro, queda] = await pagina.evaluate(() => [
+      window.registroCarga, (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
+      Module.puntos.firstFrameMs, !!document.getElementById('carga')]);
+    Afirmar(fcp > 0 && fcp < cuadro / 2, `the first paint (${fcp} ms) comes long before the first frame (${cuadro} ms)`);
+    Afirmar(registro.length > 0 && registro[0] < 50, `the bar starts at ${registro[0]}`);
+    const distintos = [...new Set(registro)];
+    Afirmar(distintos.length >= 4, `the bar took only the values ${distintos}`);
+    Afirmar(registro.every((v, i) => i === 0 || v >= registro[i - 1]), `the bar went back: ${distintos}`);
+    Afirmar(Math.max(...registro) >= 90, `the bar reached only ${Math.max(...registro)} %`);
+    Afirmar(!queda, 'the loading screen stays over the game');
+    Afirmar(fuentes.length === 2 && fuentes.every((f) => f.endsWith('.woff2')), `the faces loaded: ${fuentes}`);
   } finally {
     await perfil.close();
   }

@@ -1,8 +1,11 @@
-// The page's offline copy. A worker caches every file of one build, each
-// fetched from the server itself (`cache: "reload"`, past the browser's HTTP
-// cache, which a static host sending only Last-Modified lets serve old
-// copies for days), and serves only from that cache: the version a tab
-// started with is the one it keeps getting, never a mix. The hashed names
+// The page's offline copy. A worker caches every file of one build and
+// serves only from that cache: the version a tab started with is the one it
+// keeps getting, never a mix. The files whose names do not change between
+// builds (index.html, the manifest, the icons) are fetched from the server
+// itself (`cache: "reload"`, past the browser's HTTP cache, which a static
+// host sending only Last-Modified lets serve old copies for days); a hashed
+// name always means the same bytes, so those may come from the HTTP cache,
+// and the first visit does not download the game twice. The hashed names
 // and the cache's name come from the build (Huellas.cmake).
 //
 // A new build's worker fills a cache of its own and then waits: the old one
@@ -17,7 +20,8 @@ const SCRIPT = "@PUNTOS_JS@";  // what this build's index.html loads
 async function Fill() {
   const cache = await caches.open(CACHE);
   await Promise.all(FILES.map(async (file) => {
-    const answer = await fetch(new Request(file, {cache: "reload"}));
+    const hashed = /\.[0-9a-f]{16}\./.test(file);
+    const answer = await fetch(new Request(file, {cache: hashed ? "default" : "reload"}));
     if (!answer.ok) throw new Error(file + ": " + answer.status);
     if (file === "./" || file === "index.html") {
       const text = await answer.clone().text();
