@@ -82,7 +82,8 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
                               std::shared_ptr<std::atomic<bool>> stopping, std::shared_ptr<std::atomic<int>> count,
                               SheddableConnections* opening, SheddableConnections* idle,
                               std::shared_ptr<std::atomic<long>> unfinished,
-                              std::shared_ptr<ConnectionsPerAddress> perAddress, asio::ip::address from) {
+                              std::shared_ptr<ConnectionsPerAddress> perAddress, asio::ip::address from,
+                              std::shared_ptr<RateLimiter> writes) {
   // The counts (open, unfinished first requests, the address's) were raised by the
   // acceptor, so the caps see this connection at once.
   SheddableConnections::Entry me;
@@ -137,7 +138,16 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
         }
         break;
       }
-      Response res = co_await Answer(parser.get(), router, verifier, workers);
+      const Request& req = parser.get();
+      std::optional<RateLimiter::Clock::duration> wait;
+      if (writes && req.method() == http::verb::post) wait = writes->Take(from.to_string());
+      Response res;
+      if (wait) {
+        res = Router::TooManyWrites(*wait, req.version(), req.keep_alive());
+        router.AddCors(req, res);
+      } else {
+        res = co_await Answer(req, router, verifier, workers);
+      }
       if (stopping->load()) res.keep_alive(false);
       const bool keep = res.keep_alive();
       stream.expires_after(limits.write);
@@ -204,6 +214,9 @@ HttpServer::HttpServer(const Router& router, int ioThreads, int workerThreads, H
       limits_(limits),
       verifier_(verifier),
       perAddress_(std::make_shared<ConnectionsPerAddress>(limits.maxPerAddress)),
+      writesPerAddress_(limits.writesPerAddress > 0
+                            ? std::make_shared<RateLimiter>(limits.writesPerAddress, 2 * limits.writesPerAddress)
+                            : nullptr),
       contexts_(Contexts(ioThreads)),
       workers_(static_cast<std::size_t>(std::max(1, workerThreads))),
       acceptor_(*contexts_[0]) {
@@ -343,11 +356,11 @@ asio::awaitable<void> HttpServer::Accept() {
     }
     ++*connections_;
     ++*unfinished_;
-    asio::co_spawn(
-        executor,
-        Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(), stopping_,
-                connections_, opening_[k].get(), idle_[k].get(), unfinished_, perAddress_, peer.address()),
-        asio::detached);
+    asio::co_spawn(executor,
+                   Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(),
+                           stopping_, connections_, opening_[k].get(), idle_[k].get(), unfinished_, perAddress_,
+                           peer.address(), writesPerAddress_),
+                   asio::detached);
   }
 }
 

@@ -35,6 +35,7 @@
 
 #include "server/Asio.h"
 #include "server/AsyncVerifier.h"
+#include "server/RateLimiter.h"
 #include "server/Router.h"
 
 namespace puntos::server {
@@ -47,6 +48,9 @@ struct HttpLimits {
   std::chrono::seconds write{30};
   int maxConnections = 0;  // 0: no cap
   int maxPerAddress = 0;   // 0: no cap
+  // Writes (POSTs) a second from one client address, twice that at once; beyond, 429
+  // with Retry-After (the connection stays open). 0: no limit.
+  double writesPerAddress = 0;
 };
 
 // Connections of one connection thread that may be closed to make room, oldest first:
@@ -116,6 +120,7 @@ class HttpServer {
   std::vector<std::unique_ptr<SheddableConnections>> opening_;  // one per context
   std::vector<std::unique_ptr<SheddableConnections>> idle_;     // one per context
   std::shared_ptr<ConnectionsPerAddress> perAddress_;
+  std::shared_ptr<RateLimiter> writesPerAddress_;  // none: no limit
   std::vector<std::unique_ptr<asio::io_context>> contexts_;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work_;
   std::vector<std::thread> threads_;

@@ -184,6 +184,18 @@ Response Router::Error(http::status status, const std::string& message, unsigned
   return Json(status, json{{"error", message}}, version, keepAlive);
 }
 
+void Router::LimitWrites(double perSecond, double burst) {
+  writes_ = perSecond > 0 ? std::make_unique<RateLimiter>(perSecond, burst) : nullptr;
+}
+
+Response Router::TooManyWrites(std::chrono::steady_clock::duration wait, unsigned version, bool keepAlive) {
+  const long seconds = RateLimiter::RetryAfterSeconds(wait);
+  Response res = Error(http::status::too_many_requests,
+                       "too many writes; try again in " + std::to_string(seconds) + " s", version, keepAlive);
+  res.set(http::field::retry_after, std::to_string(seconds));
+  return res;
+}
+
 std::string_view Router::TokenOf(const Request& req) {
   const auto header = req[http::field::authorization];
   return {header.data(), header.size()};
@@ -246,6 +258,9 @@ Response Router::Answer(const Request& req, const Verification& who) const {
     return Error(http::status::unauthorized, "the ID token is not valid", v, ka);
   }
 
+  if (writes_ && req.method() == http::verb::post) {
+    if (auto wait = writes_->Take(who.uid)) return TooManyWrites(*wait, v, ka);
+  }
   try {
     return Route(req, who);
   } catch (const Refused& r) {

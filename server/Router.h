@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@
 #include <vector>
 
 #include "server/Asio.h"
+#include "server/RateLimiter.h"
 #include "server/Storage.h"
 #include "server/TokenVerifier.h"
 
@@ -72,6 +74,11 @@ class Router {
   void AddCors(const Request& req, Response& res) const;
   // Exact origins ("https://juego.example", scheme, host and port as the browser sends).
   void AllowOrigins(std::vector<std::string> origins) { origins_ = std::move(origins); }
+  // At most perSecond writes (POSTs) a second per account, `burst` at once; beyond, 429
+  // with Retry-After. perSecond 0 (the default): no limit.
+  void LimitWrites(double perSecond, double burst);
+  // The answer to a write over a rate limit.
+  static Response TooManyWrites(std::chrono::steady_clock::duration wait, unsigned version, bool keepAlive);
 
   // The current time as "YYYY-MM-DDTHH:MM:SSZ".
   static std::string AhoraUtc();
@@ -89,6 +96,7 @@ class Router {
 
   Storage& storage_;
   TokenVerifier& verifier_;
+  std::unique_ptr<RateLimiter> writes_;  // per account; none: no limit
   bool Allowed(std::string_view origin) const;
 
   Now ahora_;

@@ -39,6 +39,11 @@ std::string ServerOptions::Usage() {
          "  --max-connections-per-ip N  open connections from one client address, 0 for no cap\n"
          "                        (PUNTOS_SERVER_MAX_CONNECTIONS_PER_IP, default 64; behind a proxy\n"
          "                        every client has the proxy's address)\n"
+         "  --write-rate N        writes (moves, new boards and games) a second per account, twice\n"
+         "                        that at once; beyond, 429 with Retry-After; 0 for no limit\n"
+         "                        (PUNTOS_SERVER_WRITE_RATE, default 20)\n"
+         "  --write-rate-per-ip N the same per client address (PUNTOS_SERVER_WRITE_RATE_PER_IP,\n"
+         "                        default 100)\n"
          "  --cors-origins LIST   browser origins allowed to call the server, comma-separated,\n"
          "                        e.g. https://juego.example  (PUNTOS_SERVER_CORS_ORIGINS, default none)\n"
          "  --help                this text\n"
@@ -125,6 +130,20 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          long n = 0;
          if (!Number(v, 0, 10'000'000, n)) return false;
          o.maxConnectionsPerIp = static_cast<int>(n);
+         return true;
+       }},
+      {"--write-rate", "PUNTOS_SERVER_WRITE_RATE",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 0, 1'000'000, n)) return false;
+         o.writeRate = static_cast<int>(n);
+         return true;
+       }},
+      {"--write-rate-per-ip", "PUNTOS_SERVER_WRITE_RATE_PER_IP",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 0, 1'000'000, n)) return false;
+         o.writeRatePerIp = static_cast<int>(n);
          return true;
        }},
       {"--cors-origins", "PUNTOS_SERVER_CORS_ORIGINS",

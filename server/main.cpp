@@ -83,10 +83,12 @@ int main(int argc, char** argv) {
     LogLimiter log([](const std::string& line) { std::cerr << line << "\n"; });
     Router router(storage, verifier, Router::AhoraUtc, [&log](const std::string& line) { log(line); });
     router.AllowOrigins(opt.corsOrigins);
+    router.LimitWrites(opt.writeRate, 2.0 * opt.writeRate);
 
     HttpLimits limits;
     limits.maxConnections = plan.maxConnections;
     limits.maxPerAddress = opt.maxConnectionsPerIp;
+    limits.writesPerAddress = opt.writeRatePerIp;
     HttpServer server(router, cores, plan.workers, limits, &verifier);
     server.SetLog([&log](const std::string& line) { log(line); });
     const unsigned short port = server.Listen(opt.address, opt.port);

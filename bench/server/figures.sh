@@ -17,7 +17,7 @@
 #           finished, beside 20 keep-alive players, while new clients come every 20 ms
 #           (server_load slow): the share served 200 within 2 s, players closed
 # The driver's connections all come from 127.0.0.1 (the slow ones from 127.1.x.y), so
-# the servers run without the per-address cap, but for the slow run.
+# the servers run without the per-address cap and the write rates, but for the slow run.
 # Tokens are checked by tools/identity_stub through the server's real identity client.
 # Every run is bounded (SECONDS_PER_RUN, 10 by default); all traffic stays on 127.0.0.1.
 # Usage: bench/server/figures.sh [build-dir]   (needs wrk, nginx, python3, PostgreSQL)
@@ -54,7 +54,7 @@ start_server() {
   local port="$1" db="$2"
   shift 2
   "$server" --port "$port" --db "$db" --salas bench/server/salas_carga.json \
-    --identity-base "http://127.0.0.1:$stub_port" --api-key load-test --max-connections-per-ip 0 "$@" \
+    --identity-base "http://127.0.0.1:$stub_port" --api-key load-test --max-connections-per-ip 0 --write-rate 0 --write-rate-per-ip 0 "$@" \
     >>"$work/server-$port.log" 2>&1 &
   last=$!
   pids+=("$last")

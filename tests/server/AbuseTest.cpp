@@ -60,5 +60,29 @@ TEST_F(AbuseTest, OneAddressCannotTakeEverySeat) {
   EXPECT_EQ(r.playersClosed, 0);
 }
 
+// One account writing as fast as it can is held to its rate (20 a second, 40 at once)
+// with 429 and Retry-After, while another account's writes go through.
+TEST_F(AbuseTest, AnAccountFloodingWritesIsHeldToItsRate) {
+  auto server = Start({});
+  Client flood(server->port());
+  const std::string move = R"({"idTablero":10,"x":0,"y":0,"raya":"ARRIBA","skinId":"6"})";
+  int tooMany = 0, withRetryAfter = 0;
+  for (int k = 0; k < 100; ++k) {
+    const Response res = flood.Send(http::verb::post, "/Jugada", "tok-ana", move);
+    if (res.result_int() == 429) {
+      ++tooMany;
+      withRetryAfter += res[http::field::retry_after] == "1";
+    }
+  }
+  EXPECT_GE(tooMany, 50);
+  EXPECT_LE(tooMany, 62);  // 40 at once, and 20 a second for however long the loop ran
+  EXPECT_EQ(withRetryAfter, tooMany);
+  Client other(server->port());
+  EXPECT_EQ(
+      other.Send(http::verb::post, "/Jugada", "tok-bea", R"({"idTablero":10,"x":1,"y":0,"raya":"ARRIBA","skinId":"6"})")
+          .result_int(),
+      200);
+}
+
 }  // namespace
 }  // namespace puntos::server::testing

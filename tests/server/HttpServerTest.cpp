@@ -353,5 +353,23 @@ TEST(HttpServerLookUpTest, ASlowTokenLookUpDoesNotHoldUpOtherConnections) {
   verifier.Stop();
 }
 
+// Writes beyond an address's rate get 429 on a connection that stays open; reads and
+// other addresses go on.
+TEST_F(HttpServerLimitsTest, WritesBeyondTheAddresssRateGet429) {
+  HttpLimits limits;
+  limits.writesPerAddress = 0.5;  // one at once, then one every 2 s
+  Start(limits);
+  tcp::socket mine = Connect("127.0.0.1");
+  auto move = [](int x, const char* token) {
+    return Post("/Jugada", R"({"idTablero":10,"x":)" + std::to_string(x) + R"(,"y":0,"raya":"ARRIBA","skinId":"6"})",
+                token);
+  };
+  EXPECT_EQ(Status(mine, move(0, "tok-ana")), 200);
+  EXPECT_EQ(Status(mine, move(1, "tok-bea")), 429) << "the rate is the address's, whoever is signed in";
+  EXPECT_EQ(Status(mine, Get("/VerJuego/10")), 200) << "the connection stays open and reads go on";
+  tcp::socket other = Connect("127.0.0.2");
+  EXPECT_EQ(Status(other, move(1, "tok-bea")), 200);
+}
+
 }  // namespace
 }  // namespace puntos::server::testing

@@ -276,6 +276,34 @@ TEST(RouterCorsTest, AllowedOriginsGetPreflightsAndTheHeaderOthersGetNeither) {
   }
 }
 
+// Writes beyond an account's rate get 429 with Retry-After and change nothing; reads
+// and other accounts go on.
+TEST(RouterRateTest, WritesBeyondTheAccountsRateGet429) {
+  MemoryStorage storage;
+  const SalasConfig salas = TestSalas();
+  storage.Sembrar(salas.salas, salas.tableros);
+  FakeVerifier verifier;
+  Router router(storage, verifier);
+  router.LimitWrites(0.5, 2);  // two at once, then one every 2 s
+  auto move = [&](int x, const char* token) {
+    return router.HandleRequest(Post(
+        "/Jugada", R"({"idTablero":10,"x":)" + std::to_string(x) + R"(,"y":0,"raya":"ARRIBA","skinId":"6"})", token));
+  };
+  EXPECT_EQ(move(0, "tok-ana").result_int(), 200);
+  EXPECT_EQ(move(1, "tok-bea").result_int(), 200);
+  EXPECT_EQ(move(2, "tok-ana").result_int(), 200);
+  const Response refused = move(3, "tok-ana");
+  EXPECT_EQ(refused.result_int(), 429);
+  EXPECT_EQ(refused[http::field::retry_after], "2");
+  EXPECT_NE(refused.body().find("too many writes"), std::string::npos);
+  EXPECT_EQ(router.HandleRequest(Get("/VerJuego/10")).result_int(), 200);
+  const nlohmann::json game = nlohmann::json::parse(router.HandleRequest(Get("/VerJuego/10")).body());
+  EXPECT_EQ(game["totalJugadas"], "3") << "the refused move changed nothing";
+  EXPECT_EQ(move(3, "tok-bea").result_int(), 200) << "another account has its own rate";
+  EXPECT_EQ(router.HandleRequest(Post("/Jugada", "{}", "no-es-un-token")).result_int(), 401)
+      << "refused tokens are not counted against anyone";
+}
+
 TEST(ReglasTest, TheSeatInTurnLosesWhenItsTimeIsUp) {
   TableroEstado e{TableroOnline{10, 1, 3, 3, ""},
                   Reglas::NuevoJuego(TableroOnline{10, 1, 3, 3, ""}, "2030-01-02T03:00:00Z"), 60};

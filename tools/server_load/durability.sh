@@ -53,7 +53,7 @@ wait_port() {
 start_server() {
   "$server" --port $port --db "$db" --salas bench/server/salas_carga.json \
     --identity-base "http://127.0.0.1:$stub_port" --api-key durability-test \
-    --max-connections-per-ip 0 >>"$work/server.log" 2>&1 &
+    --max-connections-per-ip 0 --write-rate 0 --write-rate-per-ip 0 >>"$work/server.log" 2>&1 &
   spid=$!
   wait_port $port
 }
