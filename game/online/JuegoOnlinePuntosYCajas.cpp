@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Tavix/Mensajes.h"
+#include "Tavix/idioma/idiomaV2.h"
 #include "board/Mensajes.h"
 #include "game/Mensajes.h"
 #include "platform/engine/Engine.h"
@@ -66,7 +67,9 @@ void JuegoOnlinePuntosYCajas::OnClickVerJuego() {
 void JuegoOnlinePuntosYCajas::NuevoJuegoEncontrado(const std::string&) {
   if (!BuscarOponente) return;
   if (Dialogo* dialogo = DialogoServidor.Get()) {
-    dialogo->mostrarDialogo(&owner(), std::string(kTituloDialogo), std::string(kTextoDialogo), "Si", "No");
+    const auto texto = [this](std::string_view id) { return idiomaV2::textoTraducido(engine(), id); };
+    dialogo->mostrarDialogo(&owner(), texto(kTituloDialogo), texto(kTextoDialogo), texto(kSiDialogo),
+                            texto(kNoDialogo));
   }
 }
 

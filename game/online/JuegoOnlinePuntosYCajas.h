@@ -58,9 +58,12 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   static constexpr std::string_view kSkinJugada = "6";
   // The local user's active game id once an online match starts.
   static constexpr std::string_view kJuegoActivo = "555";
-  // The dialog's texts.
-  static constexpr std::string_view kTituloDialogo = "Iniciar Juego Online";
-  static constexpr std::string_view kTextoDialogo = "Debe Abandonar su partida actual";
+  // The translation ids of the dialog's texts (in Spanish "Iniciar Juego
+  // Online", "Debe Abandonar su partida actual", "Sí", "No").
+  static constexpr std::string_view kTituloDialogo = "iniciarJuegoOnline";
+  static constexpr std::string_view kTextoDialogo = "abandonarPartidaActual";
+  static constexpr std::string_view kSiDialogo = "si";
+  static constexpr std::string_view kNoDialogo = "no";
 
   JuegoOnlinePuntosYCajas();
 

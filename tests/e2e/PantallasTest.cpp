@@ -175,6 +175,14 @@ TEST_F(Pantallas, TheLoadingScreenAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
   ASSERT_TRUE(dialogo);
   EXPECT_EQ(dialogo->tituloText->text, "Iniciar Juego Online");
   EXPECT_EQ(dialogo->tituloDescripcion->text, "Debe Abandonar su partida actual");
+  EXPECT_EQ(dialogo->SiButton->owner().GetComponentInChildren<Text>()->text, "Sí");
+  // In the player's language.
+  e = Abrir("dialogo", 3, "EN");
+  o = ReferenciasEscenaOnline(engine_->scene());
+  const auto* enIngles = o.dialogoPanel->GetComponent<UiDialogo>();
+  EXPECT_EQ(enIngles->tituloText->text, "Start an online match");
+  EXPECT_EQ(enIngles->tituloDescripcion->text, "You must leave your current match");
+  EXPECT_EQ(enIngles->SiButton->owner().GetComponentInChildren<Text>()->text, "Yes");
 
   e = Abrir("error-sesion", 3);
   o = ReferenciasEscenaOnline(engine_->scene());

@@ -108,9 +108,10 @@ TEST_F(JuegoOnlineTest, TheDialogAsksOnlyOnceThePlayerSearchesForAnOpponent) {
   online->NuevoJuegoEncontrado("x");
   engine.Step();
   EXPECT_EQ(panelDialogo->abierto, 1);
+  // The translated texts, here in Spanish.
   EXPECT_EQ(vista->tituloText->text, "Iniciar Juego Online");
   EXPECT_EQ(vista->tituloDescripcion->text, "Debe Abandonar su partida actual");
-  EXPECT_EQ(vista->SiButton->owner().GetComponentInChildren<Text>()->text, "Si");
+  EXPECT_EQ(vista->SiButton->owner().GetComponentInChildren<Text>()->text, "Sí");
   EXPECT_EQ(vista->NoButton->owner().GetComponentInChildren<Text>()->text, "No");
   EXPECT_EQ(dialogo->duenio.Get(), partida);
   // Searching starts nothing by itself.
