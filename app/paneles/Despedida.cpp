@@ -17,7 +17,10 @@ void PantallaDeDespedida::Construir() {
   // A card of its own over the veiled menu.
   const Color velo{kPizarra.r, kPizarra.g, kPizarra.b, 0.9f};
   SceneObject& p = Panel("DespedidaMenu", velo);
-  SceneObject& contenido = TarjetaPregunta(p, 920);
+  // Where the game cannot quit (a browser tab), quitting returns to the menu
+  // and there is no rating on the way out: the card is a button shorter.
+  const bool puedeSalir = s_.engine().Service<DeviceService>().canQuit();
+  SceneObject& contenido = TarjetaPregunta(p, puedeSalir ? 920 : 750);
   const float ancho = kAncho - 2 * kMargen - 80;
   Traducido(Pieza("Titulo", contenido, ancho, 130), "despedida", kLetraTitulo, kPapel, TextAlignment::Center,
             FontStyle::Bold)
@@ -25,9 +28,7 @@ void PantallaDeDespedida::Construir() {
   Traducido(Pieza("Pregunta", contenido, ancho, 160), "confirmarSalir", kLetraBoton, kGris).wrap = true;
   BotonApilado("Despedida", contenido, "Salir", "salir", kAcento, kTinta, 840, 140);
   Button& calificar = BotonApilado("Despedida", contenido, "Calificar", "calificarYSalir", kPapel, kTinta, 840, 140);
-  // Where the game cannot quit (a browser tab), quitting returns to the menu
-  // and there is no rating on the way out.
-  if (!s_.engine().Service<DeviceService>().canQuit()) calificar.owner().SetActive(false);
+  if (!puedeSalir) calificar.owner().SetActive(false);
   BotonApilado("Despedida", contenido, "Cancelar", "cancelar", kPizarra, kPapel, 840, 140);
   e_.despedida = p;
   Registrar("despedida", p, "Despedida/Cancelar");
