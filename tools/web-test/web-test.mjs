@@ -16,7 +16,9 @@
 // static host reaches a returning player whole, after the update notice),
 // pagina (the page's language, icons, quiet console, storage persistence and
 // quitting in a browser), carga (the loading bar from the first paint on a
-// slow network),
+// slow network), axe (no accessibility violation on the menu, a match and
+// the settings), lighthouse (the mobile audit's accessibility, best practices
+// and SEO),
 // online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
@@ -26,11 +28,13 @@ import {spawn, execFileSync} from 'node:child_process';
 import {mkdir, mkdtemp, cp, rm, readFile, readdir, appendFile, utimes} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {fileURLToPath} from 'node:url';
+import {AxePuppeteer} from '@axe-core/puppeteer';
+import lighthouse from 'lighthouse';
 import {Servir, Navegador, Juego, Esperar, TELEFONO} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|pagina|carga|teclado|zoom|rueda|repintado|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|pagina|carga|axe|lighthouse|teclado|zoom|rueda|repintado|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -348,6 +352,55 @@ casos.carga = async (juego) => {
     Afirmar(fuentes.length === 2 && fuentes.every((f) => f.endsWith('.woff2')), `the faces loaded: ${fuentes}`);
   } finally {
     await perfil.close();
+  }
+};
+
+// axe-core finds no accessibility violation on the main menu, in a match and
+// on the settings.
+casos.axe = async (juego) => {
+  const sinFallos = async (donde) => {
+    const informe = await new AxePuppeteer(juego.pagina).analyze();
+    const fallos = informe.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(' ')})`);
+    Afirmar(fallos.length === 0, `axe on ${donde}: ${fallos.join('; ')}`);
+  };
+  await juego.Ir(new URL('index.html', juego.pagina.url()).href);
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  await sinFallos('the main menu');
+  await juego.Tocar('Principal/Arcade');
+  await juego.Tocar('Arcade/a4');
+  await juego.Hasta((s) => s.lado === 4 && s.libres && s.libres.length > 0, 15000, 'a 4 x 4 board');
+  await sinFallos('a match');
+  await juego.Tocar('Marcador/Menu');
+  await juego.Tocar('Pausa/Menu');
+  await juego.Hasta((s) => s.paneles.includes('principal'), 10000, 'the main menu after the match');
+  await juego.Tocar('Principal/Ajustes');
+  await juego.Hasta((s) => s.paneles.includes('ajustes'), 10000, 'the settings');
+  await sinFallos('the settings');
+  await juego.Ir(new URL('index.html', juego.pagina.url()).href);
+};
+
+// Lighthouse's mobile audit (a phone on a slow 4G network, 4x CPU, simulated)
+// of a first visit, in a browser of its own (Lighthouse clears the origin's
+// storage): accessibility and best practices 1.0, SEO at least 0.9. The
+// performance score is printed, not required: it needs a largest contentful
+// paint the canvas game does not give yet, and this shared machine makes
+// its simulated CPU times vary by half.
+casos.lighthouse = async (juego) => {
+  const {navegador, cerrar} = await Navegador();
+  try {
+    const puerto = Number(new URL(navegador.wsEndpoint()).port);
+    const {lhr} = await lighthouse(new URL('index.html', juego.pagina.url()).href,
+                                   {port: puerto, output: 'json', logLevel: 'error'});
+    const puntos = Object.fromEntries(Object.entries(lhr.categories).map(([k, c]) => [k, c.score]));
+    console.log(`lighthouse: ${JSON.stringify(puntos)}`);
+    const bajos = (umbral, cats) => cats.filter((c) => !(puntos[c] >= umbral));
+    const fallos = [...bajos(1, ['accessibility', 'best-practices']), ...bajos(0.9, ['seo'])];
+    const motivos = Object.values(lhr.audits)
+                        .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode === 'binary')
+                        .map((a) => a.id);
+    Afirmar(fallos.length === 0, `Lighthouse scores ${JSON.stringify(puntos)}; failed audits: ${motivos}`);
+  } finally {
+    await cerrar();
   }
 };
 
