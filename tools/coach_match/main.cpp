@@ -20,6 +20,13 @@
 //       not reach the value. The default budget is longer than a match's 40 ms:
 //       near the empty board the search needs a few hundred milliseconds to solve. Ends with "N positions, M
 //       disagreements"; --verbose prints each disagreement (its mask of drawn lines, both values, the lines).
+//   coach_match --write-puzzles FILE [--seed 1]
+//       Generates the puzzles (board/Problemas.h): ten positions of each of 3 x 3,
+//       4 x 4 and 5 x 5 boxes out of random matches, each with one best first line
+//       that declines a box, gives one away while safe lines are left, or picks the
+//       one right chain to open, proved by the exhaustive solver of its undrawn lines
+//       and ordered by the nodes the coach's search needs to prove the value. Writes
+//       them as C++ to FILE (board/ProblemasGenerados.inc).
 //   coach_match --solve W H [--table-bits 24] [--by-search]
 //       The exact value of the empty board of W x H boxes and the time it took: by
 //       the exhaustive solver up to 26 lines, beyond (or with --by-search) by the
@@ -38,6 +45,7 @@
 #include <vector>
 
 #include "board/AnalisisJugadas.h"
+#include "board/ChainAnalysis.h"
 #include "board/Coach.h"
 #include "board/CoachBoard.h"
 #include "board/CoachSearch.h"
@@ -45,6 +53,7 @@
 #include "board/CompactBoard.h"
 #include "board/ExhaustiveSolver.h"
 #include "board/MatrizPuntos.h"
+#include "board/PositionSolver.h"
 #include "board/PuntoDatos.h"
 #include "board/RandomSource.h"
 
@@ -66,6 +75,7 @@ struct Options {
   std::uint64_t seed = 1;
   std::int32_t budgetMs = 0;    // 0: 40 ms for matches and --all, 300 ms for --positions
   bool verbose = false;         // --check: print each disagreement
+  std::string puzzles;          // --write-puzzles: the file
   bool bySearch = false;        // --solve: the coach's search even where the solver fits
   std::int32_t tableBits = 24;  // --solve: the search's table, 2^bits entries of 24 bytes
 };
@@ -75,7 +85,8 @@ int Usage() {
                "usage: coach_match --boxes N --games G [--seed S] [--budget-ms B]\n"
                "       coach_match --check W H --all [--threads T] [--budget-ms B] [--verbose]\n"
                "       coach_match --check W [H] --positions P [--seed S] [--budget-ms B] [--verbose]\n"
-               "       coach_match --solve W H\n");
+               "       coach_match --write-puzzles FILE [--seed S]\n"
+               "       coach_match --solve W H [--table-bits B] [--by-search]\n");
   return 2;
 }
 
@@ -282,6 +293,143 @@ int RunSolve(const Options& o) {
   return 0;
 }
 
+// A puzzle found: its position drawn as board/Problemas.h reads it.
+struct Puzzle {
+  std::int32_t n = 0;
+  std::string drawing;
+  std::int32_t boxes = 0;
+  std::int32_t line = -1;
+  std::int64_t effort = 0;
+  const char* kind = "";
+  std::int32_t undrawn = 0;
+};
+
+std::string Drawing(const CoachBoard& b) {
+  std::string out;
+  const std::int32_t w = b.Width();
+  const std::int32_t h = b.Height();
+  for (std::int32_t r = 0; r <= 2 * h; ++r) {
+    if (r > 0) out += '/';
+    for (std::int32_t c = 0; c <= 2 * w; ++c) {
+      char ch = ' ';
+      if (r % 2 == 0 && c % 2 == 0) ch = '+';
+      if (r % 2 == 0 && c % 2 == 1 && b.Drawn(b.FromJugada({c / 2, h - r / 2, Raya::LADO}))) ch = '-';
+      if (r % 2 == 1 && c % 2 == 0 && b.Drawn(b.FromJugada({c / 2, h - 1 - r / 2, Raya::ARRIBA}))) ch = '|';
+      out += ch;
+    }
+  }
+  return out;
+}
+
+// Why the position makes a puzzle, or nullptr: one best first line, some other line
+// losing two boxes or more, and a best line a plain player would not draw.
+const char* PuzzleKind(const CoachBoard& b, PositionSolver& solver, std::int32_t& line) {
+  const std::vector<std::int32_t> best = solver.BestLines();
+  if (best.size() != 1) return nullptr;
+  line = best.front();
+  const std::int32_t v = solver.Value();
+  bool capture = false, safe = false, losing = false;
+  for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+    if (b.Drawn(l)) continue;
+    capture = capture || b.Closes(l);
+    safe = safe || b.Safe(l);
+    losing = losing || solver.LineValue(l) <= v - 2;
+  }
+  if (!losing) return nullptr;
+  if (capture && !b.Closes(line)) return "decline the boxes on offer";
+  if (!capture && safe && !b.Safe(line)) return "give boxes away while safe lines are left";
+  if (!capture && !safe && ChainAnalysis::Components(b).size() >= 3) return "open the right chain";
+  return nullptr;
+}
+
+int RunPuzzles(const Options& o) {
+  constexpr std::int32_t kPerSize = 10;
+  constexpr std::int32_t kMaxUndrawn = 22;
+  std::mt19937_64 rng(o.seed);
+  std::vector<Puzzle> chosen;
+  for (std::int32_t n = 3; n <= 5; ++n) {
+    std::vector<Puzzle> found;
+    std::vector<std::uint64_t> keys;
+    for (std::int32_t attempt = 0; attempt < 4000 && found.size() < 40; ++attempt) {
+      CoachBoard b(n, n);
+      // Safe lines at random while there are any, as both players would draw them.
+      for (;;) {
+        std::vector<std::int32_t> safe;
+        for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+          if (!b.Drawn(l) && b.Safe(l)) safe.push_back(l);
+        }
+        if (safe.empty()) break;
+        b.Draw(safe[rng() % safe.size()]);
+      }
+      // Then a plain player's lines, a box taken wherever one can be and a random
+      // line otherwise, down to a size the solver takes, and up to three more.
+      const std::int32_t extra = static_cast<std::int32_t>(rng() % 4);
+      std::int32_t more = std::max(0, b.UndrawnCount() - kMaxUndrawn) + extra;
+      while (more-- > 0 && b.UndrawnCount() > 1) {
+        std::vector<std::int32_t> open;
+        std::int32_t take = -1;
+        for (std::int32_t l = 0; l < b.LineCount(); ++l) {
+          if (!b.Drawn(l)) open.push_back(l);
+          if (!b.Drawn(l) && take < 0 && b.Closes(l)) take = l;
+        }
+        b.Draw(take >= 0 ? take : open[rng() % open.size()]);
+      }
+      if (b.UndrawnCount() < 8 || b.UndrawnCount() > kMaxUndrawn) continue;
+      if (std::find(keys.begin(), keys.end(), b.Key()) != keys.end()) continue;
+      PositionSolver solver(b);
+      Puzzle p;
+      p.kind = PuzzleKind(b, solver, p.line);
+      if (p.kind == nullptr) continue;
+      keys.push_back(b.Key());
+      p.n = n;
+      p.drawing = Drawing(b);
+      p.boxes = (b.BoxCount() - b.ClosedCount() + solver.Value()) / 2;
+      // The effort: the nodes the coach's search needs to prove the value.
+      CoachSearch search(16);
+      CoachBoard copy = b;
+      search.SolveExactly(copy);
+      p.effort = search.Nodes();
+      p.undrawn = b.UndrawnCount();
+      found.push_back(p);
+    }
+    if (static_cast<std::int32_t>(found.size()) < kPerSize) {
+      std::fprintf(stderr, "coach_match: only %zu puzzles of %d x %d boxes\n", found.size(), n, n);
+      return 1;
+    }
+    // Spread over the difficulties found.
+    std::sort(found.begin(), found.end(), [](const Puzzle& a, const Puzzle& b) { return a.effort < b.effort; });
+    for (std::int32_t k = 0; k < kPerSize; ++k) {
+      chosen.push_back(found[static_cast<std::size_t>(k) * (found.size() - 1) / (kPerSize - 1)]);
+    }
+    std::fprintf(stderr, "%d x %d boxes: %zu puzzles found\n", n, n, found.size());
+  }
+  std::stable_sort(chosen.begin(), chosen.end(), [](const Puzzle& a, const Puzzle& b) { return a.effort < b.effort; });
+  std::FILE* f = std::fopen(o.puzzles.c_str(), "w");
+  if (f == nullptr) {
+    std::fprintf(stderr, "coach_match: cannot write %s\n", o.puzzles.c_str());
+    return 1;
+  }
+  std::fprintf(f,
+               "// Generated by tools/coach_match; do not edit by hand. To regenerate:\n"
+               "//   build/release/tools/coach_match/coach_match --write-puzzles board/ProblemasGenerados.inc --seed "
+               "%llu\n"
+               "// Included by Problemas.cpp: {boxes across, boxes up, drawing, boxes to take, the one best line,\n"
+               "// nodes the coach's search needs to prove the value}, easiest first.\n"
+               "constexpr Problema kProblemas[] = {\n",
+               static_cast<unsigned long long>(o.seed));
+  for (const Puzzle& p : chosen) {
+    const CoachBoard b(p.n, p.n);
+    std::fprintf(f, "    // %d x %d, %d lines left: %s; best %s.\n", p.n, p.n, p.undrawn, p.kind,
+                 ToString(b.ToJugada(p.line)).c_str());
+    std::fprintf(f, "    {%d, %d, \"%s\", %d, %d, %lld},\n", p.n, p.n, p.drawing.c_str(), p.boxes, p.line,
+                 static_cast<long long>(p.effort));
+  }
+  std::fprintf(f, "};\n");
+  std::fclose(f);
+  std::printf("%zu puzzles written to %s\n", chosen.size(), o.puzzles.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,6 +454,7 @@ int main(int argc, char** argv) {
     else if (a == "--budget-ms" && next(1, 60000)) o.budgetMs = static_cast<std::int32_t>(v);
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--by-search") o.bySearch = true;
+    else if (a == "--write-puzzles" && k + 1 < argc) o.puzzles = argv[++k];
     else if (a == "--table-bits" && next(10, 30)) o.tableBits = static_cast<std::int32_t>(v);
     else if (a == "--solve" && next(1, 6)) {
       o.solveW = static_cast<std::int32_t>(v);
@@ -320,6 +469,7 @@ int main(int argc, char** argv) {
     if (o.check > 0 && o.all) return RunCheckAll(o);
     if (o.check > 0 && o.positions > 0) return RunCheck(o);
     if (o.solveW > 0) return RunSolve(o);
+    if (!o.puzzles.empty()) return RunPuzzles(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "coach_match: %s\n", e.what());
     return 1;
