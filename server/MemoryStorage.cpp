@@ -50,15 +50,19 @@ std::optional<TableroEstado> MemoryStorage::Tablero(std::int64_t id) {
   return EstadoDe(it->second);
 }
 
-Storage::CreacionTablero MemoryStorage::CrearTablero(const TableroOnline& nuevo, int maximo) {
+Storage::CreacionTablero MemoryStorage::CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) {
   std::lock_guard lock(mutex_);
-  return CrearSinBloqueo(nuevo, maximo);
+  return CrearSinBloqueo(nuevo, maximo, maximoDelJugador);
 }
 
-Storage::CreacionTablero MemoryStorage::CrearSinBloqueo(const TableroOnline& nuevo, int maximo) {
-  int usados = 0;
-  for (const auto& [id, t] : tableros_) usados += t.sala_id == nuevo.sala_id;
+Storage::CreacionTablero MemoryStorage::CrearSinBloqueo(const TableroOnline& nuevo, int maximo, int maximoDelJugador) {
+  int usados = 0, suyos = 0;
+  for (const auto& [id, t] : tableros_) {
+    usados += t.sala_id == nuevo.sala_id;
+    suyos += t.sala_id == nuevo.sala_id && !nuevo.idJugador.empty() && t.idJugador == nuevo.idJugador;
+  }
   if (usados >= maximo) return {std::nullopt, usados};
+  if (maximoDelJugador > 0 && suyos >= maximoDelJugador) return {std::nullopt, usados, true};
   TableroOnline t = nuevo;
   t.id = tableros_.empty() ? 1 : tableros_.rbegin()->first + 1;
   tableros_[t.id] = t;
@@ -130,11 +134,11 @@ std::optional<Respuesta> MemoryStorage::ActualizarJuego(std::int64_t tableroId, 
   return r;
 }
 
-Respuesta MemoryStorage::CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
-                                      const ResponderTablero& responder) {
+Respuesta MemoryStorage::CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador,
+                                      const Registro& registro, const ResponderTablero& responder) {
   std::lock_guard lock(mutex_);
   if (std::optional<Respuesta> kept = Guardada(registro)) return *kept;
-  Respuesta r = responder(CrearSinBloqueo(nuevo, maximo));
+  Respuesta r = responder(CrearSinBloqueo(nuevo, maximo, maximoDelJugador));
   Guardar(registro, r);
   return r;
 }

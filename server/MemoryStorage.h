@@ -18,12 +18,12 @@ class MemoryStorage final : public Storage {
   std::optional<Sala> SalaPorId(std::int64_t id) override;
   std::vector<TableroEstado> TablerosDeSala(std::int64_t salaId) override;
   std::optional<TableroEstado> Tablero(std::int64_t id) override;
-  CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
+  CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
   std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
                                            bool contarSala, const ResponderJuego& responder) override;
-  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                          const ResponderTablero& responder) override;
 
  private:
@@ -38,7 +38,7 @@ class MemoryStorage final : public Storage {
   std::optional<Respuesta> Guardada(const Registro& registro);
   void Guardar(const Registro& registro, const Respuesta& respuesta);
   Decision ActualizarSinBloqueo(std::int64_t tableroId, const Decidir& decidir);
-  CreacionTablero CrearSinBloqueo(const TableroOnline& nuevo, int maximo);
+  CreacionTablero CrearSinBloqueo(const TableroOnline& nuevo, int maximo, int maximoDelJugador);
 
   std::mutex mutex_;
   std::map<std::int64_t, Sala> salas_;

@@ -60,6 +60,7 @@ constexpr Preparada kSentencias[] = {
      "SELECT setval(pg_get_serial_sequence('tableros', 'id'), GREATEST((SELECT COALESCE(MAX(id), 1) FROM tableros),"
      " (SELECT last_value FROM tableros_id_seq)))"},
     {"tableros_contar", "SELECT COUNT(*) FROM tableros WHERE sala_id = $1"},
+    {"tableros_contar_del_jugador", "SELECT COUNT(*) FROM tableros WHERE sala_id = $1 AND id_jugador = $2"},
     {"tablero_insertar", "INSERT INTO tableros(sala_id, x, y, id_jugador) VALUES($1, $2, $3, $4) RETURNING id"},
     {"tablero_bloquear",
      "SELECT t.id, t.sala_id, t.x, t.y, t.id_jugador, s.regla_max_tiempo_jugada FROM tableros t"
@@ -538,9 +539,9 @@ std::optional<TableroEstado> PostgresStorage::TableroAlDia(std::int64_t id) {
   return LeerEstado(r, 0);
 }
 
-Storage::CreacionTablero PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo) {
+Storage::CreacionTablero PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) {
   CreacionTablero out;
-  Transaccion([&](Conexion& c) { out = CrearEn(c, nuevo, maximo); });
+  Transaccion([&](Conexion& c) { out = CrearEn(c, nuevo, maximo, maximoDelJugador); });
   return out;
 }
 
@@ -577,12 +578,19 @@ Storage::Decision PostgresStorage::ActualizarEn(Conexion& c, std::int64_t tabler
   return d;
 }
 
-Storage::CreacionTablero PostgresStorage::CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo) {
+Storage::CreacionTablero PostgresStorage::CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo,
+                                                  int maximoDelJugador) {
   CreacionTablero out;
   // The room's row is the lock that keeps two instances from both adding the last board.
   if (c.Ejecutar("sala_bloquear", {NumeroSql(nuevo.sala_id)}).Filas() == 0) return out;
   out.usados = c.Ejecutar("tableros_contar", {NumeroSql(nuevo.sala_id)}).Int32(0, 0);
   if (out.usados >= maximo) return out;
+  if (maximoDelJugador > 0 && !nuevo.idJugador.empty() &&
+      c.Ejecutar("tableros_contar_del_jugador", {NumeroSql(nuevo.sala_id), nuevo.idJugador}).Int32(0, 0) >=
+          maximoDelJugador) {
+    out.delJugador = true;
+    return out;
+  }
   const Resultado id = c.Ejecutar("tablero_insertar",
                                   {NumeroSql(nuevo.sala_id), NumeroSql(nuevo.x), NumeroSql(nuevo.y), nuevo.idJugador});
   out.id = id.Int(0, 0);
@@ -636,8 +644,8 @@ std::optional<Respuesta> PostgresStorage::ActualizarJuego(std::int64_t tableroId
   return out;
 }
 
-Respuesta PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
-                                        const ResponderTablero& responder) {
+Respuesta PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador,
+                                        const Registro& registro, const ResponderTablero& responder) {
   Respuesta out;
   Transaccion(
       [&](Conexion& c) {
@@ -645,7 +653,7 @@ Respuesta PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo, 
           out = *kept;
           return;
         }
-        out = responder(CrearEn(c, nuevo, maximo));
+        out = responder(CrearEn(c, nuevo, maximo, maximoDelJugador));
         Guardar(c, registro, out);
       },
       true);

@@ -60,12 +60,12 @@ class PostgresStorage final : public Storage {
   std::vector<TableroEstado> TablerosDeSala(std::int64_t salaId) override;
   std::optional<TableroEstado> Tablero(std::int64_t id) override;
   std::optional<TableroEstado> TableroAlDia(std::int64_t id) override;
-  CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
+  CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
   std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
                                            bool contarSala, const ResponderJuego& responder) override;
-  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                          const ResponderTablero& responder) override;
 
   // How long a recorded write whose connection broke off waits for a primary to settle it.
@@ -98,7 +98,7 @@ class PostgresStorage final : public Storage {
   void Transaccion(const std::function<void(Conexion&)>& body, bool registrada = false);
   void Migrar();
   Decision ActualizarEn(Conexion& c, std::int64_t tableroId, const Decidir& decidir, std::int64_t* salaId);
-  static CreacionTablero CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo);
+  static CreacionTablero CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo, int maximoDelJugador);
   static std::optional<Respuesta> Guardada(Conexion& c, const Registro& r);
   static void Guardar(Conexion& c, const Registro& r, const Respuesta& respuesta);
   // Every 256th recorded write clears expired answers.

@@ -380,15 +380,24 @@ Response Router::Route(const Request& req, const Verification& who) const {
     }
     TableroOnline t{0, salaId, static_cast<int>(x), static_cast<int>(y), uid};
     const int maximo = sala->max_tableros;
-    Respuesta r =
-        storage_.CrearTablero(t, maximo, RegistroDe(req, uid, "CrearTablero"), [&](const Storage::CreacionTablero& c) {
+    const auto propio = tablerosPorSala_.find(salaId);
+    const int delJugador = propio != tablerosPorSala_.end() ? propio->second : tablerosPorCuenta_;
+    Respuesta r = storage_.CrearTablero(
+        t, maximo, delJugador, RegistroDe(req, uid, "CrearTablero"), [&](const Storage::CreacionTablero& c) {
+          if (c.delJugador) {
+            return RespuestaError(429, "you hold " + Str(delJugador) +
+                                           " boards of this room, the most one player may; play on one of them or "
+                                           "wait until one is freed");
+          }
           if (!c.id) return RespuestaError(409, "the room holds no more boards");
           return Respuesta{200, Dump(json{{"Resultado", "ok"},
                                           {"tablerosDisponibles", Str(std::max(0, maximo - c.usados))},
                                           {"tablerosUsados", Str(c.usados)},
                                           {"id", Str(*c.id)}})};
         });
-    return Json(StatusOf(r.status), std::move(r.cuerpo), v, ka);
+    Response res = Json(StatusOf(r.status), std::move(r.cuerpo), v, ka);
+    if (r.status == 429) res.set(http::field::retry_after, std::to_string(kBoardRetryAfterSeconds));
+    return res;
   }
   if (target == "/CrearJuego") {
     method(post, "POST");

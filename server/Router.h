@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -52,6 +53,8 @@ class Router {
   static constexpr std::size_t kBodyLimit = 16 * 1024;
   // The Retry-After of a 503 while the database cannot be reached.
   static constexpr int kRetryAfterSeconds = 1;
+  // The Retry-After of a new board refused because its creator holds their share.
+  static constexpr int kBoardRetryAfterSeconds = 60;
 
   using Now = std::function<std::string()>;
   using Log = std::function<void(const std::string&)>;
@@ -77,6 +80,12 @@ class Router {
   // At most perSecond writes (POSTs) a second per account, `burst` at once; beyond, 429
   // with Retry-After. perSecond 0 (the default): no limit.
   void LimitWrites(double perSecond, double burst);
+  // At most porCuenta boards of a room created by one account (0, the default: any
+  // number), unless the room is in porSala; beyond, 429.
+  void LimitBoards(int porCuenta, std::map<std::int64_t, int> porSala) {
+    tablerosPorCuenta_ = porCuenta;
+    tablerosPorSala_ = std::move(porSala);
+  }
   // The answer to a write over a rate limit.
   static Response TooManyWrites(std::chrono::steady_clock::duration wait, unsigned version, bool keepAlive);
 
@@ -97,6 +106,8 @@ class Router {
   Storage& storage_;
   TokenVerifier& verifier_;
   std::unique_ptr<RateLimiter> writes_;  // per account; none: no limit
+  int tablerosPorCuenta_ = 0;
+  std::map<std::int64_t, int> tablerosPorSala_;
   bool Allowed(std::string_view origin) const;
 
   Now ahora_;

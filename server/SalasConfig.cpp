@@ -43,6 +43,9 @@ SalasConfig SalasConfig::Parse(const std::string& text) {
     sala.regla_min_puntos = static_cast<int>(Int(s, "regla_min_puntos", 0, 1'000'000));
     sala.regla_min_tiempo_activo = static_cast<int>(Int(s, "regla_min_tiempo_activo", 0, 1'000'000));
     sala.max_tableros = static_cast<int>(Int(s, "max_tableros", 0, 1'000'000));
+    if (s.contains("max_tableros_por_jugador")) {
+      c.tablerosPorJugador[sala.id] = static_cast<int>(Int(s, "max_tableros_por_jugador", 0, 1'000'000));
+    }
     if (!maxLado.emplace(sala.id, sala.regla_max_tablero).second) {
       throw std::runtime_error("room id " + std::to_string(sala.id) + " appears twice");
     }

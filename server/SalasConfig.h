@@ -5,9 +5,13 @@
 //               "regla_max_tiempo_jugada": 60, "regla_min_puntos": 0,
 //               "regla_min_tiempo_activo": 0, "max_tableros": 200}],
 //    "tableros": [{"id": 10, "sala_id": 1, "x": 8, "y": 8}]}
-// Every field is required; ids are positive and unique; a board's room must be listed
+// A room may also say "max_tableros_por_jugador": how many of its boards one account may
+// create (0: any number); without it the server's default holds.
+// Every other field is required; ids are positive and unique; a board's room must be listed
 // and its sides must be 2 to the room's regla_max_tablero dots.
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@ namespace puntos::server {
 struct SalasConfig {
   std::vector<Sala> salas;
   std::vector<TableroOnline> tableros;
+  std::map<std::int64_t, int> tablerosPorJugador;  // rooms that set max_tableros_por_jugador
 
   // Reads the text of a rooms file. Throws std::runtime_error naming the fault.
   static SalasConfig Parse(const std::string& text);

@@ -39,6 +39,9 @@ std::string ServerOptions::Usage() {
          "  --max-connections-per-ip N  open connections from one client address, 0 for no cap\n"
          "                        (PUNTOS_SERVER_MAX_CONNECTIONS_PER_IP, default 64; behind a proxy\n"
          "                        every client has the proxy's address)\n"
+         "  --boards-per-account N  boards of a room one account may create, unless the room's\n"
+         "                        max_tableros_por_jugador says otherwise; 0 for any number\n"
+         "                        (PUNTOS_SERVER_BOARDS_PER_ACCOUNT, default 3)\n"
          "  --write-rate N        writes (moves, new boards and games) a second per account, twice\n"
          "                        that at once; beyond, 429 with Retry-After; 0 for no limit\n"
          "                        (PUNTOS_SERVER_WRITE_RATE, default 20)\n"
@@ -130,6 +133,13 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          long n = 0;
          if (!Number(v, 0, 10'000'000, n)) return false;
          o.maxConnectionsPerIp = static_cast<int>(n);
+         return true;
+       }},
+      {"--boards-per-account", "PUNTOS_SERVER_BOARDS_PER_ACCOUNT",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 0, 1'000'000, n)) return false;
+         o.boardsPerAccount = static_cast<int>(n);
          return true;
        }},
       {"--write-rate", "PUNTOS_SERVER_WRITE_RATE",

@@ -409,13 +409,14 @@ std::optional<TableroEstado> SqliteStorage::Tablero(std::int64_t id) {
   return EstadoDeTablero(*p, id);
 }
 
-Storage::CreacionTablero SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo) {
+Storage::CreacionTablero SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) {
   CreacionTablero r;
-  Escribir([&](Conexion& c) { r = CrearEn(c, nuevo, maximo); });
+  Escribir([&](Conexion& c) { r = CrearEn(c, nuevo, maximo, maximoDelJugador); });
   return r;
 }
 
-Storage::CreacionTablero SqliteStorage::CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo) {
+Storage::CreacionTablero SqliteStorage::CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo,
+                                                int maximoDelJugador) {
   CreacionTablero r;
   {
     Sentencia s(c, "SELECT COUNT(*) FROM tableros WHERE sala_id = ?");
@@ -423,6 +424,14 @@ Storage::CreacionTablero SqliteStorage::CrearEn(Conexion& c, const TableroOnline
     r.usados = s.Paso() ? static_cast<int>(s.Int(0)) : 0;
   }
   if (r.usados >= maximo) return r;
+  if (maximoDelJugador > 0 && !nuevo.idJugador.empty()) {
+    Sentencia s(c, "SELECT COUNT(*) FROM tableros WHERE sala_id = ? AND id_jugador = ?");
+    s.Bind(nuevo.sala_id).Bind(nuevo.idJugador);
+    if (s.Paso() && s.Int(0) >= maximoDelJugador) {
+      r.delJugador = true;
+      return r;
+    }
+  }
   Sentencia(c, "INSERT INTO tableros(sala_id, x, y, id_jugador) VALUES(?,?,?,?)")
       .Bind(nuevo.sala_id)
       .Bind(nuevo.x)
@@ -540,15 +549,15 @@ std::optional<Respuesta> SqliteStorage::ActualizarJuego(std::int64_t tableroId, 
   return out;
 }
 
-Respuesta SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
-                                      const ResponderTablero& responder) {
+Respuesta SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador,
+                                      const Registro& registro, const ResponderTablero& responder) {
   Respuesta out;
   Escribir([&](Conexion& c) {
     if (std::optional<Respuesta> kept = Guardada(c, registro)) {
       out = *kept;
       return;
     }
-    out = responder(CrearEn(c, nuevo, maximo));
+    out = responder(CrearEn(c, nuevo, maximo, maximoDelJugador));
     Guardar(c, registro, out, ++registradas_ % 256 == 0);
   });
   return out;

@@ -40,12 +40,12 @@ class SqliteStorage final : public Storage {
   std::optional<Sala> SalaPorId(std::int64_t id) override;
   std::vector<TableroEstado> TablerosDeSala(std::int64_t salaId) override;
   std::optional<TableroEstado> Tablero(std::int64_t id) override;
-  CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) override;
+  CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
   std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
                                            bool contarSala, const ResponderJuego& responder) override;
-  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+  Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                          const ResponderTablero& responder) override;
 
   class Conexion;
@@ -60,7 +60,7 @@ class SqliteStorage final : public Storage {
   void Escribir(std::function<void(Conexion&)> job);
   void BucleEscritor();
   static Decision ActualizarEn(Conexion& c, std::int64_t tableroId, const Decidir& decidir);
-  static CreacionTablero CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo);
+  static CreacionTablero CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo, int maximoDelJugador);
   static ConteoJuegos ContarEn(Conexion& c, std::int64_t salaId);
 
   // A read connection from the pool, given back when the handle goes.

@@ -65,11 +65,13 @@ class Storage {
   virtual std::optional<TableroEstado> TableroAlDia(std::int64_t id) { return Tablero(id); }
 
   struct CreacionTablero {
-    std::optional<std::int64_t> id;  // empty when the room already held `maximo` boards
+    std::optional<std::int64_t> id;  // empty when a cap was reached
     int usados = 0;                  // boards in the room afterwards
+    bool delJugador = false;         // refused because the creator holds its cap of the room's boards
   };
-  // Adds a board (its id is chosen by the store) unless the room holds `maximo` boards.
-  virtual CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo) = 0;
+  // Adds a board (its id is chosen by the store) unless the room holds `maximo` boards,
+  // or its creator (idJugador) holds `maximoDelJugador` of them already (0: no cap).
+  virtual CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) = 0;
 
   using Decision = std::variant<Rechazo, Juego>;
   using Decidir = std::function<Decision(const TableroEstado&)>;
@@ -94,7 +96,7 @@ class Storage {
                                                    const ResponderJuego& responder) = 0;
   // CrearTablero recorded under `registro`, its answer made by `responder`.
   using ResponderTablero = std::function<Respuesta(const CreacionTablero&)>;
-  virtual Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, const Registro& registro,
+  virtual Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                                  const ResponderTablero& responder) = 0;
 
   // The answer to a reused id whose fingerprint differs.

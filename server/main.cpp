@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     Router router(storage, verifier, Router::AhoraUtc, [&log](const std::string& line) { log(line); });
     router.AllowOrigins(opt.corsOrigins);
     router.LimitWrites(opt.writeRate, 2.0 * opt.writeRate);
+    router.LimitBoards(opt.boardsPerAccount, salas.tablerosPorJugador);
 
     HttpLimits limits;
     limits.maxConnections = plan.maxConnections;

@@ -304,6 +304,46 @@ TEST(RouterRateTest, WritesBeyondTheAccountsRateGet429) {
       << "refused tokens are not counted against anyone";
 }
 
+// An account may create its share of a room's boards, the server's or the room's own;
+// beyond it 429 with Retry-After, and others still create theirs.
+TEST(RouterBoardsTest, AnAccountCreatesItsShareOfARoomsBoards) {
+  const SalasConfig salas = SalasConfig::Parse(R"({"salas": [
+      {"id": 5, "nombre_codigo": "propia", "regla_max_tablero": 8, "regla_max_tiempo_jugada": 0,
+       "regla_min_puntos": 0, "regla_min_tiempo_activo": 0, "max_tableros": 50, "max_tableros_por_jugador": 1},
+      {"id": 6, "nombre_codigo": "comun", "regla_max_tablero": 8, "regla_max_tiempo_jugada": 0,
+       "regla_min_puntos": 0, "regla_min_tiempo_activo": 0, "max_tableros": 50}]})");
+  MemoryStorage storage;
+  storage.Sembrar(salas.salas, salas.tableros);
+  FakeVerifier verifier;
+  Router router(storage, verifier);
+  router.LimitBoards(2, salas.tablerosPorJugador);
+  auto crear = [&](int sala, const char* token) {
+    return router.HandleRequest(
+        Post("/CrearTablero", R"({"sala_id":)" + std::to_string(sala) + R"(,"x":4,"y":4})", token));
+  };
+  struct Case {
+    int sala;
+    const char* token;
+    int status;
+  };
+  const Case cases[] = {
+      {5, "tok-ana", 200}, {5, "tok-ana", 429},                       // the room's own share: one
+      {6, "tok-ana", 200}, {6, "tok-ana", 200}, {6, "tok-ana", 429},  // the server's: two
+      {5, "tok-bea", 200}, {6, "tok-bea", 200},                       // everyone has their own
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    const Response res = crear(c.sala, c.token);
+    EXPECT_EQ(res.result_int(), c.status) << "case " << k << ": " << res.body();
+    if (c.status == 429) {
+      EXPECT_EQ(res[http::field::retry_after], std::to_string(Router::kBoardRetryAfterSeconds));
+      EXPECT_NE(res.body().find("boards of this room"), std::string::npos);
+    }
+    ++k;
+  }
+  EXPECT_EQ(storage.TablerosDeSala(6).size(), 3u);
+}
+
 TEST(ReglasTest, TheSeatInTurnLosesWhenItsTimeIsUp) {
   TableroEstado e{TableroOnline{10, 1, 3, 3, ""},
                   Reglas::NuevoJuego(TableroOnline{10, 1, 3, 3, ""}, "2030-01-02T03:00:00Z"), 60};
@@ -515,14 +555,14 @@ class SinBaseDeDatos final : public Storage {
   std::optional<Sala> SalaPorId(std::int64_t) override { Caida(); }
   std::vector<TableroEstado> TablerosDeSala(std::int64_t) override { Caida(); }
   std::optional<TableroEstado> Tablero(std::int64_t) override { Caida(); }
-  CreacionTablero CrearTablero(const TableroOnline&, int) override { Caida(); }
+  CreacionTablero CrearTablero(const TableroOnline&, int, int) override { Caida(); }
   Decision ActualizarJuego(std::int64_t, const Decidir&) override { Caida(); }
   ConteoJuegos ContarJuegos(std::int64_t) override { Caida(); }
   std::optional<Respuesta> ActualizarJuego(std::int64_t, const Decidir&, const Registro&, bool,
                                            const ResponderJuego&) override {
     Caida();
   }
-  Respuesta CrearTablero(const TableroOnline&, int, const Registro&, const ResponderTablero&) override { Caida(); }
+  Respuesta CrearTablero(const TableroOnline&, int, int, const Registro&, const ResponderTablero&) override { Caida(); }
 };
 
 TEST(RouterUnavailableTest, WhileTheDatabaseCannotBeReachedEveryEndpointAnswers503WithRetryAfter) {

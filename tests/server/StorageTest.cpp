@@ -42,7 +42,7 @@ TEST_P(StorageTest, EverythingWrittenIsThereAfterReopening) {
     std::unique_ptr<Storage> opened = db_.Open();
     Storage& s = *opened;
     s.Sembrar(salas.salas, salas.tableros);
-    made = s.CrearTablero(TableroOnline{0, 2, 5, 5, "ana"}, 10).id.value();
+    made = s.CrearTablero(TableroOnline{0, 2, 5, 5, "ana"}, 10, 0).id.value();
     ASSERT_TRUE(std::holds_alternative<Juego>(Play(s, 20, "ana", 0, 0, Raya::LADO)));
     ASSERT_TRUE(std::holds_alternative<Juego>(Play(s, 20, "bea", 0, 0, Raya::ARRIBA)));
     written = s.Tablero(20);
@@ -150,13 +150,37 @@ TEST_P(StorageTest, TwoStoresOnOneDatabaseApplyAMoveOnceAndKeepTheBoardLimit) {
   threads.clear();
   for (int k = 0; k < 6; ++k) {
     Storage& s = k % 2 ? *other : *store_;
-    threads.emplace_back([&] { made += s.CrearTablero(TableroOnline{0, 1, 4, 4, "bea"}, 4).id.has_value(); });
+    threads.emplace_back([&] { made += s.CrearTablero(TableroOnline{0, 1, 4, 4, "bea"}, 4, 0).id.has_value(); });
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(made.load(), 1);
   EXPECT_EQ(store_->TablerosDeSala(1).size(), 4u);
   // New boards take ids above the seeded ones.
   EXPECT_GT(store_->TablerosDeSala(1).back().tablero.id, 21);
+}
+
+// One creator's share of a room holds across two stores on one database: of six
+// concurrent creations by one account with a share of two, two are made; another
+// account still gets its own.
+TEST_P(StorageTest, ACreatorsShareOfARoomHoldsAcrossStores) {
+  std::unique_ptr<Storage> other = db_.Open();
+  std::atomic<int> made{0}, refusedAsTheirs{0};
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 6; ++k) {
+    Storage& s = k % 2 ? *other : *store_;
+    threads.emplace_back([&] {
+      const Storage::CreacionTablero c = s.CrearTablero(TableroOnline{0, 1, 4, 4, "carla"}, 100, 2);
+      made += c.id.has_value();
+      refusedAsTheirs += c.delJugador;
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(made.load(), 2);
+  EXPECT_EQ(refusedAsTheirs.load(), 4);
+  const Storage::CreacionTablero dani = store_->CrearTablero(TableroOnline{0, 1, 4, 4, "dani"}, 100, 2);
+  EXPECT_TRUE(dani.id);
+  EXPECT_EQ(dani.usados, 3 + 2 + 1);
+  EXPECT_TRUE(store_->CrearTablero(TableroOnline{0, 1, 4, 4, "carla"}, 100, 0).id) << "0: no share";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StorageTest, ::testing::Values(Store::kSqlite, Store::kPostgres),
