@@ -26,6 +26,7 @@
 #include "Tavix/idioma/idiomaV2.h"
 #include "app/Screens.h"
 #include "app/arte/web/ArteWeb.h"
+#include "app/web/Espejo.h"
 #include "app/web/Sonda.h"
 #include "game/online/ControladorOnlinePuntosYCajas.h"
 #include "platform/audio/AudioService.h"
@@ -126,8 +127,9 @@ void DireccionesOnline(Scene& scene, Logger& logger) {
 struct Pagina {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<WebBackend> backend;
-  double ultimo = -1e9;  // when the last frame was stepped, ms
-  std::string idioma;    // the language the page's <html lang> says
+  std::unique_ptr<Espejo> espejo;  // the canvas's accessible mirror in the page
+  double ultimo = -1e9;            // when the last frame was stepped, ms
+  std::string idioma;              // the language the page's <html lang> says
   bool primero = false;
 };
 
@@ -145,6 +147,7 @@ EM_BOOL Cuadro(double ahora, void* datos) {
   p.engine->Step();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   const bool pintado = p.backend->framesPainted() > antes;
+  if (p.espejo) p.espejo->Actualizar(ahora);
   if (const std::string& idioma = idiomaV2::idiomaActual(*p.engine); idioma != p.idioma && !idioma.empty()) {
     p.idioma = idioma;
     puntos_idioma_pagina(idioma.c_str());
@@ -196,6 +199,8 @@ void Arrancar(bool guardado) {
   engine.SetBackend(pagina.backend.get());
   engine.Service<AudioService>().SetOutput(std::make_unique<WebAudioOutput>());
   UsarSondaEn(engine);
+  pagina.espejo = std::make_unique<Espejo>(engine);
+  UsarEspejoEn(engine);
   emscripten_request_animation_frame_loop(Cuadro, &pagina);
 }
 

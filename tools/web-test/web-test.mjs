@@ -18,7 +18,7 @@
 // quitting in a browser), carga (the loading bar from the first paint on a
 // slow network), axe (no accessibility violation on the menu, a match and
 // the settings), lighthouse (the mobile audit's accessibility, best practices
-// and SEO),
+// and SEO), espejo (a match played through the accessible mirror alone),
 // online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
@@ -34,7 +34,7 @@ import {Servir, Navegador, Juego, Esperar, TELEFONO} from './pagina.mjs';
 
 const [pagina, salida, ...pedidos] = process.argv.slice(2);
 if (!pagina || !salida) {
-  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|pagina|carga|axe|lighthouse|teclado|zoom|rueda|repintado|sinRed|online ...]');
+  console.error('usage: node web-test.mjs PAGE_DIR OUT_DIR [arcade|guardado|pestanas|actualizacion|pagina|carga|axe|lighthouse|espejo|teclado|zoom|rueda|repintado|sinRed|online ...]');
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
@@ -402,6 +402,58 @@ casos.lighthouse = async (juego) => {
   } finally {
     await cerrar();
   }
+};
+
+// A match played through the accessible mirror alone, as a screen reader's
+// user would: the mirror's buttons focused and pressed with the keyboard
+// (Enter), never a touch or a click on the canvas; the live region tells the
+// match's start, each line with the scores and the turn, and the end.
+casos.espejo = async (juego) => {
+  await juego.Ir(new URL('index.html', juego.pagina.url()).href);
+  await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  await juego.pagina.evaluate(() => {
+    window.toquesLienzo = 0;
+    document.getElementById('juego').addEventListener('pointerdown', () => ++window.toquesLienzo);
+    Module.puntos.anuncios = [];
+  });
+  const pulsar = async (selector, ms = 10000) => {
+    await juego.pagina.waitForSelector(`#espejo ${selector}`, {timeout: ms});
+    await juego.pagina.focus(`#espejo ${selector}`);
+    await juego.pagina.keyboard.press('Enter');
+  };
+  await pulsar('[data-boton="Principal/Arcade"]');
+  await pulsar('[data-boton="Arcade/a4"]');
+  const anuncios = () => juego.pagina.evaluate(() => Module.puntos.anuncios);
+  const fin = Date.now() + 180000;
+  let lineas = 0;
+  for (;;) {
+    const dichos = await anuncios();
+    if (dichos.some((a) => a.startsWith('Fin de la partida'))) break;
+    Afirmar(Date.now() < fin, `the match did not end; the live region said ${JSON.stringify(dichos.slice(-3))}`);
+    const linea = await juego.pagina.$('#espejo [data-linea]');
+    if (linea && dichos.length && dichos[dichos.length - 1].endsWith('tu turno')) {
+      await linea.focus();
+      await juego.pagina.keyboard.press('Enter');
+      ++lineas;
+      await Esperar(400);
+    } else {
+      await Esperar(150);
+    }
+  }
+  const dichos = await anuncios();
+  const e = await juego.Estado();
+  Afirmar(e.paneles.includes('finJuego'), `the end screen is not up: ${e.paneles}`);
+  Afirmar(dichos[0] === 'Partida de 4 x 4 puntos; tu turno', `the match's start was told as "${dichos[0]}"; ${JSON.stringify(dichos.slice(0, 4))}`);
+  const mias = dichos.filter((a) => /^Tú dibujaste (una línea|\d+ líneas); tú \d+, CPU \d+; (tu turno|turno de CPU)$/.test(a));
+  const suyas = dichos.filter((a) => /^La CPU dibujó (una línea|\d+ líneas); tú \d+, CPU \d+; (tu turno|turno de CPU)$/.test(a));
+  Afirmar(lineas > 0 && mias.length > 0 && suyas.length > 0,
+          `${lineas} lines pressed; told: ${JSON.stringify(dichos.slice(0, 6))}`);
+  const final = dichos.find((a) => a.startsWith('Fin de la partida'));
+  Afirmar(/^Fin de la partida; tú \d+, CPU \d+; (ganaste|perdiste|empate)$/.test(final), `the end was told as "${final}"`);
+  Afirmar((await juego.pagina.evaluate(() => window.toquesLienzo)) === 0, 'the canvas was touched');
+  await pulsar('[data-boton="Fin/Menu"]');
+  await juego.Hasta((s) => s.paneles.includes('principal') && !s.paneles.includes('finJuego'), 10000,
+                    'the main menu after the match');
 };
 
 // The lines in `ahora` that are not in `antes` (drawn lines as [i, j, side]).

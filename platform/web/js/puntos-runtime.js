@@ -93,7 +93,12 @@ Module.puntos = (function () {
   }, {passive: false});
   const keys = {Escape: 0, Enter: 1, Backspace: 2, Delete: 3, ArrowLeft: 4, ArrowRight: 5, ArrowUp: 6, ArrowDown: 7, Tab: 8, " ": 9};
   let typed = "";  // text typed since the last frame
+  // Keys pressed on a control of the page (the accessible mirror's buttons,
+  // a notice's button) are that control's: only Escape still reaches the game.
+  const onControl = (e) => e.key !== "Escape" && e.target instanceof Element && e.target !== canvas &&
+                           !!e.target.closest("button, input, a, [tabindex]");
   window.addEventListener("keydown", (e) => {
+    if (onControl(e)) return;
     if (e.key in keys) {
       events.push([3, keys[e.key], 0, 0]);
       e.preventDefault();
@@ -104,6 +109,7 @@ Module.puntos = (function () {
     }
   });
   window.addEventListener("keyup", (e) => {
+    if (onControl(e)) return;
     if (e.key in keys) events.push([4, keys[e.key], 0, 0]);
   });
   // The phone's back gesture walks back one history entry: keep one entry of
