@@ -25,6 +25,8 @@ class PantallaDeTutorial final : public PantallaJuego {
 
  private:
   Ref<controladorDeDialogo> dialogo_;
+  Ref<historiaXML> historia_;
+  Ref<SceneObject> sinHistoria_;
 };
 
 void PantallaDeTutorial::Construir() {
@@ -47,6 +49,21 @@ void PantallaDeTutorial::Construir() {
   marco.desdeMax = {kAncho / 2 - kMargen, 330};
   marco.velo = true;
   controladorDeDialogo& dialogo = ConstruirPanelHistoria(s_, panel, historia, marco);
+  historia_ = historia;
+  // A story that could not be read leaves the card empty and without a way
+  // out on touch: a short message and a close button take its place.
+  if (SceneObject* tarjeta =
+          panel.FindChild("Contenido") ? panel.FindChild("Contenido")->FindChild("Tarjeta") : nullptr) {
+    // Clear of the portrait, which sits on the left or, right to left, on the right.
+    SceneObject& sin = Elemento("SinHistoria", *tarjeta, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Traducido(Elemento("Texto", sin, {0, 0}, {1, 0.7f}, {290, 40}, {-290, 0}), "historiaNoDisponible",
+              kLetraPequena + 8, kPapel)
+        .wrap = true;
+    Boton("Tutorial/CerrarAviso", Elemento("Boton", sin, {0.5f, 1}, {0.5f, 1}, {-260, -180}, {260, -50}), "cerrar",
+          false, kAcento, kTinta);
+    sin.SetActive(false);
+    sinHistoria_ = sin;
+  }
   dialogo.buscarJuegoAutomatico = false;
   dialogo.juego = e_.juego;
   // The back key closes the story: its button is active exactly while the story shows.
@@ -72,9 +89,13 @@ void PantallaDeTutorial::Enlazar() {
   Al("Tutorial/Cerrar", [d = dialogo_] {
     if (controladorDeDialogo* dialogo = d.Get()) dialogo->ocultarDialogo();
   });
-  Al("Principal/ComoSeJuega", [d = dialogo_, retirar, engine] {
+  Al("Tutorial/CerrarAviso", [d = dialogo_] {
+    if (controladorDeDialogo* dialogo = d.Get()) dialogo->ocultarDialogo();
+  });
+  Al("Principal/ComoSeJuega", [d = dialogo_, retirar, engine, h = historia_, sin = sinHistoria_] {
     controladorDeDialogo* dialogo = d.Get();
     if (!dialogo) return;
+    if (SceneObject* aviso = sin.Get()) aviso->SetActive(!h || h->listaDeNodos.empty());
     PreferenceStore& prefs = engine->preferences();
     const std::string nombre = prefs.GetString("displayName", "");
     dialogo->NombreJugador = nombre.empty() ? idiomaV2::textoTraducido(dialogo->engine(), "jugador") : nombre;

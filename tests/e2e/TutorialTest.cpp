@@ -4,6 +4,7 @@
 
 #include "Tavix/historia/controladorDeDialogo.h"
 #include "tests/e2e/JuegoE2E.h"
+#include "tests/platform/data/PreferenceTestSupport.h"
 
 namespace puntos::testing {
 namespace {
@@ -30,6 +31,7 @@ TEST_F(TutorialE2E, ANewPlayerIsOfferedTheStoryWhichEndsInAFourByFourMatch) {
   EXPECT_TRUE(Dialogo().dialogoVisible);
   EXPECT_FALSE(Visible("Principal/Arcade")) << "the veil keeps the menu's touches";
   EXPECT_EQ(Dialogo().dialogo->text.find("<color=#FFFF00>TAVO:</color> "), 0u) << Dialogo().dialogo->text;
+  EXPECT_FALSE(Visible("Tutorial/CerrarAviso")) << "the story reads, so no notice in its place";
   Elegir("siguiente");
   Elegir("tutorialYaSe");
   EXPECT_EQ(Dialogo().getNodoActual(), "6");
@@ -43,6 +45,26 @@ TEST_F(TutorialE2E, ANewPlayerIsOfferedTheStoryWhichEndsInAFourByFourMatch) {
   const int antes = LineasDibujadas();
   TocarLinea(LineasLibres().front());
   EXPECT_GT(LineasDibujadas(), antes);
+}
+
+TEST_F(TutorialE2E, AStoryFileThatCannotBeReadShowsAShortMessageAndAWayOut) {
+  // The game's assets with a story cut short.
+  const std::filesystem::path assets = Carpeta() / "assets";
+  std::filesystem::copy(std::filesystem::path(PUNTOS_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  WriteBytes(assets / "historias" / "tutorial.xml", "<historia><nodo");
+  ScopedEnv carpeta("PUNTOS_ASSETS_DIR", assets.string());
+  Abrir();
+  Tocar("Principal/ComoSeJuega");
+  EXPECT_TRUE(Dialogo().dialogoVisible);
+  ASSERT_TRUE(Visible("Tutorial/CerrarAviso"));
+  SceneObject& aviso = Descendiente(*engine().scene().Find("Tutorial"), "SinHistoria");
+  EXPECT_EQ(Descendiente(aviso, "Texto").GetComponent<Text>()->text,
+            "No se pudo abrir la explicación de cómo se juega.");
+  Tocar("Tutorial/CerrarAviso");
+  Pasar(0.5);
+  EXPECT_FALSE(Dialogo().dialogoVisible);
+  EXPECT_TRUE(Visible("Principal/Arcade"));
 }
 
 TEST_F(TutorialE2E, TheBackKeyClosesTheStoryAndLeavesTheMainMenu) {
