@@ -73,17 +73,49 @@ std::vector<TextRun> WithBreaks(std::vector<TextRun> runs, const std::set<std::s
 
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
+// What a measurement of a label's size looks at, at most: far more than any
+// screen shows, so a huge label costs a bounded time.
+constexpr std::size_t kMedidaMaxima = 64 * 1024;
+
+// The first `bytes` of `text`, cut before a UTF-8 sequence that would not fit.
+std::size_t CorteUtf8(const std::string& text, std::size_t bytes) {
+  if (bytes >= text.size()) return text.size();
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return bytes;
+}
+
+// The runs cut to their first `bytes` bytes in all.
+std::vector<TextRun> Cortadas(std::vector<TextRun> runs, std::size_t bytes) {
+  std::size_t offset = 0;
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const std::size_t size = runs[k].text.size();
+    if (offset + size > bytes) {
+      runs[k].text.resize(CorteUtf8(runs[k].text, bytes - offset));
+      runs.resize(runs[k].text.empty() ? k : k + 1);
+      break;
+    }
+    offset += size;
+  }
+  return runs;
+}
+
+std::string Medible(const Text& text) {
+  std::string plain = Plain(text.runs());
+  plain.resize(CorteUtf8(plain, kMedidaMaxima));
+  return plain;
+}
+
 }  // namespace
 
 Vec2 MeasureText(TextMeasurer& measurer, const Text& text, int pixels, float maxWidth) {
-  const std::string plain = Plain(text.runs());
+  const std::string plain = Medible(text);
   if (plain.empty() || pixels <= 0) return {0, 0};
   return SizeOf(measurer, Wrap(measurer, plain, text.fontStyle, pixels, text.wrap ? maxWidth : kUnbounded),
                 text.fontStyle, pixels);
 }
 
 float WidestWord(TextMeasurer& measurer, const Text& text, int pixels) {
-  const std::string plain = Plain(text.runs());
+  const std::string plain = Medible(text);
   float widest = 0;
   std::size_t i = 0;
   while (i <= plain.size()) {
@@ -101,14 +133,22 @@ FittedText FitText(TextMeasurer& measurer, const Text& text, const Rect& box, fl
   const int authored = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
   const float smallest = text.minFontSize > 0 ? std::min(text.minFontSize, text.fontSize) : text.fontSize;
   const int minimum = std::clamp(static_cast<int>(std::lround(smallest * scale)), 1, authored);
+  // Half a pixel of slack for rounding in the rectangles.
+  const float maxWidth = box.width + 0.5f;
+  const float maxHeight = box.height + 0.5f;
+  // No more of the text can show than fills the box at the smallest size
+  // with glyphs a tenth of it wide, four bytes each; a longer label (a
+  // megabyte of text) is fitted and drawn only that far, so the work stays
+  // bounded whatever it holds, and what is left off would be cut at the box.
+  const double porLinea = std::max(0.f, maxWidth) / (0.1 * minimum) + 2;
+  const double lineas = std::max(0.f, maxHeight) / (0.5 * minimum) + 2;
+  const auto visibles = static_cast<std::size_t>(std::min(porLinea * lineas * 4, 4.0 * kMedidaMaxima));
+  if (Plain(out.runs).size() > visibles) out.runs = Cortadas(std::move(out.runs), visibles);
   const std::string plain = Plain(out.runs);
   if (plain.empty()) {
     out.pixels = authored;
     return out;
   }
-  // Half a pixel of slack for rounding in the rectangles.
-  const float maxWidth = box.width + 0.5f;
-  const float maxHeight = box.height + 0.5f;
   auto attempt = [&](int pixels, Lines& lines) {
     lines = Wrap(measurer, plain, text.fontStyle, pixels, text.wrap ? maxWidth : kUnbounded);
     const Vec2 size = SizeOf(measurer, lines, text.fontStyle, pixels);

@@ -427,6 +427,47 @@ TEST_F(LayoutTest, WrappedRichTextKeepsItsColours) {
   EXPECT_EQ(f.runs[1].color, Color::FromRgb(0xFF0000));
 }
 
+// A label far longer than its box can show (megabytes of text) is fitted
+// and measured over a bounded part of it: the start of the text, cut on a
+// character, and never more than the box could hold many times over.
+TEST_F(LayoutTest, AHugeLabelIsMeasuredOnlyAsFarAsItsBoxCouldShow) {
+  struct Contador final : TextMeasurer {
+    float LineWidth(std::string_view line, FontStyle, int pixels) override {
+      bytes += line.size();
+      return 0.5f * static_cast<float>(pixels) * static_cast<float>(line.size());
+    }
+    float LineHeight(FontStyle, int pixels) override { return static_cast<float>(pixels); }
+    std::size_t bytes = 0;
+  };
+  std::string enorme;
+  while (enorme.size() < 5u << 20) enorme += "palabra ñandú ";
+  for (const bool envuelve : {true, false}) {
+    SCOPED_TRACE(envuelve ? "wrapping" : "one line");
+    Contador m;
+    Text t(enorme);
+    t.fontSize = 40;
+    t.minFontSize = 20;
+    t.wrap = envuelve;
+    t.richText = false;
+    const FittedText f = FitText(m, t, {0, 0, 500, 150}, 1);
+    EXPECT_FALSE(f.fits);
+    EXPECT_EQ(f.pixels, 20);
+    std::string shown;
+    for (const TextRun& r : f.runs) shown += r.text;
+    EXPECT_LT(shown.size(), 64u * 1024);
+    EXPECT_GT(shown.size(), 500u / 10) << "at least what one line shows";
+    EXPECT_TRUE(shown.starts_with("palabra")) << shown.substr(0, 40);
+    // Cut on a character: no UTF-8 sequence left half.
+    const auto ultimo = static_cast<unsigned char>(shown.back());
+    EXPECT_TRUE(ultimo < 0x80) << "ends inside a character";
+    EXPECT_LT(m.bytes, 64u << 20) << "measured a bounded amount, not the whole text per try";
+    m.bytes = 0;
+    MeasureText(m, t, 20, 500);
+    WidestWord(m, t, 20);
+    EXPECT_LT(m.bytes, 4u << 20);
+  }
+}
+
 TEST_F(LayoutTest, LabelsInARowAskForTheirTextsWidth) {
   SceneObject& box = Container({0, 0, 100, 20});
   auto& row = box.AddComponent<HorizontalStack>();
