@@ -3,8 +3,8 @@
 // (growing to the right) and j the row (growing upward), stored row-major by the
 // first index: (i, j) is followed by (i, j + 1), and (i, y - 1) by (i + 1, 0).
 //
-// Cells are held through shared pointers because a record is shared: the cell view
-// of a dot owns it and the board's grid refers to the very same record, so a text
+// Cells are held through shared pointers because a record is shared: the board's
+// grid owns it and the cell view of its dot shows the very same record, so a text
 // written through either is seen by both. Copying a MatrizPuntos copies those
 // references, not the records; PuntoDatos::CopiaMatrizPuntosDatos makes new records.
 //

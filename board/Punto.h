@@ -1,9 +1,11 @@
 #pragma once
 // Punto: the cell view of one dot (i, j) of the board: the dot, the bars of its
 // Lado and Arriba lines, the face of its box and, below it, the two touch zones
-// (SensorRaya) of those lines. It owns the cell's record; the board's grid
-// refers to the very same record. Every view, template copies included, starts
-// with a record of its own ("no", "no", "no").
+// (SensorRaya) of those lines. It shows the cell's record: on the board, the
+// board's own record of that cell (Tablero hands it over as it builds the
+// grid), so both see every text written through either. Every view, template
+// copies and previews included, starts with a record of its own ("no", "no",
+// "no").
 //
 // Showing an owner switches on the look (a child object labelled with an
 // ItemSpawnV2) whose skin id equals the owner text and broadcasts its effect to

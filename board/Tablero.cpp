@@ -79,6 +79,8 @@ void Tablero::Inicializar() {
   for (std::int32_t k = 0; k < LimiteJugadores; ++k) PuntosJugador.at(Index(k)) = 0;
   ContCombo = 0;
 
+  // The board owns the match's records; each cell view renders the one of its dot.
+  PuntosDatos = MatrizPuntos(x, y);
   const float espacioX = TamanioX / static_cast<float>(x - 1);
   const float espacioY = TamanioY / static_cast<float>(y - 1);
   Puntos.assign(Index(x), std::vector<Ref<Punto>>(Index(y)));
@@ -88,6 +90,7 @@ void Tablero::Inicializar() {
       // The template may be kept switched off in the scene; its cells play.
       celda.SetActive(true);
       Punto& punto = *celda.GetComponent<Punto>();
+      punto.PuntoDatosLocal = PuntosDatos.ref(i, j);
       celda.transform().SetPosition(
           {espacioX * static_cast<float>(i) - desplazamiento, espacioY * static_cast<float>(j) - desplazamiento, 0});
       punto.EscalaX = espacioX;
@@ -113,8 +116,6 @@ void Tablero::Inicializar() {
       Puntos[Index(i)][Index(j)].Reset(&punto);
     }
   }
-  PuntosDatos =
-      MatrizPuntos::FromCells(x, y, [&](std::int32_t i, std::int32_t j) { return Celda(i, j).PuntoDatosLocal; });
 }
 
 void Tablero::FijarTablero(std::int32_t _x, std::int32_t _y) {
@@ -171,14 +172,8 @@ void Tablero::ToqueArribaDesdeCelda(Vec2 _Ubicacion) {
   ToqueArriba(_Ubicacion);
 }
 
-void Tablero::CopiarDatos() {
-  for (std::int32_t i = 0; i < x; ++i)
-    for (std::int32_t j = 0; j < y; ++j) PuntosDatos.set(i, j, Celda(i, j).PuntoDatosLocal);
-}
-
 std::int32_t Tablero::VerificarTablero(Vec2 _Ubicacion) {
   const std::int32_t c = Truncar(_Ubicacion.x), r = Truncar(_Ubicacion.y);
-  CopiarDatos();
   std::int32_t n = 0;
   for (const Caja& caja : PuntoDatos::CajasCerradas(c, r, PuntosDatos, x, y)) {
     Celda(caja.i, caja.j).PuntoCompleto(VisualJugadorActual());
@@ -236,7 +231,6 @@ void Tablero::VerificaVictoria() {
 
 void Tablero::VerificarTodoTableroNivel() {
   log().Info("verifico tablero nivel");
-  CopiarDatos();
   for (std::int32_t i = 0; i < x; ++i) {
     for (std::int32_t j = 0; j < y; ++j) {
       if (VerificarPuntoCompleto(i, j, PuntosDatos)) Celda(i, j).PuntoCompleto(kJugadorNeutral);

@@ -5,6 +5,10 @@
 // match statistics, decides the winner when no box is left, and reports the end,
 // EsperaFinJuego seconds later, to the ITablero on its own scene object.
 //
+// The board owns the match's record grid PuntosDatos, made new by every
+// rebuild; it hands the cell view of dot (i, j) the record of that cell, so the
+// view renders the board's state and nothing is copied back as lines are drawn.
+//
 // Lines arrive as the upward messages "ToqueLado" / "ToqueArriba" from the cell
 // views, or as direct calls for the computer; the board does not check whether
 // the line exists or is drawn (the cell views and the opponent filter that). A
@@ -45,7 +49,7 @@ class Tablero final : public ComponentOf<Tablero> {
   Ref<SceneObject> puntoGameObjet;                               // the cell template, with a Punto
   Ref<SceneObject> eje;                                          // parent of the cells
   std::vector<std::vector<Ref<Punto>>> Puntos;                   // cell views, Puntos[i][j]
-  MatrizPuntos PuntosDatos;                                      // the cell views' own records
+  MatrizPuntos PuntosDatos;                                      // the match's records; Puntos[i][j] renders (i, j)
   std::int32_t ContCombo = 0;                                    // boxes of the current seat's run
   std::vector<std::string> VisualJugadorSeleccionada{"0", "1"};  // skin id per seat
   std::vector<std::string> VisualJugadorDisponible{"0", "1"};    // skins the computer may wear
@@ -109,8 +113,6 @@ class Tablero final : public ComponentOf<Tablero> {
   Punto& Celda(std::int32_t i, std::int32_t j) const;
   // Destroys the object of every Punto under eje (at the end of the frame).
   void DestruirCeldas();
-  // Points PuntosDatos at the cell views' records.
-  void CopiarDatos();
   void Enviar(std::string_view mensaje);
 };
 

@@ -60,7 +60,11 @@ TEST_F(TableroTest, BuildsOneTemplateCopyPerDotSharingItsRecordWithTheGrid) {
   Construir(3);
   for (int n : {3, 6, 13}) {
     SCOPED_TRACE(n);
+    const std::shared_ptr<PuntoDatos> anterior = tablero->PuntosDatos.ref(0, 0);
     tablero->ReiniciarTablero(n, n);
+    // Every rebuild is a new match on new records, none the template's.
+    EXPECT_NE(tablero->PuntosDatos.ref(0, 0), anterior);
+    EXPECT_NE(tablero->PuntosDatos.ref(0, 0), plantilla->GetComponent<Punto>()->PuntoDatosLocal);
     engine.Step();  // the old cells go at the end of the frame
     ASSERT_EQ(eje->childCount(), std::size_t(n * n));
     ASSERT_EQ(tablero->PuntosDatos.x(), n);
@@ -76,7 +80,7 @@ TEST_F(TableroTest, BuildsOneTemplateCopyPerDotSharingItsRecordWithTheGrid) {
         EXPECT_NEAR(at.y, s * j - 7, 1e-4);
         EXPECT_FLOAT_EQ(p.EscalaX, s);
         EXPECT_FLOAT_EQ(p.EscalaY, s);
-        // The grid holds the view's own record, and no other cell shares it.
+        // The view shows the grid's record of its cell, and no other cell shares it.
         EXPECT_EQ(tablero->PuntosDatos.ref(i, j), p.PuntoDatosLocal);
         if (i + j > 0) {
           EXPECT_NE(p.PuntoDatosLocal, Celda(0, 0).PuntoDatosLocal);

@@ -215,6 +215,19 @@ TEST_F(JuegoPuntosYRayasTest, AMatchThatBeginsWithTheComputersTurnGetsItsMove) {
   EXPECT_EQ(Lineas(), 1);
 }
 
+TEST_F(JuegoPuntosYRayasTest, TheComputersSeatIsASettingOfTheScene) {
+  Empezar();
+  controlador->AsientoComputadora = 0;
+  tablero->Turno = 0;
+  const double t0 = engine.time();
+  controlador->OnClickCrearTableroCuadrado(4);
+  // Seat 0 is the computer's now: it opens the match; seat 1 is left to a person.
+  EXPECT_NEAR(HastaLaProximaLinea() - t0, 0.35, 0.011);
+  ASSERT_EQ(tablero->Turno, 1);
+  EXPECT_FALSE(controlador->IsInvoking("OponenteJuega"));
+  EXPECT_EQ(HastaLaProximaLinea(2), -1);
+}
+
 TEST_F(JuegoPuntosYRayasTest, APauseDuringTheComputersWaitDelaysItsMoveUntilPlayGoesOn) {
   Empezar();
   controlador->OnClickCrearTableroCuadrado(4);
