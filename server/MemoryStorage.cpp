@@ -1,5 +1,9 @@
 #include "server/MemoryStorage.h"
 
+#include <set>
+
+#include "server/Utc.h"
+
 namespace puntos::server {
 
 void MemoryStorage::Sembrar(const std::vector<Sala>& salas, const std::vector<TableroOnline>& tableros) {
@@ -66,6 +70,7 @@ Storage::CreacionTablero MemoryStorage::CrearSinBloqueo(const TableroOnline& nue
   TableroOnline t = nuevo;
   t.id = tableros_.empty() ? 1 : tableros_.rbegin()->first + 1;
   tableros_[t.id] = t;
+  creados_[t.id] = Utc(std::chrono::system_clock::now());
   return {t.id, usados + 1};
 }
 
@@ -86,6 +91,28 @@ Storage::Decision MemoryStorage::ActualizarSinBloqueo(std::int64_t tableroId, co
     juegos_[juego->id] = *juego;
   }
   return d;
+}
+
+int MemoryStorage::LiberarTableros(const std::string& antesDe) {
+  std::lock_guard lock(mutex_);
+  std::set<std::int64_t> activos;  // boards with a move since antesDe
+  for (const auto& [id, j] : juegos_) {
+    if (j.ultimaActividad >= antesDe) activos.insert(j.tablero_id);
+  }
+  int libres = 0;
+  for (auto it = tableros_.begin(); it != tableros_.end();) {
+    const auto creado = creados_.find(it->first);
+    if (it->second.idJugador.empty() || creado == creados_.end() || creado->second >= antesDe ||
+        activos.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    std::erase_if(juegos_, [&](const auto& j) { return j.second.tablero_id == it->first; });
+    creados_.erase(creado);
+    it = tableros_.erase(it);
+    ++libres;
+  }
+  return libres;
 }
 
 Storage::ConteoJuegos MemoryStorage::ContarJuegos(std::int64_t salaId) {

@@ -20,6 +20,7 @@ class MemoryStorage final : public Storage {
   std::optional<TableroEstado> Tablero(std::int64_t id) override;
   CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
+  int LiberarTableros(const std::string& antesDe) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
   std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
                                            bool contarSala, const ResponderJuego& responder) override;
@@ -43,7 +44,8 @@ class MemoryStorage final : public Storage {
   std::mutex mutex_;
   std::map<std::int64_t, Sala> salas_;
   std::map<std::int64_t, TableroOnline> tableros_;
-  std::map<std::int64_t, Juego> juegos_;  // by game id
+  std::map<std::int64_t, Juego> juegos_;         // by game id
+  std::map<std::int64_t, std::string> creados_;  // when each board players created was made
   std::int64_t siguienteJuego_ = 1;
   std::map<std::string, Guardado> guardadas_;
 };

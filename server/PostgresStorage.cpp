@@ -60,6 +60,14 @@ constexpr Preparada kSentencias[] = {
      "SELECT setval(pg_get_serial_sequence('tableros', 'id'), GREATEST((SELECT COALESCE(MAX(id), 1) FROM tableros),"
      " (SELECT last_value FROM tableros_id_seq)))"},
     {"tableros_contar", "SELECT COUNT(*) FROM tableros WHERE sala_id = $1"},
+    // Boards players made with no game since $1, locked; those another write holds wait
+    // for the next round.
+    {"tableros_sin_juego",
+     "SELECT t.id FROM tableros t WHERE t.id_jugador <> '' AND t.creado < $2::timestamptz AND NOT EXISTS"
+     " (SELECT 1 FROM juegos j WHERE j.tablero_id = t.id AND j.ultima_actividad >= $1::text)"
+     " FOR UPDATE OF t SKIP LOCKED"},
+    {"juegos_borrar", "DELETE FROM juegos WHERE tablero_id = ANY($1::bigint[])"},
+    {"tableros_borrar", "DELETE FROM tableros WHERE id = ANY($1::bigint[])"},
     {"tableros_contar_del_jugador", "SELECT COUNT(*) FROM tableros WHERE sala_id = $1 AND id_jugador = $2"},
     {"tablero_insertar", "INSERT INTO tableros(sala_id, x, y, id_jugador) VALUES($1, $2, $3, $4) RETURNING id"},
     {"tablero_bloquear",
@@ -129,6 +137,12 @@ constexpr const char* kEsquemaV3[] = {
     " ADD COLUMN IF NOT EXISTS skin2 TEXT NOT NULL DEFAULT '', ADD COLUMN IF NOT EXISTS cajas TEXT NOT NULL DEFAULT ''",
 };
 
+// Version 4: when each board was created, for freeing the unused ones (boards older
+// than the column count from the day it was added).
+constexpr const char* kEsquemaV4[] = {
+    "ALTER TABLE tableros ADD COLUMN IF NOT EXISTS creado TIMESTAMPTZ NOT NULL DEFAULT now()",
+};
+
 const Migracion kMigraciones[] = {
     {1, {std::begin(kEsquemaV1), std::end(kEsquemaV1)}},
     // The answers of recorded writes, by request id, until they expire.
@@ -137,6 +151,7 @@ const Migracion kMigraciones[] = {
       " cuerpo TEXT NOT NULL, caduca TIMESTAMPTZ NOT NULL)",
       "CREATE INDEX IF NOT EXISTS solicitudes_caduca ON solicitudes(caduca)"}},
     {3, {std::begin(kEsquemaV3), std::end(kEsquemaV3)}},
+    {4, {std::begin(kEsquemaV4), std::end(kEsquemaV4)}},
 };
 
 std::string NumeroSql(std::int64_t v) { return std::to_string(v); }
@@ -659,6 +674,21 @@ Respuesta PostgresStorage::CrearTablero(const TableroOnline& nuevo, int maximo, 
       true);
   Limpiar();
   return out;
+}
+
+int PostgresStorage::LiberarTableros(const std::string& antesDe) {
+  int libres = 0;
+  Transaccion([&](Conexion& c) {
+    const Resultado r = c.Ejecutar("tableros_sin_juego", {antesDe, antesDe});
+    libres = r.Filas();
+    if (libres == 0) return;
+    std::string ids = "{";
+    for (int k = 0; k < libres; ++k) ids += (k ? "," : "") + NumeroSql(r.Int(k, 0));
+    ids += "}";
+    c.Ejecutar("juegos_borrar", {ids});
+    c.Ejecutar("tableros_borrar", {ids});
+  });
+  return libres;
 }
 
 Storage::ConteoJuegos PostgresStorage::ContarJuegos(std::int64_t salaId) {

@@ -38,7 +38,7 @@ namespace puntos::server {
 class PostgresStorage final : public Storage {
  public:
   // The schema version this server writes.
-  static constexpr int kEsquemaVersion = 3;
+  static constexpr int kEsquemaVersion = 4;
 
   // uri: any libpq connection string or URI ("postgresql://user@host:port/db"); for a
   // cluster, every node with target_session_attrs=read-write, so that a reset connection
@@ -62,6 +62,7 @@ class PostgresStorage final : public Storage {
   std::optional<TableroEstado> TableroAlDia(std::int64_t id) override;
   CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
+  int LiberarTableros(const std::string& antesDe) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
   std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
                                            bool contarSala, const ResponderJuego& responder) override;

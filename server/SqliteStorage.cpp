@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "server/Utc.h"
+
 namespace puntos::server {
 
 namespace {
@@ -262,6 +264,19 @@ SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
         escritor_->Exec((std::string("ALTER TABLE juegos ADD COLUMN ") + nombre + " " + definicion).c_str());
     }
   }
+  {
+    // When each board was created, for freeing the unused ones; boards older than the
+    // column count from the day it was added.
+    bool creado = false;
+    Sentencia info(*escritor_, "PRAGMA table_info(tableros)");
+    while (info.Paso()) creado = creado || info.Texto(1) == "creado";
+    if (!creado) {
+      escritor_->Exec("ALTER TABLE tableros ADD COLUMN creado TEXT NOT NULL DEFAULT ''");
+      Sentencia(*escritor_, "UPDATE tableros SET creado = ? WHERE creado = ''")
+          .Bind(Utc(std::chrono::system_clock::now()))
+          .Hacer();
+    }
+  }
   hilo_ = std::thread([this] { BucleEscritor(); });
 }
 
@@ -432,11 +447,12 @@ Storage::CreacionTablero SqliteStorage::CrearEn(Conexion& c, const TableroOnline
       return r;
     }
   }
-  Sentencia(c, "INSERT INTO tableros(sala_id, x, y, id_jugador) VALUES(?,?,?,?)")
+  Sentencia(c, "INSERT INTO tableros(sala_id, x, y, id_jugador, creado) VALUES(?,?,?,?,?)")
       .Bind(nuevo.sala_id)
       .Bind(nuevo.x)
       .Bind(nuevo.y)
       .Bind(nuevo.idJugador)
+      .Bind(Utc(std::chrono::system_clock::now()))
       .Hacer();
   r.id = sqlite3_last_insert_rowid(c.db());
   ++r.usados;
@@ -561,6 +577,26 @@ Respuesta SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo, in
     Guardar(c, registro, out, ++registradas_ % 256 == 0);
   });
   return out;
+}
+
+int SqliteStorage::LiberarTableros(const std::string& antesDe) {
+  int libres = 0;
+  Escribir([&](Conexion& c) {
+    std::vector<std::int64_t> ids;
+    {
+      Sentencia s(c,
+                  "SELECT t.id FROM tableros t WHERE t.id_jugador <> '' AND t.creado < ? AND NOT EXISTS"
+                  " (SELECT 1 FROM juegos j WHERE j.tablero_id = t.id AND j.ultima_actividad >= ?)");
+      s.Bind(antesDe).Bind(antesDe);
+      while (s.Paso()) ids.push_back(s.Int(0));
+    }
+    for (const std::int64_t id : ids) {
+      Sentencia(c, "DELETE FROM juegos WHERE tablero_id = ?").Bind(id).Hacer();
+      Sentencia(c, "DELETE FROM tableros WHERE id = ?").Bind(id).Hacer();
+    }
+    libres = static_cast<int>(ids.size());
+  });
+  return libres;
 }
 
 Storage::ConteoJuegos SqliteStorage::ContarJuegos(std::int64_t salaId) {

@@ -42,6 +42,7 @@ class SqliteStorage final : public Storage {
   std::optional<TableroEstado> Tablero(std::int64_t id) override;
   CreacionTablero CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) override;
   Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) override;
+  int LiberarTableros(const std::string& antesDe) override;
   ConteoJuegos ContarJuegos(std::int64_t salaId) override;
   std::optional<Respuesta> ActualizarJuego(std::int64_t tableroId, const Decidir& decidir, const Registro& registro,
                                            bool contarSala, const ResponderJuego& responder) override;

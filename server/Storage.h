@@ -80,6 +80,12 @@ class Storage {
   // the stored game's id filled in; Rechazo{404} for an unknown board.
   virtual Decision ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) = 0;
 
+  // Frees the boards players created that have had no game since `antesDe` (UTC, as
+  // ultimaActividad is written): created before it, and no game with a move at or after
+  // it. Their games go with them. Boards seeded from the rooms file stay. Answers how
+  // many were freed.
+  virtual int LiberarTableros(const std::string& antesDe) = 0;
+
   struct ConteoJuegos {
     int tableros = 0;  // boards in the room
     int activos = 0;   // boards of the room with a running game

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "server/SalasConfig.h"
 #include "server/ServerOptions.h"
 #include "server/SqliteStorage.h"
+#include "server/Utc.h"
 
 using namespace puntos::server;
 
@@ -101,14 +103,31 @@ int main(int argc, char** argv) {
     // Signals are awaited on the main thread: stop accepting, give running requests a
     // moment to be answered, then end every connection.
     asio::io_context control;
+    asio::steady_timer limpieza(control);  // the freeing of unused boards, below
     asio::signal_set signals(control, SIGINT, SIGTERM);
     signals.async_wait([&](const boost::system::error_code& ec, int) {
       if (ec) return;
       std::cerr << "puntos-server: stopping\n";
+      limpieza.cancel();
       server.Stop();
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       server.Halt();
     });
+    // Boards players created that have had no game for a day are freed, looked for at
+    // start and every ten minutes on this thread; a store that fails is tried next time.
+    std::function<void()> liberar = [&] {
+      try {
+        const int libres = storage.LiberarTableros(Utc(std::chrono::system_clock::now() - std::chrono::hours(24)));
+        if (libres > 0) log("puntos-server: freed " + std::to_string(libres) + " boards without a game for 24 h");
+      } catch (const std::exception& e) {
+        log(std::string("puntos-server: cannot free unused boards: ") + e.what());
+      }
+      limpieza.expires_after(std::chrono::minutes(10));
+      limpieza.async_wait([&](const boost::system::error_code& ec) {
+        if (!ec) liberar();
+      });
+    };
+    liberar();
     std::cout << "puntos-server: listening on http://" << opt.address << ":" << port << std::endl;
     control.run();
     server.Join();

@@ -557,6 +557,7 @@ class SinBaseDeDatos final : public Storage {
   std::optional<TableroEstado> Tablero(std::int64_t) override { Caida(); }
   CreacionTablero CrearTablero(const TableroOnline&, int, int) override { Caida(); }
   Decision ActualizarJuego(std::int64_t, const Decidir&) override { Caida(); }
+  int LiberarTableros(const std::string&) override { Caida(); }
   ConteoJuegos ContarJuegos(std::int64_t) override { Caida(); }
   std::optional<Respuesta> ActualizarJuego(std::int64_t, const Decidir&, const Registro&, bool,
                                            const ResponderJuego&) override {

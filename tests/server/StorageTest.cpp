@@ -4,6 +4,7 @@
 // moves before them.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "ServerTestKit.h"
 #include "server/Reglas.h"
+#include "server/Utc.h"
 
 namespace puntos::server::testing {
 namespace {
@@ -183,8 +185,60 @@ TEST_P(StorageTest, ACreatorsShareOfARoomHoldsAcrossStores) {
   EXPECT_TRUE(store_->CrearTablero(TableroOnline{0, 1, 4, 4, "carla"}, 100, 0).id) << "0: no share";
 }
 
+// Boards players made and left without a game are freed with their games; a board with
+// a recent move, and the boards of the rooms file, stay.
+TEST_P(StorageTest, FreesThePlayersBoardsWithoutARecentGame) {
+  const auto now = std::chrono::system_clock::now();
+  const std::int64_t idle = store_->CrearTablero(TableroOnline{0, 1, 4, 4, "ana"}, 100, 0).id.value();
+  const std::int64_t played = store_->CrearTablero(TableroOnline{0, 1, 4, 4, "bea"}, 100, 0).id.value();
+  const std::int64_t recent = store_->CrearTablero(TableroOnline{0, 1, 4, 4, "carla"}, 100, 0).id.value();
+  auto move = [&](std::int64_t board, const std::string& uid, const std::string& at) {
+    Movimiento m{board, 0, 0, Raya::LADO, "6"};
+    return store_->ActualizarJuego(board,
+                                   [&](const TableroEstado& e) { return Reglas::AplicarJugada(e, uid, m, at, uid); });
+  };
+  ASSERT_TRUE(std::holds_alternative<Juego>(move(played, "bea", Utc(now - std::chrono::hours(30)))));
+  ASSERT_TRUE(std::holds_alternative<Juego>(move(recent, "carla", Utc(now + std::chrono::hours(2)))));
+  ASSERT_TRUE(std::holds_alternative<Juego>(move(10, "dani", Utc(now - std::chrono::hours(30)))));
+
+  EXPECT_EQ(store_->LiberarTableros(Utc(now - std::chrono::hours(1))), 0) << "every board was made just now";
+  EXPECT_EQ(store_->LiberarTableros(Utc(now + std::chrono::hours(1))), 2);
+  EXPECT_FALSE(store_->Tablero(idle));
+  EXPECT_FALSE(store_->Tablero(played)) << "its old game goes with it";
+  ASSERT_TRUE(store_->Tablero(recent));
+  EXPECT_EQ(store_->Tablero(recent)->juego->totalJugadas, 1);
+  ASSERT_TRUE(store_->Tablero(10)) << "a board of the rooms file stays";
+  EXPECT_EQ(store_->Tablero(10)->juego->totalJugadas, 1);
+  EXPECT_EQ(store_->TablerosDeSala(1).size(), 3u + 1u);
+  EXPECT_TRUE(store_->CrearTablero(TableroOnline{0, 1, 4, 4, "ana"}, 5, 1).id) << "the freed one counts no more";
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StorageTest, ::testing::Values(Store::kSqlite, Store::kPostgres),
                          [](const auto& info) { return StoreName(info.param); });
+
+// A file from before boards kept their creation time: its player boards count as made
+// when the file is opened, so none is freed at once and all are in time.
+TEST(SqliteStorageTest, AnOlderFilesBoardsCountFromTheDayItIsOpened) {
+  TempDb file;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.path().c_str(), &db), SQLITE_OK);
+    const char* old =
+        "CREATE TABLE salas(id INTEGER PRIMARY KEY, nombre_codigo TEXT NOT NULL, regla_max_tablero INTEGER NOT NULL,"
+        " regla_max_tiempo_jugada INTEGER NOT NULL, regla_min_puntos INTEGER NOT NULL,"
+        " regla_min_tiempo_activo INTEGER NOT NULL, max_tableros INTEGER NOT NULL);"
+        "CREATE TABLE tableros(id INTEGER PRIMARY KEY, sala_id INTEGER NOT NULL REFERENCES salas(id),"
+        " x INTEGER NOT NULL, y INTEGER NOT NULL, id_jugador TEXT NOT NULL);"
+        "INSERT INTO salas VALUES(1, 'uno', 8, 60, 0, 0, 10); INSERT INTO tableros VALUES(7, 1, 4, 4, 'ana');";
+    EXPECT_EQ(sqlite3_exec(db, old, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  SqliteStorage store(file.path());
+  const auto now = std::chrono::system_clock::now();
+  EXPECT_EQ(store.LiberarTableros(Utc(now - std::chrono::hours(1))), 0);
+  EXPECT_EQ(store.LiberarTableros(Utc(now + std::chrono::hours(1))), 1);
+  EXPECT_FALSE(store.Tablero(7));
+}
 
 TEST(PostgresStorageTest, RefusesADatabaseOfANewerSchemaAndABadAddress) {
   TestDatabase db(Store::kPostgres);
