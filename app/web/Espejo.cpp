@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,9 +21,11 @@
 #include "platform/ui/UiRaycaster.h"
 
 // The mirror in the page: a list of buttons inside the page's <main>,
-// visually hidden but in the focus order and the accessibility tree, rebuilt
-// when what can be pressed changes (the focused button keeps its focus when
-// it is still there); and a polite live region for the announcements.
+// visually hidden but in the focus order and the accessibility tree, brought
+// up to date when what can be pressed changes: the buttons still there stay
+// (and keep the focus), the others go, new ones are added in place (when the
+// focused one goes, the focus moves to the first line); and a polite live
+// region for the announcements.
 // clang-format off
 EM_JS(void, puntos_espejo_botones, (const char* json), {
   const datos = JSON.parse(UTF8ToString(json));
@@ -40,29 +44,49 @@ EM_JS(void, puntos_espejo_botones, (const char* json), {
     f(p);
     _free(p);
   };
-  const nuevos = [];
+  const viejos = espejo.porClave || new Map();
+  const porClave = new Map();
+  const uno = (clave, etiqueta, pulsar, marca) => {
+    let b = viejos.get(clave);
+    if (!b || b.textContent !== etiqueta) {
+      b = document.createElement("button");
+      b.textContent = etiqueta;
+      b.dataset.clave = clave;
+      b.dataset[marca] = clave;
+      b.addEventListener("click", pulsar);
+    }
+    porClave.set(clave, b);
+  };
   // No destructuring here: the build's JS minifier breaks it in for-of.
   for (const par of datos.botones) {
-    const nombre = par[0], etiqueta = par[1];
-    const b = document.createElement("button");
-    b.textContent = etiqueta;
-    b.dataset.clave = nombre;
-    b.dataset.boton = nombre;
-    b.addEventListener("click", () => pasarTexto(Module["_puntos_espejo_pulsar"], nombre));
-    nuevos.push(b);
+    const nombre = par[0];
+    uno(nombre, par[1], () => pasarTexto(Module["_puntos_espejo_pulsar"], nombre), "boton");
   }
+  // "Línea horizontal de (2, 1) a (3, 1)": the dots by column and row from 1.
+  const punto = (c, f) => "(" + (c + 1) + ", " + (f + 1) + ")";
   for (const linea of datos.lineas) {
-    const i = linea[0], j = linea[1], lado = linea[2], etiqueta = linea[3];
-    const b = document.createElement("button");
-    b.textContent = etiqueta;
-    b.dataset.clave = i + "," + j + "," + lado;
-    b.dataset.linea = b.dataset.clave;
-    b.addEventListener("click", () => Module["_puntos_espejo_linea"](i, j, lado));
-    nuevos.push(b);
+    const i = linea[0], j = linea[1], lado = linea[2];
+    const clave = i + "," + j + "," + lado;
+    const etiqueta = viejos.has(clave) ? viejos.get(clave).textContent
+        : lado === 0 ? "Línea horizontal de " + punto(i, j) + " a " + punto(i + 1, j)
+                     : "Línea vertical de " + punto(i, j) + " a " + punto(i, j + 1);
+    uno(clave, etiqueta, (ev) => {
+      if (ev.currentTarget.getAttribute("aria-disabled") !== "true") Module["_puntos_espejo_linea"](i, j, lado);
+    }, "linea");
   }
-  espejo.replaceChildren(...nuevos);
-  if (foco) {
-    const igual = nuevos.find((b) => b.dataset.clave === foco) || nuevos.find((b) => b.dataset.linea);
+  viejos.forEach((b, clave) => { if (porClave.get(clave) !== b) b.remove(); });
+  let sitio = espejo.firstChild;
+  porClave.forEach((b) => {
+    if (b === sitio) sitio = sitio.nextSibling;
+    else espejo.insertBefore(b, sitio);
+  });
+  espejo.porClave = porClave;
+  const fuera = datos.turno ? "false" : "true";
+  porClave.forEach((b) => {
+    if (b.dataset.linea && b.getAttribute("aria-disabled") !== fuera) b.setAttribute("aria-disabled", fuera);
+  });
+  if (foco && !(document.activeElement && espejo.contains(document.activeElement))) {
+    const igual = porClave.get(foco) || espejo.querySelector("[data-linea]");
     if (igual) igual.focus();
   }
 });
@@ -104,13 +128,6 @@ std::string Etiqueta(const std::string& nombre, const Button& b) {
   return barra == std::string::npos ? nombre : nombre.substr(barra + 1);
 }
 
-// "Línea horizontal de (2, 1) a (3, 1)": the dots by column and row from 1.
-std::string EtiquetaLinea(int i, int j, int lado) {
-  const auto punto = [](int c, int f) { return "(" + std::to_string(c + 1) + ", " + std::to_string(f + 1) + ")"; };
-  return lado == 0 ? "Línea horizontal de " + punto(i, j) + " a " + punto(i + 1, j)
-                   : "Línea vertical de " + punto(i, j) + " a " + punto(i, j + 1);
-}
-
 // The seats' names: the player, and the computer or the other local players.
 std::string Nombre(int asiento, bool contraCpu, bool inicio) {
   if (asiento == 0) return inicio ? "Tú" : "tú";
@@ -131,13 +148,39 @@ std::vector<int> Puntajes(const UiJuegoPuntosYRayas& ui, int asientos) {
 void Espejo::Actualizar(double ahoraMs) {
   if (ahoraMs - ultimo_ < kCadaMs) return;
   ultimo_ = ahoraMs;
-  const EscenaJuego e = ReferenciasEscenaJuego(engine_.scene());
+  // The scene's references are looked up once: finding them walks the scene.
+  if (!escena_) escena_ = std::make_unique<EscenaJuego>(ReferenciasEscenaJuego(engine_.scene()));
+  const EscenaJuego& e = *escena_;
 
-  nlohmann::json botones = nlohmann::json::array();
+  // What can be pressed, as a signature: the reachable buttons' names, the
+  // board's size, its drawn lines and whether the player may draw one. The
+  // page is sent the labels only when it changed. Whether a shown button is
+  // covered is asked of the UI's hit test only when the shown ones change (a
+  // panel over others brings buttons of its own) or a second has passed.
+  std::string activos;
   for (const auto& [nombre, ref] : e.botones) {
-    if (const Button* b = ref.Get(); b && AlAlcance(engine_, *b)) botones.push_back({nombre, Etiqueta(nombre, *b)});
+    if (const Button* b = ref.Get(); b && b->owner().activeInHierarchy() && b->IsInteractable()) {
+      activos += nombre;
+      activos += '\n';
+    }
   }
-  nlohmann::json lineas = nlohmann::json::array();
+  if (activos != activos_ || ahoraMs - probado_ >= 1000) {
+    activos_ = activos;
+    probado_ = ahoraMs;
+    alcance_.clear();
+    for (const auto& [nombre, ref] : e.botones)
+      if (const Button* b = ref.Get(); b && AlAlcance(engine_, *b)) alcance_.push_back(nombre);
+  }
+  std::vector<std::pair<const std::string*, const Button*>> alcance;
+  std::string firma;
+  for (const std::string& nombre : alcance_) {
+    const auto it = e.botones.find(nombre);
+    if (it == e.botones.end() || !it->second) continue;
+    alcance.emplace_back(&nombre, it->second.Get());
+    firma += nombre;
+    firma += '\n';
+  }
+  std::vector<std::array<int, 3>> libres;
   const Tablero* t = e.tablero.Get();
   const JuegoPuntosYRayas* juego = e.controlador.Get();
   // The scoreboard stays up under the menus: a match shows when none is over it.
@@ -151,10 +194,12 @@ void Espejo::Actualizar(double ahoraMs) {
   const bool cubierto =
       Mostrado(e.pausa) || Mostrado(e.preguntaReinicio) || Mostrado(e.finJuego) || Mostrado(e.despedida);
   int dibujadas = 0;
+  // The free lines stay in the mirror all match long (a screen reader keeps
+  // its place among them); off the player's turn they are marked unavailable.
+  const bool suTurno = enPartida && !t->TurnoBloqueado && !t->GamePlayPause && !t->EsperandoOponente &&
+                       (!contraCpu || t->Turno == 0) && !cubierto;
   if (enPartida) {
     const int n = t->x;
-    const bool suTurno =
-        !t->TurnoBloqueado && !t->GamePlayPause && !t->EsperandoOponente && (!contraCpu || t->Turno == 0) && !cubierto;
     for (int i = 0; i < n && static_cast<std::size_t>(i) < t->Puntos.size(); ++i) {
       for (int j = 0; j < n && static_cast<std::size_t>(j) < t->Puntos[i].size(); ++j) {
         const Punto* p = t->Puntos[i][j].Get();
@@ -162,15 +207,20 @@ void Espejo::Actualizar(double ahoraMs) {
         for (int lado = 0; lado < 2; ++lado) {
           if (lado == 0 ? i >= n - 1 : j >= n - 1) continue;
           if (lado == 0 ? p->EstaLadoActivo() : p->EstaArribaActivo()) ++dibujadas;
-          else if (suTurno) lineas.push_back({i, j, lado, EtiquetaLinea(i, j, lado)});
+          else libres.push_back({i, j, lado});
         }
       }
     }
   }
-  const std::string publicar = nlohmann::json{{"botones", botones}, {"lineas", lineas}}.dump();
-  if (publicar != publicado_) {
-    publicado_ = publicar;
-    puntos_espejo_botones(publicar.c_str());
+  firma += std::to_string(enPartida ? t->x : 0) + ":" + std::to_string(dibujadas) + ":" +
+           std::to_string(libres.size()) + (suTurno ? "+" : "-");
+  if (firma != publicado_) {
+    publicado_ = firma;
+    nlohmann::json botones = nlohmann::json::array();
+    for (const auto& [nombre, b] : alcance) botones.push_back({*nombre, Etiqueta(*nombre, *b)});
+    nlohmann::json lineas = nlohmann::json::array();
+    for (const auto& [i, j, lado] : libres) lineas.push_back({i, j, lado});
+    puntos_espejo_botones(nlohmann::json{{"botones", botones}, {"lineas", lineas}, {"turno", suTurno}}.dump().c_str());
   }
 
   // What a player would see change: a new match, lines drawn, the turn, the end.

@@ -7,7 +7,11 @@
 // the end ("La CPU dibujó una línea; tú 3, CPU 2; tu turno"). Pressing a
 // mirrored button does what a tap on it does.
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "app/EscenaJuego.h"
 
 namespace puntos {
 
@@ -23,9 +27,13 @@ class Espejo {
 
  private:
   Engine& engine_;
+  std::unique_ptr<EscenaJuego> escena_;  // the scene's references, found once
   double ultimo_ = -1e9;
-  std::string publicado_;  // the buttons last sent to the page
-  int lineas_ = -1;        // lines drawn at the last look, -1 outside a match
+  std::string activos_;               // the shown buttons at the last hit test
+  double probado_ = -1e9;             // when the hit test last ran
+  std::vector<std::string> alcance_;  // the buttons a tap reached then
+  std::string publicado_;             // the signature of what was last sent to the page
+  int lineas_ = -1;                   // lines drawn at the last look, -1 outside a match
   int turno_ = -1;
   int lado_ = -1;       // the board's dots a side at the last look
   bool nuevo_ = false;  // a new board, not told yet

@@ -67,6 +67,12 @@ EM_JS(void, puntos_idioma_pagina, (const char* codigo), {
   document.documentElement.lang = lang;
   document.documentElement.dir = lang === "ar" ? "rtl" : "ltr";
 });
+// The accessible mirror's share of a frame, for the page's measurements.
+EM_JS(void, puntos_espejo_ms, (double ms), {
+  const p = Module.puntos;
+  if (!p.espejoMs) p.espejoMs = [];
+  if (p.espejoMs.length < 100000) p.espejoMs.push(ms);
+});
 EM_JS(void, puntos_frame_work, (double ms, int painted), {
   const p = Module.puntos;
   if (!p.frameWork) p.frameWork = [];
@@ -147,7 +153,11 @@ EM_BOOL Cuadro(double ahora, void* datos) {
   p.engine->Step();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   const bool pintado = p.backend->framesPainted() > antes;
-  if (p.espejo) p.espejo->Actualizar(ahora);
+  if (p.espejo) {
+    const auto e0 = std::chrono::steady_clock::now();
+    p.espejo->Actualizar(ahora);
+    puntos_espejo_ms(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - e0).count());
+  }
   if (const std::string& idioma = idiomaV2::idiomaActual(*p.engine); idioma != p.idioma && !idioma.empty()) {
     p.idioma = idioma;
     puntos_idioma_pagina(idioma.c_str());

@@ -389,8 +389,20 @@ casos.lighthouse = async (juego) => {
   const {navegador, cerrar} = await Navegador();
   try {
     const puerto = Number(new URL(navegador.wsEndpoint()).port);
-    const {lhr} = await lighthouse(new URL('index.html', juego.pagina.url()).href,
-                                   {port: puerto, output: 'json', logLevel: 'error'});
+    // Lighthouse reports a crashed tab outside the promise it returns; it is
+    // turned into this case's failure rather than the whole run's end.
+    let caida = null;
+    const alCaer = (e) => { caida = e; };
+    process.on('unhandledRejection', alCaer);
+    let lhr;
+    try {
+      ({lhr} = await lighthouse(new URL('index.html', juego.pagina.url()).href,
+                                {port: puerto, output: 'json', logLevel: 'error'}));
+    } finally {
+      await Esperar(100);
+      process.off('unhandledRejection', alCaer);
+    }
+    Afirmar(!caida, `Lighthouse failed: ${caida && caida.message}`);
     const puntos = Object.fromEntries(Object.entries(lhr.categories).map(([k, c]) => [k, c.score]));
     console.log(`lighthouse: ${JSON.stringify(puntos)}`);
     const bajos = (umbral, cats) => cats.filter((c) => !(puntos[c] >= umbral));
@@ -430,7 +442,7 @@ casos.espejo = async (juego) => {
     const dichos = await anuncios();
     if (dichos.some((a) => a.startsWith('Fin de la partida'))) break;
     Afirmar(Date.now() < fin, `the match did not end; the live region said ${JSON.stringify(dichos.slice(-3))}`);
-    const linea = await juego.pagina.$('#espejo [data-linea]');
+    const linea = await juego.pagina.$('#espejo [data-linea][aria-disabled="false"]');
     if (linea && dichos.length && dichos[dichos.length - 1].endsWith('tu turno')) {
       await linea.focus();
       await juego.pagina.keyboard.press('Enter');
