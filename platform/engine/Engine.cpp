@@ -1,19 +1,17 @@
 #include "platform/engine/Engine.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 
-#include "platform/data/MemoryPreferenceStore.h"
 #include "platform/engine/Collider2D.h"
 
 namespace puntos {
 
-Engine::Engine() : Engine(std::make_unique<ManualClock>()) {}
-
-Engine::Engine(std::unique_ptr<Clock> clock)
+Engine::Engine(std::unique_ptr<Clock> clock, std::shared_ptr<PreferenceStore> store)
     : clock_(std::move(clock)),
       scheduler_(*clock_, logger_),
-      preferences_(std::make_unique<MemoryPreferenceStore>()),
+      preferences_(store ? std::move(store) : throw std::invalid_argument("an engine needs a preference store")),
       input_(*this),
       scene_(std::make_unique<Scene>(*this)) {
   // The UI raycaster (ahead of the world) comes with the first Canvas.
@@ -26,7 +24,13 @@ Engine::~Engine() {
   scene_.reset();
 }
 
-void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
+void Engine::ReplacePreferences(std::shared_ptr<PreferenceStore> store) {
+  if (!store) {
+    logger_.Error("SetPreferences: a null store is refused; the engine keeps its store");
+    return;
+  }
+  preferences_ = std::move(store);
+}
 
 void Engine::Step() {
   const double now = clock_->Now();

@@ -44,9 +44,16 @@ class Backend {
 
 class Engine {
  public:
-  // With a manual clock unless one is given.
+  // An engine is handed its preference store; it names no kind of store
+  // itself. The two short forms hand in an in-memory one (they are defined
+  // with the stores, in platform/data/EngineMemoryStore.cpp): a manual clock
+  // unless one is given.
   Engine();
   explicit Engine(std::unique_ptr<Clock> clock);
+  // `store` must not be null.
+  template <class Store>
+  Engine(std::unique_ptr<Clock> clock, std::unique_ptr<Store> store)
+      : Engine(std::move(clock), std::shared_ptr<PreferenceStore>(std::move(store))) {}
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -61,8 +68,11 @@ class Engine {
   PointerInput& input() { return input_; }
   Physics2D& physics() { return physics_; }
   PreferenceStore& preferences() { return *preferences_; }
-  // Replaces the preference store (an in-memory one by default).
-  void SetPreferences(std::unique_ptr<PreferenceStore> store);
+  // Replaces the preference store; a null one is refused (logged).
+  template <class Store>
+  void SetPreferences(std::unique_ptr<Store> store) {
+    ReplacePreferences(std::shared_ptr<PreferenceStore>(std::move(store)));
+  }
   void SetBackend(Backend* backend) { backend_ = backend; }
 
   // Screen size in pixels (portrait phone by default).
@@ -124,6 +134,8 @@ class Engine {
   const std::string& sceneName() const { return sceneName_; }
 
  private:
+  Engine(std::unique_ptr<Clock> clock, std::shared_ptr<PreferenceStore> store);
+  void ReplacePreferences(std::shared_ptr<PreferenceStore> store);
   void RunPosted();
   // Builds the scene LoadScene asked for; false when none was asked.
   bool SwapScene();
@@ -131,7 +143,9 @@ class Engine {
   Logger logger_;
   std::unique_ptr<Clock> clock_;
   Scheduler scheduler_;
-  std::unique_ptr<PreferenceStore> preferences_;
+  // Shared only so that the engine can delete a store whose type it does not
+  // know (the deleter comes with the store); no one else holds it.
+  std::shared_ptr<PreferenceStore> preferences_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   PointerInput input_;
   Physics2D physics_;
