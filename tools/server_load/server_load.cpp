@@ -3,6 +3,7 @@
 //   server_load setup  --port P --sala S --boards N --size D      creates N boards of D x D,
 //                                                                  prints their ids, one a line
 //   server_load moves  --port P --boards-file F --connections C --seconds T [--log L] [--finish 1]
+//                      [--timeline F]
 //   server_load get    --port P --boards-file F --connections C --seconds T
 //   server_load check  --port P --boards-file F --log L
 //   server_load flood  --port P --boards-file F --connections C --seconds T   GET /VerJuego with
@@ -27,8 +28,13 @@
 // been killed). Every move answered 200 is appended to the log as "board x y raya".
 // The driver keeps its own record of the lines answered 200 in the running game and
 // never sends one of them again, whatever the server shows after a reconnect: a move
-// the server lost stays missing (and `check` fails) instead of being drawn anew. A line
-// drawn without a 200 (the answer was lost with the connection) is skipped.
+// the server lost stays missing (and `check` fails) instead of being drawn anew. Each
+// move carries an Idempotency-Key of its own; one left without an answer (the
+// connection went), or answered 503 or 500, is sent again under the same key until it
+// is answered, so the server settles it (30 s past --seconds at most; the moves still
+// unsettled then, and any 500, make `moves` exit 3). --timeline F writes the 200
+// answers per 100 ms (after a first line with the start in Unix milliseconds), from
+// which tools/cluster/failover.sh reads each failover's write outage.
 // `check` verifies, for every board: each logged move is drawn in the game, no move was
 // logged twice, the number of drawn lines equals totalJugadas (no move applied twice),
 // the scores equal the owned boxes, and the board string is well formed. Games must not
@@ -47,6 +53,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -69,7 +76,7 @@ struct Args {
   bool check = false;
   bool finish = false;  // play every line: games end and the next move starts a new one
   double seconds = 10;
-  std::string boardsFile, log;
+  std::string boardsFile, log, timeline;
   std::vector<unsigned short> ports;  // --ports; else just --port
   unsigned short PortFor(int connection) const {
     return ports.empty() ? port : ports[static_cast<std::size_t>(connection) % ports.size()];
@@ -94,6 +101,7 @@ Args ParseArgs(int argc, char** argv) {
     else if (f == "--seconds") a.seconds = std::stod(v);
     else if (f == "--boards-file") a.boardsFile = v;
     else if (f == "--log") a.log = v;
+    else if (f == "--timeline") a.timeline = v;
     else if (f == "--finish") a.finish = v == "1";
     else if (f == "--addresses") a.addresses = std::stoi(v);
     else if (f == "--players") a.players = std::stoi(v);
@@ -109,7 +117,7 @@ class Conn {
   explicit Conn(unsigned short port) : port_(port) {}
   // Sends one request; empty when the connection failed (it is then dropped).
   std::optional<Response> Send(http::verb verb, const std::string& target, const std::string& token,
-                               const std::string& body = {}) {
+                               const std::string& body = {}, const std::string& key = {}) {
     boost::system::error_code ec;
     if (!socket_) {
       socket_.emplace(ioc_);
@@ -124,6 +132,7 @@ class Conn {
     req.set(http::field::host, "127.0.0.1");
     req.set(http::field::authorization, token);
     if (verb == http::verb::post) req.set(http::field::content_type, "application/json");
+    if (!key.empty()) req.set("Idempotency-Key", key);
     req.body() = body;
     req.prepare_payload();
     http::write(*socket_, req, ec);
@@ -245,12 +254,20 @@ int Run(const Args& a, bool moves) {
   std::ofstream log;
   if (!a.log.empty()) log.open(a.log, std::ios::app);
   std::atomic<long> ok{0}, refused{0}, failures{0};
+  // Moves: answers 503 (no primary) and 500, moves sent again under their key after no
+  // answer or one of those, how many of them an answer settled, and how many none did.
+  std::atomic<long> unavailable{0}, errors500{0}, resent{0}, settled{0}, unsettled{0};
+  // 200 answers per 100 ms since the start, for the outage figures.
+  constexpr double kBucket = 0.1;
+  std::vector<std::atomic<long>> timeline(static_cast<std::size_t>(a.seconds / kBucket) + 400);
+  std::random_device rd;
+  const std::string run = std::to_string(rd()) + std::to_string(rd());
   std::vector<std::vector<double>> latencies(static_cast<std::size_t>(a.connections));
   // Every connection first reads its boards with both players' tokens (so the server's
   // token cache is warm), then all start together and run for --seconds.
   std::atomic<int> warm{0};
   std::atomic<bool> go{false};
-  Clock::time_point end;
+  Clock::time_point end, startedAt;
   std::vector<std::thread> threads;
   for (int c = 0; c < a.connections; ++c) {
     threads.emplace_back([&, c] {
@@ -274,6 +291,7 @@ int Run(const Args& a, bool moves) {
       while (!go.load()) std::this_thread::yield();
       bool synced = true;
       std::size_t turn = 0;
+      long sent = 0;
       while (Clock::now() < end) {
         if (!synced) {
           synced = std::all_of(mine.begin(), mine.end(), [&](BoardPlay& b) { return Sync(conn, b, a.finish); });
@@ -293,8 +311,29 @@ int Run(const Args& a, bool moves) {
           const Line& l = b.lines[b.next];
           const std::string body = "{\"idTablero\":" + b.id + ",\"x\":" + std::to_string(l.x) +
                                    ",\"y\":" + std::to_string(l.y) + ",\"raya\":\"" + l.raya + "\",\"skinId\":\"6\"}";
-          res = conn.Send(http::verb::post, "/Jugada", b.turnToken, body);
+          // A move goes under its own key until it is answered: after no answer, a 503
+          // or a 500 it is sent again, and the server settles it by the key. Past the
+          // run's end it gets 30 s more.
+          const std::string key = "carga-" + run + "-" + std::to_string(c) + "-" + std::to_string(++sent);
+          bool again = false;
+          for (;;) {
+            res = conn.Send(http::verb::post, "/Jugada", b.turnToken, body, key);
+            if (res && res->result_int() != 503 && res->result_int() != 500) break;
+            if (!res) ++failures;
+            else (res->result_int() == 503 ? unavailable : errors500)++;
+            if (Clock::now() > end + std::chrono::seconds(30)) {
+              ++unsettled;
+              break;
+            }
+            again = true;
+            ++resent;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          }
+          if (again && res && res->result_int() != 503 && res->result_int() != 500) ++settled;
           if (res && res->result_int() == 200) {
+            const auto at =
+                static_cast<std::size_t>(std::chrono::duration<double>(Clock::now() - startedAt).count() / kBucket);
+            if (at < timeline.size()) ++timeline[at];
             const json j = json::parse(res->body());
             const std::string turn = j["jugadorIdTurno"].get<std::string>();
             b.turnToken = turn.empty() ? Token(2 * b.k + 1) : "test-token-" + turn.substr(4);
@@ -317,6 +356,10 @@ int Run(const Args& a, bool moves) {
           res = conn.Send(http::verb::get, "/VerJuego/" + b.id, Token(2 * b.k));
         }
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (moves && res && (res->result_int() == 503 || res->result_int() == 500)) {
+          synced = false;
+          continue;
+        }
         if (!res) {
           ++failures;
           synced = false;
@@ -329,7 +372,8 @@ int Run(const Args& a, bool moves) {
     });
   }
   while (warm.load() < a.connections) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.seconds));
+  startedAt = Clock::now();
+  end = startedAt + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.seconds));
   go = true;
   for (auto& t : threads) t.join();
   std::vector<double> all;
@@ -340,7 +384,23 @@ int Run(const Args& a, bool moves) {
       "latency p50 %.3f ms p99 %.3f ms max %.3f ms\n",
       moves ? "moves" : "get", a.connections, ids.size(), a.seconds, ok.load(),
       static_cast<double>(ok.load()) / a.seconds, refused.load(), failures.load(), p50, p99, max);
-  return 0;
+  if (moves) {
+    std::printf(
+        "moves: %ld answered 503, %ld answered 500, %ld sends again under the move's key, %ld moves settled so, "
+        "%ld unsettled\n",
+        unavailable.load(), errors500.load(), resent.load(), settled.load(), unsettled.load());
+  }
+  if (!a.timeline.empty()) {
+    // "seconds-since-start moves-answered-200", one line per 100 ms; the first line the start, Unix ms.
+    std::ofstream t(a.timeline);
+    t << std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch() -
+             std::chrono::duration_cast<std::chrono::system_clock::duration>(Clock::now() - startedAt))
+             .count()
+      << "\n";
+    for (std::size_t k = 0; k < timeline.size(); ++k) t << k * kBucket << " " << timeline[k].load() << "\n";
+  }
+  return moves && (unsettled.load() > 0 || errors500.load() > 0) ? 3 : 0;
 }
 
 // Made-up tokens, each new: every request needs a look-up the identity service refuses.
