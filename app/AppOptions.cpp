@@ -35,9 +35,12 @@ std::string AppUsage() {
       "                         each layout problem and the count; exit 1 when there are any\n"
       "  --help                 show this text\n"
       "screens (--open); the scripted ones start from a first start and keep no progress:\n";
+  // One column for the help texts, as wide as the longest name needs.
+  std::size_t column = 16;
+  for (const ScreenEntry& s : Screens()) column = std::max(column, s.name.size() + 4);
   for (const ScreenEntry& s : Screens()) {
     std::string line = "  " + s.name;
-    line.resize(std::max<std::size_t>(line.size() + 1, 16), ' ');
+    line.resize(column, ' ');
     usage += line + s.help + "\n";
   }
   return usage;
