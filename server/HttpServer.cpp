@@ -53,7 +53,7 @@ auto AsyncVerify(AsyncVerifier& verifier, std::string_view token, CompletionToke
 // The answer to one request: the token checked (without holding the thread when an
 // AsyncVerifier is there), then GETs answered here and the rest on a worker.
 asio::awaitable<Response> Answer(const Request& req, const Router& router, AsyncVerifier* verifier,
-                                 asio::thread_pool::executor_type workers) {
+                                 asio::thread_pool::executor_type workers, Metrics* metrics) {
   const bool get = req.method() == http::verb::get;
   if (!verifier) {
     if (get) co_return router.HandleRequest(req);
@@ -64,6 +64,7 @@ asio::awaitable<Response> Answer(const Request& req, const Router& router, Async
   if (!res) {
     const std::string_view token = Router::TokenOf(req);
     std::optional<Verification> who = verifier->Cached(token);
+    if (metrics) metrics->TokenCache(who.has_value());
     if (!who) who = co_await AsyncVerify(*verifier, token, asio::use_awaitable);
     if (get) {
       res = router.Answer(req, *who);
@@ -83,7 +84,7 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
                               SheddableConnections* opening, SheddableConnections* idle,
                               std::shared_ptr<std::atomic<long>> unfinished,
                               std::shared_ptr<ConnectionsPerAddress> perAddress, asio::ip::address from,
-                              std::shared_ptr<RateLimiter> writes) {
+                              std::shared_ptr<RateLimiter> writes, Metrics* metrics) {
   // The counts (open, unfinished first requests, the address's) were raised by the
   // acceptor, so the caps see this connection at once.
   SheddableConnections::Entry me;
@@ -139,6 +140,7 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
         break;
       }
       const Request& req = parser.get();
+      const auto readAt = std::chrono::steady_clock::now();
       std::optional<RateLimiter::Clock::duration> wait;
       if (writes && req.method() == http::verb::post) wait = writes->Take(from.to_string());
       Response res;
@@ -146,7 +148,11 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
         res = Router::TooManyWrites(*wait, req.version(), req.keep_alive());
         router.AddCors(req, res);
       } else {
-        res = co_await Answer(req, router, verifier, workers);
+        res = co_await Answer(req, router, verifier, workers, metrics);
+      }
+      if (metrics) {
+        metrics->Request(Metrics::RouteOf({req.target().data(), req.target().size()}), res.result_int(),
+                         std::chrono::steady_clock::now() - readAt);
       }
       if (stopping->load()) res.keep_alive(false);
       const bool keep = res.keep_alive();
@@ -359,7 +365,7 @@ asio::awaitable<void> HttpServer::Accept() {
     asio::co_spawn(executor,
                    Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(),
                            stopping_, connections_, opening_[k].get(), idle_[k].get(), unfinished_, perAddress_,
-                           peer.address(), writesPerAddress_),
+                           peer.address(), writesPerAddress_, metrics_),
                    asio::detached);
   }
 }

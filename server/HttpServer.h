@@ -35,6 +35,7 @@
 
 #include "server/Asio.h"
 #include "server/AsyncVerifier.h"
+#include "server/Metrics.h"
 #include "server/RateLimiter.h"
 #include "server/Router.h"
 
@@ -100,6 +101,8 @@ class HttpServer {
   long ShedIdle() const { return shedIdle_->load(); }
   long Refused() const { return refused_.load(); }
   long RefusedPerAddress() const { return refusedPerAddress_.load(); }
+  // Counts every answered request and token check there (set before Listen).
+  void SetMetrics(Metrics* metrics) { metrics_ = metrics; }
   // Where problems of the server itself go (one line each).
   void SetLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
 
@@ -139,6 +142,7 @@ class HttpServer {
   std::atomic<long> refused_{0};
   std::atomic<long> refusedPerAddress_{0};
   std::function<void(const std::string&)> log_;
+  Metrics* metrics_ = nullptr;
   std::chrono::steady_clock::time_point lastShortage_{};
 };
 

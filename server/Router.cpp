@@ -266,11 +266,13 @@ Response Router::Answer(const Request& req, const Verification& who) const {
   } catch (const Refused& r) {
     return Error(r.status, r.message, v, ka);
   } catch (const NoDisponible& e) {
+    ++storageErrors_;
     if (log_) log_(std::string("puntos-server: store unavailable: ") + e.what());
     Response res = Error(http::status::service_unavailable, "the database cannot be reached; try again shortly", v, ka);
     res.set(http::field::retry_after, std::to_string(kRetryAfterSeconds));
     return res;
   } catch (const std::exception& e) {
+    ++storageErrors_;
     if (log_) log_(std::string("puntos-server: request failed: ") + e.what());
     return Error(http::status::internal_server_error, "internal error", v, ka);
   }

@@ -28,6 +28,7 @@
 // game page served from such an origin can call the server; other origins get no
 // CORS headers (their preflight a 403), and the browser keeps their pages out.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -89,6 +90,8 @@ class Router {
   // The answer to a write over a rate limit.
   static Response TooManyWrites(std::chrono::steady_clock::duration wait, unsigned version, bool keepAlive);
 
+  // Requests the store failed (unreachable, or another failure), since start.
+  long StorageErrors() const { return storageErrors_.load(); }
   // The current time as "YYYY-MM-DDTHH:MM:SSZ".
   static std::string AhoraUtc();
   // A JSON error answer.
@@ -107,6 +110,7 @@ class Router {
   TokenVerifier& verifier_;
   std::unique_ptr<RateLimiter> writes_;  // per account; none: no limit
   int tablerosPorCuenta_ = 0;
+  mutable std::atomic<long> storageErrors_{0};
   std::map<std::int64_t, int> tablerosPorSala_;
   bool Allowed(std::string_view origin) const;
 

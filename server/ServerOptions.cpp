@@ -39,6 +39,10 @@ std::string ServerOptions::Usage() {
          "  --max-connections-per-ip N  open connections from one client address, 0 for no cap\n"
          "                        (PUNTOS_SERVER_MAX_CONNECTIONS_PER_IP, default 64; behind a proxy\n"
          "                        every client has the proxy's address)\n"
+         "  --admin-port N        /healthz, /readyz and /metrics on 127.0.0.1:N, 0 for any free port\n"
+         "                        (PUNTOS_SERVER_ADMIN_PORT, default none)\n"
+         "  --log-format F        text or json: one JSON object a line (PUNTOS_SERVER_LOG_FORMAT,\n"
+         "                        default text)\n"
          "  --boards-per-account N  boards of a room one account may create, unless the room's\n"
          "                        max_tableros_por_jugador says otherwise; 0 for any number\n"
          "                        (PUNTOS_SERVER_BOARDS_PER_ACCOUNT, default 3)\n"
@@ -133,6 +137,19 @@ std::variant<ServerOptions, std::string> ServerOptions::Parse(int argc, const ch
          long n = 0;
          if (!Number(v, 0, 10'000'000, n)) return false;
          o.maxConnectionsPerIp = static_cast<int>(n);
+         return true;
+       }},
+      {"--admin-port", "PUNTOS_SERVER_ADMIN_PORT",
+       [&](std::string_view v) {
+         long n = 0;
+         if (!Number(v, 0, 65535, n)) return false;
+         o.adminPort = static_cast<int>(n);
+         return true;
+       }},
+      {"--log-format", "PUNTOS_SERVER_LOG_FORMAT",
+       [&](std::string_view v) {
+         if (v != "text" && v != "json") return false;
+         o.logJson = v == "json";
          return true;
        }},
       {"--boards-per-account", "PUNTOS_SERVER_BOARDS_PER_ACCOUNT",

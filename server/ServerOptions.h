@@ -25,6 +25,8 @@ struct ServerOptions {
   int identityLookups = 32;              // identity look-ups at once
   int maxConnections = 0;                // open connections at most; 0: as many as the descriptors allow
   int maxConnectionsPerIp = 64;          // open connections from one client address; 0: no cap
+  int adminPort = -1;                    // health and metrics on 127.0.0.1:adminPort; -1: none, 0: any free port
+  bool logJson = false;                  // log lines as JSON objects
   int boardsPerAccount = 3;              // boards of a room one account may create, unless the room says; 0: any
   int writeRate = 20;                    // writes a second per account (twice that at once); 0: no limit
   int writeRatePerIp = 100;              // writes a second per client address (twice at once); 0: no limit

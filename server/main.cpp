@@ -16,12 +16,15 @@
 #include <thread>
 #include <vector>
 
+#include "server/AdminServer.h"
 #include "server/Asio.h"
 #include "server/AsyncVerifier.h"
 #include "server/DescriptorPlan.h"
 #include "server/HttpServer.h"
 #include "server/IdentityVerifier.h"
+#include "server/LogFormat.h"
 #include "server/LogLimiter.h"
+#include "server/Metrics.h"
 #include "server/PostgresStorage.h"
 #include "server/Router.h"
 #include "server/SalasConfig.h"
@@ -82,7 +85,11 @@ int main(int argc, char** argv) {
     lookups.refusedTtl = std::min(lookups.ttl, std::chrono::seconds(10));
     lookups.lookups = static_cast<std::size_t>(plan.lookups);
     AsyncVerifier verifier(identity, lookups);
-    LogLimiter log([](const std::string& line) { std::cerr << line << "\n"; });
+    const bool json = opt.logJson;
+    auto say = [json](const std::string& line, bool error = false) {
+      std::cerr << FormatLog(line, json, error) << std::endl;
+    };
+    LogLimiter log([say](const std::string& line) { say(line, true); });
     Router router(storage, verifier, Router::AhoraUtc, [&log](const std::string& line) { log(line); });
     router.AllowOrigins(opt.corsOrigins);
     router.LimitWrites(opt.writeRate, 2.0 * opt.writeRate);
@@ -92,13 +99,42 @@ int main(int argc, char** argv) {
     limits.maxConnections = plan.maxConnections;
     limits.maxPerAddress = opt.maxConnectionsPerIp;
     limits.writesPerAddress = opt.writeRatePerIp;
+    Metrics metrics;  // before the server, whose sessions count into it
     HttpServer server(router, cores, plan.workers, limits, &verifier);
     server.SetLog([&log](const std::string& line) { log(line); });
+    server.SetMetrics(&metrics);
     const unsigned short port = server.Listen(opt.address, opt.port);
-    std::cerr << "puntos-server: at most " << limits.maxConnections << " connections (" << descriptors
-              << " descriptors, " << plan.reserve << " kept for the store and the identity look-ups; " << plan.workers
-              << " write threads, " << plan.lookups << " look-ups at once), " << limits.maxPerAddress
-              << " from one address\n";
+    say("puntos-server: at most " + std::to_string(limits.maxConnections) + " connections (" +
+        std::to_string(descriptors) + " descriptors, " + std::to_string(plan.reserve) +
+        " kept for the store and the identity look-ups; " + std::to_string(plan.workers) + " write threads, " +
+        std::to_string(plan.lookups) + " look-ups at once), " + std::to_string(limits.maxPerAddress) +
+        " from one address");
+
+    // The operator's port: health, readiness (the store and the identity service
+    // answer) and the counters.
+    metrics.Gauge("puntos_open_connections", "Client connections open now.",
+                  [&server] { return static_cast<double>(server.Connections()); });
+    metrics.Counter("puntos_storage_errors_total", "Requests the store failed (unreachable or another failure).",
+                    [&router] { return static_cast<double>(router.StorageErrors()); });
+    metrics.Counter("puntos_connections_shed_total", "Connections closed to make room.",
+                    [&server] { return static_cast<double>(server.Shed()); });
+    metrics.Counter("puntos_connections_refused_total", "Connections refused at the cap or the address's cap.",
+                    [&server] { return static_cast<double>(server.Refused() + server.RefusedPerAddress()); });
+    std::unique_ptr<AdminServer> admin;
+    if (opt.adminPort >= 0) {
+      admin = std::make_unique<AdminServer>(metrics, [&]() -> std::string {
+        try {
+          storage.Salas();
+        } catch (const std::exception& e) {
+          return std::string("the store: ") + e.what();
+        }
+        if (identity.Verify("puntos-readyz-probe").outcome == Verification::Outcome::kUnavailable)
+          return "the identity service cannot be reached";
+        return {};
+      });
+      const unsigned short adminPort = admin->Listen(static_cast<unsigned short>(opt.adminPort));
+      say("puntos-server: admin on http://127.0.0.1:" + std::to_string(adminPort) + " (/healthz, /readyz, /metrics)");
+    }
 
     // Signals are awaited on the main thread: stop accepting, give running requests a
     // moment to be answered, then end every connection.
@@ -107,7 +143,7 @@ int main(int argc, char** argv) {
     asio::signal_set signals(control, SIGINT, SIGTERM);
     signals.async_wait([&](const boost::system::error_code& ec, int) {
       if (ec) return;
-      std::cerr << "puntos-server: stopping\n";
+      say("puntos-server: stopping");
       limpieza.cancel();
       server.Stop();
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -132,9 +168,9 @@ int main(int argc, char** argv) {
     control.run();
     server.Join();
     verifier.Stop();  // before the server's executors go
-    std::cerr << "puntos-server: stopped\n";
+    say("puntos-server: stopped");
   } catch (const std::exception& e) {
-    std::cerr << "puntos-server: " << e.what() << "\n";
+    std::cerr << FormatLog(std::string("puntos-server: ") + e.what(), opt.logJson, true) << "\n";
     return 1;
   }
   return 0;

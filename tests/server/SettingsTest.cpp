@@ -53,6 +53,11 @@ TEST(ServerOptionsTest, FlagsWinOverTheEnvironmentWhichWinsOverDefaults) {
   const auto perIp = Parse({"--api-key", "k", "--max-connections-per-ip", "0"}, {});
   ASSERT_TRUE(std::holds_alternative<ServerOptions>(perIp));
   EXPECT_EQ(std::get<ServerOptions>(perIp).maxConnectionsPerIp, 0);
+  EXPECT_EQ(o.adminPort, -1) << "no admin port unless asked";
+  const auto ops = Parse({"--api-key", "k", "--admin-port", "0", "--log-format", "json"}, {});
+  ASSERT_TRUE(std::holds_alternative<ServerOptions>(ops));
+  EXPECT_EQ(std::get<ServerOptions>(ops).adminPort, 0);
+  EXPECT_TRUE(std::get<ServerOptions>(ops).logJson);
 }
 
 // The descriptors kept for the store and the look-ups: the whole need when there are
@@ -85,6 +90,8 @@ TEST(ServerOptionsTest, RefusesBadInputAndAMissingKey) {
       {"--api-key", "k", "--cors-origins", "juego.example"},           // nor is a bare host
       {"--api-key", "k", "--db-pool", "0"},                            //
       {"--api-key", "k", "--max-connections-per-ip", "-1"},            //
+      {"--api-key", "k", "--log-format", "xml"},                       //
+      {"--api-key", "k", "--admin-port", "65536"},                     //
       {"--api-key", "k", "--bogus", "1"},                              //
       {"--api-key", "k", "--db-read", "postgresql://db/p"},            // reads elsewhere, writes in SQLite
       {"--api-key"},                                                   //
