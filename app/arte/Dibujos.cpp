@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/arte/Retratos.h"
+#include "board/ColoresSkin.h"
 
 namespace puntos::arte {
 
@@ -39,11 +40,13 @@ struct Skin {
 // rely on colour alone. The purple's tone is kept close so that in greyscale
 // it reads darker than the sky blue.
 constexpr Skin kSkins[] = {
-    {"0", 0xE69F00, Motivo::Rayas},      {"1", 0x56B4E9, Motivo::Puntos},        {"2", 0x009E73, Motivo::Cuadros},
-    {"3", 0xF0E442, Motivo::Ondas},      {"4", 0x0072B2, Motivo::Cruces},        {"5", 0xD55E00, Motivo::Zigzag},
-    {"6", 0xCC79A7, Motivo::Anillos},    {"7", 0x222222, Motivo::Liso},          {"8", 0x8C564B, Motivo::Ladrillos},
-    {"9", 0x7FD6C2, Motivo::Triangulos}, {"10", 0x6A3D9A, Motivo::Rombos, 0.3f}, {"11", 0xB8C23A, Motivo::Rayado},
-    {"5000", 0x9AA0A6, Motivo::Liso},
+    {"0", *RgbDeSkin("0"), Motivo::Rayas},          {"1", *RgbDeSkin("1"), Motivo::Puntos},
+    {"2", *RgbDeSkin("2"), Motivo::Cuadros},        {"3", *RgbDeSkin("3"), Motivo::Ondas},
+    {"4", *RgbDeSkin("4"), Motivo::Cruces},         {"5", *RgbDeSkin("5"), Motivo::Zigzag},
+    {"6", *RgbDeSkin("6"), Motivo::Anillos},        {"7", *RgbDeSkin("7"), Motivo::Liso},
+    {"8", *RgbDeSkin("8"), Motivo::Ladrillos},      {"9", *RgbDeSkin("9"), Motivo::Triangulos},
+    {"10", *RgbDeSkin("10"), Motivo::Rombos, 0.3f}, {"11", *RgbDeSkin("11"), Motivo::Rayado},
+    {"5000", *RgbDeSkin("5000"), Motivo::Liso},
 };
 
 const Color kTinta = Color::FromRgb(0x2B2F3A);

@@ -2,6 +2,7 @@
 // touch and the computer never moves.
 #include <set>
 
+#include "board/ColoresSkin.h"
 #include "tests/e2e/JuegoE2E.h"
 
 namespace puntos::testing {
@@ -39,6 +40,13 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
   }
   EXPECT_EQ(skins.size(), static_cast<std::size_t>(asientos));
   EXPECT_EQ(skins.count("5000"), 0u);
+  // Seats 2 and 3 share no colour with an earlier seat, for any kind of
+  // colour vision.
+  const std::vector<std::string>& elegidas = tablero().VisualJugadorSeleccionada;
+  for (int k = 2; k < asientos; ++k) {
+    EXPECT_TRUE(LejosDeTodas(elegidas[k], {elegidas.begin(), elegidas.begin() + k}))
+        << "seat " << k << " wears " << elegidas[k];
+  }
   EXPECT_EQ(e.ui->getPuntosJugador3(), "00");
   EXPECT_EQ(e.ui->getPuntosJugador4(), asientos == 4 ? "00" : "");
 
