@@ -79,7 +79,9 @@ for k in $(seq "$kills"); do
     continue
   fi
   if [[ "$lose" == 1 && $k -eq 3 ]]; then
-    sqlite3 "$db" ".backup $work/older.db"
+    # A snapshot in one read transaction: .backup would start over at every write and
+    # finish only once the moves stopped, so nothing would be lost after it.
+    sqlite3 "$db" "VACUUM INTO '$work/older.db'"
     sleep 0.5
   fi
   kill -KILL "$spid"
