@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <variant>
 
 #include "server/ConnectionsPerAddress.h"
 
@@ -78,8 +79,25 @@ asio::awaitable<Response> Answer(const Request& req, const Router& router, Async
   co_return std::move(*res);
 }
 
+// Who sent a request for the event channel, or the answer it gets before that is
+// known (a preflight, a body too large, no token).
+asio::awaitable<std::variant<Response, Verification>> Sender(const Request& req, const Router& router,
+                                                             AsyncVerifier* verifier) {
+  if (std::optional<Response> res = router.Precheck(req)) {
+    router.AddCors(req, *res);
+    co_return std::move(*res);
+  }
+  const std::string_view token = Router::TokenOf(req);
+  if (verifier) {
+    std::optional<Verification> who = verifier->Cached(token);
+    if (!who) who = co_await AsyncVerify(*verifier, token, asio::use_awaitable);
+    co_return *who;
+  }
+  co_return router.Verify(token);
+}
+
 asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, HttpLimits limits,
-                              AsyncVerifier* verifier, asio::thread_pool::executor_type workers,
+                              AsyncVerifier* verifier, CanalEventos* canal, asio::thread_pool::executor_type workers,
                               std::shared_ptr<std::atomic<bool>> stopping, std::shared_ptr<std::atomic<int>> count,
                               SheddableConnections* opening, SheddableConnections* idle,
                               std::shared_ptr<std::atomic<long>> unfinished,
@@ -138,6 +156,17 @@ asio::awaitable<void> Session(beast::tcp_stream stream, const Router& router, Ht
           co_await http::async_write(stream, *answer, asio::redirect_error(asio::use_awaitable, ec));
         }
         break;
+      }
+      if (canal && CanalEventos::EsSuyo(parser.get())) {
+        std::variant<Response, Verification> who = co_await Sender(parser.get(), router, verifier);
+        if (Response* early = std::get_if<Response>(&who)) {
+          stream.expires_after(limits.write);
+          co_await http::async_write(stream, *early, asio::redirect_error(asio::use_awaitable, ec));
+          if (ec || !early->keep_alive()) break;
+          continue;
+        }
+        if (!co_await canal->Servir(stream, parser.get(), std::get<Verification>(who)) || stopping->load()) break;
+        continue;
       }
       const Request& req = parser.get();
       const auto readAt = std::chrono::steady_clock::now();
@@ -363,9 +392,9 @@ asio::awaitable<void> HttpServer::Accept() {
     ++*connections_;
     ++*unfinished_;
     asio::co_spawn(executor,
-                   Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, workers_.get_executor(),
-                           stopping_, connections_, opening_[k].get(), idle_[k].get(), unfinished_, perAddress_,
-                           peer.address(), writesPerAddress_, metrics_),
+                   Session(beast::tcp_stream(std::move(socket)), router_, limits_, verifier_, canal_,
+                           workers_.get_executor(), stopping_, connections_, opening_[k].get(), idle_[k].get(),
+                           unfinished_, perAddress_, peer.address(), writesPerAddress_, metrics_),
                    asio::detached);
   }
 }

@@ -35,6 +35,7 @@
 
 #include "server/Asio.h"
 #include "server/AsyncVerifier.h"
+#include "server/CanalEventos.h"
 #include "server/Metrics.h"
 #include "server/RateLimiter.h"
 #include "server/Router.h"
@@ -103,6 +104,9 @@ class HttpServer {
   long RefusedPerAddress() const { return refusedPerAddress_.load(); }
   // Counts every answered request and token check there (set before Listen).
   void SetMetrics(Metrics* metrics) { metrics_ = metrics; }
+  // Serves the push channel's requests (GET /Eventos/...) on the same port; without
+  // one they go to the router, which knows no such endpoint. Set before Listen.
+  void SetCanal(CanalEventos* canal) { canal_ = canal; }
   // Where problems of the server itself go (one line each).
   void SetLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
 
@@ -119,6 +123,7 @@ class HttpServer {
   const Router& router_;
   HttpLimits limits_;
   AsyncVerifier* verifier_;
+  CanalEventos* canal_ = nullptr;
   // Before the contexts: sessions destroyed with their context still unlist themselves.
   std::vector<std::unique_ptr<SheddableConnections>> opening_;  // one per context
   std::vector<std::unique_ptr<SheddableConnections>> idle_;     // one per context

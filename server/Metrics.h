@@ -29,10 +29,10 @@ class Metrics {
   // Every metric in the Prometheus text format (version 0.0.4).
   std::string Text() const;
 
-  static constexpr std::array<const char*, 7> kRoutes{
-      "ListaSalas", "ListaTablerosPorSala", "VerJuego", "Jugada", "CrearTablero", "CrearJuego", "other"};
+  static constexpr std::array<const char*, 7> kRoutes{"ListaSalas",   "ListaTablerosPorSala", "VerJuego", "Jugada",
+                                                      "CrearTablero", "CrearJuego",           "other"};
   static constexpr std::array<unsigned, 16> kStatuses{200, 204, 400, 401, 403, 404, 405, 409,
-                                                       413, 422, 429, 431, 500, 503, 0 /* other */};
+                                                      413, 422, 429, 431, 500, 503, 0 /* other */};
   // Upper bounds of the latency buckets, in seconds.
   static constexpr std::array<double, 12> kBuckets{0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
                                                    0.05,   0.1,   0.25,   0.5,   1,    2.5};

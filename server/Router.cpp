@@ -233,6 +233,14 @@ std::optional<Response> Router::Precheck(const Request& req) const {
   return std::nullopt;
 }
 
+Verification Router::Verify(std::string_view token) const {
+  try {
+    return verifier_.Verify(token);
+  } catch (const std::exception&) {
+    return {Verification::Outcome::kUnavailable, {}};
+  }
+}
+
 Response Router::HandleRequest(const Request& req) const {
   std::optional<Response> early = Precheck(req);
   if (!early) {
@@ -353,6 +361,7 @@ Response Router::Route(const Request& req, const Verification& who) const {
       }
       return Reglas::AplicarJugada(e, uid, m, ahora, who.nombre);
     };
+    int version = -1;  // of the game this request wrote, if it wrote one
     const Registro registro = RegistroDe(req, uid, "Jugada");
     auto responder = [&](const Storage::Decision& d, const Storage::ConteoJuegos&) -> std::optional<Respuesta> {
       if (cerrado) return std::nullopt;  // the abandoned game was closed; the move follows
@@ -361,11 +370,13 @@ Response Router::Route(const Request& req, const Verification& who) const {
       const char* resultado = j.estado != kJugando ? "fin" : j.turno == Reglas::Asiento(j, uid) ? "caja" : "ok";
       TableroEstado despues = visto;
       despues.juego = j;
+      version = j.totalJugadas;
       return Respuesta{200, VistaJuego::JugadaJson(despues, resultado, ahora)};
     };
     std::optional<Respuesta> r = storage_.ActualizarJuego(m.idTablero, jugar, registro, false, responder);
     if (!r) r = storage_.ActualizarJuego(m.idTablero, jugar, registro, false, responder);
     if (!r) throw std::runtime_error("the move found its game closed twice");
+    if (version >= 0 && avisar_) avisar_(m.idTablero, version);
     return Json(StatusOf(r->status), std::move(r->cuerpo), v, ka);
   }
   if (target == "/CrearTablero") {
@@ -416,10 +427,12 @@ Response Router::Route(const Request& req, const Verification& who) const {
       if (e.juego && e.juego->estado == kJugando) return Rechazo{409, "a game is already running on this board"};
       return Reglas::NuevoJuego(e.tablero, ahora);
     };
+    int version = -1;
     const Registro registro = RegistroDe(req, uid, "CrearJuego");
     auto responder = [&](const Storage::Decision& d, const Storage::ConteoJuegos& c) -> std::optional<Respuesta> {
       if (cerrado) return std::nullopt;  // the abandoned game was closed; the new one follows
       if (const Rechazo* r = std::get_if<Rechazo>(&d)) return RespuestaError(r->status, r->mensaje);
+      version = std::get<Juego>(d).totalJugadas;
       return Respuesta{200, Dump(json{{"resultado", "ok"},
                                       {"juegosDisponibles", Str(c.tableros - c.activos)},
                                       {"juegosActivos", Str(c.activos)},
@@ -428,6 +441,7 @@ Response Router::Route(const Request& req, const Verification& who) const {
     std::optional<Respuesta> r = storage_.ActualizarJuego(id, crear, registro, true, responder);
     if (!r) r = storage_.ActualizarJuego(id, crear, registro, true, responder);
     if (!r) throw std::runtime_error("the new game found the old one closed twice");
+    if (version >= 0 && avisar_) avisar_(id, version);
     return Json(StatusOf(r->status), std::move(r->cuerpo), v, ka);
   }
   throw Refused{http::status::not_found, "no such endpoint"};

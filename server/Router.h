@@ -72,10 +72,17 @@ class Router {
   // token worth asking about), if any; then the answer once `who` is known.
   std::optional<Response> Precheck(const Request& req) const;
   Response Answer(const Request& req, const Verification& who) const;
+  // Asks the verifier about a token (kUnavailable when it throws).
+  Verification Verify(std::string_view token) const;
   // The token of a request that passed Precheck.
   static std::string_view TokenOf(const Request& req);
   // Adds the CORS headers to an answer when the request's Origin is allowed.
   void AddCors(const Request& req, Response& res) const;
+  // Told of every game a request wrote (its board and version), after the write.
+  using Avisar = std::function<void(std::int64_t tableroId, int version)>;
+  void SetAvisar(Avisar avisar) { avisar_ = std::move(avisar); }
+  // The time this router writes into games.
+  std::string Ahora() const { return ahora_(); }
   // Exact origins ("https://juego.example", scheme, host and port as the browser sends).
   void AllowOrigins(std::vector<std::string> origins) { origins_ = std::move(origins); }
   // At most perSecond writes (POSTs) a second per account, `burst` at once; beyond, 429
@@ -117,6 +124,7 @@ class Router {
   Now ahora_;
   Log log_;
   std::vector<std::string> origins_;
+  Avisar avisar_;
 };
 
 }  // namespace puntos::server

@@ -19,7 +19,10 @@
 #include "server/AdminServer.h"
 #include "server/Asio.h"
 #include "server/AsyncVerifier.h"
+#include "server/AvisosPostgres.h"
+#include "server/CanalEventos.h"
 #include "server/DescriptorPlan.h"
+#include "server/Difusor.h"
 #include "server/HttpServer.h"
 #include "server/IdentityVerifier.h"
 #include "server/LogFormat.h"
@@ -94,6 +97,17 @@ int main(int argc, char** argv) {
     router.AllowOrigins(opt.corsOrigins);
     router.LimitWrites(opt.writeRate, 2.0 * opt.writeRate);
     router.LimitBoards(opt.boardsPerAccount, salas.tablerosPorJugador);
+    // The push channel: moves reach the subscribers of every instance on one PostgreSQL
+    // database through its notifications, and those of this one only on SQLite.
+    Difusor difusor;
+    std::unique_ptr<AvisosPostgres> avisos;
+    if (PostgresStorage::EsUri(opt.database)) {
+      avisos = std::make_unique<AvisosPostgres>(opt.database, difusor, [&log](const std::string& line) { log(line); });
+      router.SetAvisar([&avisos](std::int64_t tablero, int version) { avisos->Notificar(tablero, version); });
+    } else {
+      router.SetAvisar([&difusor](std::int64_t tablero, int version) { difusor.Publicar(tablero, version); });
+    }
+    CanalEventos canal(storage, difusor, router, {}, [&log](const std::string& line) { log(line); });
 
     HttpLimits limits;
     limits.maxConnections = plan.maxConnections;
@@ -103,6 +117,7 @@ int main(int argc, char** argv) {
     HttpServer server(router, cores, plan.workers, limits, &verifier);
     server.SetLog([&log](const std::string& line) { log(line); });
     server.SetMetrics(&metrics);
+    server.SetCanal(&canal);
     const unsigned short port = server.Listen(opt.address, opt.port);
     say("puntos-server: at most " + std::to_string(limits.maxConnections) + " connections (" +
         std::to_string(descriptors) + " descriptors, " + std::to_string(plan.reserve) +
