@@ -320,9 +320,18 @@ void ConstructorOnline::BotonVerJuego() {
   solo.controlador = e_.controlador;
   solo.objeto = o;
   o.SetActive(false);
-  // Beside it, the time the seat in turn has left to move.
-  SceneObject& tiempo = Pieza("Tiempo", estado, 150, 90);
+  // Beside it, the time the seat in turn has left.
+  SceneObject& tiempo = Pieza("Tiempo", estado, 90, 90);
   o_.juegoOnline->TextoTiempo = TextoEn(tiempo, "", kLetraPequena + 4, kPapel, TextAlignment::Center, FontStyle::Bold);
+  // While the push channel is down, "Reconectando…" in a strip over the scores.
+  SceneObject& cabecera = *e_.marcador->FindChild("Cabecera");
+  SceneObject& aviso = Elemento("AvisoConexion", cabecera, {0, 0}, {1, 0}, {0, 0}, {0, 120});
+  aviso.AddComponent<LayoutElement>().ignoreLayout = true;
+  Imagen(aviso, "boton", kPizarraClara);
+  o_.juegoOnline->TextoConexion = TextoEn(Elemento("Texto", aviso, {0, 0}, {1, 1}, {30, 10}, {-30, -10}), "",
+                                          kLetraBoton - 8, kPapel, TextAlignment::Center, FontStyle::Bold);
+  o_.juegoOnline->AvisoConexion = aviso;
+  aviso.SetActive(false);
   auto& soloTiempo = e_.marcador->AddComponent<SoloEnPartidaOnline>();
   soloTiempo.tablero = e_.tablero;
   soloTiempo.controlador = e_.controlador;

@@ -1,5 +1,6 @@
 #include "game/online/ControladorOnlinePuntosYCajas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -121,6 +122,45 @@ void ControladorOnlinePuntosYCajas::VerJuego(const std::string& idJuego) {
            auto juego = FromJson<VerTableroResponseJson>(texto);
            if (r) r->VerJuegoResponse(juego);
          });
+}
+
+void ControladorOnlinePuntosYCajas::Eventos(const std::string& idJuego, std::int32_t desde, Evento evento,
+                                            std::function<void()> fallo) {
+  HttpRequest peticion;
+  peticion.url = uriBase + "/Eventos/" + CodificarSegmento(idJuego) + "?una=1";
+  if (desde >= 0) peticion.url += "&desde=" + std::to_string(desde);
+  peticion.timeoutSeconds = kEsperaCanal;
+  HttpClient::Of(engine())
+      .Send(peticion)
+      .BoundTo(*this)
+      .Then([evento, fallo](const HttpResponse& respuesta) {
+        if (respuesta.status != 200) {
+          if (fallo) fallo();
+          return;
+        }
+        const std::optional<VerTableroResponseJson> leido = LeerEvento(respuesta.text);
+        if (evento) evento(leido);
+      })
+      .Catch([fallo](const HttpError&) {
+        if (fallo) fallo();
+      });
+}
+
+std::optional<VerTableroResponseJson> ControladorOnlinePuntosYCajas::LeerEvento(const std::string& texto) {
+  std::string_view resto(texto);
+  while (!resto.empty()) {
+    const std::size_t fin = resto.find('\n');
+    const std::string_view linea = resto.substr(0, fin);
+    resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
+    if (linea.substr(0, 6) == "data: ") return FromJson<VerTableroResponseJson>(std::string(linea.substr(6)));
+  }
+  return std::nullopt;
+}
+
+void ControladorOnlinePuntosYCajas::SiguienteDireccion() {
+  if (Direcciones.empty()) return;
+  auto it = std::find(Direcciones.begin(), Direcciones.end(), uriBase);
+  uriBase = it == Direcciones.end() || std::next(it) == Direcciones.end() ? Direcciones.front() : *std::next(it);
 }
 
 void ControladorOnlinePuntosYCajas::Jugada(const JugadaJson& jugada) {

@@ -28,9 +28,12 @@
 // It also takes the identity backend's hooks (IFirebaseLoginBackEnd); none is
 // implemented here: each throws std::logic_error("not implemented").
 
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Tavix/identidad/IFirebaseLoginBackEnd.h"
 #include "board/Tablero.h"
@@ -74,6 +77,22 @@ class ControladorOnlinePuntosYCajas final : public ComponentOf<ControladorOnline
   void CrearTablero(const std::string& id, const std::string& x, const std::string& y);
   // POST /CrearJuego -> CrearJuegoResponse.
   void CrearJuego(const std::string& id);
+
+  // The push channel: GET /Eventos/{idJuego}?una=1[&desde=V], the game's next
+  // version after V (the state at once without V) or, when nothing moved for a
+  // while, a ping. `evento` gets the state of an event, or nothing for a ping;
+  // `fallo` any failure (no answer, a status other than 200, a text that does
+  // not read). Both are dropped once this component is gone.
+  using Evento = std::function<void(const std::optional<VerTableroResponseJson>&)>;
+  void Eventos(const std::string& idJuego, std::int32_t desde, Evento evento, std::function<void()> fallo);
+  // The event text's state: the JSON of its "data:" line; nothing for a ping.
+  static std::optional<VerTableroResponseJson> LeerEvento(const std::string& texto);
+  // Seconds a channel request may take: the server's ping interval and a margin.
+  static constexpr double kEsperaCanal = 40;
+  // Setting: the game server's addresses, tried in turn; a failed channel moves
+  // uriBase to the next one (empty: uriBase only).
+  std::vector<std::string> Direcciones;
+  void SiguienteDireccion();
 
   // IFirebaseLoginBackEnd: not implemented, each throws.
   void VerificarIdFirebase(const std::string& Token) override;

@@ -22,6 +22,13 @@ std::string Entero(float v) {
   return std::to_string(static_cast<std::int64_t>(std::trunc(v)));
 }
 
+// The board string of an empty n x n board.
+std::string VacioDe(std::int32_t n) {
+  std::string s;
+  for (std::int32_t k = 0; k < n * n; ++k) s += "no,no,no|";
+  return s;
+}
+
 std::vector<std::string_view> Separar(std::string_view texto, char separador) {
   std::vector<std::string_view> partes;
   for (;;) {
@@ -91,6 +98,7 @@ void JuegoOnlinePuntosYCajas::RespuestaDialogo(bool respuesta) {
     SkinLocal = tablero->VisualJugadorSeleccionada.front();
   }
   Estado = {};
+  versionCanal_ = -1;
   AsientoLocal = 0;
   finMostrado_.clear();
   MostrarTiempo(-1);
@@ -152,12 +160,12 @@ void JuegoOnlinePuntosYCajas::JugadaResponse(const JugadaResponseJson& respuesta
     TransformarTableroMinimoALogico(*tablero, respuesta.tablero, tablero->x, tablero->x);
 }
 
-void JuegoOnlinePuntosYCajas::AplicarEstado(const EstadoJuegoOnline& e) {
+void JuegoOnlinePuntosYCajas::AplicarEstado(const EstadoJuegoOnline& recibido) {
   Tablero* tablero = _Tablero.Get();
   if (!tablero) return;
   // Answers may cross: an older state of the game shown is not drawn over a newer one.
-  if (!Estado.idJuego.empty() && e.idJuego == Estado.idJuego && e.version < Estado.version) return;
-  const std::int32_t n = e.tamanio > 0 ? e.tamanio : tablero->x;
+  if (!Estado.idJuego.empty() && recibido.idJuego == Estado.idJuego && recibido.version < Estado.version) return;
+  const std::int32_t n = recibido.tamanio > 0 ? recibido.tamanio : tablero->x;
   if (n < 2 || n > kTamanioMaximoOnline)
     throw std::out_of_range("JuegoOnlinePuntosYCajas: board size " + std::to_string(n) + " out of range");
   JuegoPuntosYRayas* juego = JuegoOffline.Get();
@@ -165,6 +173,20 @@ void JuegoOnlinePuntosYCajas::AplicarEstado(const EstadoJuegoOnline& e) {
     juego->CrearTableroCuadradoOnline(n);
 
   const std::string uid = Servidor ? Servidor->UsuarioLocal.uid : std::string();
+  // A game over that this player had no seat in leaves the board free: the next
+  // move starts the board's next game, so that is what is shown.
+  EstadoJuegoOnline libre;
+  if (!uid.empty() && recibido.Terminado() && recibido.AsientoDe(uid) == 0) {
+    libre.tamanio = n;
+    libre.tablero = VacioDe(n);
+    libre.idJuego = recibido.idJuego + "+";
+    libre.estado = "libre";
+    libre.turno = 1;
+    libre.version = 0;
+    libre.completo = true;
+  }
+  const EstadoJuegoOnline& e = libre.completo ? libre : recibido;
+  versionCanal_ = recibido.version;
   AsientoLocal = e.AsientoDe(uid);
   // A third player watches from seat 1's side.
   const std::int32_t yo = AsientoLocal == 0 ? 1 : AsientoLocal;
@@ -222,6 +244,10 @@ void JuegoOnlinePuntosYCajas::AplicarEstado(const EstadoJuegoOnline& e) {
 }
 
 void JuegoOnlinePuntosYCajas::Update() {
+  JuegoPuntosYRayas* juego = JuegoOffline.Get();
+  const bool online =
+      EnVivo && juego && juego->ModoJuegoActual == JuegoPuntosYRayas::ModoJuego::Online && BuscarOponente;
+  if (online && !canalAbierto_ && engine().time() >= proximoCanal_) AbrirCanal();
   if (plazoHasta_ < 0) return;
   const double queda = plazoHasta_ - engine().time();
   MostrarTiempo(static_cast<std::int32_t>(std::ceil(std::max(0.0, queda))));
@@ -231,10 +257,55 @@ void JuegoOnlinePuntosYCajas::Update() {
   OnClickVerJuego();
 }
 
+void JuegoOnlinePuntosYCajas::AbrirCanal() {
+  ControladorOnlinePuntosYCajas* servidor = Servidor.Get();
+  if (!servidor) return;
+  canalAbierto_ = true;
+  // After a failure the whole state comes first: events may have been missed.
+  const std::int32_t desde = reconectando_ ? -1 : versionCanal_;
+  Ref<JuegoOnlinePuntosYCajas> self(this);
+  servidor->Eventos(
+      TableroOnlineId, desde,
+      [self](const std::optional<VerTableroResponseJson>& evento) {
+        JuegoOnlinePuntosYCajas* j = self.Get();
+        if (!j) return;
+        j->canalAbierto_ = false;
+        if (j->reconectando_) {
+          j->reconectando_ = false;
+          j->esperaCanal_ = 1;
+          j->MostrarConexion();
+        }
+        if (!evento) return;
+        try {
+          j->VerJuegoResponse(*evento);
+        } catch (const std::exception& e) {
+          j->log().Warning(std::string("JuegoOnlinePuntosYCajas: an event could not be drawn: ") + e.what());
+        }
+      },
+      [self] {
+        if (JuegoOnlinePuntosYCajas* j = self.Get()) j->CanalCaido();
+      });
+}
+
+void JuegoOnlinePuntosYCajas::CanalCaido() {
+  canalAbierto_ = false;
+  reconectando_ = true;
+  proximoCanal_ = engine().time() + esperaCanal_;
+  esperaCanal_ = std::min(kEsperaMaxima, esperaCanal_ * 2);
+  if (ControladorOnlinePuntosYCajas* servidor = Servidor.Get()) servidor->SiguienteDireccion();
+  MostrarConexion();
+}
+
+void JuegoOnlinePuntosYCajas::MostrarConexion() {
+  if (Text* texto = TextoConexion.Get()) texto->text = reconectando_ ? std::string(kReconectando) : std::string();
+  if (SceneObject* aviso = AvisoConexion.Get(); aviso && aviso->activeSelf() != reconectando_)
+    aviso->SetActive(reconectando_);
+}
+
 void JuegoOnlinePuntosYCajas::MostrarTiempo(std::int32_t segundos) {
   Text* texto = TextoTiempo.Get();
   if (!texto) return;
-  const std::string nuevo = segundos < 0 ? std::string() : Reloj(segundos);
+  const std::string nuevo = reconectando_ ? std::string(kReconectando) : segundos < 0 ? std::string() : Reloj(segundos);
   if (texto->text != nuevo) texto->text = nuevo;
 }
 

@@ -26,6 +26,14 @@
 // version) is dropped. An answer with only the board (an older server) is
 // drawn as it stands.
 //
+// Live: during an online match the flow keeps one request open on the game
+// server's push channel, so the rival's moves arrive by themselves; each
+// event is drawn as a state. A failed channel is asked for again after 1, 2,
+// 4 ... 30 s, on the next of the client's server addresses, while
+// AvisoConexion shows "Reconectando…"; the first answer after that is the
+// whole state. The
+// refresh button stays as a fallback.
+//
 // A board string with too few entries, or an entry with fewer than three
 // parts, stops the drawing there with std::out_of_range: the board stays
 // rebuilt with the cells before it drawn. Main thread only.
@@ -56,6 +64,10 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   static constexpr std::int32_t kTamanioOnline = 8;
   // The skin id moves are sent with until a match gives the player's own.
   static constexpr std::string_view kSkinJugada = "6";
+  // Shown while the push channel is down.
+  static constexpr std::string_view kReconectando = "Reconectando…";
+  // The longest wait before the channel is asked for again, in seconds.
+  static constexpr double kEsperaMaxima = 30;
   // The local user's active game id once an online match starts.
   static constexpr std::string_view kJuegoActivo = "555";
   // The translation ids of the dialog's texts (in Spanish "Iniciar Juego
@@ -76,6 +88,9 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   std::string TableroOnlineId = "10";           // the board's id on the game server
   std::string SkinLocal{kSkinJugada};           // the skin the local player's moves carry
   Ref<Text> TextoTiempo;                        // the seat in turn's time left; set when the scene is authored
+  Ref<SceneObject> AvisoConexion;               // shown while the push channel is down; set when authored
+  Ref<Text> TextoConexion;                      // its text, "Reconectando…"
+  bool EnVivo = true;                           // keep the push channel open during an online match
   EstadoJuegoOnline Estado;                     // the last state the server told
   std::int32_t AsientoLocal = 0;                // the local player's seat in it (1, 2; 0: none)
 
@@ -134,10 +149,19 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
  private:
   void EnviarJugada(Vec2 ubicacion, Raya raya);
   void MostrarTiempo(std::int32_t segundos);
+  void MostrarConexion();
 
-  double plazoHasta_ = -1;       // engine time the seat in turn's time runs out; -1: no limit
-  bool pedidoAlVencer_ = false;  // the state was asked for once the time ran out
-  std::string finMostrado_;      // the game whose end screen is shown
+  void AbrirCanal();
+  void CanalCaido();
+
+  bool canalAbierto_ = false;       // a channel request is out
+  std::int32_t versionCanal_ = -1;  // the server's version of the last state told; -1: none
+  bool reconectando_ = false;       // the last one failed
+  double proximoCanal_ = 0;         // engine time the next channel request may go out
+  double esperaCanal_ = 1;          // seconds before the next one after a failure
+  double plazoHasta_ = -1;          // engine time the seat in turn's time runs out; -1: no limit
+  bool pedidoAlVencer_ = false;     // the state was asked for once the time ran out
+  std::string finMostrado_;         // the game whose end screen is shown
 };
 
 }  // namespace puntos

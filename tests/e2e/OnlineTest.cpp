@@ -139,10 +139,11 @@ TEST_F(OnlineTest, SigningInSendsTheTypedValuesAndOnAnAnswerShowsTheProfileThenT
   EXPECT_EQ(o.servidor->UsuarioLocal.JuegoActivo, JuegoOnlinePuntosYCajas::kJuegoActivo);
 }
 
-// The other player's lines come only with the game's state: the scoreboard's
-// refresh asks the server for the board, and its answer replaces the one shown,
+// The scoreboard's refresh asks the server for the board, and its answer replaces the one shown,
 // at the server's size. The button is there only in an online match.
 TEST_F(OnlineTest, TheRefreshButtonOfAnOnlineMatchRedrawsTheBoardFromTheServer) {
+  // The fallback alone, without the push channel.
+  o.juegoOnline->EnVivo = false;
   Tocar("Principal/Arcade");
   Tocar("Arcade/a4");
   Pasar(0.5);
@@ -242,6 +243,43 @@ TEST_F(OnlineTest, TheNextStartResumesTheSessionFromTheStoredEmail) {
   EXPECT_EQ(o.correo->text(), "ana@example.com");
   EXPECT_FALSE(Abierto(o.inicioSesion));
   EXPECT_TRUE(Visible("Principal/Online"));
+}
+
+// Live: once the match is open, the push channel brings the rival's lines with
+// nobody tapping anything, in the rival's colour, with the server's scores.
+TEST_F(OnlineTest, TheRivalsLinesArriveOverThePushChannelWithoutATap) {
+  IniciarSesion("ana@example.com", "clave-1234");
+  Responder(200, RespuestaUsuario());
+  Tocar("Perfil/Jugar");
+  Tocar("DialogoOnline/Si");
+  Pasar(0.5);
+  ASSERT_EQ(red->pending.size(), 1u);
+  EXPECT_EQ(red->requests.back().url,
+            std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto) + "/Eventos/10?una=1");
+  EXPECT_EQ(HeaderOf(red->requests.back(), "Authorization"), kToken);
+  // The rival (seat 1, skin "1" like the player's) drew two lines and closed a box.
+  std::string cadena = "1,1,1|1,no,no|";
+  for (int k = 2; k < 16; ++k) cadena += k == 4 ? "no,1,no|" : "no,no,no|";
+  const std::string uid = o.servidor->UsuarioLocal.uid;
+  ASSERT_FALSE(uid.empty());
+  Responder(200,
+            "id: 4\nevent: juego\ndata: {\"id\":\"10\",\"Tamanio\":\"4x4\",\"idJuego\":\"3\",\"estado\":\"jugando\","
+            "\"turno\":\"2\",\"idJugador1\":\"rival\",\"idJugador2\":\"\",\"skinJugador1\":\"1\","
+            "\"puntosJugador1\":\"1\",\"puntosJugador2\":\"0\",\"cajas\":\"1000000000000000\","
+            "\"version\":\"4\",\"tablero\":\"" +
+                cadena + "\"}\n\n");
+  Pasar(0.5);
+  ASSERT_EQ(tablero().x, 4);
+  EXPECT_TRUE(Dibujada(Linea{0, 0, Raya::LADO}));
+  EXPECT_TRUE(Dibujada(Linea{1, 0, Raya::ARRIBA}));
+  EXPECT_EQ(tablero().PuntosJugador[1], 1);  // the rival's point, shown second
+  EXPECT_FALSE(tablero().TurnoBloqueado);    // seat 2 is free: the player's turn
+  // The rival's box in another skin than the player's.
+  EXPECT_NE(tablero().Puntos[0][0]->EstaPuntoCompleto(), tablero().VisualJugadorSeleccionada[0]);
+  // And the channel is asked again for the version after this one.
+  ASSERT_EQ(red->pending.size(), 1u);
+  EXPECT_EQ(red->requests.back().url,
+            std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto) + "/Eventos/10?una=1&desde=4");
 }
 
 }  // namespace

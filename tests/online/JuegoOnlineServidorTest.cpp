@@ -86,6 +86,9 @@ struct Jugador {
     controlador = &partida.AddComponent<JuegoPuntosYRayas>();
     servidor = &partida.AddComponent<ControladorOnlinePuntosYCajas>();
     online = &partida.AddComponent<JuegoOnlinePuntosYCajas>();
+    // Each redraw here is the answer to this player's own request; the push
+    // channel, which redraws whenever the rival moves, is tested on its own.
+    online->EnVivo = false;
     tablero->puntoGameObjet = plantilla;
     tablero->eje = s.CreateObject("eje", &partida);
     servidor->uriBase = servidorUri;

@@ -113,7 +113,11 @@ class Rival {
       ++jugadas;
       cajas += CajasConDuenio() - antes;
     }
-    Refrescar(Texto(Estado(id), "tablero"));
+    // The end comes by itself, over the push channel, with the end screen.
+    const std::string final = Texto(Estado(id), "tablero");
+    Esperar("the end screen", [&] { return e_.finJuego && e_.finJuego->activeInHierarchy(); });
+    if (Forma(Cadena()) != Forma(final))
+      throw std::runtime_error("the final board is not the server's: " + Cadena() + " against " + final);
     const Tablero& t = *e_.tablero;
     return {{"uid", uid_},
             {"tablero", Cadena()},

@@ -166,7 +166,8 @@ async function Partida(juego) {
     // The sign-up signs the player in: the profile offers the online match.
     await juego.Tocar('Perfil/Jugar', 20000);
     await juego.Tocar('DialogoOnline/Si');
-    await juego.Hasta((e) => e.lado === 8 && e.paneles.includes('marcador'), 15000, 'the online board');
+    // The push channel brings the server's state at once: its 4 x 4 board, not the 8 x 8 one the match opens on.
+    await juego.Hasta((e) => e.lado === 4 && e.paneles.includes('marcador'), 15000, 'the online board');
     const guardado = await juego.pagina.evaluate(() => JSON.stringify(sessionStorage) + JSON.stringify(localStorage));
     Afirmar(!guardado.includes(CLAVE), 'the password is in the browser\'s storage');
 

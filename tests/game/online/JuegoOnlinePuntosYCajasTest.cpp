@@ -45,6 +45,8 @@ class JuegoOnlineTest : public EscenaJuego {
     engine.SetService(std::make_shared<HttpClient>(engine, std::make_unique<FakeHttpTransport>(red)));
     servidor = &partida->AddComponent<ControladorOnlinePuntosYCajas>();
     online = &partida->AddComponent<JuegoOnlinePuntosYCajas>();
+    // The request flow without the push channel; CanalOnlineTest has it on.
+    online->EnVivo = false;
 
     SceneObject& panel = scene().CreateObject("PanelDialogo");
     panelDialogo = &panel.AddComponent<PanelContado>();
@@ -515,6 +517,85 @@ TEST_F(EstadoOnlineTest, TheTimeLeftCountsDownAndAtZeroTheStateIsAskedForOnce) {
   engine.Advance(2);
   EXPECT_EQ(red->requests.size(), pedidas + 1);
   EXPECT_EQ(JuegoOnlinePuntosYCajas::Reloj(125), "2:05");
+}
+
+// ---------------------------------------------------------------- the push channel
+
+class CanalOnlineTest : public EstadoOnlineTest {
+ protected:
+  CanalOnlineTest() {
+    aviso = &scene().CreateObject("AvisoConexion");
+    online->AvisoConexion = aviso;
+    online->TextoConexion = &scene().CreateObject("Texto", aviso).AddComponent<Text>();
+    online->EnVivo = true;
+    servidor->UsuarioLocal.uid = "ana";
+  }
+  std::string Url() { return red->requests.back().url; }
+  std::string Base() { return std::string(ControladorOnlinePuntosYCajas::kUriBasePorDefecto); }
+  static std::string Evento(const std::string& estado) { return "id: 5\nevent: juego\ndata: " + estado + "\n\n"; }
+  SceneObject* aviso = nullptr;
+};
+
+TEST_F(CanalOnlineTest, TheRivalsMovesArriveOverTheChannelWithoutARefresh) {
+  EmpezarOnline();
+  engine.Step();
+  // One request out: the whole state first.
+  ASSERT_EQ(red->pending.size(), 1u);
+  EXPECT_EQ(Url(), Base() + "/Eventos/10?una=1");
+  Responder(200, Evento(EstadoServidor({{"version", "5"}, {"puntosJugador2", "2"}})));
+  EXPECT_EQ(tablero->PuntosJugador[1], 2);
+  // Then the next version after the one shown, and again after every event or ping.
+  engine.Step();
+  ASSERT_EQ(red->pending.size(), 1u);
+  EXPECT_EQ(Url(), Base() + "/Eventos/10?una=1&desde=5");
+  Responder(200, ": ping\n\n");
+  engine.Step();
+  ASSERT_EQ(red->pending.size(), 1u);
+  Responder(200, Evento(EstadoServidor({{"version", "6"}, {"puntosJugador2", "3"}, {"turno", "1"}})));
+  EXPECT_EQ(tablero->PuntosJugador[1], 3);
+  EXPECT_FALSE(tablero->TurnoBloqueado);  // ana's turn now
+  engine.Step();
+  EXPECT_EQ(Url(), Base() + "/Eventos/10?una=1&desde=6");
+}
+
+TEST_F(CanalOnlineTest, ADroppedChannelBacksOffMovesToTheNextServerAndResyncs) {
+  servidor->Direcciones = {"http://uno:8080", "http://dos:8080"};
+  servidor->uriBase = "http://uno:8080";
+  EmpezarOnline();
+  engine.Step();
+  Responder(200, Evento(EstadoServidor({{"segundosRestantes", ""}})));  // no clock to run out meanwhile
+  // Each failure waits twice as long (1, 2, 4 ... 30 s) on the next address, and says so.
+  const std::vector<double> esperas = {1, 2, 4, 8, 16, 30, 30};
+  engine.Step();
+  ASSERT_EQ(red->pending.size(), 1u);
+  std::size_t pedidas = red->requests.size();
+  for (std::size_t k = 0; k < esperas.size(); ++k) {
+    SCOPED_TRACE(k);
+    FailTransport(*red, "refused");
+    engine.Step();
+    EXPECT_TRUE(aviso->activeSelf());
+    EXPECT_EQ(online->TextoConexion->text, std::string(JuegoOnlinePuntosYCajas::kReconectando));
+    EXPECT_EQ(servidor->uriBase, k % 2 == 0 ? "http://dos:8080" : "http://uno:8080");
+    engine.Advance(esperas[k] - 0.1);
+    EXPECT_EQ(red->requests.size(), pedidas) << "asked again too early";
+    engine.Advance(0.2);
+    ASSERT_EQ(red->requests.size(), ++pedidas);
+  }
+  // Back: the whole state again, whatever version was shown.
+  EXPECT_EQ(Url(), "http://dos:8080/Eventos/10?una=1");
+  Responder(200, Evento(EstadoServidor({{"segundosRestantes", "42"}})));
+  engine.Step();
+  EXPECT_FALSE(aviso->activeSelf());
+  EXPECT_EQ(tiempo->text, "0:42");
+}
+
+TEST(ControladorOnlineEventoTest, AnEventIsItsDataLineAndAPingIsNothing) {
+  const std::optional<VerTableroResponseJson> e =
+      ControladorOnlinePuntosYCajas::LeerEvento("id: 3\nevent: juego\ndata: {\"id\":\"10\",\"version\":\"3\"}\n\n");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->version, "3");
+  EXPECT_FALSE(ControladorOnlinePuntosYCajas::LeerEvento(": ping\n\n"));
+  EXPECT_THROW(ControladorOnlinePuntosYCajas::LeerEvento("data: {not json\n\n"), std::exception);
 }
 
 }  // namespace
