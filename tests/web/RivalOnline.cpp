@@ -3,14 +3,15 @@
 // window, with the desktop's HTTP client (libcurl) and a memory-only secure
 // store. It signs in through the scene's sign-in panel by taps and typing,
 // accepts the online match, and then, whenever the server says it is its
-// turn, refreshes with the scoreboard's button and taps a free line at its
-// place on the screen, as a player would. It never moves first: the game's
+// turn, waits for the rival's move to arrive by itself (the push channel; it
+// never taps the refresh button) and taps a free line at its place on the
+// screen, as a player would. It never moves first: the game's
 // first player is the one in the browser.
 //
 //   rival_online EMAIL PASSWORD [SECONDS]
 //
 // Addresses come from PUNTOS_IDENTITY_BASE and PUNTOS_ONLINE_SERVER (set by
-// tests/online/run-with-services). When the game has ended it refreshes once
+// tests/online/run-with-services). When the game has ended it waits for the end screen
 // more and prints one JSON line on stdout: its uid, the board its scene
 // shows (the minimum board string), the moves it drew and the boxes they
 // closed. Exits 1 with a reason on stderr when a step fails or SECONDS (240
@@ -142,10 +143,12 @@ class Rival {
     token_ = login.user->idToken;
   }
 
-  // The scoreboard's refresh; the scene must then show `cadena`, the server's
-  // board (which only this player's move can change on its turn).
+  // The rival's move reaches the scene by itself over the push channel: the
+  // scene must come to show `cadena`, the server's board (which only this
+  // player's move can change on its turn), with no tap on the refresh.
   void Refrescar(const std::string& cadena) {
-    Redibujar("the refreshed board", [&] { Tocar("Marcador/VerJuego"); });
+    Esperar("the rival's move over the push channel",
+            [&] { return LineaTablero::Lista(*e_.tablero) && Forma(Cadena()) == Forma(cadena); });
     // Owners are drawn in their seat's skin, which may not be the text the server
     // keeps (both players may wear the same skin): the drawn lines and boxes must match.
     if (Forma(Cadena()) != Forma(cadena))

@@ -129,18 +129,16 @@ async function Escribir(juego, campo, texto) {
   Afirmar(escrito.texto === texto, `the ${campo} entry holds "${escrito.texto}"`);
 }
 
-// The scoreboard's refresh, until the page shows the server's board.
+// The rival's move reaches the page by itself over the push channel: the page
+// must come to show the server's board with no tap on the refresh button.
 async function Refrescar(juego, cadena) {
-  for (let intento = 0; intento < 3; ++intento) {
-    await juego.Tocar('Marcador/VerJuego');
-    const fin = Date.now() + 8000;
-    while (Date.now() < fin) {
-      const e = await juego.Estado();
-      if (e.lado === 4 && Forma(e.tablero) === Forma(cadena)) return e;
-      await Esperar(100);
-    }
+  const fin = Date.now() + 8000;
+  while (Date.now() < fin) {
+    const e = await juego.Estado();
+    if (e.lado === 4 && Forma(e.tablero) === Forma(cadena)) return e;
+    await Esperar(50);
   }
-  throw new Error(`the refreshed page does not show the server's board ${cadena}: ${(await juego.Estado()).tablero}`);
+  throw new Error(`the page does not show the server's board ${cadena} without a refresh: ${(await juego.Estado()).tablero}`);
 }
 
 async function Partida(juego) {
@@ -204,10 +202,9 @@ async function Partida(juego) {
       cajas += Cajas(despues) - Cajas(estado.tablero);
     }
 
-    // The rival's last lines reach the page by the refresh, when it still shows.
+    // The rival's last lines reach the page by themselves too.
     const final = await Estado(token);
-    const boton = await juego.pagina.evaluate(() => Module.puntos.probe('boton', 'Marcador/VerJuego'));
-    if (boton.x !== undefined) await Refrescar(juego, final.tablero);
+    await Refrescar(juego, final.tablero);
     await juego.Foto(path.join(salida, 'partida-online-tablero.png'));
     await Esperar(3000);  // the end report, when the page drew the last box itself
     await juego.Foto(path.join(salida, 'partida-online-fin.png'));
@@ -277,8 +274,10 @@ async function Anonimo(juego) {
   await juego.Tocar('DialogoOnline/Si');
   const antes = registro.respuestas.length;
   await juego.Tocar('Marcador/VerJuego', 15000);
-  const ver = await Respuesta(registro, (r) => r.url() === `${servidor}/VerJuego/${TABLERO}`, antes, 'the refresh');
-  Afirmar(ver.request().headers()['authorization'] === cuenta.idToken, 'the refresh went without the anonymous token');
+  const ver = await Respuesta(registro, (r) => r.url() === `${servidor}/VerJuego/${TABLERO}` &&
+                               r.request().method() === 'GET', antes, 'the refresh');
+  Afirmar(ver.request().headers()['authorization'] === cuenta.idToken,
+          `the refresh went without the anonymous token: ${String(ver.request().headers()['authorization']).slice(0, 20)}`);
   Afirmar(ver.status() === 200, `the refresh: ${ver.status()}`);
   await juego.Hasta((e) => e.lado === 4, 10000, 'the server\'s 4 x 4 board');
   // The preference store keeps "localId" (keys and texts hex-coded) in the origin's storage.
