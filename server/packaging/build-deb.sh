@@ -1,0 +1,55 @@
+#!/bin/sh
+# Builds the game server's Debian package, puntos-server, from a build folder: the
+# program, the default rooms file, the systemd unit and /etc/puntos/server.conf (a
+# conffile readable by root only, since it holds the API key). Depends come from the
+# libraries the program links (dpkg-shlibdeps).
+#   build-deb.sh BUILD_DIR OUT_DIR     writes OUT_DIR/puntos-server_VERSION_ARCH.deb
+set -eu
+build=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+src=$(cd "$here/../.." && pwd)
+version=$(sed -n 's/^project(Puntos VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
+arch=$(dpkg --print-architecture)
+contact=$(sed -n 's/^set(CPACK_PACKAGE_CONTACT "\(.*\)")$/\1/p' "$src/cmake/Paquete.cmake")
+work=$(mktemp -d /tmp/puntos-server-deb-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+
+install -D -m 0755 "$build/server/puntos-server" "$root/usr/bin/puntos-server"
+strip --strip-unneeded "$root/usr/bin/puntos-server"
+install -D -m 0644 "$src/server/salas.json" "$root/usr/share/puntos-server/salas.json"
+install -D -m 0644 "$here/puntos-server.service" "$root/lib/systemd/system/puntos-server.service"
+install -D -m 0640 "$here/server.conf" "$root/etc/puntos/server.conf"
+
+mkdir -p "$work/debian" "$root/DEBIAN"
+printf 'Source: puntos\n\nPackage: puntos-server\nArchitecture: any\n' >"$work/debian/control"
+depends=$(cd "$work" && dpkg-shlibdeps -O "$root/usr/bin/puntos-server" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
+size=$(du -sk "$root" | cut -f1)
+cat >"$root/DEBIAN/control" <<CONTROL
+Package: puntos-server
+Version: $version
+Architecture: $arch
+Maintainer: $contact
+Installed-Size: $size
+Depends: $depends
+Section: games
+Priority: optional
+Description: game server of the Puntos dots-and-boxes game
+ The HTTP/JSON service of Puntos's online matches: rooms, boards and running
+ games in SQLite or PostgreSQL, players checked with the identity service.
+ Runs as the systemd service puntos-server, set up in /etc/puntos/server.conf.
+CONTROL
+echo /etc/puntos/server.conf >"$root/DEBIAN/conffiles"
+cat >"$root/DEBIAN/postinst" <<'POSTINST'
+#!/bin/sh
+set -e
+if [ "$1" = configure ] && [ -d /run/systemd/system ]; then
+  systemctl daemon-reload >/dev/null || true
+fi
+POSTINST
+chmod 0755 "$root/DEBIAN/postinst"
+mkdir -p "$out"
+fakeroot dpkg-deb --build "$root" "$out/puntos-server_${version}_${arch}.deb" >/dev/null 2>&1 ||
+  dpkg-deb --root-owner-group --build "$root" "$out/puntos-server_${version}_${arch}.deb" >/dev/null
+echo "$out/puntos-server_${version}_${arch}.deb"
