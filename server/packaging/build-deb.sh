@@ -21,6 +21,17 @@ strip --strip-unneeded "$root/usr/bin/puntos-server"
 install -D -m 0644 "$src/server/salas.json" "$root/usr/share/puntos-server/salas.json"
 install -D -m 0644 "$here/puntos-server.service" "$root/lib/systemd/system/puntos-server.service"
 install -D -m 0640 "$here/server.conf" "$root/etc/puntos/server.conf"
+install -d -m 0755 "$root/usr/share/man/man8" "$root/usr/share/doc/puntos-server" "$root/usr/share/lintian/overrides"
+gzip -9n <"$here/puntos-server.8" >"$root/usr/share/man/man8/puntos-server.8.gz"
+chmod 0644 "$root/usr/share/man/man8/puntos-server.8.gz"
+printf 'puntos (%s) unstable; urgency=medium\n\n  * The game server as a Debian package with a systemd unit.\n\n -- %s  %s\n' \
+  "$version" "$contact" "$(date -R -d @"$(git -C "$src" log -1 --format=%ct 2>/dev/null || date +%s)")" |
+  gzip -9n >"$root/usr/share/doc/puntos-server/changelog.gz"
+chmod 0644 "$root/usr/share/doc/puntos-server/changelog.gz"
+# The settings file holds the identity service's key, so it is root's alone.
+echo "puntos-server: non-standard-file-perm 0640 != 0644 [etc/puntos/server.conf]" \
+  >"$root/usr/share/lintian/overrides/puntos-server"
+chmod 0644 "$root/usr/share/lintian/overrides/puntos-server"
 
 mkdir -p "$work/debian" "$root/DEBIAN"
 printf 'Source: puntos\n\nPackage: puntos-server\nArchitecture: any\n' >"$work/debian/control"
@@ -33,7 +44,7 @@ Architecture: $arch
 Maintainer: $contact
 Installed-Size: $size
 Depends: $depends
-Section: games
+Section: net
 Priority: optional
 Description: game server of the Puntos dots-and-boxes game
  The HTTP/JSON service of Puntos's online matches: rooms, boards and running

@@ -28,6 +28,10 @@ dpkg-deb -e "$deb" "$work/control"
 root=$work/root
 grep -Fqx /etc/puntos/server.conf "$work/control/conffiles" || fail "server.conf is not a conffile"
 [ "$(stat -c %a "$root/etc/puntos/server.conf")" = 640 ] || fail "server.conf is readable by others"
+for f in usr/share/man/man8/puntos-server.8.gz usr/share/doc/puntos-server/changelog.gz; do
+  gzip -t "$root/$f" 2>/dev/null || fail "the package lacks $f"
+done
+zcat "$root/usr/share/man/man8/puntos-server.8.gz" | grep -Fq 'admin\-port' || fail "the man page lacks --admin-port"
 unit=$root/lib/systemd/system/puntos-server.service
 for line in DynamicUser=yes StateDirectory=puntos-server ProtectSystem=strict NoNewPrivileges=yes \
             EnvironmentFile=/etc/puntos/server.conf ExecStart=/usr/bin/puntos-server; do
