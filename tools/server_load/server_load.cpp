@@ -3,7 +3,9 @@
 //   server_load setup  --port P --sala S --boards N --size D      creates N boards of D x D,
 //                                                                  prints their ids, one a line
 //   server_load moves  --port P --boards-file F --connections C --seconds T [--log L] [--finish 1]
-//                      [--timeline F]
+//                      [--timeline F] [--push 1]   with --push 1, two push-channel subscribers a
+//                      board (tools/server_load/Suscriptores.h) and the latency from each
+//                      move's answer to the rival's event
 //   server_load get    --port P --boards-file F --connections C --seconds T
 //   server_load check  --port P --boards-file F --log L
 //   server_load flood  --port P --boards-file F --connections C --seconds T   GET /VerJuego with
@@ -59,6 +61,8 @@
 #include <thread>
 #include <vector>
 
+#include "tools/server_load/Suscriptores.h"
+
 #include "server/Asio.h"
 #include "tools/server_load/SlowAttack.h"
 
@@ -75,6 +79,7 @@ struct Args {
   int sala = 1, boards = 100, size = 8, connections = 64, addresses = 310, players = 20;
   bool check = false;
   bool finish = false;  // play every line: games end and the next move starts a new one
+  bool push = false;    // subscribe to every board's push channel and time the events
   double seconds = 10;
   std::string boardsFile, log, timeline;
   std::vector<unsigned short> ports;  // --ports; else just --port
@@ -103,6 +108,7 @@ Args ParseArgs(int argc, char** argv) {
     else if (f == "--log") a.log = v;
     else if (f == "--timeline") a.timeline = v;
     else if (f == "--finish") a.finish = v == "1";
+    else if (f == "--push") a.push = v == "1";
     else if (f == "--addresses") a.addresses = std::stoi(v);
     else if (f == "--players") a.players = std::stoi(v);
     else if (f == "--check") a.check = v == "1";
@@ -263,6 +269,18 @@ int Run(const Args& a, bool moves) {
   std::random_device rd;
   const std::string run = std::to_string(rd()) + std::to_string(rd());
   std::vector<std::vector<double>> latencies(static_cast<std::size_t>(a.connections));
+  // --push: every move answered 200, for the rival's event: board, rival seat, version, when.
+  struct Contestada {
+    int k, rival, version;
+    Clock::time_point at;
+  };
+  std::vector<std::vector<Contestada>> contestadas(static_cast<std::size_t>(a.connections));
+  std::unique_ptr<carga::Suscriptores> subs;
+  if (moves && a.push) {
+    subs = std::make_unique<carga::Suscriptores>(ids, a.ports.empty() ? std::vector<unsigned short>{a.port} : a.ports);
+    const int abiertos = subs->Start(std::chrono::seconds(60));
+    std::printf("push: %d of %zu subscribers open\n", abiertos, 2 * ids.size());
+  }
   // Every connection first reads its boards with both players' tokens (so the server's
   // token cache is warm), then all start together and run for --seconds.
   std::atomic<int> warm{0};
@@ -335,6 +353,11 @@ int Run(const Args& a, bool moves) {
                 static_cast<std::size_t>(std::chrono::duration<double>(Clock::now() - startedAt).count() / kBucket);
             if (at < timeline.size()) ++timeline[at];
             const json j = json::parse(res->body());
+            if (subs && j.contains("version")) {
+              const int rival = b.turnToken == Token(2 * b.k) ? 1 : 0;
+              contestadas[static_cast<std::size_t>(c)].push_back(
+                  {b.k, rival, std::stoi(j["version"].get<std::string>()), Clock::now()});
+            }
             const std::string turn = j["jugadorIdTurno"].get<std::string>();
             b.turnToken = turn.empty() ? Token(2 * b.k + 1) : "test-token-" + turn.substr(4);
             const bool over = j["resultado"].get<std::string>() == "fin";
@@ -376,6 +399,27 @@ int Run(const Args& a, bool moves) {
   end = startedAt + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(a.seconds));
   go = true;
   for (auto& t : threads) t.join();
+  if (subs) {
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // the last events
+    subs->Stop();
+    std::vector<double> evento;
+    long perdidos = 0;
+    for (const auto& v : contestadas)
+      for (const Contestada& m : v) {
+        const std::optional<Clock::time_point> visto = subs->Visto(m.k, m.rival, m.version);
+        if (!visto) {
+          ++perdidos;
+          continue;
+        }
+        evento.push_back(std::max(0.0, std::chrono::duration<double, std::milli>(*visto - m.at).count()));
+      }
+    const std::size_t n = evento.size();
+    const double e50 = Percentile(evento, 0.5), e99 = Percentile(evento, 0.99);
+    std::printf(
+        "push: %zu events timed, %ld moves whose event the rival never saw; move answer to rival's event "
+        "p50 %.3f ms p99 %.3f ms max %.3f ms\n",
+        n, perdidos, e50, e99, evento.empty() ? 0.0 : evento.back());
+  }
   std::vector<double> all;
   for (auto& v : latencies) all.insert(all.end(), v.begin(), v.end());
   const double p50 = Percentile(all, 0.5), p99 = Percentile(all, 0.99), max = all.empty() ? 0.0 : all.back();
