@@ -59,6 +59,21 @@ CoachBoard CoachBoard::FromCompact(const CompactBoard& board) {
   return c;
 }
 
+CoachBoard CoachBoard::FromModelo(const ModeloTablero& modelo) {
+  using L = ModeloTablero::Linea;
+  if (modelo.x() < 2 || modelo.y() < 2) {
+    throw std::invalid_argument("CoachBoard: a board needs at least 2 dots a side");
+  }
+  CoachBoard c(modelo.x() - 1, modelo.y() - 1);
+  for (std::int32_t i = 0; i < modelo.x(); ++i) {
+    for (std::int32_t j = 0; j < modelo.y(); ++j) {
+      if (modelo.Existe(i, j, L::Lado) && modelo.Trazada(i, j, L::Lado)) c.Draw(c.HLine(i, j));
+      if (modelo.Existe(i, j, L::Arriba) && modelo.Trazada(i, j, L::Arriba)) c.Draw(c.VLine(i, j));
+    }
+  }
+  return c;
+}
+
 void CoachBoard::BuildSymmetries() {
   const std::int32_t lines = LineCount();
   symmetries_ = w_ == h_ ? 8 : 4;

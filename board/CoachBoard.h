@@ -16,6 +16,7 @@
 
 #include "board/CompactBoard.h"
 #include "board/Jugada.h"
+#include "board/ModeloTablero.h"
 
 namespace puntos {
 
@@ -29,6 +30,8 @@ class CoachBoard {
   // The lines of a compact board (x - 1 by y - 1 boxes). Throws std::invalid_argument
   // for a board with fewer than 2 dots a side.
   static CoachBoard FromCompact(const CompactBoard& board);
+  // The lines of a board model, likewise.
+  static CoachBoard FromModelo(const ModeloTablero& modelo);
 
   std::int32_t Width() const noexcept { return w_; }
   std::int32_t Height() const noexcept { return h_; }

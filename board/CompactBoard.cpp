@@ -42,6 +42,21 @@ CompactBoard CompactBoard::FromGrid(const MatrizPuntos& grid) {
   return board;
 }
 
+CompactBoard CompactBoard::FromModelo(const ModeloTablero& modelo) {
+  using L = ModeloTablero::Linea;
+  CompactBoard board(modelo.x(), modelo.y());
+  std::size_t k = 0;
+  for (std::int32_t i = 0; i < modelo.x(); ++i) {
+    for (std::int32_t j = 0; j < modelo.y(); ++j, ++k) {
+      board.cells_[k] = static_cast<std::uint8_t>((modelo.Trazada(i, j, L::Lado) ? kLado : 0) |
+                                                  (modelo.Trazada(i, j, L::Arriba) ? kArriba : 0) |
+                                                  (modelo.DuenioCaja(i, j) != "no" ? kOwned : 0));
+    }
+  }
+  board.replySum_ = board.ComputeReplySum();
+  return board;
+}
+
 void CompactBoard::Draw(const Jugada& m) {
   const std::size_t k = Index(m.x, m.y);
   SetCell(m.x, m.y, k, static_cast<std::uint8_t>(cells_[k] | LineBit(m.z)));

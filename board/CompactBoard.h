@@ -19,6 +19,7 @@
 
 #include "board/Jugada.h"
 #include "board/MatrizPuntos.h"
+#include "board/ModeloTablero.h"
 
 namespace puntos {
 
@@ -31,6 +32,8 @@ class CompactBoard {
   CompactBoard(std::int32_t x, std::int32_t y);
   // The lines and owners of a record grid: a text other than "no" is drawn or owned.
   static CompactBoard FromGrid(const MatrizPuntos& grid);
+  // The same of a board model: a line or box with an owner other than "no".
+  static CompactBoard FromModelo(const ModeloTablero& modelo);
 
   std::int32_t x() const noexcept { return x_; }
   std::int32_t y() const noexcept { return y_; }
