@@ -125,7 +125,7 @@ void ControladorOnlinePuntosYCajas::VerJuego(const std::string& idJuego) {
 }
 
 void ControladorOnlinePuntosYCajas::Eventos(const std::string& idJuego, std::int32_t desde, Evento evento,
-                                            std::function<void()> fallo) {
+                                            std::function<void(long)> fallo) {
   HttpRequest peticion;
   peticion.url = uriBase + "/Eventos/" + CodificarSegmento(idJuego) + "?una=1";
   if (desde >= 0) peticion.url += "&desde=" + std::to_string(desde);
@@ -135,14 +135,14 @@ void ControladorOnlinePuntosYCajas::Eventos(const std::string& idJuego, std::int
       .BoundTo(*this)
       .Then([evento, fallo](const HttpResponse& respuesta) {
         if (respuesta.status != 200) {
-          if (fallo) fallo();
+          if (fallo) fallo(respuesta.status);
           return;
         }
         const std::optional<VerTableroResponseJson> leido = LeerEvento(respuesta.text);
         if (evento) evento(leido);
       })
-      .Catch([fallo](const HttpError&) {
-        if (fallo) fallo();
+      .Catch([fallo](const HttpError& error) {
+        if (fallo) fallo(error.status);
       });
 }
 

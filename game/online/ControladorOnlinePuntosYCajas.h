@@ -81,10 +81,10 @@ class ControladorOnlinePuntosYCajas final : public ComponentOf<ControladorOnline
   // The push channel: GET /Eventos/{idJuego}?una=1[&desde=V], the game's next
   // version after V (the state at once without V) or, when nothing moved for a
   // while, a ping. `evento` gets the state of an event, or nothing for a ping;
-  // `fallo` any failure (no answer, a status other than 200, a text that does
+  // `fallo` any failure with its status (0 for no answer; a text that does
   // not read). Both are dropped once this component is gone.
   using Evento = std::function<void(const std::optional<VerTableroResponseJson>&)>;
-  void Eventos(const std::string& idJuego, std::int32_t desde, Evento evento, std::function<void()> fallo);
+  void Eventos(const std::string& idJuego, std::int32_t desde, Evento evento, std::function<void(long)> fallo);
   // The event text's state: the JSON of its "data:" line; nothing for a ping.
   static std::optional<VerTableroResponseJson> LeerEvento(const std::string& texto);
   // Seconds a channel request may take: the server's ping interval and a margin.

@@ -282,8 +282,17 @@ void JuegoOnlinePuntosYCajas::AbrirCanal() {
           j->log().Warning(std::string("JuegoOnlinePuntosYCajas: an event could not be drawn: ") + e.what());
         }
       },
-      [self] {
-        if (JuegoOnlinePuntosYCajas* j = self.Get()) j->CanalCaido();
+      [self](long status) {
+        JuegoOnlinePuntosYCajas* j = self.Get();
+        if (!j) return;
+        // A server without the channel (an older one): the match goes on by requests
+        // and the refresh button, with nothing to reconnect.
+        if (status == 404) {
+          j->canalAbierto_ = false;
+          j->EnVivo = false;
+          return;
+        }
+        j->CanalCaido();
       });
 }
 

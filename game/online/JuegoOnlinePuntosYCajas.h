@@ -31,8 +31,8 @@
 // event is drawn as a state. A failed channel is asked for again after 1, 2,
 // 4 ... 30 s, on the next of the client's server addresses, while
 // AvisoConexion shows "Reconectando…"; the first answer after that is the
-// whole state. The
-// refresh button stays as a fallback.
+// whole state. The refresh button stays as a fallback, and is all there is
+// with a server that has no channel (a 404: the channel is not asked again).
 //
 // A board string with too few entries, or an entry with fewer than three
 // parts, stops the drawing there with std::out_of_range: the board stays

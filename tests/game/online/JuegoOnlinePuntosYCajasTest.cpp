@@ -525,6 +525,7 @@ class CanalOnlineTest : public EstadoOnlineTest {
  protected:
   CanalOnlineTest() {
     aviso = &scene().CreateObject("AvisoConexion");
+    aviso->SetActive(false);  // as the scene authors it
     online->AvisoConexion = aviso;
     online->TextoConexion = &scene().CreateObject("Texto", aviso).AddComponent<Text>();
     online->EnVivo = true;
@@ -587,6 +588,18 @@ TEST_F(CanalOnlineTest, ADroppedChannelBacksOffMovesToTheNextServerAndResyncs) {
   engine.Step();
   EXPECT_FALSE(aviso->activeSelf());
   EXPECT_EQ(tiempo->text, "0:42");
+}
+
+TEST_F(CanalOnlineTest, AServerWithoutTheChannelLeavesTheRefreshAndNoReconnecting) {
+  EmpezarOnline();
+  engine.Step();
+  ASSERT_EQ(red->pending.size(), 1u);
+  Responder(404, R"({"error":"no such endpoint"})");
+  engine.Advance(40);
+  EXPECT_TRUE(red->pending.empty());
+  EXPECT_FALSE(aviso->activeSelf());
+  online->OnClickVerJuego();  // the refresh still works
+  EXPECT_EQ(Url(), Base() + "/VerJuego/10");
 }
 
 TEST(ControladorOnlineEventoTest, AnEventIsItsDataLineAndAPingIsNothing) {
