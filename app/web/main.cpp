@@ -12,15 +12,18 @@
 // (platform/web/js/save-lock.js): a second tab waits and offers to take over.
 // server=URL and identity=URL point online play at another game server and
 // identity service on this machine (loopback only, so that a link cannot send
-// a player's password or token elsewhere).
+// a player's password or token elsewhere); server= may list several servers,
+// comma-separated, which the push channel tries in turn.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Tavix/identidad/FirebaseLoginBackEnd.h"
 #include "Tavix/idioma/idiomaV2.h"
@@ -115,9 +118,22 @@ void DireccionesOnline(Scene& scene, Logger& logger) {
   const std::string servidor = Query("server");
   const std::string identidad = Query("identity");
   if (!servidor.empty()) {
-    const std::string url = DireccionLocal(servidor);
-    if (url.empty()) logger.Error("puntos: server= must be an http address on this machine: " + servidor);
-    else if (auto* c = scene.FindComponent<ControladorOnlinePuntosYCajas>(true)) c->uriBase = url;
+    // Several addresses, comma-separated: the push channel moves on to the next when one is down.
+    std::vector<std::string> urls;
+    bool buenas = true;
+    for (std::size_t desde = 0; desde <= servidor.size();) {
+      const std::size_t coma = std::min(servidor.find(',', desde), servidor.size());
+      const std::string url = DireccionLocal(servidor.substr(desde, coma - desde));
+      buenas = buenas && !url.empty();
+      urls.push_back(url);
+      desde = coma + 1;
+    }
+    if (!buenas) {
+      logger.Error("puntos: server= must be http addresses on this machine: " + servidor);
+    } else if (auto* c = scene.FindComponent<ControladorOnlinePuntosYCajas>(true)) {
+      c->uriBase = urls.front();
+      if (urls.size() > 1) c->Direcciones = urls;
+    }
   }
   if (!identidad.empty()) {
     const std::string url = DireccionLocal(identidad);
