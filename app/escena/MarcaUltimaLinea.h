@@ -93,6 +93,33 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
     }
   }
 
+  // Places a mark's root at line `l` and sizes its glow and outline around the
+  // line's bar; false when the board has no such line.
+  static bool Ajustar(const Tablero& t, const Linea& l, SceneObject& raiz, const Ref<Sprite>& brillo,
+                      const Ref<Sprite>& contorno) {
+    SceneObject* barra = Barra(t, l);
+    if (!barra) return false;
+    // The bar's length and thickness in the world: the holder is scaled along
+    // the line only, the look across it.
+    const Vec2 escala = barra->transform().lossyScale();
+    float grosor = 0.2f;
+    const auto& looks = l.arriba ? Celda(t, l.i, l.j)->VisualArriba : Celda(t, l.i, l.j)->VisualLado;
+    for (const Ref<SceneObject>& look : looks)
+      if (look && look->activeSelf())
+        grosor = l.arriba ? look->transform().localScale.x : look->transform().localScale.y;
+    const float largo = l.arriba ? escala.y : escala.x;
+    const Vec3 centro = barra->transform().position();
+    raiz.transform().SetPosition({centro.x, centro.y, 0});
+    const auto medir = [&](const Ref<Sprite>& s, float ancho) {
+      if (!s) return;
+      const Vec2 tam{largo + ancho - grosor, ancho};
+      s->owner().transform().localScale = l.arriba ? Vec3{tam.y, tam.x, 1} : Vec3{tam.x, tam.y, 1};
+    };
+    medir(contorno, grosor * 2.6f);
+    medir(brillo, grosor * 4);
+    return true;
+  }
+
  private:
   struct Creciendo {
     Linea linea;
@@ -145,26 +172,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
     if (static_cast<std::size_t>(asiento) >= marcas.size()) return;
     const Marca& m = marcas[static_cast<std::size_t>(asiento)];
     SceneObject* raiz = m.raiz.Get();
-    SceneObject* barra = Barra(t, l);
-    if (!raiz || !barra) return;
-    // The bar's length and thickness in the world: the holder is scaled along
-    // the line only, the look across it.
-    const Vec2 escala = barra->transform().lossyScale();
-    float grosor = 0.2f;
-    const auto& looks = l.arriba ? Celda(t, l.i, l.j)->VisualArriba : Celda(t, l.i, l.j)->VisualLado;
-    for (const Ref<SceneObject>& look : looks)
-      if (look && look->activeSelf())
-        grosor = l.arriba ? look->transform().localScale.x : look->transform().localScale.y;
-    const float largo = l.arriba ? escala.y : escala.x;
-    const Vec3 centro = barra->transform().position();
-    raiz->transform().SetPosition({centro.x, centro.y, 0});
-    const auto medir = [&](const Ref<Sprite>& s, float ancho) {
-      if (!s) return;
-      const Vec2 tam{largo + ancho - grosor, ancho};
-      s->owner().transform().localScale = l.arriba ? Vec3{tam.y, tam.x, 1} : Vec3{tam.x, tam.y, 1};
-    };
-    medir(m.contorno, grosor * 2.6f);
-    medir(m.brillo, grosor * 4);
+    if (!raiz || !Ajustar(t, l, *raiz, m.brillo, m.contorno)) return;
     const std::string& skin = t.VisualJugadorSeleccionada.size() > static_cast<std::size_t>(asiento)
                                   ? t.VisualJugadorSeleccionada[static_cast<std::size_t>(asiento)]
                                   : std::string();

@@ -1,5 +1,6 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/AjusteCamaraTablero.h"
+#include "app/escena/CursorTeclado.h"
 #include "app/escena/MarcaUltimaLinea.h"
 #include "app/escena/ToqueLineaConZoom.h"
 
@@ -39,6 +40,18 @@ void ConstructorJuego::ObjetoJuego() {
     marcaLinea.marcas.push_back(
         {m, brillo.AddComponent<Sprite>("brillo-linea", kPapel, 0),
          contorno.AddComponent<Sprite>("contorno-linea", Color{kTinta.r, kTinta.g, kTinta.b, 0.9f}, 1)});
+    m.SetActive(false);
+  }
+  // The keyboard's highlighted line, drawn over the marks.
+  auto& cursor = juego.AddComponent<CursorTeclado>();
+  cursor.tablero = tablero;
+  cursor.camara = e_.camara;
+  {
+    SceneObject& m = s_.CreateObject("CursorTeclado", &juego);
+    SceneObject& brillo = s_.CreateObject("Brillo", &m);
+    SceneObject& contorno = s_.CreateObject("Contorno", &m);
+    cursor.marca = {m, brillo.AddComponent<Sprite>("brillo-linea", kPapel, 0),
+                    contorno.AddComponent<Sprite>("contorno-linea", Color{kTinta.r, kTinta.g, kTinta.b, 1}, 1)};
     m.SetActive(false);
   }
   tablero.puntoGameObjet = e_.plantillaPunto;
