@@ -382,7 +382,8 @@ asio::awaitable<void> HttpServer::Accept() {
     const long staying = open - shedAsked_->load();
     if (cap > 0 && staying >= cap - std::max(1, cap / 10))
       MakeRoom(static_cast<std::size_t>(staying - (cap - std::max(1, cap / 10)) + 1));
-    if (cap > 0 && open >= cap) {
+    // Connections already asked to close do not hold their seat: their room is coming.
+    if (cap > 0 && staying >= cap) {
       ++refused_;
       perAddress_->Leave(peer.address());
       asio::co_spawn(executor, Refuse(beast::tcp_stream(std::move(socket)), http::status::service_unavailable),

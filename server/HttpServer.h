@@ -15,10 +15,10 @@
 // client address (0: no cap; one more gets 429 and is closed). From 90 % of the cap on,
 // connections are closed to make room, oldest first: those whose first request has not
 // arrived whole yet, and only while there are none of those, keep-alive connections that
-// sit idle between requests. A connection accepted at the cap while none of either kind
-// is there gets 503 and is closed. When the
-// process runs out of descriptors, accepting pauses briefly, idle connections are
-// closed, and that is logged at most once a second.
+// sit idle between requests. A connection accepted at the cap (connections already
+// being closed to make room not counted) gets 503 and is closed. When the process runs
+// out of descriptors, accepting pauses briefly, idle connections are closed, and that
+// is logged at most once a second.
 // Tokens: with an AsyncVerifier, a token that is not cached is looked up on the
 // verifier's own threads while the session waits without holding its thread, so the
 // connection thread's other connections go on being answered.

@@ -1,8 +1,9 @@
 #pragma once
 // SlowAttack: slow clients against a server on loopback, with real players beside them.
 // `slow` connections each send the start of a request header and never finish it; when
-// the server closes one, it connects again a second later (the attacker keeps its count
-// up; a flood of new connections is another attack). They come from `addresses` source
+// the server closes one, it connects again about a second later (0.5 to 1.5 s, so the
+// crowd does not come back in step; the attacker keeps its count up, a flood of new
+// connections is another attack). They come from `addresses` source
 // addresses 127.1.x.y, spread evenly (as a crowd of machines would). `players` keep-alive
 // connections are opened before the attack and each sends a request now and then; any
 // of them that the server closes counts. Meanwhile new clients connect one after another,
@@ -39,7 +40,7 @@ struct SlowAttackSettings {
   std::chrono::milliseconds deadline{2000};
   std::chrono::milliseconds freshEvery{20};        // a new client this often
   std::chrono::milliseconds playerEvery{1000};     // each player's request this often
-  std::chrono::milliseconds reconnectAfter{1000};  // a closed slow client comes back after this
+  std::chrono::milliseconds reconnectAfter{1000};  // a closed slow client comes back after about this
   std::string target = "/ListaSalas";
   std::string token = "test-token-0";
 };
@@ -85,7 +86,9 @@ inline asio::awaitable<void> OneSlow(const SlowAttackSettings& s, int k, Clock::
     stream.expires_at(end);
     char sink[512];
     while (!ec) co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, ec));
-    asio::steady_timer pause(ex, s.reconnectAfter);
+    // k's own spread of the pause, the same in every run.
+    const auto spread = s.reconnectAfter / 2 + s.reconnectAfter * ((k * 7919) % 1000) / 1000;
+    asio::steady_timer pause(ex, spread);
     co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, ec));
   }
 }
