@@ -1,5 +1,6 @@
 // The engine's hot paths: a by-name message delivered to an object with ten
-// components, and a frame with 10 000 scheduled calls due.
+// components, a frame with 10 000 scheduled calls due, and the frame step of
+// a large scene in which few objects update.
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,44 @@ void BM_TenThousandCallsPerFrame(benchmark::State& state) {
   state.SetLabel("items = scheduled calls");
 }
 BENCHMARK(BM_TenThousandCallsPerFrame)->Unit(benchmark::kMicrosecond);
+
+// A component without per-frame hooks, like most of a board's pieces.
+struct Still : ComponentOf<Still> {
+  int value = 0;
+};
+
+// One that updates every frame.
+struct Ticking : ComponentOf<Ticking> {
+  void Update() override { ++ticks; }
+  long ticks = 0;
+};
+
+// 5 000 objects of three components each under 50 parents, 20 of them
+// updating: one engine frame (no renderer), as a board's scene is.
+void BM_FrameOfLargeStillScene(benchmark::State& state) {
+  Engine engine;
+  Scene& scene = engine.scene();
+  for (int p = 0; p < 50; ++p) {
+    SceneObject& parent = scene.CreateObject("row" + std::to_string(p));
+    for (int i = 0; i < 100; ++i) {
+      SceneObject& o = scene.CreateObject("cell", &parent);
+      o.AddComponent<Still>();
+      o.AddComponent<Still>();
+      o.AddComponent<Still>();
+    }
+  }
+  std::vector<Ticking*> ticking;
+  for (int i = 0; i < 20; ++i) ticking.push_back(&scene.root(static_cast<std::size_t>(i)).AddComponent<Ticking>());
+  ManualClock& clock = *engine.manualClock();
+  for (auto _ : state) {
+    clock.Advance(1.0 / 60);
+    engine.Step();
+  }
+  benchmark::DoNotOptimize(ticking.front()->ticks);
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("items = frames");
+}
+BENCHMARK(BM_FrameOfLargeStillScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace puntos

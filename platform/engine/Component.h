@@ -37,9 +37,11 @@
 // copy used by template copies. Copies are made with the copy constructor, so
 // hold references to other objects in Ref<> members: they are remapped.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine/Message.h"
 #include "platform/engine/PointerEvent.h"
@@ -55,6 +57,11 @@ class SceneObject;
 class Transform;
 class Collider2D;
 
+// The per-frame steps a component type takes part in (a bit set): the scene
+// walks only the components whose type overrides the hook.
+enum class FrameStep : std::uint8_t { Update = 1, LateUpdate = 2, FixedUpdate = 4 };
+inline constexpr std::uint8_t kEveryFrameStep = 1 | 2 | 4;
+
 namespace detail {
 // One address per concrete component type (the program is linked statically,
 // so each exists once).
@@ -69,6 +76,9 @@ class Component : public Tracked {
   // The concrete type's key (detail::kComponentType<Self>): lets a lookup of
   // a final type compare one address instead of a dynamic_cast.
   virtual const void* ExactType() const noexcept { return nullptr; }
+  // The FrameStep bits of the hooks this type overrides (ComponentOf works
+  // them out from the type; every step for a type it cannot see into).
+  virtual std::uint8_t FrameSteps() const noexcept { return kEveryFrameStep; }
 
   SceneObject& owner() const { return *owner_; }
   Transform& transform() const;
@@ -182,9 +192,36 @@ class ComponentOf : public Base {
  public:
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
   const void* ExactType() const noexcept override { return &detail::kComponentType<Self>; }
+  std::uint8_t FrameSteps() const noexcept override {
+    constexpr std::uint8_t steps = StepsOfSelf();
+    return steps;
+  }
 
  protected:
   using Base::Base;
+
+ private:
+  // A hook Self (or a base of it) overrides has a type other than
+  // Component's; one this class cannot name (private) counts as taken.
+  static constexpr std::uint8_t StepsOfSelf() {
+    std::uint8_t steps = 0;
+    if constexpr (!requires { &Self::Update; }) {
+      steps |= static_cast<std::uint8_t>(FrameStep::Update);
+    } else if constexpr (!std::is_same_v<decltype(&Self::Update), void (Component::*)()>) {
+      steps |= static_cast<std::uint8_t>(FrameStep::Update);
+    }
+    if constexpr (!requires { &Self::LateUpdate; }) {
+      steps |= static_cast<std::uint8_t>(FrameStep::LateUpdate);
+    } else if constexpr (!std::is_same_v<decltype(&Self::LateUpdate), void (Component::*)()>) {
+      steps |= static_cast<std::uint8_t>(FrameStep::LateUpdate);
+    }
+    if constexpr (!requires { &Self::FixedUpdate; }) {
+      steps |= static_cast<std::uint8_t>(FrameStep::FixedUpdate);
+    } else if constexpr (!std::is_same_v<decltype(&Self::FixedUpdate), void (Component::*)()>) {
+      steps |= static_cast<std::uint8_t>(FrameStep::FixedUpdate);
+    }
+    return steps;
+  }
 };
 
 }  // namespace puntos

@@ -53,17 +53,31 @@ void Physics2D::StepOnce(Scene& scene) {
 void Physics2D::Reset() {
   contacts_.clear();
   carry_ = 0;
+  colliders_.clear();
+  collidersOf_ = nullptr;
+}
+
+const std::vector<Collider2D*>& Physics2D::Colliders(Scene& scene) {
+  if (collidersOf_ != &scene || collidersAt_[0] != scene.structureVersion() ||
+      collidersAt_[1] != scene.componentVersion()) {
+    colliders_.clear();
+    for (SceneObject* o : scene.AllObjects(false)) {
+      for (Collider2D* c : o->GetComponents<Collider2D>()) colliders_.push_back(c);
+    }
+    collidersOf_ = &scene;
+    collidersAt_[0] = scene.structureVersion();
+    collidersAt_[1] = scene.componentVersion();
+  }
+  return colliders_;
 }
 
 void Physics2D::EvaluateTriggers(Scene& scene) {
   std::vector<Collider2D*> colliders;
   bool anyTrigger = false;
-  for (SceneObject* o : scene.AllObjects(false)) {
-    for (Collider2D* c : o->GetComponents<Collider2D>()) {
-      if (!c->IsActiveAndEnabled()) continue;
-      colliders.push_back(c);
-      anyTrigger |= c->isTrigger;
-    }
+  for (Collider2D* c : Colliders(scene)) {
+    if (!c->IsActiveAndEnabled()) continue;
+    colliders.push_back(c);
+    anyTrigger |= c->isTrigger;
   }
   for (auto& [key, contact] : contacts_) contact.seen = false;
   std::vector<std::pair<Collider2D*, Collider2D*>> entered, stayed;

@@ -19,6 +19,7 @@
 // was freed in between ends without a callback: there is nothing to pass.
 // Pairs are handled in scene order of the trigger, then of the other collider.
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -50,10 +51,16 @@ class Physics2D {
     bool seen = false;
   };
   void EvaluateTriggers(Scene& scene);
+  // The colliders of the scene's active objects, in scene order; kept until
+  // its tree or an object's components change.
+  const std::vector<Collider2D*>& Colliders(Scene& scene);
 
   double carry_ = 0;
   long steps_ = 0;
   std::map<std::pair<const Collider2D*, const Collider2D*>, Contact> contacts_;
+  std::vector<Collider2D*> colliders_;
+  const Scene* collidersOf_ = nullptr;
+  std::uint64_t collidersAt_[2] = {0, 0};
 };
 
 }  // namespace puntos

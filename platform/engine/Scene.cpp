@@ -195,6 +195,7 @@ void Scene::ApplyDestruction() {
       }
       auto& list = c->owner_->components_;
       std::erase_if(list, [&](const auto& p) { return p.get() == c; });
+      ComponentsChanged();
     }
     auto objects = std::move(doomedObjects_);
     doomedObjects_.clear();
@@ -295,20 +296,36 @@ void Scene::StartPending() {
   }
 }
 
-void Scene::FixedUpdateAll() { RunStep(&Component::FixedUpdate, "FixedUpdate", true); }
+void Scene::FixedUpdateAll() { RunStep(&Component::FixedUpdate, FrameStep::FixedUpdate, "FixedUpdate", true); }
 
-void Scene::UpdateAll() { RunStep(&Component::Update, "Update", true); }
+void Scene::UpdateAll() { RunStep(&Component::Update, FrameStep::Update, "Update", true); }
 
 // Also before Start: an object activated this frame is laid out before it is
 // first drawn.
-void Scene::LateUpdateAll() { RunStep(&Component::LateUpdate, "LateUpdate", false); }
+void Scene::LateUpdateAll() { RunStep(&Component::LateUpdate, FrameStep::LateUpdate, "LateUpdate", false); }
 
-void Scene::RunStep(void (Component::*step)(), std::string_view name, bool startedOnly) {
-  std::vector<Component*> active;
-  for (SceneObject* o : AllObjects(false)) {
-    for (auto& c : o->components_) {
-      if ((c->started_ || !startedOnly) && c->enabled_ && !c->destroyed_) active.push_back(c.get());
+const std::vector<Component*>& Scene::StepList(FrameStep which) {
+  const auto bit = static_cast<std::uint8_t>(which);
+  StepCache& cache = steps_[bit == 1 ? 0 : bit == 2 ? 1 : 2];
+  if (cache.structure != structure_ || cache.components != componentVersion_) {
+    cache.list.clear();
+    for (SceneObject* o : AllObjects(false)) {
+      for (auto& c : o->components_) {
+        if (c->FrameSteps() & bit) cache.list.push_back(c.get());
+      }
     }
+    cache.structure = structure_;
+    cache.components = componentVersion_;
+  }
+  return cache.list;
+}
+
+void Scene::RunStep(void (Component::*step)(), FrameStep which, std::string_view name, bool startedOnly) {
+  // Taken before the first call: what a step adds or starts waits for the
+  // next frame, and a rebuilt list leaves this one as it was.
+  std::vector<Component*> active;
+  for (Component* c : StepList(which)) {
+    if ((c->started_ || !startedOnly) && c->enabled_ && !c->destroyed_) active.push_back(c);
   }
   // Nothing is freed before the end of the frame, so the pointers stay valid.
   for (Component* c : active) {

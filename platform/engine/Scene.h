@@ -82,6 +82,12 @@ class Scene {
   std::vector<SceneObject*> AllObjects(bool includeInactive = true) const;
   // An object was made, moved, reordered, (de)activated or destroyed.
   void StructureChanged() { ++structure_; }
+  // A component was added to or removed from an object.
+  void ComponentsChanged() { ++componentVersion_; }
+  // Versions of the tree and of the objects' components: a cache of either
+  // holds while its version stays.
+  std::uint64_t structureVersion() const { return structure_; }
+  std::uint64_t componentVersion() const { return componentVersion_; }
 
   // Frame steps, run by the engine.
   void StartPending();
@@ -106,7 +112,10 @@ class Scene {
   // Calls `step` on every enabled component of an active object (a started
   // one only, with `startedOnly`), in tree order; an exception is logged
   // under `name` and the others go on.
-  void RunStep(void (Component::*step)(), std::string_view name, bool startedOnly);
+  void RunStep(void (Component::*step)(), FrameStep which, std::string_view name, bool startedOnly);
+  // The components of active objects whose type takes part in `which`, in
+  // tree order; kept until the tree or an object's components change.
+  const std::vector<Component*>& StepList(FrameStep which);
 
   Engine& engine_;
   bool startPending_ = true;
@@ -114,6 +123,13 @@ class Scene {
   std::uint64_t structure_ = 1;
   mutable std::vector<SceneObject*> allObjects_[2];
   mutable std::uint64_t allObjectsAt_[2] = {0, 0};
+  // StepList's lists (index: the step's bit number) and what they show.
+  std::uint64_t componentVersion_ = 1;
+  struct StepCache {
+    std::vector<Component*> list;
+    std::uint64_t structure = 0, components = 0;
+  };
+  StepCache steps_[3];
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<SceneObject>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;

@@ -112,6 +112,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   scene_->MarkStartPending();
+  scene_->ComponentsChanged();
   Component& c = *component;
   components_.push_back(std::move(component));
   c.awoken_ = true;
