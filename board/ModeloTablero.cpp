@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace puntos {
 
@@ -49,6 +50,16 @@ std::string& ModeloTablero::Linea_(std::int32_t i, std::int32_t j, Linea l) {
 }
 
 const std::string& ModeloTablero::DuenioCaja(std::int32_t i, std::int32_t j) const { return At(i, j).caja; }
+
+const std::string& ModeloTablero::Texto(std::int32_t i, std::int32_t j, Parte p) const {
+  const Celda& c = At(i, j);
+  return p == Parte::Lado ? c.lado : p == Parte::Arriba ? c.arriba : c.caja;
+}
+
+void ModeloTablero::FijarTexto(std::int32_t i, std::int32_t j, Parte p, std::string texto) {
+  Celda& c = At(i, j);
+  (p == Parte::Lado ? c.lado : p == Parte::Arriba ? c.arriba : c.caja) = std::move(texto);
+}
 
 bool ModeloTablero::CajaPorCerrar(std::int32_t i, std::int32_t j) const {
   if (i < 0 || j < 0 || i >= x_ - 1 || j >= y_ - 1) return false;

@@ -34,6 +34,8 @@ namespace puntos {
 class ModeloTablero {
  public:
   enum class Linea : std::uint8_t { Lado, Arriba };
+  // The three texts of a cell.
+  enum class Parte : std::uint8_t { Lado, Arriba, Caja };
   static constexpr std::int32_t kMaxAsientos = 4;
   static constexpr std::string_view kSinDuenio = "no";
   static constexpr std::string_view kDuenioNeutral = "5000";
@@ -55,6 +57,10 @@ class ModeloTablero {
   const std::string& DuenioLinea(std::int32_t i, std::int32_t j, Linea l) const;
   const std::string& DuenioCaja(std::int32_t i, std::int32_t j) const;
   bool Trazada(std::int32_t i, std::int32_t j, Linea l) const { return DuenioLinea(i, j, l) != kSinDuenio; }
+  // A cell's text, and the text written as it stands, as on a record: no check, no
+  // scoring (a cell view showing an owner, a board string drawn onto the board).
+  const std::string& Texto(std::int32_t i, std::int32_t j, Parte p) const;
+  void FijarTexto(std::int32_t i, std::int32_t j, Parte p, std::string texto);
   // Whether box (i, j) exists, has its four sides drawn and no owner.
   bool CajaPorCerrar(std::int32_t i, std::int32_t j) const;
   // Every box has an owner (true on a board without boxes).

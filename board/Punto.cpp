@@ -91,13 +91,53 @@ void Punto::Toque(SensorRaya::Modo _SensorDetectaToque) {
   }
 }
 
+void Punto::MostrarCelda(ICeldasTablero& tablero, Component& componente, std::int32_t i, std::int32_t j) {
+  tablero_.Reset(&componente);
+  celdas_ = &tablero;
+  generacion_ = tablero.Generacion();
+  i_ = i;
+  j_ = j;
+}
+
+ICeldasTablero* Punto::Tablero() const {
+  if (!celdas_ || !tablero_.Get() || celdas_->Generacion() != generacion_) return nullptr;
+  return celdas_;
+}
+
+const std::string& Punto::Texto(ModeloTablero::Parte p) const {
+  if (const ICeldasTablero* t = Tablero()) return t->Modelo().Texto(i_, j_, p);
+  const PuntoDatos& r = *PuntoDatosLocal;
+  return p == ModeloTablero::Parte::Lado     ? r.LadoEstaCompleto
+         : p == ModeloTablero::Parte::Arriba ? r.ArribaEstaCompleto
+                                             : r.PuntoEstaCompleto;
+}
+
+PuntoDatos Punto::Datos() const {
+  PuntoDatos d;
+  d.LadoEstaCompleto = Texto(ModeloTablero::Parte::Lado);
+  d.ArribaEstaCompleto = Texto(ModeloTablero::Parte::Arriba);
+  d.PuntoEstaCompleto = Texto(ModeloTablero::Parte::Caja);
+  return d;
+}
+
+void Punto::Escribir(ModeloTablero::Parte p, const std::string& texto) {
+  if (ICeldasTablero* t = Tablero()) {
+    t->EscribirCelda(i_, j_, p, texto);
+    return;
+  }
+  PuntoDatos& r = *PuntoDatosLocal;
+  (p == ModeloTablero::Parte::Lado     ? r.LadoEstaCompleto
+   : p == ModeloTablero::Parte::Arriba ? r.ArribaEstaCompleto
+                                       : r.PuntoEstaCompleto) = texto;
+}
+
 void Punto::LadoCompleto(const std::string& _Id) {
-  PuntoDatosLocal->LadoEstaCompleto = _Id;
+  Escribir(ModeloTablero::Parte::Lado, _Id);
   MostrarRaya(VisualLado, _Id);
 }
 
 void Punto::ArribaCompleto(const std::string& _Id) {
-  PuntoDatosLocal->ArribaEstaCompleto = _Id;
+  Escribir(ModeloTablero::Parte::Arriba, _Id);
   MostrarRaya(VisualArriba, _Id);
 }
 
@@ -114,7 +154,7 @@ void Punto::MostrarRaya(const std::vector<Ref<SceneObject>>& visuales, const std
 }
 
 void Punto::PuntoCompleto(const std::string& _Id) {
-  PuntoDatosLocal->PuntoEstaCompleto = _Id;
+  Escribir(ModeloTablero::Parte::Caja, _Id);
   bool encontrado = false;
   for (const Ref<SceneObject>& v : VisualCompleto) {
     SceneObject* o = v.Get();

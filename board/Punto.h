@@ -1,11 +1,11 @@
 #pragma once
 // Punto: the cell view of one dot (i, j) of the board: the dot, the bars of its
 // Lado and Arriba lines, the face of its box and, below it, the two touch zones
-// (SensorRaya) of those lines. It shows the cell's record: on the board, the
-// board's own record of that cell (Tablero hands it over as it builds the
-// grid), so both see every text written through either. Every view, template
-// copies and previews included, starts with a record of its own ("no", "no",
-// "no").
+// (SensorRaya) of those lines. On a board it shows the board's model: the board
+// hands every view it builds its cell (MostrarCelda), and the view reads the
+// cell's texts from the model and writes the owners it shows into it. A view not
+// on a board (the template, previews) keeps a record of its own, PuntoDatosLocal,
+// which starts ("no", "no", "no"); so does a view of a board since rebuilt.
 //
 // Showing an owner switches on the look (a child object labelled with an
 // ItemSpawnV2) whose skin id equals the owner text and broadcasts its effect to
@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "board/ICeldasTablero.h"
 #include "board/PuntoDatos.h"
 #include "board/SensorRaya.h"
 #include "platform/engine/Component.h"
@@ -42,7 +43,7 @@ class Punto final : public ComponentOf<Punto> {
 
   Punto();
   // A copy keeps the settings and references (remapped into a template copy)
-  // but gets a new record of its own.
+  // but gets a new record of its own and shows no board.
   Punto(const Punto& other);
 
   Ref<SceneObject> Lado;                     // holder of the Lado bar
@@ -53,7 +54,7 @@ class Punto final : public ComponentOf<Punto> {
   std::vector<Ref<SceneObject>> VisualCompleto;
   Ref<TextMesh> textMesh;  // the cell indices, for debugging
   Vec2 Ubicacion;          // the cell's indices (i, j), set by the board
-  std::shared_ptr<PuntoDatos> PuntoDatosLocal = std::make_shared<PuntoDatos>();
+  std::shared_ptr<PuntoDatos> PuntoDatosLocal = std::make_shared<PuntoDatos>();  // off a board only
   float desplazamientoBase = 0.5f;  // size of a dot: bars and face start after it
   float EscalaY = 1;                // vertical spacing of the board
   float EscalaX = 1;                // horizontal spacing of the board
@@ -72,10 +73,15 @@ class Punto final : public ComponentOf<Punto> {
   void LadoCompleto(const std::string& _Id);
   void ArribaCompleto(const std::string& _Id);
   void PuntoCompleto(const std::string& _Id);
-  // The record's questions.
-  bool EstaLadoActivo() const { return PuntoDatosLocal->EstaLadoActivo(); }
-  bool EstaArribaActivo() const { return PuntoDatosLocal->EstaArribaActivo(); }
-  std::string EstaPuntoCompleto() const { return PuntoDatosLocal->EstaPuntoCompleto(); }
+  // Shows cell (i, j) of `tablero`, the component `componente` (the board), in the
+  // board's current generation.
+  void MostrarCelda(ICeldasTablero& tablero, Component& componente, std::int32_t i, std::int32_t j);
+  // The texts the view shows: its cell on the board, or its own record.
+  const std::string& Texto(ModeloTablero::Parte p) const;
+  PuntoDatos Datos() const;
+  bool EstaLadoActivo() const { return Texto(ModeloTablero::Parte::Lado) != "no"; }
+  bool EstaArribaActivo() const { return Texto(ModeloTablero::Parte::Arriba) != "no"; }
+  std::string EstaPuntoCompleto() const { return Texto(ModeloTablero::Parte::Caja); }
   // The skin id of every box look, in list order (looks without a label are left out).
   std::vector<std::string> SkinVisualDisponible() const;
   // textMesh reads "x-y".
@@ -84,10 +90,19 @@ class Punto final : public ComponentOf<Punto> {
   void activarEfecto() {}
 
  private:
+  // The board while this view shows its current generation, or null.
+  ICeldasTablero* Tablero() const;
+  void Escribir(ModeloTablero::Parte p, const std::string& texto);
   // Switches on the line looks labelled _Id, with the line effect.
   void MostrarRaya(const std::vector<Ref<SceneObject>>& visuales, const std::string& _Id);
   // Logs the missing look and shows the first one instead.
   void SinVisual(const std::vector<Ref<SceneObject>>& visuales, const std::string& _Id);
+
+  Ref<Component> tablero_;  // the board's component, which implements ICeldasTablero
+  ICeldasTablero* celdas_ = nullptr;
+  std::uint64_t generacion_ = 0;
+  std::int32_t i_ = 0;
+  std::int32_t j_ = 0;
 };
 
 }  // namespace puntos

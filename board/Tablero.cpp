@@ -44,6 +44,10 @@ Punto& Tablero::Celda(std::int32_t i, std::int32_t j) const {
   return *p;
 }
 
+void Tablero::EscribirCelda(std::int32_t i, std::int32_t j, ModeloTablero::Parte p, const std::string& texto) {
+  modelo_.FijarTexto(i, j, p, texto);
+}
+
 ITablero* Tablero::Juego() const { return dynamic_cast<ITablero*>(JuegoConTablero.Get()); }
 
 void Tablero::Enviar(std::string_view mensaje) { SendMessage(mensaje, SendOptions::DontRequireReceiver); }
@@ -79,8 +83,9 @@ void Tablero::Inicializar() {
   for (std::int32_t k = 0; k < LimiteJugadores; ++k) PuntosJugador.at(Index(k)) = 0;
   ContCombo = 0;
 
-  // The board owns the match's records; each cell view renders the one of its dot.
-  PuntosDatos = MatrizPuntos(x, y);
+  // A new match on a new model; each cell view renders the cell of its dot.
+  modelo_ = ModeloTablero(x, y, std::clamp(LimiteJugadores, 1, ModeloTablero::kMaxAsientos));
+  ++generacion_;
   const float espacioX = TamanioX / static_cast<float>(x - 1);
   const float espacioY = TamanioY / static_cast<float>(y - 1);
   Puntos.assign(Index(x), std::vector<Ref<Punto>>(Index(y)));
@@ -90,7 +95,7 @@ void Tablero::Inicializar() {
       // The template may be kept switched off in the scene; its cells play.
       celda.SetActive(true);
       Punto& punto = *celda.GetComponent<Punto>();
-      punto.PuntoDatosLocal = PuntosDatos.ref(i, j);
+      punto.MostrarCelda(*this, *this, i, j);
       celda.transform().SetPosition(
           {espacioX * static_cast<float>(i) - desplazamiento, espacioY * static_cast<float>(j) - desplazamiento, 0});
       punto.EscalaX = espacioX;
@@ -98,7 +103,6 @@ void Tablero::Inicializar() {
       punto.ActualizarBarras();
       punto.Ubicacion = {static_cast<float>(i), static_cast<float>(j)};
       punto.ocultarVisual();
-      punto.PuntoDatosLocal->PuntoEstaCompleto = "no";
       const bool ultimaFila = j == y - 1, ultimaColumna = i == x - 1;
       if (ultimaFila && ultimaColumna) {
         punto.bloqueaSensor = Punto::SensorBloqueado::Ambos;
@@ -175,7 +179,9 @@ void Tablero::ToqueArribaDesdeCelda(Vec2 _Ubicacion) {
 std::int32_t Tablero::VerificarTablero(Vec2 _Ubicacion) {
   const std::int32_t c = Truncar(_Ubicacion.x), r = Truncar(_Ubicacion.y);
   std::int32_t n = 0;
-  for (const Caja& caja : PuntoDatos::CajasCerradas(c, r, PuntosDatos, x, y)) {
+  // The boxes beside either line of the cell, in the records' order.
+  for (const Caja& caja : {Caja{c, r}, Caja{c - 1, r}, Caja{c, r - 1}}) {
+    if (!modelo_.CajaPorCerrar(caja.i, caja.j)) continue;
     Celda(caja.i, caja.j).PuntoCompleto(VisualJugadorActual());
     ++n;
   }
@@ -200,7 +206,7 @@ bool Tablero::VerificarPuntoCompleto(std::int32_t i, std::int32_t j, const Matri
 }
 
 void Tablero::VerificaVictoria() {
-  if (!PuntoDatos::VerificarFinDeJuego(PuntosDatos, x, y)) return;
+  if (!modelo_.Terminado()) return;
   GamePlayPause = true;
   log().Info(" Fin de juego !!");
   std::string resultado;
@@ -233,7 +239,7 @@ void Tablero::VerificarTodoTableroNivel() {
   log().Info("verifico tablero nivel");
   for (std::int32_t i = 0; i < x; ++i) {
     for (std::int32_t j = 0; j < y; ++j) {
-      if (VerificarPuntoCompleto(i, j, PuntosDatos)) Celda(i, j).PuntoCompleto(kJugadorNeutral);
+      if (modelo_.CajaPorCerrar(i, j)) Celda(i, j).PuntoCompleto(kJugadorNeutral);
     }
   }
 }

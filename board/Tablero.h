@@ -5,9 +5,11 @@
 // match statistics, decides the winner when no box is left, and reports the end,
 // EsperaFinJuego seconds later, to the ITablero on its own scene object.
 //
-// The board owns the match's record grid PuntosDatos, made new by every
-// rebuild; it hands the cell view of dot (i, j) the record of that cell, so the
-// view renders the board's state and nothing is copied back as lines are drawn.
+// The board owns the model of the match's lines and boxes (ModeloTablero), made
+// new by every rebuild; it hands the cell view of dot (i, j) that cell of the
+// model (ICeldasTablero), so the view renders the board's state and writes the
+// owners it shows into it. The cell records are made from the model on demand
+// (Registros), to save, to hand the opponent and to speak the server's format.
 //
 // Lines arrive as the upward messages "ToqueLado" / "ToqueArriba" from the cell
 // views, or as direct calls for the computer; the board does not check whether
@@ -29,15 +31,17 @@
 #include <string_view>
 #include <vector>
 
+#include "board/ICeldasTablero.h"
 #include "board/ITablero.h"
 #include "board/MatrizPuntos.h"
+#include "board/ModeloTablero.h"
 #include "board/Punto.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
 namespace puntos {
 
-class Tablero final : public ComponentOf<Tablero> {
+class Tablero final : public ComponentOf<Tablero>, public ICeldasTablero {
  public:
   Tablero();
 
@@ -49,7 +53,6 @@ class Tablero final : public ComponentOf<Tablero> {
   Ref<SceneObject> puntoGameObjet;                               // the cell template, with a Punto
   Ref<SceneObject> eje;                                          // parent of the cells
   std::vector<std::vector<Ref<Punto>>> Puntos;                   // cell views, Puntos[i][j]
-  MatrizPuntos PuntosDatos;                                      // the match's records; Puntos[i][j] renders (i, j)
   std::int32_t ContCombo = 0;                                    // boxes of the current seat's run
   std::vector<std::string> VisualJugadorSeleccionada{"0", "1"};  // skin id per seat
   std::vector<std::string> VisualJugadorDisponible{"0", "1"};    // skins the computer may wear
@@ -75,6 +78,12 @@ class Tablero final : public ComponentOf<Tablero> {
 
   // The skin id of the seat in Turno.
   const std::string& VisualJugadorActual() const { return VisualJugadorSeleccionada.at(Index(Turno)); }
+  // The match's lines and boxes; Puntos[i][j] renders cell (i, j).
+  const ModeloTablero& Modelo() const override { return modelo_; }
+  // The cell records of the board, new records every call.
+  MatrizPuntos Registros() const { return modelo_.Registros(); }
+  void EscribirCelda(std::int32_t i, std::int32_t j, ModeloTablero::Parte p, const std::string& texto) override;
+  std::uint64_t Generacion() const override { return generacion_; }
   // The owner as its interface, or null.
   ITablero* Juego() const;
 
@@ -109,6 +118,9 @@ class Tablero final : public ComponentOf<Tablero> {
   void ReiniciarEstadisticas();
 
  private:
+  ModeloTablero modelo_;
+  std::uint64_t generacion_ = 0;
+
   static std::size_t Index(std::int32_t k);
   Punto& Celda(std::int32_t i, std::int32_t j) const;
   // Destroys the object of every Punto under eje (at the end of the frame).

@@ -309,7 +309,7 @@ void JuegoPuntosYRayas::OponenteJuega() {
     log().Warning("OponenteJuega sin HeuristicaPuntosYRayas");
     return;
   }
-  const JugadaDatos jugada = h->CalculatJugada(t.PuntosDatos, "");
+  const JugadaDatos jugada = h->CalculatJugada(t.Registros(), "");
   const Vec2 celda{static_cast<float>(jugada.x), static_cast<float>(jugada.y)};
   const std::optional<Raya> raya = RayaDeNumero(jugada.raya);
   if (raya == Raya::LADO) {

@@ -71,7 +71,7 @@ void PistaEntrenador::OnClickPista() {
   if (!PuedeDarPista()) return;
   const Tablero& t = *tablero_.Get();
   coach_.SetBudget(Presupuesto);
-  const Hint h = coach_.Advise(CompactBoard::FromGrid(t.PuntosDatos));
+  const Hint h = coach_.Advise(CompactBoard::FromModelo(t.Modelo()));
   if (!h.hasMove) return;
   ultima_ = h;
   ++usadas_;

@@ -89,8 +89,7 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
   out["pantalla"] = {sondeado->screenSize().x, sondeado->screenSize().y};
   // The board as the minimum board string (what an online game's server keeps),
   // once its cells are built, whether or not the scoreboard shows.
-  if (e.tablero && !e.tablero->Puntos.empty())
-    out["tablero"] = PuntoDatos::TransformarPuntosTableroLogicoAMinimo(e.tablero->PuntosDatos);
+  if (e.tablero && !e.tablero->Puntos.empty()) out["tablero"] = e.tablero->Modelo().CadenaMinima();
   if (e.tablero && e.camara && Activo(e.marcador)) {
     const Tablero& t = *e.tablero;
     const int n = t.x;

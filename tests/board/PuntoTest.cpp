@@ -180,7 +180,7 @@ TEST_F(ToqueTest, AZoneAsksTheBoardOnlyForALineThatExistsAndIsNotDrawn) {
 TEST_F(ToqueTest, ADrawnLineIsNotAskedForAgainButTheOtherZoneOfItsCellStillWorks) {
   Construir(3);
   Tocar(1, 0, Raya::LADO);
-  EXPECT_EQ(Celda(1, 0).PuntoDatosLocal->LadoEstaCompleto, "0");
+  EXPECT_EQ(Celda(1, 0).Datos().LadoEstaCompleto, "0");
   EXPECT_EQ(Encendidos(Celda(1, 0).VisualLado), (Ids{"0"}));
   EXPECT_EQ(tablero->Turno, 1);
   journal.clear();
@@ -189,7 +189,7 @@ TEST_F(ToqueTest, ADrawnLineIsNotAskedForAgainButTheOtherZoneOfItsCellStillWorks
   EXPECT_EQ(tablero->Turno, 1);
   Tocar(1, 0, Raya::ARRIBA);
   EXPECT_EQ(Mensajes(), (Journal{"MaxFPS", "CambioTurno", "ToqueArriba 1,0"}));
-  EXPECT_EQ(Celda(1, 0).PuntoDatosLocal->ArribaEstaCompleto, "1");
+  EXPECT_EQ(Celda(1, 0).Datos().ArribaEstaCompleto, "1");
   // The drawn lines started their seat's effect in that cell only.
   Journal efectos;
   for (const auto& e : journal)

@@ -56,18 +56,23 @@ class TableroTest : public EscenaTablero {
   }
 };
 
-TEST_F(TableroTest, BuildsOneTemplateCopyPerDotSharingItsRecordWithTheGrid) {
+TEST_F(TableroTest, BuildsOneTemplateCopyPerDotShowingItsCellOfTheModel) {
   Construir(3);
   for (int n : {3, 6, 13}) {
     SCOPED_TRACE(n);
-    const std::shared_ptr<PuntoDatos> anterior = tablero->PuntosDatos.ref(0, 0);
+    Celda(0, 0).LadoCompleto("1");
+    Punto& vieja = Celda(0, 0);
     tablero->ReiniciarTablero(n, n);
-    // Every rebuild is a new match on new records, none the template's.
-    EXPECT_NE(tablero->PuntosDatos.ref(0, 0), anterior);
-    EXPECT_NE(tablero->PuntosDatos.ref(0, 0), plantilla->GetComponent<Punto>()->PuntoDatosLocal);
+    // Every rebuild is a new match on a new model; a view of the old board no
+    // longer reads or writes the board.
+    EXPECT_EQ(tablero->Modelo().DuenioLinea(0, 0, ModeloTablero::Linea::Lado), "no");
+    EXPECT_FALSE(vieja.EstaLadoActivo());
+    vieja.ArribaCompleto("1");
+    EXPECT_EQ(tablero->Modelo().DuenioLinea(0, 0, ModeloTablero::Linea::Arriba), "no");
+    EXPECT_EQ(plantilla->GetComponent<Punto>()->Datos().LadoEstaCompleto, "no");
     engine.Step();  // the old cells go at the end of the frame
     ASSERT_EQ(eje->childCount(), std::size_t(n * n));
-    ASSERT_EQ(tablero->PuntosDatos.x(), n);
+    ASSERT_EQ(tablero->Modelo().x(), n);
     const float s = 14.f / float(n - 1);
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j < n; ++j) {
@@ -80,11 +85,6 @@ TEST_F(TableroTest, BuildsOneTemplateCopyPerDotSharingItsRecordWithTheGrid) {
         EXPECT_NEAR(at.y, s * j - 7, 1e-4);
         EXPECT_FLOAT_EQ(p.EscalaX, s);
         EXPECT_FLOAT_EQ(p.EscalaY, s);
-        // The view shows the grid's record of its cell, and no other cell shares it.
-        EXPECT_EQ(tablero->PuntosDatos.ref(i, j), p.PuntoDatosLocal);
-        if (i + j > 0) {
-          EXPECT_NE(p.PuntoDatosLocal, Celda(0, 0).PuntoDatosLocal);
-        }
         // The copy's references point into the copy.
         EXPECT_EQ(p.Lado->parent(), &p.owner());
         EXPECT_EQ(p.VisualCompleto.front()->parent()->parent(), &p.owner());
@@ -93,6 +93,10 @@ TEST_F(TableroTest, BuildsOneTemplateCopyPerDotSharingItsRecordWithTheGrid) {
         using B = Punto::SensorBloqueado;
         const B expected = i == n - 1 && j == n - 1 ? B::Ambos : j == n - 1 ? B::Arriba : i == n - 1 ? B::Lado : B::No;
         EXPECT_EQ(p.bloqueaSensor, expected);
+        // The view writes and shows its own cell of the model, and no other.
+        p.PuntoCompleto("c" + std::to_string(i) + "-" + std::to_string(j));
+        EXPECT_EQ(tablero->Modelo().DuenioCaja(i, j), "c" + std::to_string(i) + "-" + std::to_string(j));
+        EXPECT_EQ(p.EstaPuntoCompleto(), tablero->Modelo().DuenioCaja(i, j));
       }
     }
   }
@@ -163,7 +167,7 @@ TEST_F(TableroTest, ALineThatClosesNothingPassesTheTurnRoundTheSeats) {
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const int seat = tablero->Turno;
       Lado(lines[k].first, lines[k].second);
-      EXPECT_EQ(Celda(lines[k].first, lines[k].second).PuntoDatosLocal->LadoEstaCompleto,
+      EXPECT_EQ(Celda(lines[k].first, lines[k].second).Datos().LadoEstaCompleto,
                 tablero->VisualJugadorSeleccionada[seat]);
       EXPECT_EQ(tablero->Turno, c.turns[k]);
       EXPECT_EQ(tablero->ContCombo, 0);
@@ -270,7 +274,7 @@ TEST_F(TableroTest, AFinishedMatchRefusesLinesAndContinueDoesNotUnlockIt) {
   Lado(0, 0);  // already drawn, but refused before the view is asked
   Arriba(0, 0);
   EXPECT_EQ(Mensajes(), (Journal{"MaxFPS", "MaxFPS"}));
-  EXPECT_EQ(Celda(0, 0).PuntoDatosLocal->LadoEstaCompleto, "0");
+  EXPECT_EQ(Celda(0, 0).Datos().LadoEstaCompleto, "0");
   EXPECT_EQ(Puntajes(), (std::vector<int>{0, 1}));
 }
 
@@ -290,17 +294,17 @@ TEST_F(TableroTest, RestartingKeepsTheTurnClearsTheMatchAndStillDeliversThePendi
   EXPECT_EQ(tablero->MejorCombo, 0);
   EXPECT_EQ(tablero->Cuadros, 0);
   EXPECT_FLOAT_EQ(tablero->InicioPartida, float(engine.time()));
-  EXPECT_EQ(tablero->PuntosDatos.x(), 3);
+  EXPECT_EQ(tablero->Modelo().x(), 3);
   engine.Step();
   EXPECT_EQ(eje->childCount(), 9u);
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(tablero->PuntosDatos.at(i, j).PuntoEstaCompleto, "no");
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(tablero->Modelo().DuenioCaja(i, j), "no");
 
   engine.Advance(1.1);
   ASSERT_EQ(juego->finales.size(), 1u);
   EXPECT_EQ(juego->finales[0].ganador, "1");
   Lado(0, 0);  // the new match is playable by seat 1
-  EXPECT_EQ(Celda(0, 0).PuntoDatosLocal->LadoEstaCompleto, "1");
+  EXPECT_EQ(Celda(0, 0).Datos().LadoEstaCompleto, "1");
 }
 
 TEST_F(TableroTest, ARebuildBeforeTheBoardStartsLeavesNoStrayCells) {
@@ -405,9 +409,9 @@ TEST_F(TableroTest, AMatchPlayedByTouchesEndsWithTheRightWinner) {
   Tocar(0, 1, Raya::LADO);    // seat 0
   EXPECT_EQ(tablero->Turno, 1);
   Tocar(1, 0, Raya::ARRIBA);  // seat 1 closes the box
-  EXPECT_EQ(Celda(0, 0).PuntoDatosLocal->LadoEstaCompleto, "0");
-  EXPECT_EQ(Celda(0, 0).PuntoDatosLocal->ArribaEstaCompleto, "1");
-  EXPECT_EQ(Celda(1, 0).PuntoDatosLocal->ArribaEstaCompleto, "1");
+  EXPECT_EQ(Celda(0, 0).Datos().LadoEstaCompleto, "0");
+  EXPECT_EQ(Celda(0, 0).Datos().ArribaEstaCompleto, "1");
+  EXPECT_EQ(Celda(1, 0).Datos().ArribaEstaCompleto, "1");
   EXPECT_EQ(Celda(0, 0).EstaPuntoCompleto(), "1");
   EXPECT_EQ(Puntajes(), (std::vector<int>{0, 1}));
   EXPECT_EQ(tablero->GanadorId, "1");

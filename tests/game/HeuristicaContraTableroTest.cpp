@@ -12,7 +12,7 @@ namespace {
 class HeuristicaContraTablero : public EscenaTablero {
  protected:
   bool Libre(const JugadaDatos& j) {
-    const PuntoDatos& celda = tablero->PuntosDatos.at(j.x, j.y);
+    const PuntoDatos celda = tablero->Puntos.at(j.x).at(j.y)->Datos();
     return RayaDeNumero(j.raya) == Raya::LADO ? !celda.EstaLadoActivo() && j.x < tablero->x - 1
                                               : !celda.EstaArribaActivo() && j.y < tablero->y - 1;
   }
@@ -38,9 +38,9 @@ TEST_F(HeuristicaContraTablero, TwoOpponentsPlayAWholeMatchWithUndrawnLinesOnly)
 
     const int lines = 2 * m.n * (m.n - 1);
     int played = 0;
-    while (!PuntoDatos::VerificarFinDeJuego(tablero->PuntosDatos, m.n, m.n) && played <= lines) {
+    while (!PuntoDatos::VerificarFinDeJuego(tablero->Registros(), m.n, m.n) && played <= lines) {
       auto& who = tablero->Turno == 0 ? seat0 : seat1;
-      const JugadaDatos j = who.CalculatJugada(tablero->PuntosDatos, "");
+      const JugadaDatos j = who.CalculatJugada(tablero->Registros(), "");
       ASSERT_TRUE(Libre(j)) << j.x << "," << j.y << "," << j.raya;
       const Vec2 at{static_cast<float>(j.x), static_cast<float>(j.y)};
       RayaDeNumero(j.raya) == Raya::LADO ? tablero->ToqueLado(at) : tablero->ToqueArriba(at);
@@ -52,7 +52,7 @@ TEST_F(HeuristicaContraTablero, TwoOpponentsPlayAWholeMatchWithUndrawnLinesOnly)
     ASSERT_EQ(juego->finales.size(), 1u);
 
     // With nothing left to draw every level answers (0, 0, 0).
-    const JugadaDatos none = seat0.CalculatJugada(tablero->PuntosDatos, "");
+    const JugadaDatos none = seat0.CalculatJugada(tablero->Registros(), "");
     EXPECT_EQ(std::tie(none.x, none.y, none.raya), std::make_tuple(0, 0, 0));
     scene().Destroy(seat0);
     scene().Destroy(seat1);

@@ -621,7 +621,7 @@ TEST_F(JuegoPuntosYRayasTest, AWholeMatchOnTheBoardEndsAtTheController) {
   // The player plays the opponent's move for seat 0; the computer answers on its own.
   for (int pasos = 0; pasos < 200 && !tablero->TurnoBloqueado; ++pasos) {
     if (tablero->Turno == 0) {
-      const JugadaDatos j = heuristica->CalculatJugada(tablero->PuntosDatos, "");
+      const JugadaDatos j = heuristica->CalculatJugada(tablero->Registros(), "");
       const Vec2 at{float(j.x), float(j.y)};
       RayaDeNumero(j.raya) == Raya::LADO ? tablero->ToqueLado(at) : tablero->ToqueArriba(at);
     }
@@ -829,7 +829,7 @@ TEST_F(JuegoPuntosYRayasTest, AnEquippedSkinIsWornInTheNextMatch) {
   EXPECT_EQ(tablero->VisualJugadorSeleccionada[1], "0");
   engine.Step();
   Lado(0, 0);
-  EXPECT_EQ(Celda(0, 0).PuntoDatosLocal->LadoEstaCompleto, "2");
+  EXPECT_EQ(Celda(0, 0).Datos().LadoEstaCompleto, "2");
 }
 
 // Box credits are kept with the coins they were bought for: buying and

@@ -45,7 +45,7 @@ class NivelesTest : public EngineTest {
     engine.Step();
   }
 
-  const PuntoDatos& Datos(int i, int j) const { return *tablero->Puntos.at(i).at(j)->PuntoDatosLocal; }
+  PuntoDatos Datos(int i, int j) const { return tablero->Puntos.at(i).at(j)->Datos(); }
 
   // Every drawn line of the board as (kind, x, y) with its owner text.
   std::set<std::tuple<int, int, int, std::string>> Lineas() const {

@@ -165,7 +165,7 @@ struct Jugador {
     return Redibujar([&] { online->OnClickVerJuego(); });
   }
 
-  std::string Cadena() const { return PuntoDatos::TransformarPuntosTableroLogicoAMinimo(tablero->PuntosDatos); }
+  std::string Cadena() const { return tablero->Modelo().CadenaMinima(); }
   std::string uid() const { return login->user->localId; }
   std::string token() const { return login->user->idToken; }
 

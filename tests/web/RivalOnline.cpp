@@ -193,7 +193,7 @@ class Rival {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
   }
 
-  std::string Cadena() const { return PuntoDatos::TransformarPuntosTableroLogicoAMinimo(e_.tablero->PuntosDatos); }
+  std::string Cadena() const { return e_.tablero->Modelo().CadenaMinima(); }
   // A board string with every owner text but "no" as "x".
   static std::string Forma(const std::string& cadena) {
     std::string out;
@@ -213,7 +213,7 @@ class Rival {
     const Tablero& t = *e_.tablero;
     int n = 0;
     for (int i = 0; i + 1 < t.x; ++i)
-      for (int j = 0; j + 1 < t.y; ++j) n += t.PuntosDatos.at(i, j).PuntoEstaCompleto != "no";
+      for (int j = 0; j + 1 < t.y; ++j) n += t.Modelo().DuenioCaja(i, j) != "no";
     return n;
   }
 

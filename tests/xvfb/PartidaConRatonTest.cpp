@@ -76,7 +76,7 @@ TEST(PartidaConRaton, AThreeByThreeArcadeMatchPlayedWithTheMouseEndsOnADrawnEndS
   }
   ASSERT_TRUE(escena.finJuego->activeInHierarchy()) << "the match did not end";
   EXPECT_GE(clics, 2);
-  EXPECT_TRUE(PuntoDatos::VerificarFinDeJuego(t.PuntosDatos, 3, 3));
+  EXPECT_TRUE(t.Modelo().Terminado());
   engine.Advance(1.5, 60);  // the stars fill
 
   const auto shot = backend->Capture(engine);

@@ -87,7 +87,7 @@ class JuegoOnlineTest : public EscenaJuego {
     return n;
   }
   // The board's cells as a minimum board string.
-  std::string Cadena() { return PuntoDatos::TransformarPuntosTableroLogicoAMinimo(tablero->PuntosDatos); }
+  std::string Cadena() { return tablero->Modelo().CadenaMinima(); }
   int Celdas() { return static_cast<int>(eje->GetComponentsInChildren<Punto>().size()); }
 
   std::shared_ptr<FakeHttpTransport::Log> red = std::make_shared<FakeHttpTransport::Log>();
@@ -363,7 +363,7 @@ TEST_F(TransformarTableroTest, DrawsEveryOwnerOnTheCellViewsOfAFreshBoard) {
   engine.Step();
   EXPECT_EQ(tablero->x, 9);
   EXPECT_FALSE(tablero->TurnoBloqueado);
-  EXPECT_EQ(PuntoDatos::TransformarPuntosTableroLogicoAMinimo(tablero->PuntosDatos), cadena);
+  EXPECT_EQ(tablero->Modelo().CadenaMinima(), cadena);
   EXPECT_EQ(Encendidos(Celda(0, 0).VisualCompleto), std::vector<std::string>{"1"});
   EXPECT_EQ(Encendidos(Celda(4, 4).VisualArriba), std::vector<std::string>{"5000"});
   // A "no" part shows nothing.
