@@ -1,6 +1,8 @@
 #include "app/ConstructorJuego.h"
 #include "Tavix/idioma/direccionLecturaIdioma.h"
 #include "app/EscenaOnline.h"
+#include "app/escena/CursorTeclado.h"
+#include "app/escena/FocoBotones.h"
 #include "app/escena/ReferenciasEscena.h"
 #include "app/escena/TeclaAtras.h"
 
@@ -54,6 +56,33 @@ void ConstructorJuego::Construir() {
   // The back key looks from the top down.
   TeclaAtras::Paneles atras(obra_.atras.rbegin(), obra_.atras.rend());
   s_.CreateObject("TeclaAtras").AddComponent<TeclaAtras>(std::move(atras), e_.botones);
+  // Tab and Shift-Tab through the buttons, a ring around the focused one.
+  SceneObject& anillo = s_.CreateObject("AnilloFoco", lienzo_);
+  auto& rt = anillo.AddComponent<RectTransform>();
+  rt.Stretch();
+  rt.offsetMin = {-12, -12};
+  rt.offsetMax = {12, 12};
+  constexpr float kGrosor = 8;
+  struct Borde {
+    Vec2 anclaMin, anclaMax, desdeMin, desdeMax;
+  };
+  for (const Borde& b : {Borde{{0, 0}, {1, 0}, {0, 0}, {0, kGrosor}}, Borde{{0, 1}, {1, 1}, {0, -kGrosor}, {0, 0}},
+                         Borde{{0, 0}, {0, 1}, {0, 0}, {kGrosor, 0}}, Borde{{1, 0}, {1, 1}, {-kGrosor, 0}, {0, 0}}}) {
+    SceneObject& borde = s_.CreateObject("Borde", &anillo);
+    auto& brt = borde.AddComponent<RectTransform>();
+    brt.anchorMin = b.anclaMin;
+    brt.anchorMax = b.anclaMax;
+    brt.offsetMin = b.desdeMin;
+    brt.offsetMax = b.desdeMax;
+    auto& img = borde.AddComponent<Image>("");
+    img.color = kColorFoco;
+    img.raycastTarget = false;
+  }
+  anillo.SetActive(false);
+  auto& foco = s_.CreateObject("FocoBotones").AddComponent<FocoBotones>();
+  foco.botones = e_.botones;
+  foco.anillo = anillo;
+  if (auto* cursor = e_.juego->GetComponent<CursorTeclado>()) cursor->foco = foco;
 }
 
 }  // namespace puntos

@@ -29,6 +29,8 @@ inline const Color kAcento = Color::FromRgb(0xE69F00);
 inline const Color kOro = Color::FromRgb(0xF0C419);
 // The hint: its button and the blinking mark on the line, apart from every skin.
 inline const Color kColorPista = Color::FromRgb(0xD4147A);
+// The keyboard focus ring around the focused button.
+inline const Color kColorFoco = Color::FromRgb(0x56B4E9);
 
 // Reference pixels of the 1080 x 1920 canvas.
 inline constexpr float kAncho = 1080;

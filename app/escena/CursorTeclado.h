@@ -8,6 +8,7 @@
 
 #include "app/LineaTablero.h"
 #include "app/escena/CursorLinea.h"
+#include "app/escena/FocoBotones.h"
 #include "app/escena/MarcaUltimaLinea.h"
 #include "board/Punto.h"
 #include "board/SensorRaya.h"
@@ -35,6 +36,7 @@ class CursorTeclado final : public ComponentOf<CursorTeclado> {
   Ref<Tablero> tablero;
   Ref<Camera> camara;
   MarcaUltimaLinea::Marca marca;  // the highlight's root, glow and outline
+  Ref<FocoBotones> foco;          // while it holds a button, Enter and Space are the button's
 
   // The highlighted line; none while hidden.
   const std::optional<LineaTablero>& Actual() const { return actual_; }
@@ -61,7 +63,8 @@ class CursorTeclado final : public ComponentOf<CursorTeclado> {
           std::pair{Key::Right, CursorLinea::Direccion::Derecha}, std::pair{Key::Up, CursorLinea::Direccion::Arriba},
           std::pair{Key::Down, CursorLinea::Direccion::Abajo}})
       if (!mover && in.GetKeyDown(tecla)) mover = true, dir = d;
-    const bool dibujar = in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Space);
+    FocoBotones* f = foco.Get();
+    const bool dibujar = (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Space)) && !(f && f->Enfocado());
     if ((mover || dibujar) && !t->GamePlayPause && !libres.empty()) {
       // The first key shows the highlight near the middle of the board.
       const LineaTablero sobre =

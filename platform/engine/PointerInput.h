@@ -39,7 +39,7 @@ class Engine;
 class SceneObject;
 class Component;
 
-enum class Key { Escape, Return, Backspace, Delete, Left, Right, Up, Down, Tab, Space };
+enum class Key { Escape, Return, Backspace, Delete, Left, Right, Up, Down, Tab, Space, Shift };
 
 // Finds the object a pointer at a screen position acts on.
 class PointerRaycaster {

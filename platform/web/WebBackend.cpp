@@ -57,8 +57,8 @@ void WebBackend::PollEvents(Engine& engine) {
   }
   if (puntos_take_dirty()) dirty_ = true;
   PointerInput& input = engine.input();
-  constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Backspace, Key::Delete, Key::Left,
-                           Key::Right,  Key::Up,     Key::Down,      Key::Tab,    Key::Space};
+  constexpr Key kKeys[] = {Key::Escape, Key::Return, Key::Backspace, Key::Delete, Key::Left, Key::Right,
+                           Key::Up,     Key::Down,   Key::Tab,       Key::Space,  Key::Shift};
   float events[4 * 64];
   for (int n = puntos_take_events(events, 64); n > 0; n = puntos_take_events(events, 64)) {
     for (int i = 0; i < n; ++i) {

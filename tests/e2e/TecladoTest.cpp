@@ -1,9 +1,12 @@
-// Matches played on the board by the keyboard alone: the arrows move the
-// highlighted line, Enter or Space draws it, and the board takes a key only
-// where it would take a tap.
+// Matches played by the keyboard alone: Tab and Shift-Tab move a focus ring
+// over the buttons and Enter presses the focused one; on the board the arrows
+// move the highlighted line, Enter or Space draws it, and the board takes a key
+// only where it would take a tap.
 #include <algorithm>
+#include <set>
 
 #include "app/escena/CursorTeclado.h"
+#include "app/escena/FocoBotones.h"
 #include "tests/e2e/JuegoE2E.h"
 
 namespace puntos::testing {
@@ -17,7 +20,33 @@ class Teclado : public JuegoE2E {
     engine().input().KeyUp(k);
     Fotograma();
   }
+  void ShiftTab() {
+    engine().input().KeyDown(Key::Shift);
+    engine().input().KeyDown(Key::Tab);
+    Fotograma();
+    engine().input().KeyUp(Key::Tab);
+    engine().input().KeyUp(Key::Shift);
+    Fotograma();
+  }
   CursorTeclado& Cursor() { return *e.juego->GetComponent<CursorTeclado>(); }
+  FocoBotones& Foco() { return *Cursor().foco; }
+  // Tabs to the button registered under `nombre` and presses it with Enter.
+  void PulsarConTab(const std::string& nombre) {
+    for (int k = 0; Foco().Enfocado() != &e.Boton(nombre); ++k) {
+      ASSERT_LT(k, 40) << "Tab never reaches " << nombre;
+      Tecla(Key::Tab);
+    }
+    Tecla(Key::Return);
+  }
+  // From the main menu to a local match of three seats on 4 x 4, by keys.
+  void EmpezarTresAsientos() {
+    PulsarConTab("Principal/Multijugador");
+    ASSERT_TRUE(e.multijugador->activeInHierarchy());
+    PulsarConTab("Multijugador/Jugadores3");
+    PulsarConTab("Multijugador/Tamano4");
+    ASSERT_EQ(Lado(), 4);
+    ASSERT_EQ(tablero().LimiteJugadores, 3);
+  }
   std::optional<Linea> Resaltada() { return Cursor().Actual(); }
   // A line's place on the grid of half cells: row first, as the arrows read it.
   static std::pair<int, int> Sitio(const Linea& l) {
@@ -86,11 +115,8 @@ TEST_F(Teclado, ArrowsMoveTheHighlightTheWayTheyPointOnTheScreen) {
 
 TEST_F(Teclado, ThreeSeatsPlayALocalMatchToTheEndByKeys) {
   Abrir();
-  Tocar("Principal/Multijugador");
-  Tocar("Multijugador/Jugadores3");
-  Tocar("Multijugador/Tamano4");
-  ASSERT_EQ(Lado(), 4);
-  ASSERT_EQ(tablero().LimiteJugadores, 3);
+  EmpezarTresAsientos();
+  if (HasFatalFailure()) return;
   int lineas = 0;
   for (int fotogramas = 0; !e.finJuego->activeInHierarchy(); ++fotogramas) {
     ASSERT_LT(fotogramas, 5000) << "the match does not end";
@@ -114,12 +140,15 @@ TEST_F(Teclado, ThreeSeatsPlayALocalMatchToTheEndByKeys) {
   }
   EXPECT_EQ(lineas, 24);
   EXPECT_EQ(tablero().PuntosJugador[0] + tablero().PuntosJugador[1] + tablero().PuntosJugador[2], 9);
+  // And back to the main menu from the end screen.
+  PulsarConTab("Fin/Menu");
+  EXPECT_TRUE(e.principal->activeInHierarchy());
 }
 
 TEST_F(Teclado, AMatchAgainstTheComputerPlayedByKeys) {
   Abrir();
-  Tocar("Principal/Arcade");
-  Tocar("Arcade/a4");
+  PulsarConTab("Principal/Arcade");
+  PulsarConTab("Arcade/a4");
   ASSERT_EQ(Lado(), 4);
   int propias = 0;
   for (int fotogramas = 0; !e.finJuego->activeInHierarchy(); ++fotogramas) {
@@ -165,6 +194,63 @@ TEST_F(Teclado, KeysLeaveTheBoardAloneUnderThePauseMenuAndEscapeStillGoesBack) {
   Tecla(Key::Return);
   EXPECT_TRUE(Dibujada(antes));
   EXPECT_EQ(LineasDibujadas(), 1);
+}
+
+TEST_F(Teclado, TabAndShiftTabWalkTheButtonsAPlayerCouldTap) {
+  Abrir();
+  EXPECT_EQ(Foco().Enfocado(), nullptr) << "no ring before a key";
+  Tecla(Key::Tab);
+  Button* primero = Foco().Enfocado();
+  ASSERT_NE(primero, nullptr);
+  // The ring is drawn around the focused button.
+  const SceneObject& anillo = *Foco().anillo;
+  EXPECT_TRUE(anillo.activeInHierarchy());
+  EXPECT_EQ(anillo.parent(), &primero->owner());
+  // Every button on the menu once, each one a tap could reach, then round again.
+  std::vector<Button*> vistos{primero};
+  for (Tecla(Key::Tab); Foco().Enfocado() != primero; Tecla(Key::Tab)) {
+    ASSERT_LT(vistos.size(), 40u);
+    Button* b = Foco().Enfocado();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(std::count(vistos.begin(), vistos.end(), b), 0) << b->owner().name() << " twice";
+    vistos.push_back(b);
+  }
+  EXPECT_GE(vistos.size(), 3u);
+  const std::set<Button*> alcance(vistos.begin(), vistos.end());
+  for (const auto& [nombre, boton] : e.botones) {
+    if (Visible(nombre)) EXPECT_TRUE(alcance.contains(boton.Get())) << nombre << " is never focused";
+    else EXPECT_FALSE(alcance.contains(boton.Get())) << nombre << " is focused out of reach";
+  }
+  // Shift-Tab walks back.
+  ShiftTab();
+  EXPECT_EQ(Foco().Enfocado(), vistos.back());
+  ShiftTab();
+  EXPECT_EQ(Foco().Enfocado(), vistos[vistos.size() - 2]);
+}
+
+TEST_F(Teclado, EnterPressesTheFocusedButtonNotTheBoardsLine) {
+  Abrir();
+  EmpezarTresAsientos();
+  if (HasFatalFailure()) return;
+  Tecla(Key::Right);
+  ASSERT_TRUE(Resaltada());
+  const Linea resaltada = *Resaltada();
+  // Tab into the match's own buttons: Enter is theirs.
+  PulsarConTab("Marcador/Menu");
+  EXPECT_TRUE(e.pausa->activeInHierarchy());
+  EXPECT_EQ(LineasDibujadas(), 0);
+  Tecla(Key::Escape);
+  ASSERT_FALSE(e.pausa->activeInHierarchy());
+  // An arrow gives the keys back to the board.
+  Tecla(Key::Tab);
+  ASSERT_NE(Foco().Enfocado(), nullptr);
+  Tecla(Key::Left);
+  EXPECT_EQ(Foco().Enfocado(), nullptr);
+  EXPECT_FALSE(Foco().anillo->activeSelf());
+  Tecla(Key::Right);
+  EXPECT_EQ(Resaltada(), resaltada);
+  Tecla(Key::Return);
+  EXPECT_TRUE(Dibujada(resaltada));
 }
 
 }  // namespace

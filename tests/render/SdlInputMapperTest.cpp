@@ -125,6 +125,8 @@ TEST_F(SdlInputMapperTest, KeysTextAndQuitting) {
       {"keypad enter is return", KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER), true, Kind::KeyDown, Key::Return},
       {"tab up", KeyEvent(SDL_KEYUP, SDLK_TAB), true, Kind::KeyUp, Key::Tab},
       {"space", KeyEvent(SDL_KEYDOWN, SDLK_SPACE), true, Kind::KeyDown, Key::Space},
+      {"either shift, for Shift-Tab", KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT), true, Kind::KeyDown, Key::Shift},
+      {"right shift up", KeyEvent(SDL_KEYUP, SDLK_RSHIFT), true, Kind::KeyUp, Key::Shift},
       {"left arrow", KeyEvent(SDL_KEYDOWN, SDLK_LEFT), true, Kind::KeyDown, Key::Left},
       {"a letter is text, not a key", KeyEvent(SDL_KEYDOWN, SDLK_a), false, {}, {}},
   };
