@@ -304,7 +304,7 @@ void ConstructorOnline::DialogoOnline() {
 void ConstructorOnline::BotonPrincipal() {
   // Between multiplayer and the store, in the main menu's stack of buttons.
   SceneObject& botones = *e_.principal->FindChild("Contenido")->FindChild("Botones");
-  BotonApilado("Principal", botones, "Online", "Online");
+  BotonApilado("Principal", botones, "Online", "Online", kPapel, kTinta, 840, kAltoBotonMenu);
   botones.FindChild("Online")->SetSiblingIndex(botones.FindChild("Multijugador")->siblingIndex() + 1);
 }
 

@@ -40,6 +40,8 @@ inline constexpr float kLetraBoton = 64;    // about 3.5 %
 inline constexpr float kLetraPequena = 44;  // never under 2.2 % (of the short side, in every window shape)
 // The strip along the bottom that the banner advert may take; panels leave it free.
 inline constexpr float kFranjaBanner = 120;
+// The main menu's stacked buttons: low enough that seven fit above its icons in every window shape.
+inline constexpr float kAltoBotonMenu = 112;
 }  // namespace estilo
 
 class PiezasEscena {

@@ -45,12 +45,12 @@ void PantallaDePrincipal::Construir() {
 
   SceneObject& botones = Pila("Botones", contenido, 20);
   botones.GetComponent<VerticalStack>()->stretchCross = false;
-  BotonApilado("Principal", botones, "Arcade", "arcade", kAcento);
-  BotonApilado("Principal", botones, "Desafios", "desafio");
-  BotonApilado("Principal", botones, "Multijugador", "Multijugador");
+  BotonApilado("Principal", botones, "Arcade", "arcade", kAcento, kTinta, 840, kAltoBotonMenu);
+  BotonApilado("Principal", botones, "Desafios", "desafio", kPapel, kTinta, 840, kAltoBotonMenu);
+  BotonApilado("Principal", botones, "Multijugador", "Multijugador", kPapel, kTinta, 840, kAltoBotonMenu);
   // The online button goes here, between multiplayer and the store (app/EscenaOnline.cpp).
-  BotonApilado("Principal", botones, "Tienda", "tienda");
-  BotonApilado("Principal", botones, "LootBox", "cajaPremios");
+  BotonApilado("Principal", botones, "Tienda", "tienda", kPapel, kTinta, 840, kAltoBotonMenu);
+  BotonApilado("Principal", botones, "LootBox", "cajaPremios", kPapel, kTinta, 840, kAltoBotonMenu);
   Hueco(contenido);
 
   // Each icon's column is as wide as its caption needs (the row shares out
