@@ -233,18 +233,20 @@ void ProgresoEjemplo(PreferenceStore& prefs, const std::string& version) {
 }
 
 [[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeProblemas>(
-    450,
-    {{"problemas", "the puzzle list, the first ones solved (stars), today's marked", SinArgumento,
-      [](Scene& s, std::string_view, const OpcionesPantalla& o) {
-        ProgresoEjemplo(s.engine().preferences(), OpcionesEscena().versionJuego);
-        ConstruirConGuion(s, o, {Tocar("Principal/Problemas"), Esperar(0.3)});
-      }},
-     {"problema", "problema:N  puzzle N (1 to 30) on its board, the player to move",
-      [](std::string_view a) { return Rango(a, 1, static_cast<int>(Problemas::Todos().size()), "the puzzle number"); },
-      [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
-        ConstruirConGuion(s, o, {Tocar("Principal/Problemas"), Tocar("Problemas/" + std::string(a)), Esperar(0.3)});
-      },
-      "1"}});
+    450, {{"problemas", "the puzzle list, the first ones solved (stars), today's marked", SinArgumento,
+           [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+             ProgresoEjemplo(s.engine().preferences(), OpcionesEscena().versionJuego);
+             ConstruirConGuion(s, o, {Tocar("Principal/Problemas"), Esperar(0.3)});
+           }},
+          {"problema", "problema[:N]  puzzle N (1 to 30), or today's, on its board, the player to move",
+           [](std::string_view a) {
+             return a.empty() ? "" : Rango(a, 1, static_cast<int>(Problemas::Todos().size()), "the puzzle number");
+           },
+           [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
+             const std::string carta = a.empty() ? "Problemas/DelDia" : "Problemas/" + std::string(a);
+             ConstruirConGuion(s, o, {Tocar("Principal/Problemas"), Tocar(carta), Esperar(0.3)});
+           },
+           "1"}});
 
 }  // namespace
 }  // namespace puntos::pantallas::problemas
