@@ -24,6 +24,7 @@ namespace puntos {
 namespace {
 
 const std::string kNeutral = "5000";
+const std::string kNo = "no";
 const std::string kSinRegistro = "lugarSinRegistro";
 
 // The whole text as a decimal int32, or an error: no sign other than a
@@ -242,6 +243,13 @@ void JuegoPuntosYRayas::InicializarJuego() {
     if (Punto* p = vista.Get()) p->owner().SetActive(false);
   }
   SorteoSkinOponente();
+  MostrarVistasPrevias();
+  Analitica("Dificultad " + engine().preferences().GetString(HeuristicaPuntosYRayas::kClaveDificultad, ""));
+  Analitica("Numero Jugadores " + std::to_string(t.LimiteJugadores));
+}
+
+void JuegoPuntosYRayas::MostrarVistasPrevias() {
+  const Tablero& t = tablero();
   for (std::int32_t k = 0; k < t.LimiteJugadores; ++k) {
     const auto i = static_cast<std::size_t>(k);
     if (i >= VistaPreviaJugador.size()) break;
@@ -250,8 +258,6 @@ void JuegoPuntosYRayas::InicializarJuego() {
       p->owner().SetActive(true);
     }
   }
-  Analitica("Dificultad " + engine().preferences().GetString(HeuristicaPuntosYRayas::kClaveDificultad, ""));
-  Analitica("Numero Jugadores " + std::to_string(t.LimiteJugadores));
 }
 
 void JuegoPuntosYRayas::DefinirNivelesDesbloqueados() {
@@ -274,6 +280,7 @@ void JuegoPuntosYRayas::ActualizaIndicadorTurno() {
 }
 
 void JuegoPuntosYRayas::CambioTurno() {
+  GuardarPartida();
   if (!ContraComputadora()) return;
   ActualizaIndicadorTurno();
   ProgramarOponente();
@@ -325,6 +332,7 @@ void JuegoPuntosYRayas::AbrirTablero(std::int32_t _Tamanio, std::initializer_lis
   Tablero& t = tablero();
   t.FijarTablero(_Tamanio, _Tamanio);
   InicializarJuego();
+  BorrarPartidaGuardada();
   t.ReiniciarTablero();
   if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
   for (const Ref<SceneObject>* panel : paneles) Ocultar(*panel);
@@ -378,6 +386,7 @@ void JuegoPuntosYRayas::OnClickCargarNivel(const std::string& _IdNivel) {
     NivelActual = _IdNivel;
   } else if (NivelesPuntosYRayasV1* niveles = Niveles.Get()) {
     if (niveles->CargarNivel(_IdNivel)) {
+      BorrarPartidaGuardada();
       InicializarJuego();
       if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
       Ocultar(PrincipalMenu);
@@ -439,6 +448,112 @@ void JuegoPuntosYRayas::OnClickReiniciarJuego() {
   Enviar(mensajes::kShowBanner);
 }
 
+// ---------------------------------------------------------------- the unfinished match
+
+void JuegoPuntosYRayas::GuardarPartida() {
+  if (ModoJuegoActual == ModoJuego::Online) return;
+  const Tablero& t = tablero();
+  if (t.Modelo().Terminado()) {
+    BorrarPartidaGuardada();
+    return;
+  }
+  PartidaGuardada p;
+  p.Modo = static_cast<std::int32_t>(ModoJuegoActual);
+  p.Nivel = NivelActual;
+  p.X = t.x;
+  p.Y = t.y;
+  p.Turno = t.Turno;
+  p.LimiteJugadores = t.LimiteJugadores;
+  p.Asientos.assign(
+      t.VisualJugadorSeleccionada.begin(),
+      t.VisualJugadorSeleccionada.begin() +
+          std::min<std::ptrdiff_t>(t.LimiteJugadores, static_cast<std::ptrdiff_t>(t.VisualJugadorSeleccionada.size())));
+  p.Puntos = t.PuntosJugador;
+  p.ContCombo = t.ContCombo;
+  p.MejorCombo = t.MejorCombo;
+  p.Tablero = t.Modelo().CadenaMinima();
+  p.Guardar(engine().preferences());
+}
+
+void JuegoPuntosYRayas::BorrarPartidaGuardada() {
+  PreferenceStore& prefs = engine().preferences();
+  if (PartidaGuardada::Hay(prefs)) PartidaGuardada::Borrar(prefs);
+}
+
+bool JuegoPuntosYRayas::HayPartidaGuardada() const {
+  std::string error;
+  return PartidaGuardada::Cargar(engine().preferences(), error).has_value();
+}
+
+bool JuegoPuntosYRayas::ContinuarPartida() {
+  PreferenceStore& prefs = engine().preferences();
+  std::string error;
+  const std::optional<PartidaGuardada> guardada = PartidaGuardada::Cargar(prefs, error);
+  if (!guardada) {
+    if (!error.empty()) {
+      log().Warning("the saved match does not read (" + error + "); it is dropped");
+      PartidaGuardada::Borrar(prefs);
+    }
+    return false;
+  }
+  const PartidaGuardada& p = *guardada;
+  Tablero& t = tablero();
+  ModoJuegoActual = static_cast<ModoJuego>(p.Modo);
+  NivelActual = p.Nivel;
+  t.LimiteJugadores = p.LimiteJugadores;
+  if (t.VisualJugadorSeleccionada.size() < p.Asientos.size()) t.VisualJugadorSeleccionada.resize(p.Asientos.size());
+  std::copy(p.Asientos.begin(), p.Asientos.end(), t.VisualJugadorSeleccionada.begin());
+  // A challenge reloads its level first, for the level that follows it.
+  NivelesPuntosYRayasV1* niveles = Niveles.Get();
+  const bool nivelCargado =
+      ModoJuegoActual == ModoJuego::desafio && niveles && niveles->CargarNivel(p.Nivel) && t.x == p.X && t.y == p.Y;
+  if (!nivelCargado) t.ReiniciarTablero(p.X, p.Y);
+  // Both the fresh board and the level's preset lines are merged with the
+  // stored board, which holds every drawn line and owned box.
+  const std::vector<std::string_view> entradas = [&] {
+    std::vector<std::string_view> v;
+    std::string_view resto = p.Tablero;
+    while (!resto.empty()) {
+      const std::size_t fin = resto.find('|');
+      v.push_back(resto.substr(0, fin));
+      resto.remove_prefix(fin + 1);
+    }
+    return v;
+  }();
+  for (std::int32_t i = 0; i < p.X; ++i) {
+    for (std::int32_t j = 0; j < p.Y; ++j) {
+      std::string_view entrada = entradas.at(static_cast<std::size_t>(i * p.Y + j));
+      std::string campos[3];
+      for (std::string& campo : campos) {
+        const std::size_t coma = entrada.find(',');
+        campo = std::string(entrada.substr(0, coma));
+        entrada.remove_prefix(coma == std::string_view::npos ? entrada.size() : coma + 1);
+      }
+      Punto* celda = t.Puntos.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)).Get();
+      if (!celda) continue;
+      if (campos[0] != kNo && !celda->EstaLadoActivo()) celda->LadoCompleto(campos[0]);
+      if (campos[1] != kNo && !celda->EstaArribaActivo()) celda->ArribaCompleto(campos[1]);
+      if (campos[2] != kNo && celda->EstaPuntoCompleto() == kNo) celda->PuntoCompleto(campos[2]);
+    }
+  }
+  t.PuntosJugador = p.Puntos;
+  t.Turno = p.Turno;
+  t.ContCombo = p.ContCombo;
+  t.MejorCombo = p.MejorCombo;
+  t.GamePlayPause = false;
+  t.TurnoBloqueado = false;
+  MostrarVistasPrevias();
+  if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
+  for (const Ref<SceneObject>* panel :
+       {&PrincipalMenu, &ArcadeMenu, &DesafiosMenu, &DesafiosSeleccionarMenu, &MultijugadorLocalMenu})
+    Ocultar(*panel);
+  ActualizarInterfazJuego();
+  ActualizaIndicadorTurno();
+  if (ContraComputadora()) ProgramarOponente();
+  log().Info("continuing the saved match " + p.Nivel);
+  return true;
+}
+
 // ---------------------------------------------------------------- leaving
 
 void JuegoPuntosYRayas::OnClickBotonSalir() {
@@ -472,6 +587,7 @@ void JuegoPuntosYRayas::DesbloquearSiguiente() {
 }
 
 void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
+  BorrarPartidaGuardada();
   const std::int32_t r = LeerEntero(_IdString, "resultado");
   if (ModoJuegoActual == ModoJuego::Online) return;
   MostrarFinJuego(r);

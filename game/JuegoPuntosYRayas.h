@@ -43,6 +43,11 @@
 //  - Stars, level records, coins and unlocking are ProgresoNiveles' rules;
 //    the loot boxes are CajasBotin's. The controller is the front that
 //    receives the messages and buttons and reaches the scene.
+//  - An unfinished match outside online play is kept in the store after
+//    every accepted line (PartidaGuardada, one key, so one transaction) and
+//    dropped when it ends or another match is opened; ContinuarPartida puts
+//    it back on the board. A stored record that does not read is logged in
+//    one line and dropped.
 //  - The random source is injectable: it draws the computer's skin and the
 //    skin a loot box gives.
 // Main thread only.
@@ -67,6 +72,7 @@
 #include "game/IPartida.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "game/NivelesPuntosYRayasV1.h"
+#include "game/PartidaGuardada.h"
 #include "game/ProgresoNiveles.h"
 #include "game/UiFinJuego.h"
 #include "game/UiJuegoPuntosYRayas.h"
@@ -152,6 +158,11 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void OnClickBotonSalir();
   void OnClickCerrarJuegoQuit();
   void OnClickCerrarJuegoYCalificar();
+  // Puts the stored unfinished match back on the board and hides the menus;
+  // false (nothing changes) when none is stored or it does not read.
+  bool ContinuarPartida();
+  // Whether an unfinished match is stored and reads.
+  bool HayPartidaGuardada() const;
 
   // Called by other components.
   void CrearTableroCuadradoOnline(std::int32_t _Tamanio);
@@ -206,6 +217,12 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void GuardarCajas();
   // The level's record; a damaged one is read safely and logged in one line.
   bool LeerRegistro(std::string_view id, NivelBloqueadoEstrellas& registro) const;
+
+  // Stores the match in play after a line, or drops it once it is over.
+  void GuardarPartida();
+  void BorrarPartidaGuardada();
+  // Shows each seat's skin on its preview cell.
+  void MostrarVistasPrevias();
 
   std::shared_ptr<RandomSource> azar_;
 };

@@ -62,11 +62,11 @@ void PantallaDePausa::Construir() {
   Registrar("preguntaReinicio", r, "Reinicio/No");
 
   // On the main menu, in its top left corner (the coins hold the right),
-  // the way back into a match left paused there.
+  // the way back into a match left paused there or kept from an earlier run.
   if (SceneObject* principal = e_.principal.Get()) {
     SceneObject& b =
         Elemento("Continuar", *principal, {0, 0}, {0, 0}, {kMargen, kMargen}, {kMargen + 520, kMargen + 100});
-    Boton("Principal/Continuar", b, "continuarPartida", false, kOro, kTinta, kLetraBoton - 8);
+    Boton("Principal/Continuar", b, "continuarPartidaGuardada", false, kOro, kTinta, kLetraBoton - 8);
     b.SetActive(false);
     auto& solo = principal->AddComponent<SoloConPartidaPausada>();
     solo.tablero = e_.tablero;
@@ -112,9 +112,14 @@ void PantallaDePausa::Enlazar() {
     Mostrar(principal);
   });
   if (e.botones.count("Principal/Continuar")) {
-    Al("Principal/Continuar", [t, principal = e.principal] {
-      Ocultar(principal);
-      if (t) t->OnClickGamePlayContinue();
+    Al("Principal/Continuar", [c, t, principal = e.principal] {
+      if (t && SoloConPartidaPausada::Pausada(*t)) {
+        Ocultar(principal);
+        t->OnClickGamePlayContinue();
+      } else if (c) {
+        // The controller hides the menus once the stored match is back.
+        c->ContinuarPartida();
+      }
     });
   }
 }
