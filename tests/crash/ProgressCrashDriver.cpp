@@ -5,7 +5,10 @@
 //   partida   start, then win challenge level 1 with three stars on Facil;
 //   comprar   start, then buy a loot box;
 //   abrir     start, then open a loot box;
-//   equipar   start, then equip the first owned skin that is not equipped.
+//   equipar   start, then equip the first owned skin that is not equipped;
+//   lineas:K  start, then draw the first K lines of a two-seat 3 x 3 local
+//             match (all 12 end it), in a fixed order: the Lado lines, then
+//             the Arriba lines.
 // The game scene is the real one, on a SQLite store at the path, played by
 // calling the operations its buttons call. It prints "hecho" and exits 0 when
 // the action is done; the kill shim may end it at any disk sync before that.
@@ -55,6 +58,18 @@ int main(int argc, char** argv) {
     }
     if (otro.empty()) return 66;
     juego.equiparStore(otro);
+  } else if (accion.starts_with("lineas:")) {
+    const int k = std::stoi(accion.substr(7));
+    juego.OnClickCambiarLimiteJugadores(2);
+    juego.OnClickCrearTableroCuadradoMultijugador(3);
+    Tablero& t = *e.tablero;
+    int n = 0;
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 3; ++j)
+        if (n++ < k) t.ToqueLado({static_cast<float>(i), static_cast<float>(j)});
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 2; ++j)
+        if (n++ < k) t.ToqueArriba({static_cast<float>(i), static_cast<float>(j)});
   } else if (accion != "inicio") {
     return 64;
   }

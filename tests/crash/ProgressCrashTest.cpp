@@ -211,6 +211,65 @@ class ProgressCrashTest : public ::testing::Test {
   fs::path raiz_;
 };
 
+// The unfinished match under a kill at every sync while its lines are drawn:
+// the store holds none or the record of some line, never a damaged one, and
+// never an older one than a kill at an earlier sync left.
+TEST_F(ProgressCrashTest, AMatchInProgressIsTheLastSavedOrNone) {
+  constexpr int kLineas = 12;  // every line of a 3 x 3 board; the last ends the match
+  const std::string clave = "PartidaEnCurso";
+  const auto Partida = [&](const fs::path& carpeta) -> std::optional<std::string> {
+    const fs::path copia = carpeta.parent_path() / (carpeta.filename().string() + "-lectura");
+    Copiar(carpeta, copia);
+    Logger logger;
+    logger.SetSink([](LogLevel, std::string_view) {});
+    std::optional<std::string> valor;
+    {
+      SqlitePreferenceStore store(logger, Almacen(copia));
+      if (store.HasKey(clave)) valor = store.GetString(clave, "<not a text>");
+    }
+    fs::remove_all(copia);
+    return valor;
+  };
+  const fs::path antes = Preparar("antes", raiz_ / "vacio", {"inicio"});
+  // The record after each line: after line k, registros[k].
+  std::vector<std::optional<std::string>> registros;
+  for (int k = 0; k <= kLineas; ++k) {
+    registros.push_back(Partida(Preparar("lineas-" + std::to_string(k), antes, {"lineas:" + std::to_string(k)})));
+  }
+  ASSERT_FALSE(registros[0]);
+  ASSERT_FALSE(registros[kLineas]);  // a finished match keeps nothing
+  for (int k = 1; k < kLineas; ++k) ASSERT_TRUE(registros[static_cast<std::size_t>(k)]) << "line " << k;
+
+  const std::string accion = "lineas:" + std::to_string(kLineas);
+  int ultimo = 0;  // the furthest line seen so far; kLineas once past the end
+  int intermedios = 0;
+  for (long n = 1;; ++n) {
+    ASSERT_LT(n, 500) << "the match never ended";
+    const fs::path carpeta = raiz_ / ("corrida-" + std::to_string(n));
+    Copiar(antes, carpeta);
+    const Fin fin = Correr(carpeta, accion, n);
+    if (!fin.matado) {
+      ASSERT_EQ(fin.codigo, 0) << "kill point " << n;
+      break;
+    }
+    const std::optional<std::string> visto = Partida(carpeta);
+    int cual = -1;
+    if (!visto) {
+      cual = ultimo == 0 ? 0 : kLineas;
+    } else {
+      for (int k = 1; k < kLineas; ++k) {
+        if (registros[static_cast<std::size_t>(k)] == visto) cual = k;
+      }
+    }
+    ASSERT_GE(cual, 0) << "killed after sync " << n << ": a record no line wrote: " << *visto;
+    ASSERT_GE(cual, ultimo) << "killed after sync " << n << ": the record of line " << cual << " after line " << ultimo;
+    if (cual > 0 && cual < kLineas) ++intermedios;
+    ultimo = cual;
+    fs::remove_all(carpeta);
+  }
+  EXPECT_GT(intermedios, 0) << "no kill fell while the match was kept";
+}
+
 TEST_F(ProgressCrashTest, FirstStart) { Barrer("inicio", {}); }
 TEST_F(ProgressCrashTest, WonMatch) { Barrer("partida", {"inicio"}); }
 TEST_F(ProgressCrashTest, BuyingABox) { Barrer("comprar", {"inicio"}); }
