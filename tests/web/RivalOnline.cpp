@@ -11,12 +11,15 @@
 //   rival_online EMAIL PASSWORD [SECONDS]
 //
 // Addresses come from PUNTOS_IDENTITY_BASE and PUNTOS_ONLINE_SERVER (set by
-// tests/online/run-with-services). When the game has ended it waits for the end screen
+// tests/online/run-with-services); PUNTOS_ONLINE_SERVER may list several game
+// servers, comma-separated: the client starts on the first and moves on to the
+// next when its push channel drops. When the game has ended it waits for the end screen
 // more and prints one JSON line on stdout: its uid, the board its scene
 // shows (the minimum board string), the moves it drew and the boxes they
 // closed. Exits 1 with a reason on stderr when a step fails or SECONDS (240
 // by default) pass.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -72,9 +75,15 @@ class Rival {
     o_ = ReferenciasEscenaOnline(engine_.scene());
     if (!o_.servidor || !o_.login()) throw std::runtime_error("the scene has no online play");
     // The addresses the desktop game would have as settings.
-    servidor_ = Variable("PUNTOS_ONLINE_SERVER");
+    const std::string lista = Variable("PUNTOS_ONLINE_SERVER");
+    for (std::size_t desde = 0; desde <= lista.size();) {
+      const std::size_t coma = std::min(lista.find(',', desde), lista.size());
+      direcciones_.push_back(lista.substr(desde, coma - desde));
+      desde = coma + 1;
+    }
     const std::string identidad = Variable("PUNTOS_IDENTITY_BASE");
-    o_.servidor->uriBase = servidor_;
+    o_.servidor->uriBase = direcciones_.front();
+    if (direcciones_.size() > 1) o_.servidor->Direcciones = direcciones_;
     o_.login()->urlBaseV3 = identidad + "/www.googleapis.com";
     o_.login()->urlBaseV1 = identidad + "/identitytoolkit.googleapis.com";
     Pasar(0.2);
@@ -126,7 +135,8 @@ class Rival {
             {"cajas", cajas},
             {"puntos", {t.PuntosJugador[0], t.PuntosJugador[1]}},
             {"skins", {t.VisualJugadorSeleccionada.at(0), t.VisualJugadorSeleccionada.at(1)}},
-            {"fin", e_.finJuego && e_.finJuego->activeInHierarchy()}};
+            {"fin", e_.finJuego && e_.finJuego->activeInHierarchy()},
+            {"servidor", o_.servidor->uriBase}};
   }
 
  private:
@@ -168,15 +178,27 @@ class Rival {
   }
 
   // The game's state as the server keeps it, with the turn the game's record
-  // leaves out, through a client of its own with the player's token.
+  // leaves out, through a client of its own with the player's token. It asks
+  // the address the scene's client is on; when that server does not answer
+  // (one killed under it), the next one of the list.
   nlohmann::json Estado(const std::string& id) {
+    std::string fallo;
+    for (std::size_t intento = 0; intento < 2 * direcciones_.size(); ++intento) {
+      const std::string base = intento == 0 ? o_.servidor->uriBase : direcciones_[intento % direcciones_.size()];
+      if (std::optional<nlohmann::json> estado = Estado(base, id, fallo)) return *estado;
+      if (fallo.rfind("status 0", 0) != 0) break;
+      Pasar(0.5);
+    }
+    throw std::runtime_error("GET /VerJuego/" + id + ": " + fallo);
+  }
+  std::optional<nlohmann::json> Estado(const std::string& base, const std::string& id, std::string& fallo) {
     HttpClient cliente(engine_);
     HttpRequest pedido;
     pedido.method = HttpMethod::Get;
-    pedido.url = servidor_ + "/VerJuego/" + id;
+    pedido.url = base + "/VerJuego/" + id;
     pedido.headers = {{"Authorization", token_}};
     std::optional<nlohmann::json> respuesta;
-    std::string fallo;
+    fallo.clear();
     cliente.Send(pedido)
         .Then([&](const HttpResponse& r) {
           if (r.status == 200) respuesta = ParseJson(r.text);
@@ -184,8 +206,7 @@ class Rival {
         })
         .Catch([&](const HttpError& err) { fallo = "status " + std::to_string(err.status) + " " + err.text; });
     Esperar("the game's state", [&] { return respuesta.has_value() || !fallo.empty(); });
-    if (!respuesta) throw std::runtime_error("GET /VerJuego/" + id + ": " + fallo);
-    return *respuesta;
+    return respuesta;
   }
 
   static std::string Texto(const nlohmann::json& j, const char* miembro) {
@@ -278,7 +299,7 @@ class Rival {
   Engine engine_;
   EscenaJuego e_;
   EscenaOnline o_;
-  std::string servidor_;
+  std::vector<std::string> direcciones_;
   std::string uid_;
   std::string token_;
 };

@@ -33,20 +33,30 @@ if (!pagina || !salida || !identidad || !servidor || !rivalPrograma) {
 }
 await mkdir(salida, {recursive: true});
 const TABLERO = '10';
-// The page's online play pointed at the test's services.
-const CONSULTA = `?server=${encodeURIComponent(servidor)}&identity=${encodeURIComponent(identidad)}`;
+// Dots a side of that board (the rooms file's): 4 unless PUNTOS_PARTIDA_LADO says.
+const LADO = Number(process.env.PUNTOS_PARTIDA_LADO || 4);
+const CAJAS = (LADO - 1) * (LADO - 1);
+const LINEAS = 2 * LADO * (LADO - 1);
+// The page's online play pointed at the test's services: the game servers of
+// PUNTOS_PAGE_SERVERS when set (comma-separated, the page's on the first, which
+// must be PUNTOS_ONLINE_SERVER), else PUNTOS_ONLINE_SERVER alone.
+const servidores = process.env.PUNTOS_PAGE_SERVERS || servidor;
+// With PUNTOS_KILL_PID, that process (the desktop player's server) gets SIGKILL
+// halfway through the match: the desktop player must move on to the page's server.
+const matar = Number(process.env.PUNTOS_KILL_PID || 0);
+const CONSULTA = `?server=${encodeURIComponent(servidores)}&identity=${encodeURIComponent(identidad)}`;
 const CLAVE = 'clave-secreta';
 
 function Afirmar(condicion, que) {
   if (!condicion) throw new Error(que);
 }
 
-// The boxes of a 4 x 4 board string that have an owner.
+// The boxes of a board string that have an owner.
 function Cajas(cadena) {
   const entradas = cadena.split('|');
   let n = 0;
-  for (let i = 0; i < 3; ++i)
-    for (let j = 0; j < 3; ++j) n += entradas[i * 4 + j].split(',')[2] !== 'no' ? 1 : 0;
+  for (let i = 0; i < LADO - 1; ++i)
+    for (let j = 0; j < LADO - 1; ++j) n += entradas[i * LADO + j].split(',')[2] !== 'no' ? 1 : 0;
   return n;
 }
 
@@ -54,6 +64,15 @@ function Cajas(cadena) {
 // its own skin, which is not the server's text when both players wear the same.
 function Forma(cadena) {
   return cadena.split('|').map((e) => e.split(',').map((p) => (p === 'no' || p === '' ? p : 'x')).join(',')).join('|');
+}
+
+// Whether board `a` has every line and box of board `b` (the same size).
+function Contiene(a, b) {
+  const [ea, eb] = [a.split('|'), b.split('|')];
+  return ea.length === eb.length && eb.every((e, k) => {
+    const [pa, pb] = [ea[k].split(','), e.split(',')];
+    return pb.every((p, i) => p === 'no' || p === '' || (pa[i] !== undefined && pa[i] !== 'no'));
+  });
 }
 
 // The skins the boxes of each seat are drawn in, by the server's owner seats.
@@ -135,7 +154,7 @@ async function Refrescar(juego, cadena) {
   const fin = Date.now() + 8000;
   while (Date.now() < fin) {
     const e = await juego.Estado();
-    if (e.lado === 4 && Forma(e.tablero) === Forma(cadena)) return e;
+    if (e.lado === LADO && Forma(e.tablero) === Forma(cadena)) return e;
     await Esperar(50);
   }
   throw new Error(`the page does not show the server's board ${cadena} without a refresh: ${(await juego.Estado()).tablero}`);
@@ -165,7 +184,7 @@ async function Partida(juego) {
     await juego.Tocar('Perfil/Jugar', 20000);
     await juego.Tocar('DialogoOnline/Si');
     // The push channel brings the server's state at once: its 4 x 4 board, not the 8 x 8 one the match opens on.
-    await juego.Hasta((e) => e.lado === 4 && e.paneles.includes('marcador'), 15000, 'the online board');
+    await juego.Hasta((e) => e.lado === LADO && e.paneles.includes('marcador'), 15000, 'the online board');
     const guardado = await juego.pagina.evaluate(() => JSON.stringify(sessionStorage) + JSON.stringify(localStorage));
     Afirmar(!guardado.includes(CLAVE), 'the password is in the browser\'s storage');
 
@@ -174,6 +193,7 @@ async function Partida(juego) {
     let jugadas = 0;
     let cajas = 0;
     let primera = true;
+    let muerto = false;
     const fin = Date.now() + 240000;
     for (;;) {
       Afirmar(Date.now() < fin, 'the match did not end within 240 s');
@@ -186,6 +206,13 @@ async function Partida(juego) {
         await Esperar(250);
         continue;
       }
+      if (matar && !muerto && jugadas === Math.floor(LINEAS / 4)) {
+        // The desktop player has moved and waits for the page: its server dies under it.
+        await Esperar(1000);
+        process.kill(matar, 'SIGKILL');
+        muerto = true;
+        console.log(`  killed the desktop player's server after ${jugadas} moves of the page`);
+      }
       const e = await Refrescar(juego, estado.tablero);
       if (primera) await juego.Foto(path.join(salida, 'partida-online-inicio.png'));
       primera = false;
@@ -196,7 +223,9 @@ async function Partida(juego) {
                                      antes, `move ${jugadas + 1}`);
       Afirmar(jugada.status() === 200, `move ${jugadas + 1}: ${jugada.status()} ${await jugada.text()}`);
       const despues = (await jugada.json()).tablero;
-      await juego.Hasta((s) => Forma(s.tablero) === Forma(despues), 10000,
+      // The rival's answer may come over the push channel before this check: the
+      // page shows the move's board, or a later one.
+      await juego.Hasta((s) => Contiene(s.tablero, despues), 10000,
                         `the page redrawn from move ${jugadas + 1}'s answer`);
       ++jugadas;
       cajas += Cajas(despues) - Cajas(estado.tablero);
@@ -212,7 +241,7 @@ async function Partida(juego) {
     const escritorio = await rival.Resultado();
 
     Afirmar(final.tablero.split('|').filter((c) => c).every((c) => c.split(',').length === 3), 'a malformed board');
-    Afirmar(Cajas(final.tablero) === 9, `boxes owned at the end: ${Cajas(final.tablero)}`);
+    Afirmar(Cajas(final.tablero) === CAJAS, `boxes owned at the end: ${Cajas(final.tablero)}`);
     Afirmar(Forma(pagina.tablero) === Forma(final.tablero),
             `the page's final board ${pagina.tablero} is not the server's ${final.tablero}`);
     Afirmar(Forma(escritorio.tablero) === Forma(final.tablero),
@@ -231,7 +260,12 @@ async function Partida(juego) {
     }
     Afirmar(final.idJugador1 === cuenta.localId && final.idJugador2 === escritorio.uid,
             `the seats: ${final.idJugador1}, ${final.idJugador2}`);
-    Afirmar(Number(final.totalJugadas) === 24 && jugadas + escritorio.jugadas === 24,
+    if (matar) {
+      Afirmar(muerto, 'the match ended before the desktop player\'s server was killed');
+      Afirmar(escritorio.servidor === servidor,
+              `the desktop player ends on ${escritorio.servidor}, not on the server left (${servidor})`);
+    }
+    Afirmar(Number(final.totalJugadas) === LINEAS && jugadas + escritorio.jugadas === LINEAS,
             `moves: the server counts ${final.totalJugadas}, the page drew ${jugadas}, the desktop ${escritorio.jugadas}`);
     Afirmar(Number(final.puntosJugador1) === cajas && Number(final.puntosJugador2) === escritorio.cajas,
             `scores: the server ${final.puntosJugador1}-${final.puntosJugador2}, ` +
@@ -279,7 +313,7 @@ async function Anonimo(juego) {
   Afirmar(ver.request().headers()['authorization'] === cuenta.idToken,
           `the refresh went without the anonymous token: ${String(ver.request().headers()['authorization']).slice(0, 20)}`);
   Afirmar(ver.status() === 200, `the refresh: ${ver.status()}`);
-  await juego.Hasta((e) => e.lado === 4, 10000, 'the server\'s 4 x 4 board');
+  await juego.Hasta((e) => e.lado === LADO, 10000, `the server's ${LADO} x ${LADO} board`);
   // The preference store keeps "localId" (keys and texts hex-coded) in the origin's storage.
   const items = await juego.pagina.evaluate(() => Object.values(localStorage));
   const hex = (t) => Buffer.from(t, 'utf8').toString('hex');
@@ -289,7 +323,8 @@ async function Anonimo(juego) {
 }
 
 // Each case on a tab of its own, in one browser profile.
-const casos = {partida: Partida, anonimo: Anonimo};
+// Through several servers the match alone: the anonymous case is the one-server run's.
+const casos = process.env.PUNTOS_PAGE_SERVERS ? {partida: Partida} : {partida: Partida, anonimo: Anonimo};
 const {url, parar} = await Servir(pagina, Number(process.env.PUNTOS_WEB_PORT || 0));
 let fallos = 0;
 const {navegador, cerrar} = await Navegador();
