@@ -24,6 +24,12 @@ Hint Coach::Advise(const CompactBoard& board) {
   return Advise(b);
 }
 
+Hint Coach::Advise(const ModeloTablero& modelo) {
+  if (modelo.x() < 2 || modelo.y() < 2) return {};
+  CoachBoard b = CoachBoard::FromModelo(modelo);
+  return Advise(b);
+}
+
 Hint Coach::Advise(CoachBoard& board) {
   Hint hint;
   hint.open = board.BoxCount() - board.ClosedCount();

@@ -20,6 +20,7 @@
 #include "board/CoachSearch.h"
 #include "board/CompactBoard.h"
 #include "board/Jugada.h"
+#include "board/ModeloTablero.h"
 
 namespace puntos {
 
@@ -50,6 +51,8 @@ class Coach {
 
   // The hint for the player to move. Boards under 2 dots a side have no move.
   Hint Advise(const CompactBoard& board);
+  // The same for a board model, read in one step.
+  Hint Advise(const ModeloTablero& modelo);
   Hint Advise(CoachBoard& board);
 
   // Why a line is drawn, judged on the board before it (see the header).

@@ -1,7 +1,6 @@
 #include "game/PistaEntrenador.h"
 
 #include "Tavix/idioma/idiomaV2.h"
-#include "board/CompactBoard.h"
 #include "game/IPartida.h"
 #include "game/Mensajes.h"
 #include "platform/engine/Scene.h"
@@ -71,7 +70,7 @@ void PistaEntrenador::OnClickPista() {
   if (!PuedeDarPista()) return;
   const Tablero& t = *tablero_.Get();
   coach_.SetBudget(Presupuesto);
-  const Hint h = coach_.Advise(CompactBoard::FromModelo(t.Modelo()));
+  const Hint h = coach_.Advise(t.Modelo());
   if (!h.hasMove) return;
   ultima_ = h;
   ++usadas_;
