@@ -27,6 +27,7 @@
 #include "app/LayoutCheck.h"
 #include "app/Screens.h"
 #include "app/arte/ArteJuego.h"
+#include "game/online/ControladorOnlinePuntosYCajas.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/sdl/SdlAudioOutput.h"
@@ -229,6 +230,14 @@ int main(int argc, char** argv) {
   OpcionesPantalla pantalla;
   pantalla.idioma = options->lang.value_or("");
   pantalla.demo = options->demo;
+  // PUNTOS_SERVIDORES: the game servers' addresses, comma-separated, tried in turn.
+  if (const char* servidores = std::getenv("PUNTOS_SERVIDORES"); servidores && *servidores) {
+    pantalla.despues = [servidores, &logger = engine.logger()](Scene& scene) {
+      auto* c = scene.FindComponent<ControladorOnlinePuntosYCajas>(true);
+      if (c && !c->TomarDirecciones(servidores))
+        logger.Error(std::string("puntos: PUNTOS_SERVIDORES must be http addresses, comma-separated: ") + servidores);
+    };
+  }
   if (!OpenScreen(engine, open, error, pantalla)) {
     std::fprintf(stderr, "puntos: %s\n", error.c_str());
     return 2;

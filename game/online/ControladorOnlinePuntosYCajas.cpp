@@ -157,6 +157,24 @@ std::optional<VerTableroResponseJson> ControladorOnlinePuntosYCajas::LeerEvento(
   return std::nullopt;
 }
 
+bool ControladorOnlinePuntosYCajas::TomarDirecciones(std::string_view lista) {
+  std::vector<std::string> urls;
+  for (std::size_t desde = 0; desde <= lista.size();) {
+    const std::size_t coma = std::min(lista.find(',', desde), lista.size());
+    std::string_view url = lista.substr(desde, coma - desde);
+    while (!url.empty() && url.front() == ' ') url.remove_prefix(1);
+    while (!url.empty() && (url.back() == ' ' || url.back() == '/')) url.remove_suffix(1);
+    const bool http = url.starts_with("http://") || url.starts_with("https://");
+    if (!http || url.size() <= std::string_view(url.starts_with("https") ? "https://" : "http://").size()) return false;
+    urls.emplace_back(url);
+    desde = coma + 1;
+  }
+  uriBase = urls.front();
+  if (urls.size() > 1) Direcciones = std::move(urls);
+  else Direcciones.clear();
+  return true;
+}
+
 void ControladorOnlinePuntosYCajas::SiguienteDireccion() {
   if (Direcciones.empty()) return;
   auto it = std::find(Direcciones.begin(), Direcciones.end(), uriBase);

@@ -93,6 +93,10 @@ class ControladorOnlinePuntosYCajas final : public ComponentOf<ControladorOnline
   // uriBase to the next one (empty: uriBase only).
   std::vector<std::string> Direcciones;
   void SiguienteDireccion();
+  // Takes a comma-separated list of http(s) addresses: uriBase becomes the
+  // first, Direcciones the list when it holds more than one. A list with an
+  // empty or non-http entry changes nothing and returns false.
+  bool TomarDirecciones(std::string_view lista);
 
   // IFirebaseLoginBackEnd: not implemented, each throws.
   void VerificarIdFirebase(const std::string& Token) override;

@@ -361,5 +361,31 @@ TEST(VerTableroResponseJsonTest, TamanioIntIsTheDecimalBeforeTheFirstX) {
   }
 }
 
+// The address list a player's settings give: the first is used, the rest are
+// tried in turn; a bad list leaves the addresses as they were.
+TEST(ControladorOnlineDirecciones, TakesACommaSeparatedListOrNothing) {
+  struct Caso {
+    const char* lista;
+    bool toma;
+    std::string uriBase;
+    std::vector<std::string> direcciones;
+  };
+  const std::string porDefecto(ControladorOnlinePuntosYCajas::kUriBasePorDefecto);
+  const std::vector<Caso> casos = {
+      {"http://a:1", true, "http://a:1", {}},
+      {"http://a:1/, https://b:2", true, "http://a:1", {"http://a:1", "https://b:2"}},
+      {"", false, porDefecto, {}},
+      {"http://a:1,,http://b:2", false, porDefecto, {}},
+      {"http://a:1,ftp://b", false, porDefecto, {}},
+      {"http://", false, porDefecto, {}},
+  };
+  for (const Caso& c : casos) {
+    ControladorOnlinePuntosYCajas controlador;
+    EXPECT_EQ(controlador.TomarDirecciones(c.lista), c.toma) << c.lista;
+    EXPECT_EQ(controlador.uriBase, c.uriBase) << c.lista;
+    EXPECT_EQ(controlador.Direcciones, c.direcciones) << c.lista;
+  }
+}
+
 }  // namespace
 }  // namespace puntos::testing
