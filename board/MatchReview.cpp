@@ -8,9 +8,14 @@ namespace puntos {
 
 MatchReview::MatchReview(std::int32_t w, std::int32_t h, std::vector<std::int32_t> lines,
                          std::chrono::nanoseconds stepBudget)
-    : lines_(std::move(lines)), coach_(stepBudget) {
-  CoachBoard b(w, h);
-  std::int32_t seat = 0;
+    : MatchReview(CoachBoard(w, h), std::move(lines), 0, stepBudget) {}
+
+MatchReview::MatchReview(CoachBoard start, std::vector<std::int32_t> lines, std::int32_t firstSeat,
+                         std::chrono::nanoseconds stepBudget)
+    : lines_(std::move(lines)), coach_(stepBudget), firstSeat_(firstSeat) {
+  if (firstSeat != 0 && firstSeat != 1) throw std::invalid_argument("MatchReview: the first seat is 0 or 1");
+  CoachBoard b = std::move(start);
+  std::int32_t seat = firstSeat;
   std::int32_t margin = 0;
   for (std::size_t k = 0; k < lines_.size(); ++k) {
     const std::int32_t l = lines_[k];
@@ -50,6 +55,11 @@ double MatchReview::Progress() const noexcept {
   const auto lines = static_cast<double>(costly_.size() * kBestLineLength);
   if (lines == 0) return 1.0;
   return std::min(1.0, kValues + (1 - kValues) * (static_cast<double>(next_) - values) / lines);
+}
+
+std::int32_t MatchReview::StartMargin() const noexcept {
+  if (value_.empty()) return 0;
+  return firstSeat_ == 0 ? value_[0] : -value_[0];
 }
 
 void MatchReview::Value(std::size_t position) {

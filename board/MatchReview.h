@@ -38,6 +38,11 @@ class MatchReview {
   // of w x h boxes at its turn.
   MatchReview(std::int32_t w, std::int32_t h, std::vector<std::int32_t> lines,
               std::chrono::nanoseconds stepBudget = std::chrono::milliseconds(8));
+  // The same from the position `start` (a challenge's preset lines), with
+  // `firstSeat` (0 or 1) drawing the first line; the boxes closed in `start`
+  // count for neither seat.
+  MatchReview(CoachBoard start, std::vector<std::int32_t> lines, std::int32_t firstSeat,
+              std::chrono::nanoseconds stepBudget = std::chrono::milliseconds(8));
 
   // Works on the next position, for about the step budget; false once all is done.
   bool Step();
@@ -49,6 +54,11 @@ class MatchReview {
   const std::vector<ReviewedMove>& Moves() const noexcept { return moves_; }
   // Seat 0's boxes minus seat 1's when the match ended.
   std::int32_t FinalMargin() const noexcept { return finalMargin_; }
+  // The position before move k (0 to the number of moves: the end).
+  const CoachBoard& Position(std::size_t k) const { return positions_.at(k); }
+  // Seat 0's side of the value of the position before the first move: the
+  // expected final margin before anything was drawn.
+  std::int32_t StartMargin() const noexcept;
 
  private:
   std::int32_t TotalSteps() const noexcept;
@@ -65,6 +75,7 @@ class MatchReview {
   std::vector<ReviewedMove> moves_;
   std::vector<std::size_t> costly_;  // moves whose best line is to be found
   std::int32_t finalMargin_ = 0;
+  std::int32_t firstSeat_ = 0;
   std::int32_t next_ = 0;
   bool finished_ = false;
 };

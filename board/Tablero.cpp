@@ -86,6 +86,7 @@ void Tablero::Inicializar() {
   // A new match on a new model; each cell view renders the cell of its dot.
   modelo_ = ModeloTablero(x, y, std::clamp(LimiteJugadores, 1, ModeloTablero::kMaxAsientos));
   ++generacion_;
+  Registro.Limpiar();
   const float espacioX = TamanioX / static_cast<float>(x - 1);
   const float espacioY = TamanioY / static_cast<float>(y - 1);
   Puntos.assign(Index(x), std::vector<Ref<Punto>>(Index(y)));
@@ -149,14 +150,18 @@ void Tablero::ReiniciarTablero(std::int32_t i, std::int32_t j) {
 void Tablero::ToqueLado(Vec2 _Ubicacion) {
   Enviar(mensajes::kMaxFPS);
   if (GamePlayPause || TurnoBloqueado) return;
-  Celda(Truncar(_Ubicacion.x), Truncar(_Ubicacion.y)).LadoCompleto(VisualJugadorActual());
+  const std::int32_t i = Truncar(_Ubicacion.x), j = Truncar(_Ubicacion.y);
+  Celda(i, j).LadoCompleto(VisualJugadorActual());
+  Registro.Anotar(Turno, {i, j, Raya::LADO});
   VerificarTablero(_Ubicacion);
 }
 
 void Tablero::ToqueArriba(Vec2 _Ubicacion) {
   Enviar(mensajes::kMaxFPS);
   if (GamePlayPause || TurnoBloqueado) return;
-  Celda(Truncar(_Ubicacion.x), Truncar(_Ubicacion.y)).ArribaCompleto(VisualJugadorActual());
+  const std::int32_t i = Truncar(_Ubicacion.x), j = Truncar(_Ubicacion.y);
+  Celda(i, j).ArribaCompleto(VisualJugadorActual());
+  Registro.Anotar(Turno, {i, j, Raya::ARRIBA});
   VerificarTablero(_Ubicacion);
 }
 

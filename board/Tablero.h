@@ -36,6 +36,7 @@
 #include "board/MatrizPuntos.h"
 #include "board/ModeloTablero.h"
 #include "board/Punto.h"
+#include "board/RegistroPartida.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -53,6 +54,7 @@ class Tablero final : public ComponentOf<Tablero>, public ICeldasTablero {
   Ref<SceneObject> puntoGameObjet;                               // the cell template, with a Punto
   Ref<SceneObject> eje;                                          // parent of the cells
   std::vector<std::vector<Ref<Punto>>> Puntos;                   // cell views, Puntos[i][j]
+  RegistroPartida Registro;                                      // the lines drawn in this match, by whom, in order
   std::int32_t ContCombo = 0;                                    // boxes of the current seat's run
   std::vector<std::string> VisualJugadorSeleccionada{"0", "1"};  // skin id per seat
   std::vector<std::string> VisualJugadorDisponible{"0", "1"};    // skins the computer may wear

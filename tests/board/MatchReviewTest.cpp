@@ -100,6 +100,34 @@ TEST(MatchReview, ALargeBoardIsEstimatedWithinItsSteps) {
   EXPECT_EQ(review.FinalMargin(), 0);
 }
 
+// A match from a preset position whose first line is seat 1's: the same
+// costs as with the seats swapped, and every margin from seat 0's side.
+TEST(MatchReview, FromAPresetPositionWithSeatOneFirstTheMarginsTurnOver) {
+  ExhaustiveSolver solver(3, 2);
+  std::vector<std::int32_t> lines = RandomAgainstBest(solver, 4);
+  CoachBoard start(3, 2);
+  const std::int32_t preset = lines.front();
+  start.Draw(preset);
+  std::vector<std::int32_t> rest(lines.begin() + 1, lines.end());
+  MatchReview asZero(start, rest, 0, 10s);
+  MatchReview asOne(start, rest, 1, 10s);
+  while (asZero.Step() || asOne.Step()) {
+  }
+  ASSERT_EQ(asOne.Moves().size(), rest.size());
+  EXPECT_EQ(asOne.FinalMargin(), -asZero.FinalMargin());
+  EXPECT_EQ(asOne.StartMargin(), -asZero.StartMargin());
+  for (std::size_t k = 0; k < rest.size(); ++k) {
+    const ReviewedMove& a = asZero.Moves()[k];
+    const ReviewedMove& b = asOne.Moves()[k];
+    EXPECT_EQ(b.seat, 1 - a.seat) << k;
+    EXPECT_EQ(b.cost, a.cost) << k;
+    EXPECT_EQ(b.expectedMargin, -a.expectedMargin) << k;
+  }
+  // Seat 0's side of the start: the solver's value of the preset position.
+  EXPECT_EQ(asZero.StartMargin(), solver.Value(ExhaustiveSolver::MaskOf(start)));
+  EXPECT_THROW(MatchReview(start, rest, 2), std::invalid_argument);
+}
+
 TEST(MatchReview, RefusesALineDrawnTwice) {
   EXPECT_THROW(MatchReview(2, 2, {0, 0}), std::invalid_argument);
   EXPECT_THROW(MatchReview(2, 2, {12}), std::invalid_argument);

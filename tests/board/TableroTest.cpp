@@ -388,6 +388,53 @@ TEST_F(TableroTest, PresetLevelBoxesBecomeNeutralAndBelongToNobody) {
   EXPECT_FLOAT_EQ(tablero->Efectividad, 1.f);
 }
 
+// The record of a match: each accepted line with the seat that drew it, the
+// preset lines left out, a rebuild clearing it; and the match made ready for
+// a review from it.
+TEST_F(TableroTest, RecordsTheAcceptedLinesWithTheirSeatsForAReview) {
+  Construir(3);
+  tablero->Turno = 1;
+  Celda(1, 1).LadoCompleto("5000");  // a preset line of a level: not a move
+  // Seat 1 first; seat 0's A10 closes box (0, 0) and keeps the turn for A11.
+  Jugar("L00 A00 L01 A10 A11");
+  tablero->OnClickGamePlayPause();
+  Lado(0, 2);  // refused while paused
+  tablero->OnClickGamePlayContinue();
+  const std::vector<JugadaRegistrada> esperadas{{1, {0, 0, Raya::LADO}},
+                                                {0, {0, 0, Raya::ARRIBA}},
+                                                {1, {0, 1, Raya::LADO}},
+                                                {0, {1, 0, Raya::ARRIBA}},
+                                                {0, {1, 1, Raya::ARRIBA}}};
+  EXPECT_EQ(tablero->Registro.Jugadas(), esperadas);
+
+  const auto partida = tablero->Registro.ParaRevisar(tablero->Modelo());
+  ASSERT_TRUE(partida.has_value());
+  EXPECT_EQ(partida->primerAsiento, 1);
+  ASSERT_EQ(partida->lineas.size(), esperadas.size());
+  CoachBoard b = partida->inicio;
+  // The review starts from the preset line alone.
+  EXPECT_EQ(b.UndrawnCount(), b.LineCount() - 1);
+  EXPECT_TRUE(b.Drawn(b.FromJugada({1, 1, Raya::LADO})));
+  for (std::size_t k = 0; k < esperadas.size(); ++k) {
+    EXPECT_EQ(b.ToJugada(partida->lineas[k]), esperadas[k].jugada) << k;
+    b.Draw(partida->lineas[k]);
+  }
+
+  // A record that does not fit the board, or of more seats, is not reviewed.
+  RegistroPartida ajeno = tablero->Registro;
+  ajeno.Anotar(0, {0, 2, Raya::LADO});  // never drawn
+  EXPECT_FALSE(ajeno.ParaRevisar(tablero->Modelo()).has_value());
+  RegistroPartida repetido = tablero->Registro;
+  repetido.Anotar(1, {0, 0, Raya::LADO});
+  EXPECT_FALSE(repetido.ParaRevisar(tablero->Modelo()).has_value());
+  Jugar("T2 L02");
+  EXPECT_FALSE(tablero->Registro.ParaRevisar(tablero->Modelo()).has_value());
+
+  tablero->ReiniciarTablero();
+  EXPECT_TRUE(tablero->Registro.Vacio());
+  EXPECT_FALSE(tablero->Registro.ParaRevisar(tablero->Modelo()).has_value());
+}
+
 TEST_F(TableroTest, ACellOffTheGridFailsWithAnIndexErrorAndChangesNothing) {
   Construir(3);
   EXPECT_THROW(Lado(3, 0), std::out_of_range);
