@@ -2,6 +2,7 @@
 #include "app/escena/EstrellasEnSecuencia.h"
 #include "app/escena/EtiquetasAsientos.h"
 #include "app/escena/MarcadorFinal.h"
+#include "app/escena/SoloConRevision.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/StackLayout.h"
 
@@ -108,6 +109,11 @@ void PantallaDeFinJuego::Construir() {
   Hueco(c);
   fin.SiguienteDesafio = BotonApilado("Fin", c, "Siguiente", "siguienteDesafio", kAcento);
   BotonApilado("Fin", c, "Reiniciar", "reiniciar");
+  // The review of the match, where it can be reviewed (app/paneles/Revision.cpp).
+  auto& revisable = p.AddComponent<SoloConRevision>();
+  revisable.tablero = e_.tablero;
+  revisable.controlador = e_.controlador;
+  revisable.objeto = BotonApilado("Fin", c, "Revisar", "revisar", kPizarraClara, kPapel).owner();
   BotonApilado("Fin", c, "Menu", "menu", kPizarraClara, kPapel);
   e_.finJuego = p;
   Registrar("finJuego", p, "Fin/Menu");

@@ -88,6 +88,9 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
   EXPECT_EQ(e.ui->getPuntosJugador1(), UiJuegoPuntosYRayas::FormatoPuntos(tablero().PuntosJugador[0]));
   EXPECT_EQ(e.ui->getPuntosJugador3(), UiJuegoPuntosYRayas::FormatoPuntos(tablero().PuntosJugador[2]));
 
+  // A review compares two seats: more have none.
+  EXPECT_FALSE(Visible("Fin/Revisar"));
+
   // Playing again keeps the size and the seats.
   Tocar("Fin/Reiniciar");
   EXPECT_EQ(Lado(), 4);
