@@ -37,6 +37,7 @@ MatchReview::MatchReview(CoachBoard start, std::vector<std::int32_t> lines, std:
   finalMargin_ = margin;
   value_.assign(positions_.size(), 0);
   solved_.assign(positions_.size(), 0);
+  best_.assign(positions_.size(), -1);
 }
 
 std::int32_t MatchReview::TotalSteps() const noexcept {
@@ -72,6 +73,7 @@ void MatchReview::Value(std::size_t position) {
   const Hint hint = coach_.Advise(b);
   value_[position] = hint.net;
   solved_[position] = hint.solved ? 1 : 0;
+  if (hint.hasMove) best_[position] = b.FromJugada(hint.move);
 }
 
 void MatchReview::Finish() {
@@ -81,6 +83,11 @@ void MatchReview::Finish() {
     const std::int32_t after = m.closed > 0 ? value_[k + 1] : -value_[k + 1];
     const std::int32_t got = m.closed + after;
     m.cost = std::max(0, value_[k] - got);
+    // Estimates of two positions can differ by more than the move lost: a move that is
+    // the search's own first line costs nothing, and a costly move's best line starts
+    // with that line, so the two never disagree.
+    if (m.line == best_[k]) m.cost = 0;
+    if (m.cost > 0 && best_[k] >= 0) m.bestLine.push_back(best_[k]);
     m.exact = solved_[k] && solved_[k + 1];
     // value_[k + 1] is for the player to move after m; seat 0's side of it.
     const std::int32_t nextSeat = m.closed > 0 ? m.seat : 1 - m.seat;
@@ -93,6 +100,7 @@ void MatchReview::Finish() {
 
 void MatchReview::BestLine(std::size_t move) {
   ReviewedMove& m = moves_[move];
+  if (static_cast<std::int32_t>(m.bestLine.size()) >= kBestLineLength) return;
   CoachBoard b = positions_[move];
   for (std::int32_t l : m.bestLine) b.Draw(l);
   if (b.UndrawnCount() == 0) return;

@@ -71,6 +71,7 @@ class MatchReview {
   std::vector<CoachBoard> positions_;  // before each move, then the end
   std::vector<std::int32_t> value_;    // for the player to move in each position
   std::vector<char> solved_;
+  std::vector<std::int32_t> best_;        // the search's first line in each position, -1 if none
   std::vector<std::int32_t> boxesSoFar_;  // seat 0 minus seat 1 before each position
   std::vector<ReviewedMove> moves_;
   std::vector<std::size_t> costly_;  // moves whose best line is to be found

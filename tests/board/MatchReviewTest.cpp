@@ -100,6 +100,34 @@ TEST(MatchReview, ALargeBoardIsEstimatedWithinItsSteps) {
   EXPECT_EQ(review.FinalMargin(), 0);
 }
 
+// Where positions are only estimated, two estimates can differ by more than a move
+// lost. A move marked costly never has itself as the best line shown for it.
+TEST(MatchReview, AnEstimatedCostlyMoveIsNeverItsOwnBestLine) {
+  std::mt19937_64 rng(7);
+  CoachBoard b(5, 5);
+  std::vector<std::int32_t> lines;
+  while (b.UndrawnCount() > 0) {
+    std::vector<std::int32_t> open;
+    for (std::int32_t k = 0; k < b.LineCount(); ++k)
+      if (!b.Drawn(k)) open.push_back(k);
+    const std::int32_t l = open[rng() % open.size()];
+    lines.push_back(l);
+    b.Draw(l);
+  }
+  MatchReview review(5, 5, lines, 200us);
+  while (review.Step()) {
+  }
+  std::int32_t costly = 0;
+  for (const ReviewedMove& m : review.Moves()) {
+    if (m.cost == 0) continue;
+    ++costly;
+    ASSERT_FALSE(m.bestLine.empty());
+    EXPECT_NE(m.bestLine.front(), m.line);
+    EXPECT_LE(static_cast<std::int32_t>(m.bestLine.size()), MatchReview::kBestLineLength);
+  }
+  EXPECT_GT(costly, 0);  // random lines lose boxes
+}
+
 // A match from a preset position whose first line is seat 1's: the same
 // costs as with the seats swapped, and every margin from seat 0's side.
 TEST(MatchReview, FromAPresetPositionWithSeatOneFirstTheMarginsTurnOver) {
