@@ -161,6 +161,25 @@ void Guardar(SqliteStorage::Conexion& c, const Registro& r, const Respuesta& res
       .Hacer();
 }
 
+// A game's columns, in the order the INSERT and the UPDATE of juegos both name them.
+Sentencia& ConColumnasDeJuego(Sentencia& s, const Juego& j) {
+  return s.Bind(j.estado)
+      .Bind(j.resultado)
+      .Bind(j.idJugador1)
+      .Bind(j.idJugador2)
+      .Bind(j.puntosJugador1)
+      .Bind(j.puntosJugador2)
+      .Bind(j.turno)
+      .Bind(j.totalJugadas)
+      .Bind(j.tablero)
+      .Bind(j.ultimaActividad)
+      .Bind(j.nombreJugador1)
+      .Bind(j.nombreJugador2)
+      .Bind(j.skinJugador1)
+      .Bind(j.skinJugador2)
+      .Bind(j.cajas);
+}
+
 // Columns added to juegos after its first version, each with its definition: a store
 // made before them gets them when it opens.
 constexpr std::pair<const char*, const char*> kColumnasJuego[] = {
@@ -482,51 +501,20 @@ Storage::Decision SqliteStorage::ActualizarEn(Conexion& c, std::int64_t tableroI
   Juego* j = std::get_if<Juego>(&d);
   if (!j) return d;
   if (j->id == 0) {
-    Sentencia(c,
-              "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
-              " total_jugadas, tablero, ultima_actividad, nombre1, nombre2, skin1, skin2, cajas)"
-              " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-        .Bind(tableroId)
-        .Bind(j->estado)
-        .Bind(j->resultado)
-        .Bind(j->idJugador1)
-        .Bind(j->idJugador2)
-        .Bind(j->puntosJugador1)
-        .Bind(j->puntosJugador2)
-        .Bind(j->turno)
-        .Bind(j->totalJugadas)
-        .Bind(j->tablero)
-        .Bind(j->ultimaActividad)
-        .Bind(j->nombreJugador1)
-        .Bind(j->nombreJugador2)
-        .Bind(j->skinJugador1)
-        .Bind(j->skinJugador2)
-        .Bind(j->cajas)
-        .Hacer();
+    Sentencia insertar(
+        c,
+        "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
+        " total_jugadas, tablero, ultima_actividad, nombre1, nombre2, skin1, skin2, cajas)"
+        " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    ConColumnasDeJuego(insertar.Bind(tableroId), *j).Hacer();
     j->id = sqlite3_last_insert_rowid(c.db());
   } else {
-    Sentencia(c,
-              "UPDATE juegos SET estado=?, resultado=?, id_jugador1=?, id_jugador2=?, puntos1=?, puntos2=?, turno=?,"
-              " total_jugadas=?, tablero=?, ultima_actividad=?, nombre1=?, nombre2=?, skin1=?, skin2=?, cajas=?"
-              " WHERE id=? AND tablero_id=?")
-        .Bind(j->estado)
-        .Bind(j->resultado)
-        .Bind(j->idJugador1)
-        .Bind(j->idJugador2)
-        .Bind(j->puntosJugador1)
-        .Bind(j->puntosJugador2)
-        .Bind(j->turno)
-        .Bind(j->totalJugadas)
-        .Bind(j->tablero)
-        .Bind(j->ultimaActividad)
-        .Bind(j->nombreJugador1)
-        .Bind(j->nombreJugador2)
-        .Bind(j->skinJugador1)
-        .Bind(j->skinJugador2)
-        .Bind(j->cajas)
-        .Bind(j->id)
-        .Bind(tableroId)
-        .Hacer();
+    Sentencia actualizar(
+        c,
+        "UPDATE juegos SET estado=?, resultado=?, id_jugador1=?, id_jugador2=?, puntos1=?, puntos2=?, turno=?,"
+        " total_jugadas=?, tablero=?, ultima_actividad=?, nombre1=?, nombre2=?, skin1=?, skin2=?, cajas=?"
+        " WHERE id=? AND tablero_id=?");
+    ConColumnasDeJuego(actualizar, *j).Bind(j->id).Bind(tableroId).Hacer();
     if (sqlite3_changes(c.db()) != 1) throw std::runtime_error("sqlite: game to update is gone");
   }
   return d;
