@@ -208,11 +208,13 @@ void VistaRevision::Mostrar() {
     }
     if (actual && line == actual->line && perdio) img->color = kPerdida;
   }
-  // Where the move lost boxes, the best line from the position before it.
+  // Where the move lost boxes, the best line from the position before it. The best
+  // line may draw the played line too, later on: that line keeps its mark.
   if (perdio) {
     float alfa = 1;
     for (std::int32_t l : actual->bestLine) {
-      if (Image* img = lineasVista_.at(static_cast<std::size_t>(l)).Get()) img->color = ConAlfa(kMejor, alfa);
+      Image* img = l != actual->line ? lineasVista_.at(static_cast<std::size_t>(l)).Get() : nullptr;
+      if (img) img->color = ConAlfa(kMejor, alfa);
       alfa = std::max(0.4f, alfa - 0.2f);
     }
   }
