@@ -258,10 +258,11 @@ TEST(CoachSweep, EveryPositionOfTwoByFourBoxesInTheGamesSettings) {
     }
     const SweepCounts counts = CoachSweep::Run(c.w, c.h, settings);
     EXPECT_EQ(counts.disagreements, 0) << "first at mask " << (counts.examples.empty() ? 0u : counts.examples[0]);
+    // How many positions the budget leaves unsolved depends on the machine's speed
+    // and load, so it is a figure (`coach_match --check 2 4 --all`), not a check; what
+    // the coach calls solved must be exact at any speed, which the line above checks.
     if (!kSanitized) {
       EXPECT_EQ(counts.positions, (1 << 22) - 1);
-      // A few positions near the empty board may need more than the budget.
-      EXPECT_LT(counts.unsolved, 1000);
     }
   }
   EXPECT_THROW(CoachSweep::Run(4, 3, {}), std::invalid_argument);
