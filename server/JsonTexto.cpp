@@ -23,19 +23,24 @@ std::string StringObject(std::span<const Miembro> members) {
       continue;
     }
     out += '"';
-    for (char c : value) {
+    // Runs of characters that need no escape are copied whole.
+    std::size_t desde = 0;
+    for (std::size_t k = 0; k < value.size(); ++k) {
+      const char c = value[k];
+      if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+      out.append(value, desde, k - desde);
+      desde = k + 1;
       if (c == '"' || c == '\\') {
         out += '\\';
         out += c;
-      } else if (static_cast<unsigned char>(c) < 0x20) {
+      } else {
         static const char* hex = "0123456789abcdef";
         out += "\\u00";
         out += hex[(c >> 4) & 0xf];
         out += hex[c & 0xf];
-      } else {
-        out += c;
       }
     }
+    out.append(value, desde);
     out += '"';
   }
   out += '}';

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #include "board/MatrizPuntos.h"
 #include "board/PuntoDatos.h"
+#include "server/TableroTexto.h"
 
 namespace puntos::server {
 
@@ -44,6 +46,17 @@ std::optional<std::int64_t> Segundos(const std::string& utc) {
   const char* end = strptime(utc.c_str(), "%Y-%m-%dT%H:%M:%SZ", &tm);
   if (!end || *end != '\0') return std::nullopt;
   return static_cast<std::int64_t>(timegm(&tm));
+}
+
+// Whether every box (i < x - 1, j < y - 1) has an owner seat in `cajas`.
+bool TodasLasCajas(const TableroOnline& t, const std::string& cajas) {
+  for (int i = 0; i + 1 < t.x; ++i) {
+    const std::size_t fila = static_cast<std::size_t>(i) * static_cast<std::size_t>(t.y);
+    for (int j = 0; j + 1 < t.y; ++j) {
+      if (cajas[fila + static_cast<std::size_t>(j)] == '0') return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -124,18 +137,25 @@ std::variant<Rechazo, Juego> Reglas::AplicarJugada(const TableroEstado& estado, 
   }
   if (asiento != juego.turno) return Rechazo{409, "it is not your turn"};
 
-  MatrizPuntos grid(t.x, t.y);
-  try {
-    PuntoDatos::TransformarPuntosTableroMinimoALogico(juego.tablero, grid);
-  } catch (const std::out_of_range&) {
-    throw std::runtime_error("stored board string is malformed");
+  // The board text is changed in place: only the fields this move touches.
+  std::string normal;  // a stored text in another form than the server writes, rewritten in it
+  std::optional<TableroTexto> texto = TableroTexto::Leer(juego.tablero, t.x, t.y);
+  if (!texto) {
+    MatrizPuntos grid(t.x, t.y);
+    try {
+      PuntoDatos::TransformarPuntosTableroMinimoALogico(juego.tablero, grid);
+    } catch (const std::out_of_range&) {
+      throw std::runtime_error("stored board string is malformed");
+    }
+    normal = PuntoDatos::TransformarPuntosTableroLogicoAMinimo(grid);
+    texto = TableroTexto::Leer(normal, t.x, t.y);
+    if (!texto) throw std::runtime_error("stored board string is malformed");
   }
   const int i = static_cast<int>(m.x);
   const int j = static_cast<int>(m.y);
-  PuntoDatos& cell = grid.at(i, j);
-  std::string& linea = lado ? cell.LadoEstaCompleto : cell.ArribaEstaCompleto;
-  if (linea != "no") return Rechazo{409, "the line is already drawn"};
-  linea = m.skinId;
+  const TableroTexto::Campo campo = lado ? TableroTexto::kLado : TableroTexto::kArriba;
+  if (texto->Dibujada(i, j, campo)) return Rechazo{409, "the line is already drawn"};
+  texto->Poner(i, j, campo, m.skinId);
 
   // The seats as they were before this move decide a stored game's owners.
   juego.cajas = DuenosCajas(t, juego);
@@ -150,20 +170,25 @@ std::variant<Rechazo, Juego> Reglas::AplicarJugada(const TableroEstado& estado, 
     juego.skinJugador2 = m.skinId;
   }
 
-  int cajas = 0;
-  for (const Caja& caja : PuntoDatos::CajasCerradas(i, j, grid, t.x, t.y)) {
-    grid.at(caja.i, caja.j).PuntoEstaCompleto = m.skinId;
+  // A line closes at most the boxes on either side of it: box (i, j), and the box
+  // to its left or below, named by the cell (i - 1, j) or (i, j - 1).
+  std::vector<Caja> cerradas;
+  for (const Caja caja : {Caja{i, j}, Caja{i - 1, j}, Caja{i, j - 1}}) {
+    if (caja.i >= 0 && caja.j >= 0 && texto->CajaCerrable(caja.i, caja.j)) cerradas.push_back(caja);
+  }
+  for (const Caja& caja : cerradas) {
+    texto->Poner(caja.i, caja.j, TableroTexto::kCaja, m.skinId);
     juego.cajas[static_cast<std::size_t>(caja.i) * static_cast<std::size_t>(t.y) + static_cast<std::size_t>(caja.j)] =
         static_cast<char>('0' + asiento);
-    ++cajas;
   }
+  const int cajas = static_cast<int>(cerradas.size());
 
   (asiento == 1 ? juego.puntosJugador1 : juego.puntosJugador2) += cajas;
   if (cajas == 0) juego.turno = 3 - juego.turno;
   ++juego.totalJugadas;
-  juego.tablero = PuntoDatos::TransformarPuntosTableroLogicoAMinimo(grid);
+  juego.tablero = texto->Escribir();  // made in full before the text it reads is replaced
   juego.ultimaActividad = ahora;
-  if (PuntoDatos::VerificarFinDeJuego(grid, t.x, t.y)) {
+  if (TodasLasCajas(t, juego.cajas)) {
     juego.estado = kTerminado;
     juego.resultado = juego.puntosJugador1 > juego.puntosJugador2   ? "jugador1"
                       : juego.puntosJugador2 > juego.puntosJugador1 ? "jugador2"
