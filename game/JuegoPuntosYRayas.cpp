@@ -7,6 +7,7 @@
 
 #include "Tavix/Mensajes.h"
 #include "Tavix/idioma/idiomaV2.h"
+#include "board/ColoresSkin.h"
 #include "board/Jugada.h"
 #include "board/Mensajes.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
@@ -221,19 +222,37 @@ void JuegoPuntosYRayas::SorteoSkinOponente() {
   Tablero& t = tablero();
   const std::vector<std::string>& disponibles = t.VisualJugadorDisponible;
   const std::string& jugador = t.VisualJugadorSeleccionada.at(0);
-  // Without a skin that differs from both, the draw below would never end.
-  const bool hay = std::any_of(disponibles.begin(), disponibles.end(),
-                               [&](const std::string& id) { return id != jugador && id != kNeutral; });
-  if (!hay) {
+  // The computer wears neither the player's skin nor the neutral one, and
+  // only a colour far enough from the player's: one draw among those, so the
+  // draw ends whatever the source answers.
+  std::vector<std::string> distintas;
+  std::vector<std::string> lejanas;
+  for (const std::string& id : disponibles) {
+    if (id == jugador || id == kNeutral) continue;
+    distintas.push_back(id);
+    if (LejosDeTodas(id, {jugador})) lejanas.push_back(id);
+  }
+  if (distintas.empty()) {
     log().Warning("sin skin disponible para el oponente; queda " + t.VisualJugadorSeleccionada.at(1));
     return;
   }
-  std::string elegido;
-  do {
-    const std::int32_t k = azar_->Range(0, static_cast<std::int32_t>(disponibles.size()));
-    elegido = disponibles.at(static_cast<std::size_t>(k));
-  } while (elegido == jugador || elegido == kNeutral);
-  t.VisualJugadorSeleccionada[1] = elegido;
+  if (!lejanas.empty()) {
+    const std::int32_t n = static_cast<std::int32_t>(lejanas.size());
+    const std::int32_t k = std::clamp(azar_->Range(0, n), 0, n - 1);
+    t.VisualJugadorSeleccionada[1] = lejanas[static_cast<std::size_t>(k)];
+    return;
+  }
+  // Every other skin looks close to the player's: the farthest one.
+  const std::optional<std::uint32_t> suyo = RgbDeSkin(jugador);
+  const auto distancia = [&](const std::string& id) {
+    const std::optional<std::uint32_t> color = RgbDeSkin(id);
+    return suyo && color ? DistanciaPercibida(*suyo, *color) : 0.f;
+  };
+  const auto lejos =
+      std::max_element(distintas.begin(), distintas.end(),
+                       [&](const std::string& a, const std::string& b) { return distancia(a) < distancia(b); });
+  log().Info("ningun skin lejos del jugador " + jugador + "; el oponente lleva el mas lejano, " + *lejos);
+  t.VisualJugadorSeleccionada[1] = *lejos;
 }
 
 void JuegoPuntosYRayas::InicializarJuego() {

@@ -3,6 +3,7 @@
 // next match; and the second start of the game reading everything back.
 #include <set>
 
+#include "board/ColoresSkin.h"
 #include "game/botonComprarItemV1.h"
 #include "tests/e2e/JuegoE2E.h"
 
@@ -115,6 +116,27 @@ TEST_F(Tienda, BoxesUntilEverySkinIsOwnedThenTheEquippedSkinIsWorn) {
   TocarLinea(l);
   const auto& looks = l.raya == Raya::LADO ? Celda(l.i, l.j).VisualLado : Celda(l.i, l.j).VisualArriba;
   EXPECT_EQ(Encendidos(looks), std::vector<std::string>{"7"});
+}
+
+// Whatever skin the player wears, the computer's looks far from it (for
+// every common colour vision), over many draws.
+TEST_F(Tienda, TheComputerNeverWearsAColourCloseToThePlayers) {
+  Abrir();
+  for (const std::string& id : SkinsDelJuego()) {
+    if (id == "5000") continue;
+    e.inventario->agregarItem(id);
+    e.controlador->equiparStore(id);
+    ASSERT_EQ(tablero().VisualJugadorSeleccionada[0], id);
+    std::set<std::string> vistos;
+    for (int k = 0; k < 40; ++k) {
+      e.controlador->InicializarJuego();
+      const std::string rival = tablero().VisualJugadorSeleccionada[1];
+      EXPECT_TRUE(LejosDeTodas(rival, {id})) << id << " against " << rival;
+      EXPECT_NE(rival, "5000");
+      vistos.insert(rival);
+    }
+    EXPECT_GT(vistos.size(), 1u) << "a draw, not a fixed answer, for " << id;
+  }
 }
 
 TEST_F(Tienda, LockedSkinsStayLockedAndCannotBeEquipped) {

@@ -114,28 +114,47 @@ TEST_F(JuegoPuntosYRayasTest, StartSendsTheDifficultyAndSeatCountEvents) {
 
 // ---------------------------------------------------------------- the computer's skin
 
-TEST_F(JuegoPuntosYRayasTest, ComputerSkinIsRedrawnWhileItIsNeutralOrThePlayers) {
+TEST_F(JuegoPuntosYRayasTest, ComputerSkinIsDrawnAmongSkinsFarFromThePlayers) {
   Empezar();
-  // kSkins: "0", "1", "2", "3", "5000".
+  // kSkins: "0", "1", "2", "3", "5000". Close pairs among them: "0"-"3"
+  // (orange and yellow), "1"-"2" (sky blue and bluish green), and the grey
+  // neutral with "1" and "2".
   const struct {
     std::string jugador;
-    std::vector<std::int32_t> sorteo;
-    std::string oponente;
+    std::vector<std::string> lejanas;  // what the draw's indices give, in order
   } casos[] = {
-      {"1", {4, 1, 3}, "3"},
-      {"0", {0, 4, 0, 2}, "2"},
-      {"2", {1}, "1"},
-      {"5000", {4, 0}, "0"},
+      {"0", {"1", "2"}}, {"1", {"0", "3"}}, {"2", {"0", "3"}}, {"3", {"1", "2"}}, {"5000", {"0", "3"}},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.jugador);
-    tablero->VisualJugadorSeleccionada[0] = c.jugador;
-    azar->indices.assign(c.sorteo.begin(), c.sorteo.end());
+    for (std::size_t k = 0; k < c.lejanas.size(); ++k) {
+      SCOPED_TRACE(c.jugador + " draw " + std::to_string(k));
+      tablero->VisualJugadorSeleccionada[0] = c.jugador;
+      azar->indices.assign({static_cast<std::int32_t>(k)});
+      azar->calls.clear();
+      controlador->InicializarJuego();
+      EXPECT_EQ(tablero->VisualJugadorSeleccionada[1], c.lejanas[k]);
+      EXPECT_EQ(azar->Widths(), std::vector<std::int32_t>{static_cast<std::int32_t>(c.lejanas.size())});
+      EXPECT_EQ(SkinMostrado(*controlador->VistaPreviaJugador[1]), c.lejanas[k]);
+    }
+  }
+}
+
+TEST_F(JuegoPuntosYRayasTest, ComputerSkinIsTheFarthestWhenNoneIsFarEnough) {
+  Empezar();
+  const struct {
+    std::vector<std::string> disponibles;
+    std::string oponente;
+  } casos[] = {
+      {{"0", "11", "5000"}, "11"}, {{"11", "0", "3", "5000"}, "3"},  // "11" and "3" both close to orange; "3" less so
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.oponente);
+    tablero->VisualJugadorDisponible = c.disponibles;
+    tablero->VisualJugadorSeleccionada[0] = "0";
     azar->calls.clear();
-    controlador->InicializarJuego();
+    controlador->InicializarJuego();  // must return, not draw forever
     EXPECT_EQ(tablero->VisualJugadorSeleccionada[1], c.oponente);
-    EXPECT_EQ(azar->Widths(), std::vector<std::int32_t>(c.sorteo.size(), 5));
-    EXPECT_EQ(SkinMostrado(*controlador->VistaPreviaJugador[1]), c.oponente);
+    EXPECT_TRUE(azar->calls.empty());
   }
 }
 
@@ -824,7 +843,7 @@ TEST_F(JuegoPuntosYRayasTest, AnEquippedSkinIsWornInTheNextMatch) {
   ASSERT_FALSE(Eventos().empty());
   EXPECT_EQ(UltimoEvento(), (AnalyticsEvent{"SkinJugador", {{"SkinId", "2"}}}));
 
-  azar->indices.assign({2, 0});  // "2" is now the player's: drawn again
+  azar->indices.assign({0});  // "2" is now the player's: the draw is among "0" and "3"
   controlador->OnClickCargarNivel("a4");
   EXPECT_EQ(tablero->VisualJugadorSeleccionada[1], "0");
   engine.Step();
