@@ -1,5 +1,7 @@
 #include "Tavix/idioma/IdiomaEstado.h"
 
+#include <algorithm>
+
 #include "Tavix/idioma/CambioMayusculas.h"
 
 namespace puntos {
@@ -57,32 +59,67 @@ IdiomaEstado::Carga IdiomaEstado::cargar(std::string_view recurso) {
   return carga;
 }
 
+namespace {
+
+// Upper-cased id → text of its first entry among the elements named `codigo`,
+// and those elements, in document order.
+std::unordered_map<std::string, std::string> Indice(pugi::xml_node raiz, std::string_view codigo,
+                                                    std::vector<pugi::xml_node>* elementos) {
+  std::unordered_map<std::string, std::string> indice;
+  for (pugi::xml_node n = Siguiente(raiz, raiz); n; n = Siguiente(n, raiz)) {
+    if (n.type() != pugi::node_element || codigo != n.name()) continue;
+    if (elementos) elementos->push_back(n);
+    for (pugi::xml_node entrada : n.children("texto")) {
+      const pugi::xml_attribute id = entrada.attribute("id");
+      if (!id) continue;
+      indice.try_emplace(MayusculasInvariantes(id.value()), TextoDe(entrada));
+    }
+  }
+  return indice;
+}
+
+bool TieneElemento(pugi::xml_node raiz, std::string_view codigo) {
+  for (pugi::xml_node n = Siguiente(raiz, raiz); n; n = Siguiente(n, raiz))
+    if (n.type() == pugi::node_element && codigo == n.name()) return true;
+  return false;
+}
+
+}  // namespace
+
 void IdiomaEstado::usarDocumento(std::shared_ptr<const pugi::xml_document> documento) {
   xmlDoc_ = std::move(documento);
   listaPalabrasEnXML_.clear();
   indice_.clear();
+  respaldo_.clear();
+  huecos_ = {};
   if (!xmlDoc_) return;
   const pugi::xml_node raiz = *xmlDoc_;
-  for (pugi::xml_node n = Siguiente(raiz, raiz); n; n = Siguiente(n, raiz)) {
-    if (n.type() == pugi::node_element && idiomaActual_ == n.name()) listaPalabrasEnXML_.push_back(n);
+  indice_ = Indice(raiz, idiomaActual_, &listaPalabrasEnXML_);
+  huecos_.sinIdioma = listaPalabrasEnXML_.empty();
+  if (idiomaActual_ == kIdiomaPorDefecto) {
+    huecos_.sinPorDefecto = huecos_.sinIdioma;
+    return;
   }
-  for (const pugi::xml_node& idioma : listaPalabrasEnXML_) {
-    for (pugi::xml_node entrada : idioma.children("texto")) {
-      const pugi::xml_attribute id = entrada.attribute("id");
-      if (!id) continue;
-      indice_.try_emplace(MayusculasInvariantes(id.value()), TextoDe(entrada));
-    }
-  }
+  huecos_.sinPorDefecto = !TieneElemento(raiz, kIdiomaPorDefecto);
+  respaldo_ = Indice(raiz, kIdiomaPorDefecto, nullptr);
+  for (const auto& [id, texto] : respaldo_)
+    if (!indice_.contains(id)) huecos_.sinTraducir.push_back(id);
+  std::sort(huecos_.sinTraducir.begin(), huecos_.sinTraducir.end());
 }
 
 std::string IdiomaEstado::textoTraducido(std::string_view textoId) const {
-  if (!indice_.empty()) {
-    const auto it = indice_.find(MayusculasInvariantes(textoId));
-    if (it != indice_.end()) return it->second;
+  if (!indice_.empty() || !respaldo_.empty()) {
+    const std::string clave = MayusculasInvariantes(textoId);
+    if (const auto it = indice_.find(clave); it != indice_.end()) return it->second;
+    if (const auto it = respaldo_.find(clave); it != respaldo_.end()) return it->second;
   }
   std::string faltante = "[" + idiomaActual_ + "]";
   faltante += textoId;
   return faltante;
+}
+
+bool IdiomaEstado::tieneTexto(std::string_view textoId) const {
+  return indice_.contains(MayusculasInvariantes(textoId));
 }
 
 }  // namespace puntos

@@ -10,9 +10,12 @@
 // entry, joined. Entries without "id" are skipped. Ids match when both are
 // upper-cased with the culture-independent rules; the first match wins.
 //
-// A resource that is not well-formed XML loads as empty: every lookup gives
-// the missing-text form "[" + code + "]" + id. So does a lookup before any
-// load.
+// A text the current language lacks is taken from the default language
+// (kIdiomaPorDefecto), text by text, so a half-translated or damaged block
+// still shows words; only an id neither holds gives the missing-text form
+// "[" + code + "]" + id. A resource that is not well-formed XML loads as
+// empty: every lookup gives the missing-text form, as does a lookup before
+// any load.
 
 #include <memory>
 #include <string>
@@ -26,10 +29,22 @@ namespace puntos {
 
 class IdiomaEstado {
  public:
+  // The language whose texts stand in for missing ones.
+  static constexpr std::string_view kIdiomaPorDefecto = "ES";
+
   // How a load went; `error` says why a resource was refused.
   struct Carga {
     bool bienFormado = true;
     std::string error;
+  };
+
+  // What the loaded document lacks for the current language: ids the
+  // default language holds and the current one does not (shown in the
+  // default language), and whether either block is missing altogether.
+  struct Huecos {
+    std::vector<std::string> sinTraducir;
+    bool sinIdioma = false;
+    bool sinPorDefecto = false;
   };
 
   // The current language code; "ES" until something changes it.
@@ -42,9 +57,14 @@ class IdiomaEstado {
   Carga cargar(std::string_view recurso);
   // Keeps the elements named idiomaActual() of an already parsed document.
   void usarDocumento(std::shared_ptr<const pugi::xml_document> documento);
+  // What the last load lacks (nothing when no document is loaded).
+  const Huecos& huecos() const { return huecos_; }
 
-  // The text of `textoId` among the loaded entries, or "[code]id".
+  // The text of `textoId` in the current language, else in the default
+  // language, else "[code]id".
   std::string textoTraducido(std::string_view textoId) const;
+  // Whether the current language itself holds `textoId`.
+  bool tieneTexto(std::string_view textoId) const;
 
   // The parsed resource (null when nothing loaded or it was refused) and the
   // language elements found in it, in document order.
@@ -62,6 +82,9 @@ class IdiomaEstado {
   // Upper-cased id → text of its first entry, built once per load so that a
   // label refreshed every frame costs one hash lookup.
   std::unordered_map<std::string, std::string> indice_;
+  // The same for the default language, when the current one is another.
+  std::unordered_map<std::string, std::string> respaldo_;
+  Huecos huecos_;
 };
 
 }  // namespace puntos

@@ -31,8 +31,23 @@ void idiomaV2::detectarIdioma() {
 void idiomaV2::cargaManual() {
   IdiomaEstado::Carga carga;
   xmlDoc = IdiomaEstado::Parsear(GameAsset, carga);
-  if (!carga.bienFormado) log().Error("idiomaV2: the translation resource is not well-formed XML: " + carga.error);
-  Estado(engine()).usarDocumento(xmlDoc);
+  if (!carga.bienFormado) log().Error("idiomaV2: " + NombreRecurso + " is not well-formed XML: " + carga.error);
+  IdiomaEstado& estado = Estado(engine());
+  estado.usarDocumento(xmlDoc);
+  if (!xmlDoc) return;
+  const IdiomaEstado::Huecos& huecos = estado.huecos();
+  const std::string codigo = estado.idiomaActual();
+  const std::string defecto(IdiomaEstado::kIdiomaPorDefecto);
+  if (huecos.sinPorDefecto) log().Error("idiomaV2: " + NombreRecurso + " has no " + defecto + " block");
+  if (codigo == defecto) return;
+  if (huecos.sinIdioma) {
+    log().Warning("idiomaV2: " + NombreRecurso + " has no " + codigo + " block; its texts are shown in " + defecto);
+  } else if (!huecos.sinTraducir.empty()) {
+    const std::size_t n = huecos.sinTraducir.size();
+    log().Warning("idiomaV2: " + NombreRecurso + ": the " + codigo + " block lacks " + std::to_string(n) +
+                  (n == 1 ? " text (" : " texts (") + huecos.sinTraducir.front() + (n > 1 ? ", ..." : "") +
+                  "), shown in " + defecto);
+  }
 }
 
 void idiomaV2::onClickCambiarIdioma() {

@@ -32,13 +32,18 @@ class idiomaV2 final : public ComponentOf<idiomaV2> {
   static constexpr std::string_view kClave = "idiomaV2";
 
   idiomaV2() = default;
-  idiomaV2(std::string gameAsset, std::vector<std::string> traduccionDisponible)
-      : GameAsset(std::move(gameAsset)), TraduccionDisponible(std::move(traduccionDisponible)) {}
+  idiomaV2(std::string gameAsset, std::vector<std::string> traduccionDisponible,
+           std::string nombreRecurso = "idiomas.xml")
+      : GameAsset(std::move(gameAsset)),
+        TraduccionDisponible(std::move(traduccionDisponible)),
+        NombreRecurso(std::move(nombreRecurso)) {}
 
   // The translation resource as text.
   std::string GameAsset;
   // The codes the resource holds, in order.
   std::vector<std::string> TraduccionDisponible;
+  // The resource's file, named in the log lines about it.
+  std::string NombreRecurso = "idiomas.xml";
   // The parsed resource; null when it was not well formed.
   std::shared_ptr<const pugi::xml_document> xmlDoc;
 
@@ -54,7 +59,9 @@ class idiomaV2 final : public ComponentOf<idiomaV2> {
   // among TraduccionDisponible; otherwise the code stays. Stores nothing.
   void detectarIdioma();
   // Parses GameAsset and loads the entries of the current code. A resource
-  // that is not well formed loads nothing and is logged in one line.
+  // that is not well formed loads nothing and is logged in one line; so is a
+  // language block that lacks texts (shown in the default language) and a
+  // missing default block.
   void cargaManual();
   // "ES" becomes "EN", any other code "ES"; stores it. Does not reload.
   void onClickCambiarIdioma();

@@ -27,7 +27,7 @@ void ConstructorJuego::Mundo() {
   SceneObject& idioma = s_.CreateObject("Idioma");
   const std::filesystem::path carpeta = opciones_.carpetaAssets.empty() ? CarpetaAssets() : opciones_.carpetaAssets;
   const std::string xml = LeerRecursoIdiomas(carpeta, s_.engine().logger()).value_or("");
-  e_.idioma = idioma.AddComponent<idiomaV2>(xml, IdiomasDelJuego());
+  e_.idioma = idioma.AddComponent<idiomaV2>(xml, IdiomasDelJuego(), (carpeta / "idiomas.xml").string());
 
   // The board card (the art draws its rounded corners and shadow).
   SceneObject& tarjeta = s_.CreateObject("Tarjeta");

@@ -32,9 +32,23 @@ TEST(IdiomaEstado, IdsMatchWithoutRegardToCaseIncludingNonAscii) {
 TEST(IdiomaEstado, MissingIdGivesCodeAndIdAsWritten) {
   const auto estado =
       Cargado("EN", R"(<r><EN><texto id="empate">Draw</texto></EN><ES><texto id="victoria">V</texto></ES></r>)");
-  EXPECT_EQ(estado.textoTraducido("victoria"), "[EN]victoria");
-  EXPECT_EQ(estado.textoTraducido("Victoria"), "[EN]Victoria");
+  EXPECT_EQ(estado.textoTraducido("derrota"), "[EN]derrota");
+  EXPECT_EQ(estado.textoTraducido("Derrota"), "[EN]Derrota");
   EXPECT_EQ(estado.textoTraducido(""), "[EN]");
+}
+
+TEST(IdiomaEstado, TextsTheLanguageLacksComeFromSpanishOneByOne) {
+  const auto estado = Cargado("EN", R"(<r>
+      <ES><texto id="victoria">¡Victoria!</texto><texto id="empate">Empate</texto><texto id="x">equis</texto></ES>
+      <EN><texto id="empate">Draw</texto><texto id="vacio"></texto></EN></r>)");
+  EXPECT_EQ(estado.textoTraducido("empate"), "Draw");
+  EXPECT_EQ(estado.textoTraducido("VICTORIA"), "¡Victoria!");
+  EXPECT_EQ(estado.textoTraducido("vacio"), "") << "an empty translation is a translation";
+  EXPECT_TRUE(estado.tieneTexto("empate"));
+  EXPECT_FALSE(estado.tieneTexto("victoria")) << "shown in Spanish, still missing in English";
+  EXPECT_EQ(estado.huecos().sinTraducir, (std::vector<std::string>{"VICTORIA", "X"}));
+  EXPECT_FALSE(estado.huecos().sinIdioma);
+  EXPECT_FALSE(estado.huecos().sinPorDefecto);
 }
 
 TEST(IdiomaEstado, LanguageElementsAtAnyDepthAreSearchedInDocumentOrder) {

@@ -52,8 +52,47 @@ TEST_F(idiomaV2Test, CreatedComponentLoadsTheCurrentLanguage) {
   CrearIdioma();
   EXPECT_EQ(Texto("victoria"), "Victory");
   EXPECT_EQ(Texto("VICTORIA"), "Victory");
-  EXPECT_EQ(Texto("derrota"), "[EN]derrota");
-  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_EQ(Texto("derrota"), "derrota total");  // EN lacks it: the default language's text
+  EXPECT_EQ(Texto("nada"), "[EN]nada");
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Count("idiomas.xml: the EN block lacks 1 text (DERROTA), shown in ES"), 1);
+}
+
+// A block that lacks texts, or a whole language block missing, falls back
+// text by text to Spanish with one line naming the file; a resource without
+// the Spanish block says so.
+TEST_F(idiomaV2Test, IncompleteResourcesFallBackToSpanishWithOneLineNamingTheFile) {
+  const struct {
+    const char* codigo;
+    const char* recurso;
+    std::vector<std::pair<const char*, const char*>> textos;
+    const char* linea;  // the one log line, or "" for none
+  } casos[] = {
+      {"DE",
+       kRecursoPrueba,
+       {{"victoria", "Sieg"}, {"derrota", "derrota total"}},
+       "the DE block lacks 1 text (DERROTA)"},
+      {"EN", R"(<r><ES><texto id="a">A</texto></ES></r>)", {{"a", "A"}, {"b", "[EN]b"}}, "has no EN block"},
+      {"EN", R"(<r><EN><texto id="a">Ay</texto></EN></r>)", {{"a", "Ay"}, {"b", "[EN]b"}}, "has no ES block"},
+      {"ES", R"(<r><EN><texto id="a">Ay</texto></EN></r>)", {{"a", "[ES]a"}}, "has no ES block"},
+      {"ES", kRecursoPrueba, {{"derrota", "derrota total"}}, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.codigo) + " " + c.recurso);
+    Engine motor;
+    LogCapture lineas(motor.logger());
+    motor.preferences().SetString(idiomaV2::kClave, c.codigo);
+    motor.scene().CreateObject("i").AddComponent<idiomaV2>(c.recurso, std::vector<std::string>{"ES", "EN", "DE"},
+                                                           "/datos/idiomas.xml");
+    for (const auto& [id, texto] : c.textos) EXPECT_EQ(idiomaV2::textoTraducido(motor, id), texto) << id;
+    if (*c.linea == 0) {
+      EXPECT_TRUE(lineas.Lines().empty());
+    } else {
+      ASSERT_EQ(lineas.Lines().size(), 1u);
+      EXPECT_EQ(lineas.Count("/datos/idiomas.xml"), 1);
+      EXPECT_EQ(lineas.Count(c.linea), 1);
+    }
+  }
 }
 
 TEST_F(idiomaV2Test, LookupBeforeAnyComponentGivesTheMissingForm) { EXPECT_EQ(Texto("victoria"), "[ES]victoria"); }
@@ -67,6 +106,7 @@ TEST_F(idiomaV2Test, ToggleSwitchesSpanishAndEnglishAndStoresWithoutReloading) {
   // Still the Spanish entries; the missing form already shows the new code.
   EXPECT_EQ(Texto("saludo"), "hola mundo");
   EXPECT_EQ(Texto("nada"), "[EN]nada");
+  EXPECT_EQ(Texto("derrota"), "derrota total");
   idioma.onClickCambiarIdioma();
   EXPECT_EQ(Actual(), "ES");
   // A new component picks the stored choice and reloads.
