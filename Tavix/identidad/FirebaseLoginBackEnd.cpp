@@ -209,7 +209,7 @@ void FirebaseLoginBackEnd::OnClickForgotPasswordReset() {
 
 void FirebaseLoginBackEnd::verificarSesionAnterior() {
   if (!engine().Service<DeviceService>().networkReachable()) {
-    if (ErrorText) ErrorText->text = std::string(kSinInternet);
+    if (ErrorText) ErrorText->text = idiomaV2::textoTraducido(engine(), kSinInternet);
     if (NoInternetMenu) NoInternetMenu->showMenu();
     return;
   }

@@ -54,7 +54,7 @@ class FirebaseLoginBackEnd : public ComponentOf<FirebaseLoginBackEnd>, public IF
   static constexpr std::string_view kCorreoOClaveCortos = "Email or password very short";
   static constexpr std::string_view kFaltaNombre = "Falta nombre y apellido";
   static constexpr std::string_view kRegistroCorto = "Error correo o clave muy corta";
-  static constexpr std::string_view kSinInternet = "Sin internet.";
+  static constexpr std::string_view kSinInternet = "sinInternet";  // text id: "Sin internet."
   static constexpr std::string_view kCerrarSession = "CERRAR SESSION";
 
   // Paths of the operations.

@@ -5,6 +5,7 @@
 #include "Tavix/identidad/FirebaseLoginBackEnd.h"
 
 #include "Tavix/elementos/DevFunctions.h"
+#include "Tavix/idioma/idiomaV2.h"
 
 #include <gtest/gtest.h>
 
@@ -394,10 +395,14 @@ TEST_F(FirebaseLoginBackEndTest, EachSuccessfulAnswerStoresItsPartOfTheSession) 
 }
 
 TEST_F(FirebaseLoginBackEndTest, ResumingFillsTheFieldsAndSignsInOnlyWhenNeeded) {
-  // No network: the no-network panel and nothing sent.
+  // No network: the no-network panel, in the player's language, and nothing sent.
+  IdiomaEstado& idioma = idiomaV2::Estado(engine);
+  idioma.setIdiomaActual("EN");
+  idioma.cargar(R"(<r><ES><texto id="sinInternet">Sin internet.</texto></ES>
+                   <EN><texto id="sinInternet">No internet.</texto></EN></r>)");
   engine.Service<DeviceService>().SetNetworkReachable(false);
   login().verificarSesionAnterior();
-  EXPECT_EQ(escena.errorMostrado(), "Sin internet.");
+  EXPECT_EQ(escena.errorMostrado(), "No internet.");
   EXPECT_TRUE(escena.sinInternet.isOpen);
   EXPECT_TRUE(red->requests.empty());
   engine.Service<DeviceService>().SetNetworkReachable(true);
