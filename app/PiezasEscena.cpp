@@ -77,7 +77,9 @@ Button& PiezasEscena::Boton(const std::string& clave, SceneObject& o, const std:
                             Color fondo, Color letra, float tamano) {
   Imagen(o, "boton", fondo, true);
   Button& b = Pulsador(o);
-  SceneObject& etiqueta = Relleno("Etiqueta", o);
+  // A margin on each side, so a long translation shrinks before it touches
+  // the button's edges.
+  SceneObject& etiqueta = Elemento("Etiqueta", o, {0, 0}, {1, 1}, {kMargenEtiqueta, 0}, {-kMargenEtiqueta, 0});
   if (literal) TextoEn(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
   else Traducido(etiqueta, texto, tamano, letra, TextAlignment::Center, FontStyle::Bold);
   e_.botones[clave] = b;

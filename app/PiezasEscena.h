@@ -38,6 +38,8 @@ inline constexpr float kMargen = 43;        // 4 % of the width
 inline constexpr float kLetraTitulo = 100;  // about 5 % of the height, so eight languages fit a line
 inline constexpr float kLetraBoton = 64;    // about 3.5 %
 inline constexpr float kLetraPequena = 44;  // never under 2.2 % (of the short side, in every window shape)
+// The free space between a button's label and its left and right edges.
+inline constexpr float kMargenEtiqueta = 16;
 // The strip along the bottom that the banner advert may take; panels leave it free.
 inline constexpr float kFranjaBanner = 120;
 // The main menu's stacked buttons: low enough that seven fit above its icons in every window shape.

@@ -65,7 +65,7 @@ void PantallaDePausa::Construir() {
   // the way back into a match left paused there or kept from an earlier run.
   if (SceneObject* principal = e_.principal.Get()) {
     SceneObject& b =
-        Elemento("Continuar", *principal, {0, 0}, {0, 0}, {kMargen, kMargen}, {kMargen + 520, kMargen + 100});
+        Elemento("Continuar", *principal, {0, 0}, {0, 0}, {kMargen, kMargen}, {kMargen + 560, kMargen + 100});
     Boton("Principal/Continuar", b, "continuarPartidaGuardada", false, kOro, kTinta, kLetraBoton - 8);
     b.SetActive(false);
     auto& solo = principal->AddComponent<SoloConPartidaPausada>();
