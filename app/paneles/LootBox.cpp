@@ -43,7 +43,7 @@ void PantallaDeLootBox::Construir() {
   };
   pie("MonedasPie", "monedas");
   caja.CoinsText = TextoEn(Pieza("Monedas", cuentas, -1, -1), "0", 60, kOro, TextAlignment::Left, FontStyle::Bold);
-  pie("CajasPie", "cajasGanadas");
+  pie("CajasPie", "cajasPorAbrir");  // the credits not yet opened
   caja.BoxContText = TextoEn(Pieza("Cajas", cuentas, -1, -1), "0", 60, kPapel, TextAlignment::Left, FontStyle::Bold);
 
   // The closed box and the reward take turns on one stage.
