@@ -56,8 +56,8 @@ void PantallaDeAjustes::Construir() {
   pie("IdiomaPie", "idioma", 80);
   // Each language written in itself.
   const std::vector<std::pair<std::string, std::string>> idiomas{
-      {"ES", "Español"}, {"EN", "English"},  {"AR", "العربية"},   {"IT", "Italiano"},
-      {"DE", "Deutsch"}, {"FR", "Français"}, {"ID", "Indonesia"}, {"PT", "Português"}};
+      {"ES", "Español"}, {"EN", "English"},  {"AR", "العربية"},          {"IT", "Italiano"},
+      {"DE", "Deutsch"}, {"FR", "Français"}, {"ID", "Bahasa Indonesia"}, {"PT", "Português"}};
   SceneObject& lista = Ancha("Idiomas", contenido, -1);
   auto& grid = lista.AddComponent<GridLayout>();
   grid.columns = 2;
@@ -67,6 +67,9 @@ void PantallaDeAjustes::Construir() {
   for (const auto& [codigo, nombre] : idiomas) {
     SceneObject& b = Relleno("Idioma" + codigo, lista);
     Boton("Ajustes/Idioma" + codigo, b, nombre, true, kPapel, kTinta, kLetraPequena + 8);
+    // A long name ("Bahasa Indonesia", as the main menu writes it) takes two lines.
+    if (SceneObject* etiqueta = b.FindChild("Etiqueta"))
+      if (Text* t = etiqueta->GetComponent<Text>()) t->wrap = true;
     marca.fondos[codigo] = b.GetComponent<Image>();
   }
 
