@@ -31,6 +31,8 @@ void UiJuegoPuntosYRayas::Actualizar(const std::array<std::int32_t, 4>& puntosJu
   setPuntosJugador3(limiteJugadores >= 3 ? FormatoPuntos(puntosJugador[2]) : "");
   setPuntosJugador4(limiteJugadores >= 4 ? FormatoPuntos(puntosJugador[3]) : "");
   setCombo(FormatoCombo(contCombo));
+  // "x00" says nothing: the label shows only while a run of boxes lasts.
+  if (ComboText) ComboText->SetEnabled(contCombo > 0);
 }
 
 std::string UiJuegoPuntosYRayas::FormatoPuntos(std::int32_t valor) {

@@ -35,7 +35,8 @@ class UiJuegoPuntosYRayas final : public ComponentOf<UiJuegoPuntosYRayas> {
   void setCombo(const std::string& texto);
 
   // Refreshes all five labels: seats 1 and 2 always, seat 3 when
-  // limiteJugadores >= 3 and seat 4 when >= 4 (else ""), combo "x" + run.
+  // limiteJugadores >= 3 and seat 4 when >= 4 (else ""), combo "x" + run,
+  // its label shown only while the run is above 0.
   void Actualizar(const std::array<std::int32_t, 4>& puntosJugador, std::int32_t limiteJugadores,
                   std::int32_t contCombo);
 

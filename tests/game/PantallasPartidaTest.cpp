@@ -148,10 +148,12 @@ TEST_F(UiJuegoTest, ActualizarSegunLosAsientos) {
       {{7, 12, 5, 5}, 2, 3, {"07", "12", "", "", "x03"}},  // seats 3 and 4 stay empty with two seats
       {{1, 2, 3, 0}, 3, 1, {"01", "02", "03", "", "x01"}},
       {{100, 2, 3, 4}, 4, 12, {"100", "02", "03", "04", "x12"}},
+      {{100, 3, 3, 4}, 4, 0, {"100", "03", "03", "04", "x00"}},  // the run over: hidden again
   };
   for (const auto& c : casos) {
     ui->Actualizar(c.puntos, c.limite, c.combo);
     EXPECT_EQ(Textos(), c.textos) << c.limite;
+    EXPECT_EQ(ui->ComboText->enabled(), c.combo > 0) << "the combo label shows only during a run, " << c.combo;
   }
 }
 
