@@ -23,10 +23,20 @@ const EscenaJuego& Guion::escena() {
   return escena_;
 }
 
+bool Guion::Dispuesto(SceneObject& objeto) {
+  const long ahora = engine().frameCount();
+  if (visto_.Get() != &objeto || vistoHasta_ + 1 < ahora) {
+    visto_ = Ref<SceneObject>(&objeto);
+    vistoDesde_ = ahora;
+  }
+  vistoHasta_ = ahora;
+  return vistoDesde_ < ahora;
+}
+
 bool Guion::TocarObjeto(SceneObject& objeto) {
   if (!objeto.activeInHierarchy()) return false;
   const auto* rt = objeto.GetComponent<RectTransform>();
-  if (!rt) return false;
+  if (!rt || !Dispuesto(objeto)) return false;
   const Vec2 punto = rt->rect().center();
   Vec2 mundo;
   if (UiRaycaster().Raycast(engine(), punto, mundo) != &objeto) return false;

@@ -8,7 +8,9 @@
 //
 // A step is a function called once per frame until it returns true. A tap
 // goes into the engine's input queue and is handled on the next frame, like
-// a touch from the backend.
+// a touch from the backend. A UI object is tapped only once it has been on
+// screen through a whole frame: a panel opened this frame is laid out at the
+// end of it, so before then its rectangles are not where it is drawn.
 
 #include <functional>
 #include <optional>
@@ -37,7 +39,8 @@ class Guion final : public ComponentOf<Guion> {
   // Taps a registered button; false (and nothing tapped) while it is not on
   // screen, not interactable or under another element.
   bool TocarBoton(const std::string& nombre);
-  // Taps the centre of a UI object; false as above.
+  // Taps the centre of a UI object; false as above, and on the first frame
+  // the object is seen on screen (it is not laid out yet).
   bool TocarObjeto(SceneObject& objeto);
   // Taps a line's touch zone; false when the zone is not what the point reaches.
   bool TocarLinea(const LineaGuion& linea);
@@ -53,8 +56,16 @@ class Guion final : public ComponentOf<Guion> {
   bool PuedeJugar();
 
  private:
+  // Whether `objeto` was on screen at this script's previous frame too, so a
+  // layout pass has placed it since it appeared.
+  bool Dispuesto(SceneObject& objeto);
+
   std::vector<Paso> pasos_;
   std::size_t siguiente_ = 0;
+  // The object a tap waits for, and the frames it was first and last seen on screen.
+  Ref<SceneObject> visto_;
+  long vistoDesde_ = 0;
+  long vistoHasta_ = 0;
   EscenaJuego escena_;
   bool conEscena_ = false;
   unsigned azar_ = 12345;
