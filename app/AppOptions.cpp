@@ -33,6 +33,7 @@ std::string AppUsage() {
       "  --after SECONDS        engine time to run before the screenshot (default 0)\n"
       "  --check-layout         build every screen in every language at five window sizes, print\n"
       "                         each layout problem and the count; exit 1 when there are any\n"
+      "                         (--open, --lang and --size narrow it to one screen, language, size)\n"
       "  --help                 show this text\n"
       "screens (--open); the scripted ones start from a first start and keep no progress:\n";
   // One column for the help texts, as wide as the longest name needs.
@@ -88,6 +89,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         error = "--size takes WxH (64 to 8192 each), not " + value;
         return std::nullopt;
       }
+      o.sizeGiven = true;
     } else if (flag == "--fps") {
       if (!ParseNumber(value, o.fps) || o.fps < 1 || o.fps > 1000) {
         error = "--fps takes 1 to 1000, not " + value;

@@ -17,6 +17,7 @@ struct AppOptions {
   double after = 0;                       // seconds of engine time before the screenshot
   int width = 540;                        // window size
   int height = 960;
+  bool sizeGiven = false;            // --size was on the command line
   int fps = 60;                      // target frame rate
   std::optional<std::string> open;   // the screen to start on
   std::optional<std::string> lang;   // a language code to force

@@ -7,7 +7,17 @@
 //  - two widgets a finger can reach (the topmost thing at their centre) that
 //    overlap;
 //  - a reachable widget outside the window or reaching into a reserved strip
-//    (the banner's).
+//    (the banner's);
+//  - texts and controls drawn over one another where neither is part of the
+//    other (a question over a button behind it), and a text or control hidden
+//    under an opaque card that is no part of it (a hint over the scores);
+//    what a panel veiling the whole window leaves under its veil is out of
+//    play and not counted;
+//  - while a board takes taps, a text or control over its lines (a banner);
+//  - a text the screen's language does not give: the missing-text form
+//    "[XX]id", a label whose id the language lacks, or a text of the default
+//    language shown in another.
+// Each problem names the objects; the run prefixes screen, language and size.
 // Text is measured by the measurer `prepare` installs on each engine (the
 // app's SDL fonts), so the check sees what the renderer draws.
 

@@ -158,8 +158,8 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
 }
 
 // The layout check, measuring text with the fonts of an SDL window that is
-// never shown (the offscreen driver unless another is asked for). --open and
-// --lang narrow it to one screen or one language.
+// never shown (the offscreen driver unless another is asked for). --open,
+// --lang and --size narrow it to one screen, language or window size.
 int CheckLayoutWithFonts(const AppOptions& options) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Logger logger;
@@ -168,6 +168,7 @@ int CheckLayoutWithFonts(const AppOptions& options) {
   LayoutCheckOptions check;
   if (options.open) check.screens = {*options.open};
   if (options.lang) check.languages = {*options.lang};
+  if (options.sizeGiven) check.sizes = {Vec2{static_cast<float>(options.width), static_cast<float>(options.height)}};
   check.prepare = [&backend](Engine& engine) { backend->Attach(engine); };
   return CheckLayout(check, std::cout) > 0 ? 1 : 0;
 }
