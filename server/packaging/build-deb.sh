@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds the game server's Debian package, puntos-server, from a build folder: the
 # program, the default rooms file, the systemd unit and /etc/puntos/server.conf (a
-# conffile readable by root only, since it holds the API key). Depends come from the
-# libraries the program links (dpkg-shlibdeps).
+# conffile readable by root only, since it holds the API key), the manual page, and the
+# copyright file, changelog and maintainer the game's package has (the build folder's
+# debian/ and its PUNTOS_PACKAGE_CONTACT). Depends come from the libraries the program
+# links (dpkg-shlibdeps).
 #   build-deb.sh BUILD_DIR OUT_DIR     writes OUT_DIR/puntos-server_VERSION_ARCH.deb
 set -eu
 build=$1
@@ -11,22 +13,25 @@ here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/../.." && pwd)
 version=$(sed -n 's/^project(Puntos VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
-contact=$(sed -n 's/^set(CPACK_PACKAGE_CONTACT "\(.*\)")$/\1/p' "$src/cmake/Paquete.cmake")
+contact=$(sed -n 's/^PUNTOS_PACKAGE_CONTACT:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$contact" ] || { echo "build-deb.sh: $build/CMakeCache.txt names no PUNTOS_PACKAGE_CONTACT" >&2; exit 1; }
+for f in copyright changelog; do
+  [ -f "$build/debian/$f" ] || { echo "build-deb.sh: $build/debian/$f is missing (configure the build first)" >&2; exit 1; }
+done
 work=$(mktemp -d /tmp/puntos-server-deb-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 root=$work/root
 
 install -D -m 0755 "$build/server/puntos-server" "$root/usr/bin/puntos-server"
-strip --strip-unneeded "$root/usr/bin/puntos-server"
+strip --strip-unneeded --remove-section=.comment "$root/usr/bin/puntos-server"
 install -D -m 0644 "$src/server/salas.json" "$root/usr/share/puntos-server/salas.json"
 install -D -m 0644 "$here/puntos-server.service" "$root/lib/systemd/system/puntos-server.service"
 install -D -m 0640 "$here/server.conf" "$root/etc/puntos/server.conf"
 install -d -m 0755 "$root/usr/share/man/man8" "$root/usr/share/doc/puntos-server" "$root/usr/share/lintian/overrides"
 gzip -9n <"$here/puntos-server.8" >"$root/usr/share/man/man8/puntos-server.8.gz"
 chmod 0644 "$root/usr/share/man/man8/puntos-server.8.gz"
-printf 'puntos (%s) unstable; urgency=medium\n\n  * The game server as a Debian package with a systemd unit.\n\n -- %s  %s\n' \
-  "$version" "$contact" "$(date -R -d @"$(git -C "$src" log -1 --format=%ct 2>/dev/null || date +%s)")" |
-  gzip -9n >"$root/usr/share/doc/puntos-server/changelog.gz"
+gzip -9n <"$build/debian/changelog" >"$root/usr/share/doc/puntos-server/changelog.gz"
+install -m 0644 "$build/debian/copyright" "$root/usr/share/doc/puntos-server/copyright"
 chmod 0644 "$root/usr/share/doc/puntos-server/changelog.gz"
 # The settings file holds the identity service's key, so it is root's alone.
 echo "puntos-server: non-standard-file-perm 0640 != 0644 [etc/puntos/server.conf]" \
@@ -52,6 +57,8 @@ Description: game server of the Puntos dots-and-boxes game
  Runs as the systemd service puntos-server, set up in /etc/puntos/server.conf.
 CONTROL
 echo /etc/puntos/server.conf >"$root/DEBIAN/conffiles"
+(cd "$root" && find usr lib -type f -exec md5sum {} + | sort -k 2) >"$root/DEBIAN/md5sums"
+chmod 0644 "$root/DEBIAN/md5sums"
 cat >"$root/DEBIAN/postinst" <<'POSTINST'
 #!/bin/sh
 set -e

@@ -2,8 +2,8 @@
 # Builds the desktop game's Debian package, unpacks it into a scratch root away
 # from the source tree and checks it as a player's machine would see it: the
 # Depends name the runtime libraries, every file is in its standard place, the
-# menu entry and metadata validate, and the unpacked `puntos` finds its own
-# assets and writes a screenshot.
+# menu entry and metadata validate, lintian finds no error, warning or missing
+# hardening, and the unpacked `puntos` finds its own assets and writes a screenshot.
 #   package_install.sh BUILD_DIR APP_ID
 set -eu
 build=$1
@@ -28,11 +28,18 @@ echo "$names" | grep -Eqx "libicu[0-9]+" || fail "Depends lacks libicu"
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
-for f in usr/bin/puntos usr/share/puntos/idiomas.xml usr/share/puntos/historias/tutorial.xml \
-         "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"; do
+for f in usr/games/puntos usr/share/puntos/idiomas.xml usr/share/puntos/historias/tutorial.xml \
+         "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+         usr/share/doc/puntos/copyright usr/share/doc/puntos/changelog.gz usr/share/man/man6/puntos.6.gz; do
   [ -f "$root/$f" ] || fail "the package has no /$f"
 done
-[ -x "$root/usr/bin/puntos" ] || fail "/usr/bin/puntos is not executable"
+[ -x "$root/usr/games/puntos" ] || fail "/usr/games/puntos is not executable"
+zcat "$root/usr/share/man/man6/puntos.6.gz" | grep -Fq 'screenshot' || fail "the man page lacks --screenshot"
+
+# lintian: no error or warning, and the hardening it looks for (bindnow, fortify).
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup test)"
+lintian --info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+if grep -E '^(E|W): |hardening-no-' "$work/lintian.log" >&2; then fail "lintian finds faults in the package"; fi
 
 # The icon at each theme size, a PNG of that size. Width and height are the
 # big-endian words at bytes 16 and 20 of the file.
@@ -59,7 +66,7 @@ fi
 # beside it in the scratch root (the source tree's are not above /tmp).
 mkdir -p "$work/data"
 env -u PUNTOS_ASSETS_DIR SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software XDG_DATA_HOME="$work/data" \
-  "$root/usr/bin/puntos" --screenshot "$work/shot.png" --after 1 >"$work/run.log" 2>&1 ||
+  "$root/usr/games/puntos" --screenshot "$work/shot.png" --after 1 >"$work/run.log" 2>&1 ||
   { cat "$work/run.log" >&2; fail "the installed puntos did not write its screenshot"; }
 [ -s "$work/shot.png" ] || fail "no screenshot written"
 [ "$(od -An -tx1 -j1 -N3 "$work/shot.png" | tr -d ' \n')" = 504e47 ] || fail "the screenshot is not a PNG"
@@ -67,7 +74,7 @@ env -u PUNTOS_ASSETS_DIR SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software XD
 # PUNTOS_ASSETS_DIR still wins over the installed folder.
 mkdir -p "$work/empty"
 if PUNTOS_ASSETS_DIR="$work/empty" SDL_VIDEODRIVER=offscreen XDG_DATA_HOME="$work/data" \
-   "$root/usr/bin/puntos" --screenshot "$work/shot2.png" --after 1 >"$work/run2.log" 2>&1; then
+   "$root/usr/games/puntos" --screenshot "$work/shot2.png" --after 1 >"$work/run2.log" 2>&1; then
   fail "the installed puntos ignored PUNTOS_ASSETS_DIR"
 fi
 grep -q "PUNTOS_ASSETS_DIR" "$work/run2.log" || { cat "$work/run2.log" >&2; fail "no word of PUNTOS_ASSETS_DIR in the error"; }

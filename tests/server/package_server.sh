@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the game server's Debian package and checks it as an operator's machine would
-# see it: its fields and files, the settings file a root-only conffile, the systemd unit
+# see it: its fields and files, lintian without an error, warning or missing hardening,
+# the settings file a root-only conffile, the systemd unit
 # without a warning from `systemd-analyze verify` and within the "OK" exposure of
 # `systemd-analyze security` (4.0, given as 40), and the unpacked program serving with
 # the settings file's values (the port, database and key replaced by the test's own).
@@ -31,6 +32,10 @@ grep -Fqx /etc/puntos/server.conf "$work/control/conffiles" || fail "server.conf
 for f in usr/share/man/man8/puntos-server.8.gz usr/share/doc/puntos-server/changelog.gz; do
   gzip -t "$root/$f" 2>/dev/null || fail "the package lacks $f"
 done
+[ -f "$root/usr/share/doc/puntos-server/copyright" ] || fail "the package lacks its copyright file"
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup test)"
+lintian --info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+if grep -E '^(E|W): |hardening-no-' "$work/lintian.log" >&2; then fail "lintian finds faults in the package"; fi
 zcat "$root/usr/share/man/man8/puntos-server.8.gz" | grep -Fq 'admin\-port' || fail "the man page lacks --admin-port"
 unit=$root/lib/systemd/system/puntos-server.service
 for line in DynamicUser=yes StateDirectory=puntos-server ProtectSystem=strict NoNewPrivileges=yes \
