@@ -269,6 +269,9 @@ SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
   static const int memstatus = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   (void)memstatus;
   escritor_ = std::make_unique<Conexion>(path_);
+  // The writer reads every board it changes: 64 MiB of page cache keeps the boards in
+  // play in memory instead of reading them back from the log for every move.
+  escritor_->Exec("PRAGMA cache_size=-65536");
   {
     Sentencia wal(*escritor_, "PRAGMA journal_mode=WAL");
     if (!wal.Paso() || wal.Texto(0) != "wal") throw std::runtime_error("sqlite: cannot switch " + path_ + " to WAL");
@@ -296,6 +299,10 @@ SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
           .Hacer();
     }
   }
+  // Checkpoints run on their own thread (BucleCopia), not in the writer's commits.
+  escritor_->Exec("PRAGMA wal_autocheckpoint=0");
+  copiador_ = std::make_unique<Conexion>(path_);
+  hiloCopia_ = std::thread([this] { BucleCopia(); });
   hilo_ = std::thread([this] { BucleEscritor(); });
 }
 
@@ -306,6 +313,13 @@ SqliteStorage::~SqliteStorage() {
   }
   colaCv_.notify_all();
   if (hilo_.joinable()) hilo_.join();
+  {
+    std::lock_guard lock(copiaMutex_);
+    pararCopia_ = true;
+  }
+  copiaCv_.notify_all();
+  if (hiloCopia_.joinable()) hiloCopia_.join();
+  copiador_.reset();
   libres_.clear();
   escritor_.reset();
 }
@@ -368,6 +382,13 @@ void SqliteStorage::BucleEscritor() {
       if (!sqlite3_get_autocommit(escritor_->db()))
         sqlite3_exec(escritor_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    if (!fallo) {
+      {
+        std::lock_guard lock(copiaMutex_);
+        copiar_ = true;
+      }
+      copiaCv_.notify_one();
+    }
     for (std::size_t k = 0; k < grupo.size(); ++k) {
       if (fallo) {
         grupo[k].hecho.set_exception(fallo);
@@ -377,6 +398,24 @@ void SqliteStorage::BucleEscritor() {
         grupo[k].hecho.set_value();
       }
     }
+  }
+}
+
+void SqliteStorage::BucleCopia() {
+  // At most one checkpoint every 50 ms: each one flushes the database file, and the
+  // commits of that time are copied together.
+  constexpr auto kPausa = std::chrono::milliseconds(50);
+  std::unique_lock lock(copiaMutex_);
+  for (;;) {
+    copiaCv_.wait(lock, [&] { return pararCopia_ || copiar_; });
+    if (pararCopia_) return;
+    if (copiaCv_.wait_for(lock, kPausa, [&] { return pararCopia_; })) return;
+    copiar_ = false;
+    lock.unlock();
+    // PASSIVE copies what no reader still needs and never waits for the writer; what
+    // it leaves is copied next time. A failure (the disk) shows in the writer's commits.
+    sqlite3_wal_checkpoint_v2(copiador_->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
   }
 }
 

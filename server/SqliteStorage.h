@@ -9,6 +9,9 @@
 // commits once (one flush for the whole group) and only then answers them all.
 // Reads use a pool of separate connections: WAL lets them run beside the writer, and
 // each read is a single statement, so it sees one consistent snapshot.
+// The log is copied back into the database file (checkpointed) by a thread of its own
+// after the writer's commits, not by the writer inside them, so the cost of a move's
+// pages is paid beside the writes instead of between them.
 // All SQL is prepared with bound parameters.
 
 #include <condition_variable>
@@ -60,6 +63,7 @@ class SqliteStorage final : public Storage {
   // Runs `job` on the writer inside the next group transaction; returns after commit.
   void Escribir(std::function<void(Conexion&)> job);
   void BucleEscritor();
+  void BucleCopia();
   static Decision ActualizarEn(Conexion& c, std::int64_t tableroId, const Decidir& decidir);
   static CreacionTablero CrearEn(Conexion& c, const TableroOnline& nuevo, int maximo, int maximoDelJugador);
   static ConteoJuegos ContarEn(Conexion& c, std::int64_t salaId);
@@ -76,6 +80,13 @@ class SqliteStorage final : public Storage {
   bool parar_ = false;
   std::thread hilo_;
   long registradas_ = 0;  // recorded writes, on the writer thread; every 256th clears expired answers
+
+  std::unique_ptr<Conexion> copiador_;  // the checkpoints' connection
+  std::mutex copiaMutex_;
+  std::condition_variable copiaCv_;
+  bool copiar_ = false;  // a commit since the last checkpoint
+  bool pararCopia_ = false;
+  std::thread hiloCopia_;
 
   std::mutex poolMutex_;
   std::vector<std::unique_ptr<Conexion>> libres_;

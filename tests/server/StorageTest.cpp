@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -215,6 +217,34 @@ TEST_P(StorageTest, FreesThePlayersBoardsWithoutARecentGame) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, StorageTest, ::testing::Values(Store::kSqlite, Store::kPostgres),
                          [](const auto& info) { return StoreName(info.param); });
+
+// The writer leaves checkpoints to a thread of its own: moves still reach the database
+// file itself while the store stays open, not only its log.
+TEST(SqliteStorageTest, MovesReachTheDatabaseFileWhileTheStoreIsOpen) {
+  TempDb file, copia;
+  SqliteStorage store(file.path());
+  const SalasConfig salas = TestSalas();
+  store.Sembrar(salas.salas, salas.tableros);
+  const std::int64_t board = salas.tableros.front().id;
+  ASSERT_TRUE(std::holds_alternative<Juego>(Play(store, board, "ana", 0, 0, Raya::LADO)));
+  // The file alone, without its log, as a copy taken now would hold it.
+  int jugadas = -1;
+  for (int intento = 0; intento < 100 && jugadas != 1; ++intento) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::filesystem::copy_file(file.path(), copia.path(), std::filesystem::copy_options::overwrite_existing);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(copia.path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT total_jugadas FROM juegos WHERE tablero_id = ?", -1, &st, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_int64(st, 1, board);
+      jugadas = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  EXPECT_EQ(jugadas, 1);
+}
 
 // A file from before boards kept their creation time: its player boards count as made
 // when the file is opened, so none is freed at once and all are in time.
