@@ -67,7 +67,7 @@ void Cabecera(const Request& req, const Router& router, Response& res) {
 std::optional<std::pair<int, std::string>> CanalEventos::Estado(std::int64_t tablero) const {
   const std::optional<TableroEstado> e = storage_.Tablero(tablero);
   if (!e) return std::nullopt;
-  const int version = e->juego ? e->juego->totalJugadas : 0;
+  const int version = e->juego ? Reglas::Version(*e->juego) : 0;
   return std::pair{version, VistaJuego::Json(*e, router_.Ahora())};
 }
 

@@ -170,4 +170,54 @@ Respuesta MemoryStorage::CrearTablero(const TableroOnline& nuevo, int maximo, in
   return r;
 }
 
+Emparejamiento MemoryStorage::Esperar(const PeticionEspera& peticion) {
+  // The primitives on the maps, under the one lock held for the whole decision.
+  class Ops final : public OperacionesEspera {
+   public:
+    explicit Ops(MemoryStorage& m) : m_(m) {}
+    std::optional<Espera> Propia(const std::string& uid) override {
+      auto it = m_.esperas_.find(uid);
+      if (it == m_.esperas_.end()) return std::nullopt;
+      return it->second;
+    }
+    std::optional<Espera> Candidata(int tamanio, const std::string& uid, std::int64_t vistoDesde) override {
+      const Espera* mejor = nullptr;
+      for (const auto& [id, e] : m_.esperas_) {
+        if (id == uid || !e.codigo.empty() || e.tableroId != 0 || e.tamanio != tamanio || e.visto < vistoDesde)
+          continue;
+        if (!mejor || e.creada < mejor->creada) mejor = &e;
+      }
+      if (!mejor) return std::nullopt;
+      return *mejor;
+    }
+    std::optional<Espera> PorCodigo(const std::string& codigo) override {
+      for (const auto& [id, e] : m_.esperas_) {
+        if (!codigo.empty() && e.codigo == codigo) return e;
+      }
+      return std::nullopt;
+    }
+    void Guardar(const Espera& e) override { m_.esperas_[e.uid] = e; }
+    void Borrar(const std::string& uid) override { m_.esperas_.erase(uid); }
+    void Limpiar(std::int64_t antesDe) override {
+      std::erase_if(m_.esperas_, [&](const auto& e) { return e.second.visto < antesDe; });
+    }
+    std::optional<std::int64_t> CrearPartida(const TableroOnline& tablero, int maximo, const Juego& juego) override {
+      const CreacionTablero c = m_.CrearSinBloqueo(tablero, maximo, 0);
+      if (!c.id) return std::nullopt;
+      m_.ActualizarSinBloqueo(*c.id, [&](const TableroEstado&) -> Decision {
+        Juego j = juego;
+        j.tablero_id = *c.id;
+        return j;
+      });
+      return c.id;
+    }
+
+   private:
+    MemoryStorage& m_;
+  };
+  std::lock_guard lock(mutex_);
+  Ops ops(*this);
+  return ColaEspera::Resolver(ops, peticion);
+}
+
 }  // namespace puntos::server

@@ -26,6 +26,7 @@ class MemoryStorage final : public Storage {
                                            bool contarSala, const ResponderJuego& responder) override;
   Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                          const ResponderTablero& responder) override;
+  Emparejamiento Esperar(const PeticionEspera& peticion) override;
 
  private:
   struct Guardado {
@@ -48,6 +49,7 @@ class MemoryStorage final : public Storage {
   std::map<std::int64_t, std::string> creados_;  // when each board players created was made
   std::int64_t siguienteJuego_ = 1;
   std::map<std::string, Guardado> guardadas_;
+  std::map<std::string, Espera> esperas_;  // by uid
 };
 
 }  // namespace puntos::server

@@ -59,7 +59,25 @@ struct Juego {
   int totalJugadas = 0;
   std::string tablero;
   std::string ultimaActividad;  // UTC, ISO 8601
+  // A rematch at the end: "" none asked, "1" or "2" the seat that asked, "no" the other
+  // seat declined. An accepted one is the board's next game.
+  std::string revancha;
   bool operator==(const Juego&) const = default;
+};
+
+// A player waiting for a rival: in the quick-match queue (codigo empty) or behind an
+// invite code. One entry per account. Times are seconds since the epoch.
+struct Espera {
+  std::string uid;
+  std::string nombre;  // display name and skin the seat gets
+  std::string skin;
+  int tamanio = 0;              // dots a side of the board asked for
+  std::string codigo;           // the invite's code; empty in the queue
+  std::int64_t creada = 0;      // when the entry was made
+  std::int64_t visto = 0;       // the player's last word
+  std::int64_t tableroId = 0;   // the board of the match once paired; 0 while waiting
+  std::int64_t emparejada = 0;  // when it was paired
+  bool operator==(const Espera&) const = default;
 };
 
 // A board together with its latest game, if it ever had one.

@@ -31,15 +31,16 @@ struct Preparada {
 #define PUNTOS_SELECT_ESTADO                                                                                   \
   "SELECT t.id, t.sala_id, t.x, t.y, t.id_jugador, j.id, j.estado, j.resultado, j.id_jugador1, j.id_jugador2," \
   " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad,"                            \
-  " j.nombre1, j.nombre2, j.skin1, j.skin2, j.cajas,"                                                          \
+  " j.nombre1, j.nombre2, j.skin1, j.skin2, j.cajas, j.revancha,"                                              \
   " (SELECT regla_max_tiempo_jugada FROM salas WHERE id = t.sala_id)"                                          \
   " FROM tableros t LEFT JOIN juegos j ON j.id = (SELECT MAX(id) FROM juegos WHERE tablero_id = t.id) "
+#define PUNTOS_COLUMNAS_ESPERA "uid, nombre, skin, tamanio, codigo, creada, visto, tablero_id, emparejada"
 #define PUNTOS_SELECT_SALA                                                                  \
   "SELECT id, nombre_codigo, regla_max_tablero, regla_max_tiempo_jugada, regla_min_puntos," \
   " regla_min_tiempo_activo, max_tableros FROM salas "
 #define PUNTOS_COLUMNAS_JUEGO                                                                         \
   "id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno, total_jugadas, tablero," \
-  " ultima_actividad, nombre1, nombre2, skin1, skin2, cajas"
+  " ultima_actividad, nombre1, nombre2, skin1, skin2, cajas, revancha"
 
 // Every statement, prepared on every connection when it opens.
 constexpr Preparada kSentencias[] = {
@@ -78,12 +79,25 @@ constexpr Preparada kSentencias[] = {
     {"juego_ultimo", "SELECT " PUNTOS_COLUMNAS_JUEGO " FROM juegos WHERE tablero_id = $1 ORDER BY id DESC LIMIT 1"},
     {"juego_insertar",
      "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
-     " total_jugadas, tablero, ultima_actividad, nombre1, nombre2, skin1, skin2, cajas)"
-     " VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16) RETURNING id"},
+     " total_jugadas, tablero, ultima_actividad, nombre1, nombre2, skin1, skin2, cajas, revancha)"
+     " VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17) RETURNING id"},
     {"juego_actualizar",
      "UPDATE juegos SET estado = $1, resultado = $2, id_jugador1 = $3, id_jugador2 = $4, puntos1 = $5, puntos2 = $6,"
      " turno = $7, total_jugadas = $8, tablero = $9, ultima_actividad = $10, nombre1 = $11, nombre2 = $12,"
-     " skin1 = $13, skin2 = $14, cajas = $15 WHERE id = $16 AND tablero_id = $17"},
+     " skin1 = $13, skin2 = $14, cajas = $15, revancha = $16 WHERE id = $17 AND tablero_id = $18"},
+    // The waiting entries (ColaEspera); each read holds its row until the commit.
+    {"espera_propia", "SELECT " PUNTOS_COLUMNAS_ESPERA " FROM esperas WHERE uid = $1 FOR UPDATE"},
+    {"espera_candidata",
+     "SELECT " PUNTOS_COLUMNAS_ESPERA " FROM esperas WHERE codigo = '' AND tablero_id = 0 AND tamanio = $1"
+     " AND uid <> $2 AND visto >= $3 ORDER BY creada, uid LIMIT 1 FOR UPDATE SKIP LOCKED"},
+    {"espera_codigo", "SELECT " PUNTOS_COLUMNAS_ESPERA " FROM esperas WHERE codigo = $1 AND codigo <> '' FOR UPDATE"},
+    {"espera_guardar",
+     "INSERT INTO esperas(" PUNTOS_COLUMNAS_ESPERA ") VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9) ON CONFLICT(uid)"
+     " DO UPDATE SET nombre = excluded.nombre, skin = excluded.skin, tamanio = excluded.tamanio,"
+     " codigo = excluded.codigo, creada = excluded.creada, visto = excluded.visto, tablero_id = excluded.tablero_id,"
+     " emparejada = excluded.emparejada"},
+    {"espera_borrar", "DELETE FROM esperas WHERE uid = $1"},
+    {"esperas_limpiar", "DELETE FROM esperas WHERE visto < $1"},
     {"solicitud_leer", "SELECT huella, status, cuerpo FROM solicitudes WHERE id = $1 AND caduca > now()"},
     // An expired row under the same id is taken over; a live one is left alone (no row
     // changes: another request under the id committed meanwhile).
@@ -101,6 +115,7 @@ constexpr Preparada kSentencias[] = {
 #undef PUNTOS_SELECT_ESTADO
 #undef PUNTOS_SELECT_SALA
 #undef PUNTOS_COLUMNAS_JUEGO
+#undef PUNTOS_COLUMNAS_ESPERA
 
 // The advisory lock schema changes run under: a fixed key, the bytes of "puntos".
 constexpr const char* kBloqueoMigracion = "SELECT pg_advisory_xact_lock(123649666609011)";
@@ -143,6 +158,16 @@ constexpr const char* kEsquemaV4[] = {
     "ALTER TABLE tableros ADD COLUMN IF NOT EXISTS creado TIMESTAMPTZ NOT NULL DEFAULT now()",
 };
 
+// Version 5: a rematch asked at the end of a game, and the players waiting for a rival.
+constexpr const char* kEsquemaV5[] = {
+    "ALTER TABLE juegos ADD COLUMN IF NOT EXISTS revancha TEXT NOT NULL DEFAULT ''",
+    "CREATE TABLE IF NOT EXISTS esperas(uid TEXT PRIMARY KEY, nombre TEXT NOT NULL, skin TEXT NOT NULL,"
+    " tamanio INTEGER NOT NULL, codigo TEXT NOT NULL, creada BIGINT NOT NULL, visto BIGINT NOT NULL,"
+    " tablero_id BIGINT NOT NULL, emparejada BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS esperas_cola ON esperas(tamanio, creada) WHERE codigo = '' AND tablero_id = 0",
+    "CREATE UNIQUE INDEX IF NOT EXISTS esperas_codigo ON esperas(codigo) WHERE codigo <> ''",
+};
+
 const Migracion kMigraciones[] = {
     {1, {std::begin(kEsquemaV1), std::end(kEsquemaV1)}},
     // The answers of recorded writes, by request id, until they expire.
@@ -152,6 +177,7 @@ const Migracion kMigraciones[] = {
       "CREATE INDEX IF NOT EXISTS solicitudes_caduca ON solicitudes(caduca)"}},
     {3, {std::begin(kEsquemaV3), std::end(kEsquemaV3)}},
     {4, {std::begin(kEsquemaV4), std::end(kEsquemaV4)}},
+    {5, {std::begin(kEsquemaV5), std::end(kEsquemaV5)}},
 };
 
 std::string NumeroSql(std::int64_t v) { return std::to_string(v); }
@@ -293,6 +319,7 @@ Juego LeerJuego(const Resultado& r, int fila, int col, std::int64_t tableroId) {
   j.skinJugador1 = r.Texto(fila, col + 13);
   j.skinJugador2 = r.Texto(fila, col + 14);
   j.cajas = r.Texto(fila, col + 15);
+  j.revancha = r.Texto(fila, col + 16);
   return j;
 }
 
@@ -304,7 +331,7 @@ TableroEstado LeerEstado(const Resultado& r, int fila) {
   TableroEstado e;
   e.tablero = LeerTablero(r, fila);
   if (!r.Nulo(fila, 5)) e.juego = LeerJuego(r, fila, 5, e.tablero.id);
-  if (!r.Nulo(fila, 21)) e.plazoJugada = r.Int32(fila, 21);
+  if (!r.Nulo(fila, 22)) e.plazoJugada = r.Int32(fila, 22);
   return e;
 }
 
@@ -328,7 +355,8 @@ std::vector<std::string> ParametrosJuego(const Juego& j) {
           j.nombreJugador2,
           j.skinJugador1,
           j.skinJugador2,
-          j.cajas};
+          j.cajas,
+          j.revancha};
 }
 
 }  // namespace
@@ -699,6 +727,64 @@ Storage::ConteoJuegos PostgresStorage::ContarJuegos(std::int64_t salaId) {
     c.activos = r.Int32(0, 1);
   }
   return c;
+}
+
+namespace {
+
+Espera LeerEspera(const Resultado& r) {
+  return {r.Texto(0, 0), r.Texto(0, 1), r.Texto(0, 2), r.Int32(0, 3), r.Texto(0, 4),
+          r.Int(0, 5),   r.Int(0, 6),   r.Int(0, 7),   r.Int(0, 8)};
+}
+
+}  // namespace
+
+Emparejamiento PostgresStorage::Esperar(const PeticionEspera& peticion) {
+  // The queue's primitives on the transaction's connection; row locks keep two requests
+  // from pairing with the same entry, and a held candidate is passed over, not waited for.
+  class Ops final : public OperacionesEspera {
+   public:
+    Ops(PostgresStorage& s, Conexion& c) : s_(s), c_(c) {}
+    std::optional<Espera> Propia(const std::string& uid) override { return Una(c_.Ejecutar("espera_propia", {uid})); }
+    std::optional<Espera> Candidata(int tamanio, const std::string& uid, std::int64_t vistoDesde) override {
+      return Una(c_.Ejecutar("espera_candidata", {NumeroSql(tamanio), uid, NumeroSql(vistoDesde)}));
+    }
+    std::optional<Espera> PorCodigo(const std::string& codigo) override {
+      return Una(c_.Ejecutar("espera_codigo", {codigo}));
+    }
+    void Guardar(const Espera& e) override {
+      c_.Ejecutar("espera_guardar", {e.uid, e.nombre, e.skin, NumeroSql(e.tamanio), e.codigo, NumeroSql(e.creada),
+                                     NumeroSql(e.visto), NumeroSql(e.tableroId), NumeroSql(e.emparejada)});
+    }
+    void Borrar(const std::string& uid) override { c_.Ejecutar("espera_borrar", {uid}); }
+    void Limpiar(std::int64_t antesDe) override { c_.Ejecutar("esperas_limpiar", {NumeroSql(antesDe)}); }
+    std::optional<std::int64_t> CrearPartida(const TableroOnline& tablero, int maximo, const Juego& juego) override {
+      const CreacionTablero creado = CrearEn(c_, tablero, maximo, 0);
+      if (!creado.id) return std::nullopt;
+      s_.ActualizarEn(
+          c_, *creado.id,
+          [&](const TableroEstado&) -> Decision {
+            Juego j = juego;
+            j.tablero_id = *creado.id;
+            return j;
+          },
+          nullptr);
+      return creado.id;
+    }
+
+   private:
+    static std::optional<Espera> Una(const Resultado& r) {
+      if (r.Filas() == 0) return std::nullopt;
+      return LeerEspera(r);
+    }
+    PostgresStorage& s_;
+    Conexion& c_;
+  };
+  Emparejamiento out;
+  Transaccion([&](Conexion& c) {
+    Ops ops(*this, c);
+    out = ColaEspera::Resolver(ops, peticion);
+  });
+  return out;
 }
 
 }  // namespace puntos::server

@@ -38,7 +38,7 @@ namespace puntos::server {
 class PostgresStorage final : public Storage {
  public:
   // The schema version this server writes.
-  static constexpr int kEsquemaVersion = 4;
+  static constexpr int kEsquemaVersion = 5;
 
   // uri: any libpq connection string or URI ("postgresql://user@host:port/db"); for a
   // cluster, every node with target_session_attrs=read-write, so that a reset connection
@@ -68,6 +68,7 @@ class PostgresStorage final : public Storage {
                                            bool contarSala, const ResponderJuego& responder) override;
   Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                          const ResponderTablero& responder) override;
+  Emparejamiento Esperar(const PeticionEspera& peticion) override;
 
   // How long a recorded write whose connection broke off waits for a primary to settle it.
   static constexpr std::chrono::seconds kEsperaDesenlace{15};

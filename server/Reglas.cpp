@@ -197,4 +197,37 @@ std::variant<Rechazo, Juego> Reglas::AplicarJugada(const TableroEstado& estado, 
   return juego;
 }
 
+std::variant<Rechazo, Juego> Reglas::Revancha(const TableroEstado& estado, const std::string& uid, bool acepta,
+                                              const std::string& ahora) {
+  if (!estado.juego) return Rechazo{404, "the board has no game"};
+  Juego j = Abandonado(estado, ahora).value_or(*estado.juego);
+  if (j.estado == kJugando) return Rechazo{409, "the game is not over"};
+  const int asiento = Asiento(j, uid);
+  if (asiento == 0) return Rechazo{403, "the account did not play this game"};
+  const std::string mio = std::to_string(asiento), suyo = std::to_string(3 - asiento);
+  if (!acepta) {
+    if (j.revancha == "no") return j;
+    if (j.revancha != suyo) return Rechazo{409, "the rival has not asked for a rematch"};
+    j.revancha = "no";
+    return j;
+  }
+  if (j.revancha == "no") return Rechazo{409, "the rival declined the rematch"};
+  if (j.revancha != suyo) {
+    j.revancha = mio;
+    return j;
+  }
+  Juego nuevo = NuevoJuego(estado.tablero, ahora);
+  nuevo.idJugador1 = j.idJugador2;
+  nuevo.nombreJugador1 = j.nombreJugador2;
+  nuevo.skinJugador1 = j.skinJugador2;
+  nuevo.idJugador2 = j.idJugador1;
+  nuevo.nombreJugador2 = j.nombreJugador1;
+  nuevo.skinJugador2 = j.skinJugador1;
+  return nuevo;
+}
+
+int Reglas::Version(const Juego& juego) {
+  return juego.totalJugadas + (juego.revancha == "no" ? 2 : juego.revancha.empty() ? 0 : 1);
+}
+
 }  // namespace puntos::server

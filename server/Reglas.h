@@ -59,6 +59,18 @@ class Reglas {
   // Each box's owner seat, one character per cell ('0', '1', '2'): the game's cajas,
   // or for a game stored without them, read from the box texts by the seats' skins.
   static std::string DuenosCajas(const TableroOnline& tablero, const Juego& juego);
+  // A rematch on the board's last game, as player `uid` answers it: with `acepta`, asks for
+  // one, or accepts the one the other seat asked, which is then the board's new game with
+  // the same players, their seats swapped so the other begins; without, declines the
+  // other seat's. Asking again, or declining again, leaves the game as it is. 404 for a
+  // board without a game, 409 while it runs, for a declined rematch or declining one not
+  // asked, 403 for an account without a seat. A running game whose seat in turn let its
+  // time pass counts as ended.
+  static std::variant<Rechazo, Juego> Revancha(const TableroEstado& estado, const std::string& uid, bool acepta,
+                                               const std::string& ahora);
+  // The game's version: its move count, one more once a rematch is asked, two once it is
+  // declined, so a change of either is news for the push channel.
+  static int Version(const Juego& juego);
   // Whole seconds the seat in turn has left (plazoJugada after ultimaActividad, at
   // least 0); -1 when the room sets no limit, the game is over or that seat is free.
   static int SegundosRestantes(const TableroEstado& estado, const std::string& ahora);

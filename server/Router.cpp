@@ -166,6 +166,38 @@ bool PlausibleToken(std::string_view t) {
   return true;
 }
 
+// Seconds since the epoch of a time as the router writes it ("YYYY-MM-DDTHH:MM:SSZ").
+std::int64_t SegundosDe(const std::string& utc) {
+  std::tm tm{};
+  const char* end = strptime(utc.c_str(), "%Y-%m-%dT%H:%M:%SZ", &tm);
+  if (!end || *end != '\0') throw std::runtime_error("the clock gave " + utc);
+  return static_cast<std::int64_t>(timegm(&tm));
+}
+
+// The answer to a request of the rival search.
+Respuesta RespuestaEspera(const Emparejamiento& e, std::int64_t ahora, bool alUnirse) {
+  using Estado = Emparejamiento::Estado;
+  switch (e.estado) {
+    case Estado::Esperando: {
+      json out{{"resultado", "esperando"}};
+      if (!e.codigo.empty()) {
+        out["codigo"] = e.codigo;
+        out["caduca"] = Str(std::max<std::int64_t>(0, e.caduca - ahora));
+      }
+      return {200, Dump(out)};
+    }
+    case Estado::Emparejado: return {200, Dump(json{{"resultado", "emparejado"}, {"idTablero", Str(e.tableroId)}})};
+    case Estado::Cancelado: return {200, Dump(json{{"resultado", "cancelado"}})};
+    case Estado::Ninguna:
+      return RespuestaError(404, alUnirse ? "no invite has that code" : "the account is not waiting for a rival");
+    case Estado::Caducada: return RespuestaError(410, "the invite has expired");
+    case Estado::Usada: return RespuestaError(409, "the invite was already taken");
+    case Estado::Propia: return RespuestaError(409, "that is the account's own invite");
+    case Estado::Lleno: return RespuestaError(503, "no board is free for a match now; try again shortly");
+  }
+  return RespuestaError(500, "internal error");
+}
+
 }  // namespace
 
 Router::Router(Storage& storage, TokenVerifier& verifier, Now ahora, Log log)
@@ -220,7 +252,7 @@ std::optional<Response> Router::Precheck(const Request& req) const {
     if (!Allowed({origin.data(), origin.size()})) return Error(http::status::forbidden, "origin not allowed", v, ka);
     Response res{http::status::no_content, v};
     res.keep_alive(ka);
-    res.set(http::field::access_control_allow_methods, "GET, POST, OPTIONS");
+    res.set(http::field::access_control_allow_methods, "GET, POST, DELETE, OPTIONS");
     res.set(http::field::access_control_allow_headers, "Authorization, Content-Type, Idempotency-Key");
     res.set(http::field::access_control_max_age, "600");
     AddCors(req, res);
@@ -412,6 +444,7 @@ Response Router::Route(const Request& req, const Verification& who) const {
     if (r.status == 429) res.set(http::field::retry_after, std::to_string(kBoardRetryAfterSeconds));
     return res;
   }
+  if (std::optional<Response> r = Rival(req, who)) return std::move(*r);
   if (target == "/CrearJuego") {
     method(post, "POST");
     const json b = Body(req);
@@ -445,6 +478,103 @@ Response Router::Route(const Request& req, const Verification& who) const {
     return Json(StatusOf(r->status), std::move(r->cuerpo), v, ka);
   }
   throw Refused{http::status::not_found, "no such endpoint"};
+}
+
+std::optional<Response> Router::Rival(const Request& req, const Verification& who) const {
+  const unsigned v = req.version();
+  const bool ka = req.keep_alive();
+  const std::string_view target(req.target().data(), req.target().size());
+  const bool get = req.method() == http::verb::get;
+  const bool post = req.method() == http::verb::post;
+  const bool borrar = req.method() == http::verb::delete_;
+  auto method = [&](bool ok, const char* allow) {
+    if (!ok) throw Refused{http::status::method_not_allowed, std::string("use ") + allow};
+  };
+  auto responder = [&](const Respuesta& r) {
+    Response res = Json(StatusOf(r.status), r.cuerpo, v, ka);
+    if (r.status == 503) res.set(http::field::retry_after, std::to_string(kRetryAfterSeconds));
+    return res;
+  };
+
+  if (target == "/Revancha") {
+    method(post, "POST");
+    const json b = Body(req);
+    const std::int64_t id = Integer(b, "idTablero", 0, kMaxId);
+    bool acepta = true;
+    if (auto it = b.find("acepta"); it != b.end()) {
+      if (!it->is_boolean()) throw Refused{http::status::bad_request, "acepta must be true or false"};
+      acepta = it->get<bool>();
+    }
+    const std::string ahora = ahora_();
+    std::string resultado;
+    int version = -1;
+    auto decidir = [&](const TableroEstado& e) -> Storage::Decision {
+      std::variant<Rechazo, Juego> d = Reglas::Revancha(e, who.uid, acepta, ahora);
+      if (const Juego* j = std::get_if<Juego>(&d)) {
+        resultado = j->id == 0 ? "aceptada" : j->revancha == "no" ? "rechazada" : "pedida";
+      }
+      return std::visit([](auto&& x) -> Storage::Decision { return x; }, std::move(d));
+    };
+    auto responderJuego = [&](const Storage::Decision& d, const Storage::ConteoJuegos&) -> std::optional<Respuesta> {
+      if (const Rechazo* r = std::get_if<Rechazo>(&d)) return RespuestaError(r->status, r->mensaje);
+      const Juego& j = std::get<Juego>(d);
+      version = Reglas::Version(j);
+      return Respuesta{
+          200,
+          Dump(json{
+              {"resultado", resultado}, {"idTablero", Str(id)}, {"idJuego", Str(j.id)}, {"revancha", j.revancha}})};
+    };
+    std::optional<Respuesta> r =
+        storage_.ActualizarJuego(id, decidir, RegistroDe(req, who.uid, "Revancha"), false, responderJuego);
+    if (!r) throw std::runtime_error("the rematch kept no answer");
+    if (version >= 0 && avisar_) avisar_(id, version);
+    return responder(*r);
+  }
+
+  const bool rapida = target == "/PartidaRapida", invitar = target == "/Invitar", unirse = target == "/Unirse",
+             espera = target == "/Espera";
+  if (!rapida && !invitar && !unirse && !espera) return std::nullopt;
+  PeticionEspera p;
+  p.yo.uid = who.uid;
+  p.yo.nombre = who.nombre;
+  p.ahoraUtc = ahora_();
+  p.ahora = SegundosDe(p.ahoraUtc);
+  // Where a pairing's board goes (a poll of the queue may pair too).
+  if (!(espera && borrar)) p.salas = storage_.Salas();
+  if (espera) {
+    if (!get && !borrar) throw Refused{http::status::method_not_allowed, "use GET or DELETE"};
+    p.tipo = get ? PeticionEspera::Tipo::Consultar : PeticionEspera::Tipo::Cancelar;
+  } else {
+    method(post, "POST");
+    const json b = Body(req);
+    p.yo.skin = Text(b, "skinId");
+    if (!Reglas::SkinValida(p.yo.skin))
+      throw Refused{http::status::bad_request, "skinId must be 1 to 32 letters, digits, '_' or '-', not \"no\""};
+    if (unirse) {
+      p.tipo = PeticionEspera::Tipo::Unirse;
+      p.codigo = ColaEspera::Normalizar(Text(b, "codigo"));
+      if (p.codigo.empty()) {
+        throw Refused{http::status::bad_request, "codigo must be " + Str(ColaEspera::kLargoCodigo) + " letters of " +
+                                                     std::string(ColaEspera::kAlfabeto)};
+      }
+    } else {
+      p.tipo = rapida ? PeticionEspera::Tipo::Rapida : PeticionEspera::Tipo::Invitar;
+      const std::int64_t tamanio = Integer(b, "tamanio", 0, kMaxCoord);
+      int mayor = 0;
+      for (const Sala& s : p.salas) mayor = std::max(mayor, s.regla_max_tablero);
+      if (tamanio < 3 || tamanio > mayor) {
+        throw Refused{http::status::bad_request, "tamanio must be 3 to " + Str(mayor) + " dots a side"};
+      }
+      p.yo.tamanio = static_cast<int>(tamanio);
+      p.nuevoCodigo = [] {
+        thread_local std::mt19937_64 azar{std::random_device{}()};
+        return ColaEspera::NuevoCodigo(azar);
+      };
+    }
+  }
+  const Emparejamiento e = storage_.Esperar(p);
+  if (e.estado == Emparejamiento::Estado::Emparejado && avisar_) avisar_(e.tableroId, 0);
+  return responder(RespuestaEspera(e, p.ahora, unirse));
 }
 
 }  // namespace puntos::server

@@ -12,6 +12,21 @@
 //   POST /CrearTablero  {"sala_id":N,"x":N,"y":N}
 //   POST /CrearJuego    {"idTablero":N}
 // A move's answer carries the same state after its own "resultado" ("ok", "caja", "fin").
+// Finding a rival (see ColaEspera; every answer's members are strings):
+//   POST   /PartidaRapida {"tamanio":N,"skinId":"S"}  joins the quick-match queue for
+//          N-dot boards: {"resultado":"esperando"} or {"resultado":"emparejado","idTablero":"B"}
+//   POST   /Invitar       {"tamanio":N,"skinId":"S"}  a fresh invite:
+//          {"resultado":"esperando","codigo":"K7M2QX","caduca":"600"} (seconds left)
+//   POST   /Unirse        {"codigo":"K7M2QX","skinId":"S"}  takes a friend's invite:
+//          emparejado, 404 (no such code), 410 (expired), 409 (taken, or one's own)
+//   GET    /Espera        the waiting player's poll (every few seconds, or the place is
+//          lost): esperando (with the invite's code), emparejado, 404 when not waiting
+//   DELETE /Espera        leaves the queue or the invite: {"resultado":"cancelado"}, or
+//          emparejado when the match was made already
+//   POST   /Revancha      {"idTablero":N[,"acepta":false]}  asks for a rematch at the end
+//          of the board's game, accepts the rival's ("aceptada": the board's next game,
+//          seats swapped) or declines it: {"resultado":"pedida"|"aceptada"|"rechazada",...}
+// A pairing needs a free board in a room: 503 with Retry-After when none is.
 // Answers are JSON; every member of a single answer is a string. A refused request
 // gets a 4xx with {"error": "..."} and changes nothing; while the database cannot be
 // reached (no primary) a 503 with Retry-After; another failure of the store a 500.
@@ -106,6 +121,8 @@ class Router {
 
  private:
   Response Route(const Request& req, const Verification& who) const;
+  // The rival search and the rematch; empty for another endpoint.
+  std::optional<Response> Rival(const Request& req, const Verification& who) const;
   // How long after a write the writer's reads go to the primary.
   static constexpr std::chrono::seconds kLeerAlDia{5};
   void Escribio(const std::string& uid) const;

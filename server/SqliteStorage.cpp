@@ -134,6 +134,12 @@ CREATE TABLE IF NOT EXISTS solicitudes(
   id TEXT PRIMARY KEY, huella TEXT NOT NULL, status INTEGER NOT NULL, cuerpo TEXT NOT NULL,
   caduca INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS solicitudes_caduca ON solicitudes(caduca);
+CREATE TABLE IF NOT EXISTS esperas(
+  uid TEXT PRIMARY KEY, nombre TEXT NOT NULL, skin TEXT NOT NULL, tamanio INTEGER NOT NULL,
+  codigo TEXT NOT NULL, creada INTEGER NOT NULL, visto INTEGER NOT NULL, tablero_id INTEGER NOT NULL,
+  emparejada INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS esperas_cola ON esperas(tamanio, creada) WHERE codigo = '' AND tablero_id = 0;
+CREATE UNIQUE INDEX IF NOT EXISTS esperas_codigo ON esperas(codigo) WHERE codigo <> '';
 )sql";
 
 std::int64_t AhoraUnix() {
@@ -177,7 +183,8 @@ Sentencia& ConColumnasDeJuego(Sentencia& s, const Juego& j) {
       .Bind(j.nombreJugador2)
       .Bind(j.skinJugador1)
       .Bind(j.skinJugador2)
-      .Bind(j.cajas);
+      .Bind(j.cajas)
+      .Bind(j.revancha);
 }
 
 // Columns added to juegos after its first version, each with its definition: a store
@@ -185,22 +192,22 @@ Sentencia& ConColumnasDeJuego(Sentencia& s, const Juego& j) {
 constexpr std::pair<const char*, const char*> kColumnasJuego[] = {
     {"nombre1", "TEXT NOT NULL DEFAULT ''"}, {"nombre2", "TEXT NOT NULL DEFAULT ''"},
     {"skin1", "TEXT NOT NULL DEFAULT ''"},   {"skin2", "TEXT NOT NULL DEFAULT ''"},
-    {"cajas", "TEXT NOT NULL DEFAULT ''"},
+    {"cajas", "TEXT NOT NULL DEFAULT ''"},   {"revancha", "TEXT NOT NULL DEFAULT ''"},
 };
 
-// A board joined with its latest game: columns 0-4 the board, 5-20 the game or NULLs,
-// 21 its room's time for a move.
+// A board joined with its latest game: columns 0-4 the board, 5-21 the game or NULLs,
+// 22 its room's time for a move.
 constexpr const char* kSelectEstado =
     "SELECT t.id, t.sala_id, t.x, t.y, t.id_jugador, j.id, j.estado, j.resultado, j.id_jugador1, j.id_jugador2,"
     " j.puntos1, j.puntos2, j.turno, j.total_jugadas, j.tablero, j.ultima_actividad,"
-    " j.nombre1, j.nombre2, j.skin1, j.skin2, j.cajas,"
+    " j.nombre1, j.nombre2, j.skin1, j.skin2, j.cajas, j.revancha,"
     " (SELECT regla_max_tiempo_jugada FROM salas WHERE id = t.sala_id)"
     " FROM tableros t LEFT JOIN juegos j ON j.id = (SELECT MAX(id) FROM juegos WHERE tablero_id = t.id) ";
 
 TableroEstado LeerEstado(const Sentencia& s) {
   TableroEstado e;
   e.tablero = {s.Int(0), s.Int(1), static_cast<int>(s.Int(2)), static_cast<int>(s.Int(3)), s.Texto(4)};
-  e.plazoJugada = s.Nulo(21) ? 0 : static_cast<int>(s.Int(21));
+  e.plazoJugada = s.Nulo(22) ? 0 : static_cast<int>(s.Int(22));
   if (!s.Nulo(5)) {
     Juego j;
     j.id = s.Int(5);
@@ -220,6 +227,7 @@ TableroEstado LeerEstado(const Sentencia& s) {
     j.skinJugador1 = s.Texto(18);
     j.skinJugador2 = s.Texto(19);
     j.cajas = s.Texto(20);
+    j.revancha = s.Texto(21);
     e.juego = std::move(j);
   }
   return e;
@@ -543,16 +551,16 @@ Storage::Decision SqliteStorage::ActualizarEn(Conexion& c, std::int64_t tableroI
     Sentencia insertar(
         c,
         "INSERT INTO juegos(tablero_id, estado, resultado, id_jugador1, id_jugador2, puntos1, puntos2, turno,"
-        " total_jugadas, tablero, ultima_actividad, nombre1, nombre2, skin1, skin2, cajas)"
-        " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        " total_jugadas, tablero, ultima_actividad, nombre1, nombre2, skin1, skin2, cajas, revancha)"
+        " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     ConColumnasDeJuego(insertar.Bind(tableroId), *j).Hacer();
     j->id = sqlite3_last_insert_rowid(c.db());
   } else {
     Sentencia actualizar(
         c,
         "UPDATE juegos SET estado=?, resultado=?, id_jugador1=?, id_jugador2=?, puntos1=?, puntos2=?, turno=?,"
-        " total_jugadas=?, tablero=?, ultima_actividad=?, nombre1=?, nombre2=?, skin1=?, skin2=?, cajas=?"
-        " WHERE id=? AND tablero_id=?");
+        " total_jugadas=?, tablero=?, ultima_actividad=?, nombre1=?, nombre2=?, skin1=?, skin2=?, cajas=?,"
+        " revancha=? WHERE id=? AND tablero_id=?");
     ConColumnasDeJuego(actualizar, *j).Bind(j->id).Bind(tableroId).Hacer();
     if (sqlite3_changes(c.db()) != 1) throw std::runtime_error("sqlite: game to update is gone");
   }
@@ -629,6 +637,89 @@ int SqliteStorage::LiberarTableros(const std::string& antesDe) {
 Storage::ConteoJuegos SqliteStorage::ContarJuegos(std::int64_t salaId) {
   Prestamo p = Leer();
   return ContarEn(*p, salaId);
+}
+
+namespace {
+
+constexpr const char* kColumnasEspera =
+    "SELECT uid, nombre, skin, tamanio, codigo, creada, visto, tablero_id, emparejada FROM esperas ";
+
+Espera LeerEspera(const Sentencia& s) {
+  return {s.Texto(0), s.Texto(1), s.Texto(2), static_cast<int>(s.Int(3)), s.Texto(4), s.Int(5),
+          s.Int(6),   s.Int(7),   s.Int(8)};
+}
+
+// The queue's primitives on the writer's connection, inside its transaction: the one
+// writer is what keeps two requests from pairing with the same entry.
+class OpsSqlite final : public OperacionesEspera {
+ public:
+  using Crear = std::function<std::optional<std::int64_t>(const TableroOnline&, int, const Juego&)>;
+  OpsSqlite(SqliteStorage::Conexion& c, Crear crear) : c_(c), crear_(std::move(crear)) {}
+  std::optional<Espera> Propia(const std::string& uid) override {
+    static const std::string sql = std::string(kColumnasEspera) + "WHERE uid = ?";
+    return Una(Sentencia(c_, sql.c_str()).Bind(uid));
+  }
+  std::optional<Espera> Candidata(int tamanio, const std::string& uid, std::int64_t vistoDesde) override {
+    static const std::string sql = std::string(kColumnasEspera) +
+                                   "WHERE codigo = '' AND tablero_id = 0 AND tamanio = ? AND uid <> ? AND visto >= ?"
+                                   " ORDER BY creada, uid LIMIT 1";
+    return Una(Sentencia(c_, sql.c_str()).Bind(tamanio).Bind(uid).Bind(vistoDesde));
+  }
+  std::optional<Espera> PorCodigo(const std::string& codigo) override {
+    static const std::string sql = std::string(kColumnasEspera) + "WHERE codigo = ? AND codigo <> ''";
+    return Una(Sentencia(c_, sql.c_str()).Bind(codigo));
+  }
+  void Guardar(const Espera& e) override {
+    Sentencia(
+        c_,
+        "INSERT OR REPLACE INTO esperas(uid, nombre, skin, tamanio, codigo, creada, visto, tablero_id, emparejada)"
+        " VALUES(?,?,?,?,?,?,?,?,?)")
+        .Bind(e.uid)
+        .Bind(e.nombre)
+        .Bind(e.skin)
+        .Bind(e.tamanio)
+        .Bind(e.codigo)
+        .Bind(e.creada)
+        .Bind(e.visto)
+        .Bind(e.tableroId)
+        .Bind(e.emparejada)
+        .Hacer();
+  }
+  void Borrar(const std::string& uid) override { Sentencia(c_, "DELETE FROM esperas WHERE uid = ?").Bind(uid).Hacer(); }
+  void Limpiar(std::int64_t antesDe) override {
+    Sentencia(c_, "DELETE FROM esperas WHERE visto < ?").Bind(antesDe).Hacer();
+  }
+  std::optional<std::int64_t> CrearPartida(const TableroOnline& tablero, int maximo, const Juego& juego) override {
+    return crear_(tablero, maximo, juego);
+  }
+
+ private:
+  static std::optional<Espera> Una(Sentencia& s) {
+    if (!s.Paso()) return std::nullopt;
+    return LeerEspera(s);
+  }
+  SqliteStorage::Conexion& c_;
+  Crear crear_;
+};
+
+}  // namespace
+
+Emparejamiento SqliteStorage::Esperar(const PeticionEspera& peticion) {
+  Emparejamiento out;
+  Escribir([&](Conexion& c) {
+    OpsSqlite ops(c, [&c](const TableroOnline& tablero, int maximo, const Juego& juego) -> std::optional<std::int64_t> {
+      const CreacionTablero creado = CrearEn(c, tablero, maximo, 0);
+      if (!creado.id) return std::nullopt;
+      ActualizarEn(c, *creado.id, [&](const TableroEstado&) -> Decision {
+        Juego j = juego;
+        j.tablero_id = *creado.id;
+        return j;
+      });
+      return creado.id;
+    });
+    out = ColaEspera::Resolver(ops, peticion);
+  });
+  return out;
 }
 
 }  // namespace puntos::server

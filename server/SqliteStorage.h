@@ -51,6 +51,7 @@ class SqliteStorage final : public Storage {
                                            bool contarSala, const ResponderJuego& responder) override;
   Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                          const ResponderTablero& responder) override;
+  Emparejamiento Esperar(const PeticionEspera& peticion) override;
 
   class Conexion;
 

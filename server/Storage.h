@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "server/ColaEspera.h"
 #include "server/Modelo.h"
 
 namespace puntos::server {
@@ -104,6 +105,11 @@ class Storage {
   using ResponderTablero = std::function<Respuesta(const CreacionTablero&)>;
   virtual Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                                  const ResponderTablero& responder) = 0;
+
+  // Runs ColaEspera::Resolver on the waiting entries in one transaction: two requests
+  // never pair with the same waiting player, and a pairing's board, game and entries are
+  // written together.
+  virtual Emparejamiento Esperar(const PeticionEspera& peticion) = 0;
 
   // The answer to a reused id whose fingerprint differs.
   static Respuesta OtraHuella() { return {422, R"({"error":"this Idempotency-Key was used for another request"})"}; }

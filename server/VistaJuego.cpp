@@ -24,8 +24,9 @@ std::string Miembros(const TableroEstado& estado, const std::string& ahora, cons
   if (hay) vigente.juego = j;
   const int segundos = Reglas::SegundosRestantes(vigente, ahora);
   const std::string id = std::to_string(t.id), tamanio = std::to_string(t.x) + "x" + std::to_string(t.y),
-                    total = std::to_string(j.totalJugadas), p1 = std::to_string(j.puntosJugador1),
-                    p2 = std::to_string(j.puntosJugador2), idJuego = hay ? std::to_string(j.id) : std::string(),
+                    total = std::to_string(j.totalJugadas), version = std::to_string(Reglas::Version(j)),
+                    p1 = std::to_string(j.puntosJugador1), p2 = std::to_string(j.puntosJugador2),
+                    idJuego = hay ? std::to_string(j.id) : std::string(),
                     estadoJuego = hay ? j.estado : std::string("libre"),
                     turnoDe = hay ? Reglas::JugadorIdTurno(j) : std::string(), turno = std::to_string(j.turno),
                     cajas = Reglas::DuenosCajas(t, j),
@@ -52,7 +53,8 @@ std::string Miembros(const TableroEstado& estado, const std::string& ahora, cons
                      {"skinJugador2", j.skinJugador2},
                      {"cajas", cajas},
                      {"segundosRestantes", restantes},
-                     {"version", total}});
+                     {"revancha", j.revancha},
+                     {"version", version}});
   return StringObject(m);
 }
 

@@ -564,6 +564,7 @@ class SinBaseDeDatos final : public Storage {
     Caida();
   }
   Respuesta CrearTablero(const TableroOnline&, int, int, const Registro&, const ResponderTablero&) override { Caida(); }
+  Emparejamiento Esperar(const PeticionEspera&) override { Caida(); }
 };
 
 TEST(RouterUnavailableTest, WhileTheDatabaseCannotBeReachedEveryEndpointAnswers503WithRetryAfter) {
@@ -578,6 +579,9 @@ TEST(RouterUnavailableTest, WhileTheDatabaseCannotBeReachedEveryEndpointAnswers5
       Post("/Jugada", R"({"idTablero":10,"x":0,"y":0,"raya":"LADO","skinId":"6"})"),
       Post("/CrearTablero", R"({"sala_id":1,"x":3,"y":3})"),
       Post("/CrearJuego", R"({"idTablero":10})"),
+      Post("/PartidaRapida", R"({"tamanio":5,"skinId":"3"})"),
+      Get("/Espera"),
+      Post("/Revancha", R"({"idTablero":10})"),
   };
   for (const Request& req : requests) {
     const Response res = router.HandleRequest(req);
@@ -586,6 +590,235 @@ TEST(RouterUnavailableTest, WhileTheDatabaseCannotBeReachedEveryEndpointAnswers5
     EXPECT_TRUE(Json(res).contains("error"));
   }
   EXPECT_FALSE(logged.empty());
+}
+
+// Finding a rival: the quick-match queue, invite codes and the rematch.
+Request Delete(std::string target, std::string token = "tok-ana") {
+  return Make(http::verb::delete_, std::move(target), {}, std::move(token));
+}
+
+std::string Rapida(int tamanio, const char* skin) {
+  return "{\"tamanio\":" + std::to_string(tamanio) + ",\"skinId\":\"" + skin + "\"}";
+}
+
+TEST_P(RouterTest, QuickMatchPairsTwoPlayersOfOneSizeOnANewBoardWithBothSeatsTaken) {
+  auto pedir = [&](const char* token, int tamanio, const char* skin) {
+    const Response res = Do(Post("/PartidaRapida", Rapida(tamanio, skin), token));
+    EXPECT_EQ(res.result_int(), 200) << res.body();
+    return Json(res);
+  };
+  EXPECT_EQ(pedir("tok-ana", 5, "1"), (json{{"resultado", "esperando"}}));
+  EXPECT_EQ(pedir("tok-ana", 5, "1"), (json{{"resultado", "esperando"}}));  // asking again keeps the place
+  EXPECT_EQ(pedir("tok-bea", 6, "2"), (json{{"resultado", "esperando"}}));  // another size
+  const json pareja = pedir("tok-cid", 5, "3");
+  ExpectAllStrings(pareja);
+  ASSERT_EQ(pareja["resultado"], "emparejado");
+  const std::string tablero = pareja["idTablero"];
+
+  // The one who waited learns it at the next poll, and so does a resend of the other's.
+  EXPECT_EQ(Json(Do(Get("/Espera", "tok-ana"))), pareja);
+  EXPECT_EQ(pedir("tok-cid", 5, "3"), pareja);
+  EXPECT_EQ(Json(Do(Get("/Espera", "tok-bea"))), (json{{"resultado", "esperando"}}));
+
+  const json juego = Ver(std::stoi(tablero));
+  EXPECT_EQ(juego["Tamanio"], "5x5");
+  EXPECT_EQ(juego["estado"], "jugando");
+  EXPECT_EQ(juego["idJugador1"], "ana");
+  EXPECT_EQ(juego["nombreJugador1"], "Ana");
+  EXPECT_EQ(juego["skinJugador1"], "1");
+  EXPECT_EQ(juego["idJugador2"], "cid");
+  EXPECT_EQ(juego["skinJugador2"], "3");
+  EXPECT_EQ(juego["jugadorIdTurno"], "ana");
+  EXPECT_EQ(juego["segundosRestantes"], "60");
+  // Nobody else takes a seat of it; its players move in turn.
+  Move("tok-bea", std::stoi(tablero), 0, 0, "LADO", "2", 403);
+  Move("tok-cid", std::stoi(tablero), 0, 0, "LADO", "3", 409);
+  Move("tok-ana", std::stoi(tablero), 0, 0, "LADO", "1");
+}
+
+TEST_P(RouterTest, AQuickMatchIsLeftByCancellingOrBySilence) {
+  ASSERT_EQ(Do(Post("/PartidaRapida", Rapida(4, "1"))).result_int(), 200);
+  EXPECT_EQ(Json(Do(Delete("/Espera"))), (json{{"resultado", "cancelado"}}));
+  EXPECT_EQ(Do(Get("/Espera")).result_int(), 404);
+  EXPECT_EQ(Json(Do(Post("/PartidaRapida", Rapida(4, "2"), "tok-bea")))["resultado"], "esperando");
+
+  // bea stops asking: after 20 s without a word nobody is paired with her.
+  ahora_ = "2030-01-02T03:04:26Z";
+  EXPECT_EQ(Json(Do(Post("/PartidaRapida", Rapida(4, "1"))))["resultado"], "esperando");
+  // ana keeps asking; once bea comes back, the two are paired.
+  EXPECT_EQ(Json(Do(Get("/Espera")))["resultado"], "esperando");
+  const Response vuelta = Do(Get("/Espera", "tok-bea"));
+  EXPECT_EQ(Json(vuelta)["resultado"], "emparejado") << vuelta.body();
+  // Cancelling after the match was made answers the match.
+  EXPECT_EQ(Json(Do(Delete("/Espera")))["resultado"], "emparejado");
+}
+
+TEST_P(RouterTest, AnInviteCodeSeatsTheFriendWhoTypesIt) {
+  const Response hecha = Do(Post("/Invitar", Rapida(4, "1")));
+  ASSERT_EQ(hecha.result_int(), 200) << hecha.body();
+  const json invitacion = Json(hecha);
+  ExpectAllStrings(invitacion);
+  EXPECT_EQ(invitacion["resultado"], "esperando");
+  EXPECT_EQ(invitacion["caduca"], "600");
+  const std::string codigo = invitacion["codigo"];
+  ASSERT_EQ(codigo.size(), 6u);
+  EXPECT_EQ(codigo.find_first_not_of("ABCDEFGHJKMNPQRSTUVWXYZ23456789"), std::string::npos) << codigo;
+
+  ahora_ = "2030-01-02T03:04:15Z";
+  const json espera = Json(Do(Get("/Espera")));
+  EXPECT_EQ(espera["codigo"], codigo);
+  EXPECT_EQ(espera["caduca"], "590");
+  EXPECT_EQ(Do(Post("/Unirse", "{\"codigo\":\"" + codigo + "\",\"skinId\":\"1\"}")).result_int(), 409);  // one's own
+
+  // Typed in lower case with a dash, as a friend may.
+  std::string tecleado = codigo.substr(0, 3) + "-" + codigo.substr(3);
+  for (char& c : tecleado) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const Response unida = Do(Post("/Unirse", "{\"codigo\":\"" + tecleado + "\",\"skinId\":\"2\"}", "tok-bea"));
+  ASSERT_EQ(unida.result_int(), 200) << unida.body();
+  const json pareja = Json(unida);
+  ASSERT_EQ(pareja["resultado"], "emparejado");
+  EXPECT_EQ(Json(Do(Get("/Espera"))), pareja);
+  const json juego = Ver(std::stoi(pareja["idTablero"].get<std::string>()));
+  EXPECT_EQ(juego["Tamanio"], "4x4");
+  EXPECT_EQ(juego["idJugador1"], "ana");
+  EXPECT_EQ(juego["idJugador2"], "bea");
+  EXPECT_EQ(juego["skinJugador2"], "2");
+  EXPECT_EQ(Do(Post("/Unirse", "{\"codigo\":\"" + codigo + "\",\"skinId\":\"3\"}", "tok-cid")).result_int(), 409);
+}
+
+TEST_P(RouterTest, WrongOrExpiredInviteCodesAreAnsweredClearly) {
+  const std::string codigo = Json(Do(Post("/Invitar", Rapida(4, "1"))))["codigo"];
+  auto unirse = [&](const std::string& c) {
+    return Do(Post("/Unirse", "{\"codigo\":\"" + c + "\",\"skinId\":\"2\"}", "tok-bea"));
+  };
+  const std::string otro = codigo[0] == 'A' ? "B" + codigo.substr(1) : "A" + codigo.substr(1);
+  struct Caso {
+    std::string codigo;
+    int status;
+  } casos[] = {{otro, 404}, {"O0I1L5", 400}, {"ABC", 400}, {"ABCDEFG", 400}, {"", 400}};
+  for (const Caso& c : casos) {
+    const Response res = unirse(c.codigo);
+    EXPECT_EQ(res.result_int(), c.status) << c.codigo << ": " << res.body();
+    EXPECT_TRUE(Json(res).contains("error")) << c.codigo;
+  }
+  // The inviter stops asking: the code is dead.
+  ahora_ = "2030-01-02T03:04:30Z";
+  EXPECT_EQ(unirse(codigo).result_int(), 410);
+  EXPECT_EQ(Do(Get("/Espera")).result_int(), 404);
+
+  // A code lasts ten minutes, however often its player asks.
+  const std::string nuevo = Json(Do(Post("/Invitar", Rapida(4, "1"))))["codigo"];
+  for (const char* hora : {"03:09:30", "03:14:29"}) {
+    ahora_ = std::string("2030-01-02T") + hora + "Z";
+    EXPECT_EQ(Json(Do(Get("/Espera")))["codigo"], nuevo);
+  }
+  ahora_ = "2030-01-02T03:14:30Z";
+  EXPECT_EQ(unirse(nuevo).result_int(), 410);
+}
+
+TEST_P(RouterTest, TheRivalSearchNeedsASignedInPlayerAndSaneRequests) {
+  const Request sinToken[] = {Post("/PartidaRapida", Rapida(5, "1"), ""),
+                              Post("/Invitar", Rapida(5, "1"), "bad"),
+                              Get("/Espera", ""),
+                              Delete("/Espera", ""),
+                              Post("/Unirse", R"({"codigo":"ABCDEF","skinId":"1"})", ""),
+                              Post("/Revancha", R"({"idTablero":10})", "")};
+  for (const Request& req : sinToken) EXPECT_EQ(Do(req).result_int(), 401) << req.target();
+  struct Caso {
+    Request req;
+    int status;
+  } casos[] = {
+      {Post("/PartidaRapida", Rapida(2, "1")), 400},
+      {Post("/PartidaRapida", Rapida(14, "1")), 400},  // no room has boards that large
+      {Post("/PartidaRapida", R"({"tamanio":"5","skinId":"1"})"), 400},
+      {Post("/Invitar", Rapida(5, "no")), 400},
+      {Post("/Invitar", R"({"tamanio":5,"skinId":"a'b"})"), 400},
+      {Post("/Unirse", R"({"codigo":5,"skinId":"1"})"), 400},
+      {Get("/PartidaRapida"), 405},
+      {Post("/Espera", "{}"), 405},
+      {Post("/Revancha", R"({"idTablero":10,"acepta":"si"})"), 400},
+  };
+  const std::string antes = Snapshot();
+  for (const Caso& c : casos) {
+    const Response res = Do(c.req);
+    EXPECT_EQ(res.result_int(), c.status) << c.req.target() << " " << c.req.body() << ": " << res.body();
+  }
+  EXPECT_EQ(Do(Get("/Espera")).result_int(), 404);
+  EXPECT_EQ(Snapshot(), antes);
+}
+
+TEST_P(RouterTest, PairingsGoToTheNextRoomWithSpaceThen503) {
+  // Room 1 has one board free, room 2 (up to 13 dots) one: two 5 x 5 matches, not three.
+  std::vector<std::string> tableros;
+  for (const auto& [uno, dos] : {std::pair{"tok-a1", "tok-b1"}, {"tok-a2", "tok-b2"}}) {
+    Do(Post("/PartidaRapida", Rapida(5, "1"), uno));
+    const json p = Json(Do(Post("/PartidaRapida", Rapida(5, "2"), dos)));
+    ASSERT_EQ(p["resultado"], "emparejado") << p;
+    tableros.push_back(p["idTablero"]);
+  }
+  EXPECT_NE(tableros[0], tableros[1]);
+  Do(Post("/PartidaRapida", Rapida(5, "1"), "tok-a3"));
+  const Response lleno = Do(Post("/PartidaRapida", Rapida(5, "2"), "tok-b3"));
+  EXPECT_EQ(lleno.result_int(), 503) << lleno.body();
+  EXPECT_EQ(lleno[http::field::retry_after], "1");
+  // Both keep waiting while no board is free; nothing is lost.
+  EXPECT_EQ(Do(Get("/Espera", "tok-b3")).result_int(), 503);
+  EXPECT_EQ(Do(Get("/Espera", "tok-a3")).result_int(), 503);
+  EXPECT_EQ(Json(Do(Delete("/Espera", "tok-b3")))["resultado"], "cancelado");
+  EXPECT_EQ(Json(Do(Get("/Espera", "tok-a3")))["resultado"], "esperando");
+}
+
+TEST_P(RouterTest, ARematchIsAskedThenAcceptedOrDeclinedByTheRival) {
+  auto revancha = [&](const char* token, const char* cuerpo = R"({"idTablero":20})") {
+    return Do(Post("/Revancha", cuerpo, token));
+  };
+  Move("tok-ana", 20, 0, 0, "LADO", "1");
+  Move("tok-bea", 20, 0, 1, "LADO", "2");
+  EXPECT_EQ(revancha("tok-ana").result_int(), 409);  // the game runs
+  ahora_ = "2030-01-02T03:05:05Z";                   // ana let her time pass: bea won
+  EXPECT_EQ(revancha("tok-cid").result_int(), 403);
+  EXPECT_EQ(revancha("tok-bea", R"({"idTablero":20,"acepta":false})").result_int(), 409);  // nothing to decline
+  const json fin = Ver(20);
+
+  const Response pedida = revancha("tok-bea");
+  ASSERT_EQ(pedida.result_int(), 200) << pedida.body();
+  EXPECT_EQ(Json(pedida)["resultado"], "pedida");
+  json ofrecida = Ver(20);
+  EXPECT_EQ(ofrecida["estado"], "terminado");
+  EXPECT_EQ(ofrecida["resultado"], "jugador2");
+  EXPECT_EQ(ofrecida["revancha"], "2");
+  EXPECT_EQ(ofrecida["version"], "3");                          // news for the push channel: the moves' 2, plus one
+  EXPECT_EQ(Json(revancha("tok-bea"))["resultado"], "pedida");  // asking again changes nothing
+  EXPECT_EQ(Ver(20), ofrecida);
+
+  // Declined: the asker reads it, and cannot ask again.
+  EXPECT_EQ(Json(revancha("tok-ana", R"({"idTablero":20,"acepta":false})"))["resultado"], "rechazada");
+  EXPECT_EQ(Ver(20)["revancha"], "no");
+  EXPECT_EQ(Ver(20)["version"], "4");
+  EXPECT_EQ(revancha("tok-bea").result_int(), 409);
+  EXPECT_EQ(fin["revancha"], "");
+
+  // Another game, asked and accepted: the board's next game, the same players, seats swapped.
+  ahora_ = "2030-01-02T04:00:00Z";
+  Move("tok-dan", 20, 0, 0, "LADO", "4");
+  Move("tok-eva", 20, 0, 1, "LADO", "5");
+  ahora_ = "2030-01-02T04:01:00Z";
+  EXPECT_EQ(Json(revancha("tok-dan"))["resultado"], "pedida");
+  const std::string viejo = Ver(20)["idJuego"];
+  const Response aceptada = revancha("tok-eva");
+  ASSERT_EQ(aceptada.result_int(), 200) << aceptada.body();
+  EXPECT_EQ(Json(aceptada)["resultado"], "aceptada");
+  const json nuevo = Ver(20);
+  EXPECT_EQ(nuevo["estado"], "jugando");
+  EXPECT_EQ(nuevo["totalJugadas"], "0");
+  EXPECT_EQ(nuevo["idJugador1"], "eva");
+  EXPECT_EQ(nuevo["skinJugador1"], "5");
+  EXPECT_EQ(nuevo["idJugador2"], "dan");
+  EXPECT_EQ(nuevo["jugadorIdTurno"], "eva");
+  EXPECT_EQ(nuevo["revancha"], "");
+  EXPECT_NE(nuevo["idJuego"], viejo);
+  Move("tok-dan", 20, 0, 0, "LADO", "4", 409);
+  Move("tok-eva", 20, 0, 0, "LADO", "5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RouterTest,

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -161,6 +163,50 @@ TEST_P(StorageTest, TwoStoresOnOneDatabaseApplyAMoveOnceAndKeepTheBoardLimit) {
   EXPECT_EQ(store_->TablerosDeSala(1).size(), 4u);
   // New boards take ids above the seeded ones.
   EXPECT_GT(store_->TablerosDeSala(1).back().tablero.id, 21);
+}
+
+// Players who join the quick-match queue at once through two stores on one database
+// are each paired exactly once: every board made has two different players, seated in
+// its game, and nobody is on two boards.
+TEST_P(StorageTest, PlayersRacingIntoTheQueueThroughTwoStoresArePairedOnceEach) {
+  std::unique_ptr<Storage> other = db_.Open();
+  constexpr int kJugadores = 12;
+  std::vector<std::int64_t> tableros(kJugadores, 0);
+  std::vector<std::thread> threads;
+  for (int k = 0; k < kJugadores; ++k) {
+    Storage& s = k % 2 ? *other : *store_;
+    threads.emplace_back([&, k] {
+      PeticionEspera p;
+      p.tipo = PeticionEspera::Tipo::Rapida;
+      p.yo.uid = "j" + std::to_string(k);
+      p.yo.nombre = "J";
+      p.yo.skin = "1";
+      p.yo.tamanio = 5;
+      p.ahora = 1'000'000;
+      p.ahoraUtc = "2030-01-02T03:04:05Z";
+      p.salas = {Sala{1, "uno", 8, 60, 0, 0, 100}};
+      for (int intento = 0; intento < 400 && tableros[k] == 0; ++intento) {
+        const Emparejamiento e = s.Esperar(p);
+        if (e.estado == Emparejamiento::Estado::Emparejado) tableros[k] = e.tableroId;
+        p.tipo = PeticionEspera::Tipo::Consultar;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::map<std::int64_t, std::set<std::string>> jugadores;
+  for (int k = 0; k < kJugadores; ++k) {
+    ASSERT_NE(tableros[k], 0) << "j" << k << " was never paired";
+    jugadores[tableros[k]].insert("j" + std::to_string(k));
+  }
+  EXPECT_EQ(jugadores.size(), static_cast<std::size_t>(kJugadores / 2));
+  for (const auto& [id, uids] : jugadores) {
+    ASSERT_EQ(uids.size(), 2u) << "board " << id;
+    const std::optional<TableroEstado> e = store_->Tablero(id);
+    ASSERT_TRUE(e && e->juego);
+    EXPECT_EQ(e->tablero.x, 5);
+    EXPECT_EQ((std::set<std::string>{e->juego->idJugador1, e->juego->idJugador2}), uids);
+  }
 }
 
 // One creator's share of a room holds across two stores on one database: of six
