@@ -38,16 +38,23 @@ class DisposicionPartida final : public ComponentOf<DisposicionPartida> {
     hecho_ = true;
     apaisado_ = apaisado;
     SceneObject& raiz = owner();
+    // Every part is put at its place by index, so that any number of turns
+    // of the window ends in the same order as the first arrangement.
     if (apaisado) {
+      z->SetSiblingIndex(0);
+      l->SetSiblingIndex(1);
       c->SetParent(l);
       c->SetSiblingIndex(0);
       b->SetParent(l);
-      z->SetSiblingIndex(0);
+      b->SetSiblingIndex(l->childCount() - 1);
       l->SetActive(true);
     } else {
       c->SetParent(&raiz);
       b->SetParent(&raiz);
-      z->SetSiblingIndex(c->siblingIndex() + 1);
+      c->SetSiblingIndex(0);
+      z->SetSiblingIndex(1);
+      b->SetSiblingIndex(2);
+      l->SetSiblingIndex(3);
       l->SetActive(false);
     }
     if (auto* v = raiz.GetComponent<VerticalStack>()) v->SetEnabled(!apaisado);
