@@ -8,14 +8,16 @@
 namespace puntos {
 
 // Arranges the in-match display by the window's shape: upright, the scores
-// on top, the board's zone in the middle and the buttons at the bottom, in a
-// column of the reference width; in a wide window, the board's zone on the
-// left and a side column with the scores above and the buttons below.
+// on top, the hint's band under them, the board's zone in the middle and the
+// buttons at the bottom, in a column of the reference width; in a wide window,
+// the board's zone on the left and a side column with the scores, the hint's
+// band under them and the buttons at the bottom.
 // Goes on the display's root before its MarginBox, so that the layout of the
 // same frame sees the new arrangement.
 class DisposicionPartida final : public ComponentOf<DisposicionPartida> {
  public:
   Ref<SceneObject> cabecera;  // scores, turn and combo
+  Ref<SceneObject> franja;    // the hint's band (may be switched off)
   Ref<SceneObject> zona;      // where the camera fits the board
   Ref<SceneObject> botones;
   Ref<SceneObject> lateral;  // the side column of wide windows
@@ -34,7 +36,8 @@ class DisposicionPartida final : public ComponentOf<DisposicionPartida> {
     SceneObject* z = zona.Get();
     SceneObject* b = botones.Get();
     SceneObject* l = lateral.Get();
-    if (!c || !z || !b || !l) return;
+    SceneObject* f = franja.Get();
+    if (!c || !z || !b || !l || !f) return;
     hecho_ = true;
     apaisado_ = apaisado;
     SceneObject& raiz = owner();
@@ -45,16 +48,20 @@ class DisposicionPartida final : public ComponentOf<DisposicionPartida> {
       l->SetSiblingIndex(1);
       c->SetParent(l);
       c->SetSiblingIndex(0);
+      f->SetParent(l);
+      f->SetSiblingIndex(1);
       b->SetParent(l);
       b->SetSiblingIndex(l->childCount() - 1);
       l->SetActive(true);
     } else {
       c->SetParent(&raiz);
+      f->SetParent(&raiz);
       b->SetParent(&raiz);
       c->SetSiblingIndex(0);
-      z->SetSiblingIndex(1);
-      b->SetSiblingIndex(2);
-      l->SetSiblingIndex(3);
+      f->SetSiblingIndex(1);
+      z->SetSiblingIndex(2);
+      b->SetSiblingIndex(3);
+      l->SetSiblingIndex(4);
       l->SetActive(false);
     }
     if (auto* v = raiz.GetComponent<VerticalStack>()) v->SetEnabled(!apaisado);

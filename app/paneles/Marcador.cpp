@@ -3,6 +3,7 @@
 #include "app/escena/ColumnasAsientos.h"
 #include "app/escena/DisposicionPartida.h"
 #include "app/escena/EtiquetasAsientos.h"
+#include "app/escena/FranjaPista.h"
 #include "app/escena/IndicadorTurno.h"
 #include "app/escena/NivelEnEscalera.h"
 #include "platform/ui/LayoutElement.h"
@@ -12,6 +13,9 @@ namespace puntos::pantallas::marcador {
 namespace {
 
 using namespace aperturas;
+
+// The hint's band: room for its sentence in three lines of small print.
+constexpr float kAltoFranjaPista = 190;
 
 class PantallaDeMarcador final : public PantallaJuego {
  public:
@@ -23,6 +27,7 @@ class PantallaDeMarcador final : public PantallaJuego {
 void PantallaDeMarcador::Construir() {
   SceneObject& o = Relleno("Marcador", *lienzo_);
   auto& disposicion = o.AddComponent<DisposicionPartida>();
+  auto& reserva = o.AddComponent<FranjaPista>();
   auto& marco = o.AddComponent<MarginBox>();
   marco.maxWidth = kAncho;
   marco.reservedBottom = kFranjaBanner;
@@ -87,12 +92,14 @@ void PantallaDeMarcador::Construir() {
   indicador.controlador = e_.controlador;
 
   // The hint: a button at the end of the turn and combo row, and its
-  // sentence over the scores while it shows.
+  // sentence in a band of its own under the scores, clear of the board.
   Boton("Marcador/Pista", Pieza("Pista", estado, 260, 90), "pista", false, kColorPista, kPapel, kLetraPequena + 4);
-  SceneObject& aviso = Elemento("AvisoPista", cabecera, {0, 0}, {1, 0}, {0, 0}, {0, 250});
-  aviso.AddComponent<LayoutElement>().ignoreLayout = true;
+  SceneObject& franja = Pieza("FranjaPista", o, kAncho - 2 * kMargen, kAltoFranjaPista);
+  reserva.controlador = e_.controlador;
+  reserva.franja = franja;
+  SceneObject& aviso = Relleno("AvisoPista", franja);
   Imagen(aviso, "boton", kPizarraClara);
-  Text& frase = TextoEn(Elemento("Frase", aviso, {0, 0}, {1, 1}, {30, 20}, {-30, -20}), "", kLetraBoton - 8, kPapel,
+  Text& frase = TextoEn(Elemento("Frase", aviso, {0, 0}, {1, 1}, {30, 10}, {-30, -10}), "", kLetraBoton - 8, kPapel,
                         TextAlignment::Center, FontStyle::Bold);
   frase.wrap = true;
   frase.minFontSize = kLetraPequena;
@@ -127,6 +134,7 @@ void PantallaDeMarcador::Construir() {
   Hueco(lateral);
   lateral.SetActive(false);
   disposicion.cabecera = cabecera;
+  disposicion.franja = franja;
   disposicion.zona = zona;
   disposicion.botones = botones;
   disposicion.lateral = lateral;

@@ -1,10 +1,13 @@
 // The in-match display as the window changes shape: upright, the scores on
 // top, the board below them and the buttons at the bottom; wide, the board on
 // the left and a side column with the scores above the buttons. Turning the
-// window and turning it back gives the same screen again.
+// window and turning it back gives the same screen again. The coach's hint
+// has a band of its own under the scores: its sentence covers neither the
+// scores nor the board, and the board does not move when it shows.
 #include <map>
 #include <string>
 
+#include "game/PistaEntrenador.h"
 #include "tests/e2e/JuegoE2E.h"
 
 namespace puntos::testing {
@@ -25,6 +28,15 @@ class DisposicionPartida : public JuegoE2E {
   void Ventana(Vec2 tamano) {
     engine().SetScreenSize(tamano);
     Pasar(0.2);
+  }
+  // The board's card on the screen.
+  Rect Tarjeta() {
+    const Vec2 s = engine().screenSize();
+    const Vec2 a = e.camara->WorldToScreen({-7.6f, 7.6f}, s), b = e.camara->WorldToScreen({7.6f, -7.6f}, s);
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+  }
+  static bool Cruzan(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   }
   static bool Debajo(const Rect& a, const Rect& b) { return a.y >= b.y + b.height; }
   static bool ALaDerecha(const Rect& a, const Rect& b) { return a.x >= b.x + b.width; }
@@ -64,6 +76,54 @@ TEST_F(DisposicionPartida, TurningTheWindowAndBackRestoresTheLayout) {
   }
   TocarLinea({0, 0, Raya::LADO});
   EXPECT_TRUE(Dibujada({0, 0, Raya::LADO}));
+}
+
+class PistaEnSuFranja : public DisposicionPartida, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(PistaEnSuFranja, TheSentenceCoversNeitherTheScoresNorTheBoard) {
+  Abrir();
+  engine().SetScreenSize(GetParam());
+  Tocar("Principal/Arcade");
+  Tocar("Arcade/a6");
+  Pasar(0.5);
+  const Rect tarjeta = Tarjeta();
+  SceneObject& aviso = Descendiente(*e.marcador, "AvisoPista");
+  EXPECT_FALSE(aviso.activeInHierarchy());
+
+  Tocar("Marcador/Pista");
+  Pasar(0.2);
+  ASSERT_TRUE(aviso.activeInHierarchy());
+  EXPECT_FALSE(e.pista->TextoPista->text.empty());
+  const Rect frase = RectDe(aviso);
+  for (int k = 1; k <= 2; ++k) {
+    const std::string asiento = "Asiento" + std::to_string(k);
+    EXPECT_FALSE(Cruzan(frase, Parte(asiento))) << asiento;
+  }
+  EXPECT_FALSE(Cruzan(frase, Parte("Estado"))) << "the turn, the combo and the hint button";
+  EXPECT_FALSE(Cruzan(frase, tarjeta)) << "the board";
+  // The board stays where it was while the hint comes and goes.
+  EXPECT_EQ(Tarjeta(), tarjeta);
+  Pasar(e.pista->DuracionTexto);
+  EXPECT_FALSE(aviso.activeInHierarchy());
+  EXPECT_EQ(Tarjeta(), tarjeta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, PistaEnSuFranja, ::testing::Values(Vec2{540, 960}, Vec2{1280, 720}),
+                         [](const auto& info) { return info.param.x < info.param.y ? "Vertical" : "Apaisada"; });
+
+TEST_F(DisposicionPartida, ALocalMatchGivesTheHintsBandToTheBoard) {
+  Abrir();
+  Tocar("Principal/Arcade");
+  Tocar("Arcade/a6");
+  Pasar(0.5);
+  const Rect contraComputadora = Parte("ZonaTablero");
+  Reabrir();
+  Tocar("Principal/Multijugador");
+  Tocar("Multijugador/Jugadores2");
+  Tocar("Multijugador/Tamano6");
+  Pasar(0.5);
+  EXPECT_FALSE(Descendiente(*e.marcador, "FranjaPista").activeSelf());
+  EXPECT_GT(Parte("ZonaTablero").height, contraComputadora.height);
 }
 
 }  // namespace
