@@ -199,6 +199,8 @@ std::int32_t Tablero::VerificarTablero(Vec2 _Ubicacion) {
   ContCombo += n;
   PuntosJugador.at(Index(Turno)) += n;
   if (Turno == 0 && ContCombo > MejorCombo) MejorCombo = ContCombo;
+  std::int32_t& racha = MejorRachaJugador.at(Index(Turno));
+  racha = std::max(racha, ContCombo);
   VerificaVictoria();
   Enviar(mensajes::kCambioTurno);
   Enviar(mensajes::kActualizarInterfazJuego);
@@ -260,6 +262,7 @@ void Tablero::OnClickGamePlayContinue() { GamePlayPause = false; }
 void Tablero::ReiniciarEstadisticas() {
   InicioPartida = static_cast<float>(engine().time());
   MejorCombo = 0;
+  MejorRachaJugador = {};
   Efectividad = 0;
   Cuadros = 0;
 }

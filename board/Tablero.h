@@ -67,6 +67,7 @@ class Tablero final : public ComponentOf<Tablero>, public ICeldasTablero {
   bool GamePlayPause = false;                                    // lines refused
   float InicioPartida = 0;                                       // engine time at the start of the match
   std::int32_t MejorCombo = 0;                                   // seat 0's longest run
+  std::array<std::int32_t, 4> MejorRachaJugador{};               // each seat's longest run
   float Efectividad = 0;                                         // seat 0's share of the boxes (two seats)
   // Set by the game controller while the computer's move is pending: touches
   // on the cells are refused then, so the player cannot draw a line that

@@ -14,6 +14,7 @@
 #include "game/Mensajes.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "game/PistaEntrenador.h"
+#include "game/ResumenFinJuego.h"
 #include "game/menuLootBox.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -559,6 +560,9 @@ bool JuegoPuntosYRayas::ContinuarPartida() {
   t.Turno = p.Turno;
   t.ContCombo = p.ContCombo;
   t.MejorCombo = p.MejorCombo;
+  // The record keeps seat 0's longest run only; the other seats' count from here.
+  t.MejorRachaJugador = {};
+  t.MejorRachaJugador[0] = p.MejorCombo;
   t.GamePlayPause = false;
   t.TurnoBloqueado = false;
   MostrarVistasPrevias();
@@ -619,33 +623,27 @@ void JuegoPuntosYRayas::MostrarFinJuego(std::int32_t r) {
   UiFinJuego* fin = FinJuegoMenu.Get();
   if (fin) fin->OcultarSiguienteDesafio();
 
-  const auto titulo = [&](const char* id, const std::string& resto) {
-    if (fin) fin->setVictoriaDerrota(idiomaV2::textoTraducido(engine(), id) + resto);
+  const ResumenFinJuego resumen = ResumenFinJuego::De(ModoJuegoActual == ModoJuego::Multijugador, r, t.LimiteJugadores,
+                                                      t.PuntosJugador, t.MejorRachaJugador);
+  const auto titulo = [&](const char* id, std::int32_t asiento = -1) {
+    std::string texto = idiomaV2::textoTraducido(engine(), id);
+    if (const std::size_t k = texto.find("{0}"); asiento >= 0 && k != std::string::npos)
+      texto.replace(k, 3, std::to_string(asiento + 1));
+    if (fin) fin->setVictoriaDerrota(texto);
   };
-  switch (ModoJuegoActual) {
-    case ModoJuego::arcade:
-    case ModoJuego::desafio:
-    case ModoJuego::Online:
-      if (r == 1) {
-        titulo("derrota", "!!");
-      } else if (r == 0) {
-        titulo("victoria", "!!");
-        if (ModoJuegoActual == ModoJuego::desafio) {
-          DesbloquearSiguiente();
-          // The button would load the level table's miss after the last level.
-          if (fin && Niveles && Niveles->proximo != 0) fin->MostrarSiguienteDesafio();
-        }
-      } else if (r == -1) {
-        titulo("empate", "!!");
+  switch (resumen.titulo) {
+    case ResumenFinJuego::Titulo::Victoria:
+      titulo("tituloVictoria");
+      if (ModoJuegoActual == ModoJuego::desafio) {
+        DesbloquearSiguiente();
+        // The button would load the level table's miss after the last level.
+        if (fin && Niveles && Niveles->proximo != 0) fin->MostrarSiguienteDesafio();
       }
       break;
-    case ModoJuego::Multijugador:
-      if (r == -1) {
-        titulo("empate", "!!");
-      } else {
-        titulo("victoria", "!!\n" + std::to_string(r + 1));
-      }
-      break;
+    case ResumenFinJuego::Titulo::Derrota: titulo("tituloDerrota"); break;
+    case ResumenFinJuego::Titulo::Empate: titulo("tituloEmpate"); break;
+    case ResumenFinJuego::Titulo::GanaAsiento: titulo("tituloGanaJugador", resumen.asiento); break;
+    case ResumenFinJuego::Titulo::Ninguno: break;
   }
 
   if (fin) {
@@ -676,8 +674,10 @@ void JuegoPuntosYRayas::MostrarFinJuego(std::int32_t r) {
   transaccion.Commit();
 
   if (fin) {
-    fin->MostrarDatos(engine().time() - static_cast<double>(t.InicioPartida), t.MejorCombo, t.PuntosJugador[0], e,
-                      ganado);
+    // Seat 0's run is the board's own count, also for a match continued after a restart of the game.
+    const std::int32_t racha = resumen.asiento == 0 ? t.MejorCombo : resumen.mejorRacha;
+    fin->MostrarDatos(engine().time() - static_cast<double>(t.InicioPartida), racha, resumen.cajas,
+                      static_cast<float>(resumen.efectividad), ganado);
     // Hints exist only in matches against the computer.
     const PistaEntrenador* pista = owner().GetComponent<PistaEntrenador>();
     if (pista && ContraComputadora()) fin->setPistas(pista->PistasUsadas());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -188,12 +189,20 @@ TEST_F(TableroTest, ClosedBoxesScoreForTheSeatWhichKeepsTheTurnAndRunsCountAsCom
     std::string name, setup, moves;
     std::vector<int> puntos;
     int combo, mejor, turno;
+    std::array<std::int32_t, 4> rachas;  // each seat's best run
   };
   for (const Case& c : std::vector<Case>{
-           {"seat 0 runs two boxes", siete, "T0 A00 L02", {2, 0}, 2, 2, 0},
-           {"seat 1 runs three boxes, which is no best run of seat 0", siete, "T1 A00 L02 A20", {0, 3}, 3, 0, 1},
-           {"a line closing nothing ends the run", siete, "T0 A00 L02 L12 A20", {2, 1}, 1, 2, 1},
-           {"one line closes two boxes", dos, "T0 A10", {2, 0}, 2, 2, 0},
+           {"seat 0 runs two boxes", siete, "T0 A00 L02", {2, 0}, 2, 2, 0, {2, 0}},
+           {"seat 1 runs three boxes, which is no best run of seat 0",
+            siete,
+            "T1 A00 L02 A20",
+            {0, 3},
+            3,
+            0,
+            1,
+            {0, 3}},
+           {"a line closing nothing ends the run", siete, "T0 A00 L02 L12 A20", {2, 1}, 1, 2, 1, {2, 1}},
+           {"one line closes two boxes", dos, "T0 A10", {2, 0}, 2, 2, 0, {2, 0}},
        }) {
     SCOPED_TRACE(c.name);
     Construir(3);
@@ -204,6 +213,7 @@ TEST_F(TableroTest, ClosedBoxesScoreForTheSeatWhichKeepsTheTurnAndRunsCountAsCom
     EXPECT_EQ(Puntajes(), c.puntos);
     EXPECT_EQ(tablero->ContCombo, c.combo);
     EXPECT_EQ(tablero->MejorCombo, c.mejor);
+    EXPECT_EQ(tablero->MejorRachaJugador, c.rachas);
     EXPECT_EQ(tablero->Turno, c.turno);
     EXPECT_FALSE(tablero->GamePlayPause);  // boxes are left
   }
@@ -284,6 +294,7 @@ TEST_F(TableroTest, RestartingKeepsTheTurnClearsTheMatchAndStillDeliversThePendi
   engine.Advance(1);
   tablero->ContCombo = 5;
   tablero->MejorCombo = 4;
+  tablero->MejorRachaJugador = {4, 2, 0, 0};
   tablero->Cuadros = 3;
   tablero->ReiniciarTablero(3, 3);
   EXPECT_EQ(tablero->Turno, 1);
@@ -292,6 +303,7 @@ TEST_F(TableroTest, RestartingKeepsTheTurnClearsTheMatchAndStillDeliversThePendi
   EXPECT_EQ(Puntajes(), (std::vector<int>{0, 0}));
   EXPECT_EQ(tablero->ContCombo, 0);
   EXPECT_EQ(tablero->MejorCombo, 0);
+  EXPECT_EQ(tablero->MejorRachaJugador, (std::array<std::int32_t, 4>{}));
   EXPECT_EQ(tablero->Cuadros, 0);
   EXPECT_FLOAT_EQ(tablero->InicioPartida, float(engine.time()));
   EXPECT_EQ(tablero->Modelo().x(), 3);

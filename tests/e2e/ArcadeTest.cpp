@@ -56,7 +56,7 @@ TEST_F(Arcade, FourByFourAgainstDificilPlayedToTheEnd) {
   const int estrellas = EstrellasDe(parte);
   const int ganadas = estrellas > 0 ? 6 + estrellas : 0;  // first result on a4, Dificil base 6
   const UiFinJuego& fin = *e.fin;
-  EXPECT_EQ(fin.getVictoriaDerrota(), p0 > p1 ? "Victoria!!" : "Derrota!!");
+  EXPECT_EQ(fin.getVictoriaDerrota(), p0 > p1 ? "¡Victoria!" : "Derrota");
   EXPECT_EQ(EstrellasFin(fin), estrellas);
   EXPECT_EQ(fin.EfectividadText->text, Porcentaje(parte));
   EXPECT_EQ(fin.TiempoText->text, Reloj(partida.fin - partida.inicio));

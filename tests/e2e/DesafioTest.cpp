@@ -85,7 +85,7 @@ TEST_F(Desafio, WinWithTwoStarsPaysCoinsAndOpensTheNextLevel) {
   ASSERT_EQ(tablero().PuntosJugador[1], 9);
 
   const UiFinJuego& fin = *e.fin;
-  EXPECT_EQ(fin.getVictoriaDerrota(), "Victoria!!");
+  EXPECT_EQ(fin.getVictoriaDerrota(), "¡Victoria!");
   EXPECT_EQ(EstrellasFin(fin), 2);
   EXPECT_EQ(fin.EfectividadText->text, "64%");
   EXPECT_EQ(fin.DineroText->text, "2");  // Facil: star score 2, nothing before
@@ -118,7 +118,7 @@ TEST_F(Desafio, NextChallengeButtonLoadsTheFollowingLevel) {
   Abrir(kSemillaDosEstrellas);
   TocarObjeto(AbrirLista6x6().at(0)->owner());
   JugarContraComputadora(engine().time());
-  ASSERT_EQ(e.fin->getVictoriaDerrota(), "Victoria!!");
+  ASSERT_EQ(e.fin->getVictoriaDerrota(), "¡Victoria!");
 
   Tocar("Fin/Siguiente");
   EXPECT_EQ(e.controlador->NivelActual, "2");
@@ -139,7 +139,7 @@ TEST_F(Desafio, LossEarnsNothingAndUnlocksNothing) {
   ASSERT_EQ(tablero().PuntosJugador[0], 12);
   ASSERT_EQ(tablero().PuntosJugador[1], 13);
 
-  EXPECT_EQ(e.fin->getVictoriaDerrota(), "Derrota!!");
+  EXPECT_EQ(e.fin->getVictoriaDerrota(), "Derrota");
   EXPECT_EQ(EstrellasFin(*e.fin), 0);
   EXPECT_EQ(e.fin->DineroText->text, "0");
   EXPECT_EQ(e.fin->EfectividadText->text, "48%");

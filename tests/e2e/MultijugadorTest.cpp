@@ -76,12 +76,16 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
   }
   EXPECT_EQ(toques, 24);
 
-  // The end screen names the seat with most boxes, counted from 1.
+  // The end screen names the seat with most boxes, counted from 1, and its
+  // table shows that seat's boxes and share of the 9.
   int mejor = 0, ganadores = 0, ganador = -1;
   for (int k = 0; k < asientos; ++k) mejor = std::max(mejor, tablero().PuntosJugador[k]);
   for (int k = 0; k < asientos; ++k)
     if (tablero().PuntosJugador[k] == mejor) ++ganadores, ganador = k;
-  EXPECT_EQ(e.fin->getVictoriaDerrota(), ganadores == 1 ? "Victoria!!\n" + std::to_string(ganador + 1) : "Empate!!");
+  EXPECT_EQ(e.fin->getVictoriaDerrota(),
+            ganadores == 1 ? "¡Gana el jugador " + std::to_string(ganador + 1) + "!" : std::string("¡Empate!"));
+  EXPECT_EQ(e.fin->PuntosText->text, std::to_string(mejor));
+  EXPECT_EQ(e.fin->EfectividadText->text, Porcentaje(mejor / 9.0));
   EXPECT_EQ(EstrellasFin(*e.fin), 0);
   EXPECT_EQ(e.fin->DineroText->text, "0");
   EXPECT_EQ(e.inventario->getDinero(), 150);

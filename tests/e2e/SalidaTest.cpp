@@ -112,10 +112,9 @@ TEST_F(JuegoE2E, LanguageButtonChangesEveryLabelAndIsKept) {
     else TocarLinea(ElegirLinea());
   }
   const std::string titulo = e.fin->getVictoriaDerrota();
-  EXPECT_TRUE(titulo.starts_with(idiomaV2::textoTraducido(engine(), "victoria")) ||
-              titulo.starts_with(idiomaV2::textoTraducido(engine(), "empate")))
-      << titulo;
-  EXPECT_FALSE(titulo.starts_with("Victoria") || titulo.starts_with("Empate")) << titulo;
+  const bool ganador = tablero().GanadorId != "-1";
+  EXPECT_EQ(titulo,
+            ganador ? "Player " + std::to_string(std::stoi(tablero().GanadorId) + 1) + " wins!" : std::string("Draw!"));
 }
 
 }  // namespace

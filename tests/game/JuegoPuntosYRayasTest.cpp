@@ -480,27 +480,55 @@ TEST_F(JuegoPuntosYRayasTest, NextChallengeLoadsTheFollowingLevelBehindTheLoadin
 
 // ---------------------------------------------------------------- end of a match
 
-TEST_F(JuegoPuntosYRayasTest, EndTitlesFollowTheModeAndTheResult) {
+// The title names the player's result, or the winning seat of a local match;
+// the table shows the player's numbers, or the local winner's.
+TEST_F(JuegoPuntosYRayasTest, EndTitleAndTableFollowTheModeTheResultAndTheSeats) {
   Empezar();
   const struct {
     Modo modo;
     const char* r;
+    int asientos;
+    std::array<std::int32_t, 4> cajas, rachas;
     std::string titulo;
+    const char *puntos, *parte, *racha;
   } casos[] = {
-      {Modo::arcade, "0", "Victoria!!"},          {Modo::arcade, "1", "Derrota!!"},
-      {Modo::desafio, "-1", "Empate!!"},          {Modo::desafio, "1", "Derrota!!"},
-      {Modo::Multijugador, "2", "Victoria!!\n3"}, {Modo::Multijugador, "0", "Victoria!!\n1"},
-      {Modo::Multijugador, "-1", "Empate!!"},     {Modo::Online, "0", "antes"},
+      {Modo::arcade, "0", 2, {10, 6}, {4, 2}, "¡Victoria!", "10", "62%", "4"},
+      {Modo::arcade, "1", 2, {5, 11}, {2, 5}, "Derrota", "5", "31%", "2"},
+      {Modo::desafio, "-1", 2, {8, 8}, {3, 1}, "¡Empate!", "8", "50%", "3"},
+      {Modo::Multijugador, "1", 2, {5, 11}, {3, 6}, "¡Gana el jugador 2!", "11", "69%", "6"},
+      {Modo::Multijugador, "2", 3, {4, 5, 7}, {1, 2, 3}, "¡Gana el jugador 3!", "7", "44%", "3"},
+      {Modo::Multijugador, "0", 4, {5, 4, 4, 3}, {2, 4, 1, 1}, "¡Gana el jugador 1!", "5", "31%", "2"},
+      {Modo::Multijugador, "3", 4, {2, 4, 3, 7}, {2, 4, 1, 5}, "¡Gana el jugador 4!", "7", "44%", "5"},
+      {Modo::Multijugador, "-1", 4, {3, 5, 5, 3}, {3, 2, 5, 1}, "¡Empate!", "5", "31%", "2"},
+      // Online the server's answer ends the match, not the board's report.
+      {Modo::Online, "0", 2, {9, 0}, {9, 0}, "antes", "antes", "antes", "antes"},
   };
-  controlador->OnClickCargarNivel("a4");
+  controlador->OnClickCargarNivel("a5");
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.r) + " " + c.titulo);
     controlador->ModoJuegoActual = c.modo;
-    fin->setVictoriaDerrota("antes");
+    tablero->LimiteJugadores = c.asientos;
+    tablero->PuntosJugador = c.cajas;
+    tablero->MejorRachaJugador = c.rachas;
+    tablero->MejorCombo = c.rachas[0];
+    for (const Ref<Text>& t : {fin->VictoriaDerrotaText, fin->PuntosText, fin->EfectividadText, fin->MejorComboText})
+      t->text = "antes";
     controlador->FinJuego(c.r);
     EXPECT_EQ(fin->getVictoriaDerrota(), c.titulo);
+    EXPECT_EQ(fin->PuntosText->text, c.puntos);
+    EXPECT_EQ(fin->EfectividadText->text, c.parte);
+    EXPECT_EQ(fin->MejorComboText->text, c.racha);
     EXPECT_TRUE(fin->owner().activeSelf());
   }
+  // In English the winner's number stands in its own sentence.
+  idiomaV2* idioma = scene().FindComponent<idiomaV2>();
+  ASSERT_NE(idioma, nullptr);
+  idioma->onClickCambiarIdioma("EN");
+  controlador->ModoJuegoActual = Modo::Multijugador;
+  tablero->LimiteJugadores = 3;
+  tablero->PuntosJugador = {1, 2, 6, 0};
+  controlador->FinJuego("2");
+  EXPECT_EQ(fin->getVictoriaDerrota(), "Player 3 wins!");
 }
 
 TEST_F(JuegoPuntosYRayasTest, StarsPayCoinsOnlyForABetterStarScore) {
@@ -648,9 +676,9 @@ TEST_F(JuegoPuntosYRayasTest, AWholeMatchOnTheBoardEndsAtTheController) {
   }
   ASSERT_TRUE(tablero->TurnoBloqueado);
   engine.Advance(2.1, 100);
-  const std::string esperado = tablero->GanadorId == "0"   ? "Victoria!!"
-                               : tablero->GanadorId == "1" ? "Derrota!!"
-                                                           : "Empate!!";
+  const std::string esperado = tablero->GanadorId == "0"   ? "¡Victoria!"
+                               : tablero->GanadorId == "1" ? "Derrota"
+                                                           : "¡Empate!";
   EXPECT_EQ(fin->getVictoriaDerrota(), esperado);
   EXPECT_TRUE(fin->owner().activeSelf());
   EXPECT_EQ(fin->PuntosText->text, std::to_string(tablero->PuntosJugador[0]));

@@ -463,10 +463,10 @@ TEST_F(EstadoOnlineTest, BothClientsShowTheServersEndOnceWithTheResultSeenFromTh
     const char* titulo;
   };
   const std::vector<Caso> casos = {
-      {"ana", "jugador1", "Victoria!!"},
-      {"bea", "jugador1", "Derrota!!"},
-      {"bea", "empate", "Empate!!"},
-      {"bea", "jugador2", "Victoria!!"},  // also a game ana abandoned
+      {"ana", "jugador1", "¡Victoria!"},
+      {"bea", "jugador1", "Derrota"},
+      {"bea", "empate", "¡Empate!"},
+      {"bea", "jugador2", "¡Victoria!"},  // also a game ana abandoned
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.uid) + " " + c.resultado);
