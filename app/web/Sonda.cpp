@@ -9,6 +9,7 @@
 
 #include "Tavix/escena/deslizarCamaraConTouch.h"
 #include "app/EscenaJuego.h"
+#include "app/escena/FocoBotones.h"
 #include "board/Punto.h"
 #include "board/PuntoDatos.h"
 #include "board/Tablero.h"
@@ -79,6 +80,13 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
   for (const auto& [nombre, panel] : e.paneles)
     if (Activo(panel)) paneles.push_back(nombre);
   out["paneles"] = paneles;
+  // The button the keyboard's focus ring is on, by its name.
+  if (auto* foco = sondeado->scene().FindComponent<FocoBotones>(true)) {
+    if (const Button* b = foco->Enfocado()) {
+      for (const auto& [nombre, boton] : e.botones)
+        if (boton.Get() == b) out["foco"] = nombre;
+    }
+  }
   if (e.inventario) {
     out["monedas"] = e.inventario->getDinero();
     nlohmann::json skins = nlohmann::json::array();

@@ -635,9 +635,27 @@ casos.repintado = async (juego) => {
   }
 };
 
-// Text typed on a keyboard reaches a text entry (the sign-in's e-mail).
+// Tab and Shift-Tab move the focus ring over the menu's buttons; text typed
+// on a keyboard reaches a text entry (the sign-in's e-mail).
 casos.teclado = async (juego) => {
   await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
+  const Foco = async () => (await juego.Estado()).foco;
+  // Each key given time to reach a frame before the focus is read.
+  await juego.pagina.keyboard.press('Tab');
+  const primero = await juego.Hasta((e) => e.foco, 5000, 'a focused button after Tab').then((e) => e.foco);
+  await juego.pagina.keyboard.press('Tab');
+  await Esperar(300);
+  const segundo = await Foco();
+  Afirmar(segundo && segundo !== primero, `Tab stays on "${primero}"`);
+  // Shift held over a few frames, as a hand does (the game reads it each frame).
+  await juego.pagina.keyboard.down('Shift');
+  await Esperar(150);
+  await juego.pagina.keyboard.press('Tab');
+  await Esperar(150);
+  await juego.pagina.keyboard.up('Shift');
+  await Esperar(300);
+  const atras = await Foco();
+  Afirmar(atras === primero, `Shift-Tab from "${segundo}" goes to "${atras}", not back to "${primero}"`);
   await juego.Tocar('Principal/Online');
   await juego.Tocar('Correo');
   await juego.pagina.keyboard.type('ana@example.com');

@@ -91,7 +91,9 @@ Module.puntos = (function () {
     if (e.webkitDirectionInvertedFromDevice) notches = -notches;
     events.push([5, notches, ...Position(e)]);
   }, {passive: false});
-  const keys = {Escape: 0, Enter: 1, Backspace: 2, Delete: 3, ArrowLeft: 4, ArrowRight: 5, ArrowUp: 6, ArrowDown: 7, Tab: 8, " ": 9};
+  // The engine's keys in WebBackend's order; Shift is held for Shift-Tab.
+  const keys = {Escape: 0, Enter: 1, Backspace: 2, Delete: 3, ArrowLeft: 4, ArrowRight: 5, ArrowUp: 6, ArrowDown: 7, Tab: 8, " ": 9,
+                Shift: 10};
   let typed = "";  // text typed since the last frame
   // Keys pressed on a control of the page (the accessible mirror's buttons,
   // a notice's button) are that control's: only Escape still reaches the game.
