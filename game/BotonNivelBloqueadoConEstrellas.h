@@ -12,8 +12,9 @@
 // the owner's interface, or, when Duenio carries none, sends the by-name
 // message "OnClickBotonNivelBloqueadoConEstrellas" with Id to Duenio.
 //
-// The star images are all on or all off: the colour tells the difficulty
-// (cyan Facil, green Normal, red Dificil).
+// The star images are all on or all off: the colour tells the difficulty,
+// in the game's colour-blind-safe palette (sky blue Facil, bluish green
+// Normal, vermillion Dificil).
 
 #include <cstdint>
 #include <string>
@@ -33,10 +34,10 @@ class BotonNivelBloqueadoConEstrellas final : public ComponentOf<BotonNivelBloqu
   // Opacity of a locked card (its CanvasGroup), so it reads as not playable
   // while the press still reaches OnClick.
   static constexpr float kAlphaBloqueado = 0.45f;
-  // Star colours by difficulty of the best result.
-  static constexpr Color kColorFacil{0, 1, 1, 1};
-  static constexpr Color kColorNormal{0, 1, 0, 1};
-  static constexpr Color kColorDificil{1, 0, 0, 1};
+  // Star colours by difficulty of the best result (#56B4E9, #009E73, #D55E00).
+  static constexpr Color kColorFacil{0x56 / 255.f, 0xB4 / 255.f, 0xE9 / 255.f, 1};
+  static constexpr Color kColorNormal{0x00 / 255.f, 0x9E / 255.f, 0x73 / 255.f, 1};
+  static constexpr Color kColorDificil{0xD5 / 255.f, 0x5E / 255.f, 0x00 / 255.f, 1};
 
   BotonNivelBloqueadoConEstrellas();
 
@@ -64,7 +65,8 @@ class BotonNivelBloqueadoConEstrellas final : public ComponentOf<BotonNivelBloqu
 
   // Shows a record: its lock, the star colour of its score and its stars.
   void MostrarDatos(const NivelBloqueadoEstrellas& datos);
-  // The star colour of a star score: red above 6, green above 3, cyan otherwise.
+  // The star colour of a star score: Dificil's above 6, Normal's above 3,
+  // Facil's otherwise.
   static Color ColorDePuntaje(std::int32_t puntaje);
 
   // The owner's interface, or null when none was found or it is gone.

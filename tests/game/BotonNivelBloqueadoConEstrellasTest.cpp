@@ -65,6 +65,11 @@ class BotonNivelTest : public EngineTest {
   SceneObject* lista = nullptr;
 };
 
+// The star colours, from the game's palette (Facil, Normal, Dificil).
+const Color kSkyBlue = Color::FromRgb(0x56B4E9);
+const Color kBluishGreen = Color::FromRgb(0x009E73);
+const Color kVermillion = Color::FromRgb(0xD55E00);
+
 TEST_F(BotonNivelTest, MuestraElRegistro) {
   const struct {
     const char* registro;
@@ -72,16 +77,12 @@ TEST_F(BotonNivelTest, MuestraElRegistro) {
     int estrellas;  // images on: all or none
     Color color;
   } casos[] = {
-      {"si,0", true, 0, BotonNivelBloqueadoConEstrellas::kColorFacil},
-      {"no,0", false, 0, BotonNivelBloqueadoConEstrellas::kColorFacil},
-      {"no,2", false, 3, BotonNivelBloqueadoConEstrellas::kColorFacil},
-      {"no,3", false, 3, {0, 1, 1, 1}},  // cyan
-      {"no,4", false, 3, {0, 1, 0, 1}},  // green
-      {"no,6", false, 3, {0, 1, 0, 1}},
-      {"no,7", false, 3, {1, 0, 0, 1}},  // red
-      {"no,9", false, 3, {1, 0, 0, 1}},
-      {"SI,0", true, 0, {0, 1, 1, 1}},  // the lock reads "si" in any case
-      {"x,5", false, 3, {0, 1, 0, 1}},
+      {"si,0", true, 0, kSkyBlue},      {"no,0", false, 0, kSkyBlue},
+      {"no,2", false, 3, kSkyBlue},     {"no,3", false, 3, kSkyBlue},
+      {"no,4", false, 3, kBluishGreen}, {"no,6", false, 3, kBluishGreen},
+      {"no,7", false, 3, kVermillion},  {"no,9", false, 3, kVermillion},
+      {"SI,0", true, 0, kSkyBlue},  // the lock reads "si" in any case
+      {"x,5", false, 3, kBluishGreen},
   };
   auto& b = Copia("1", nullptr);
   for (const auto& c : casos) {
