@@ -11,6 +11,7 @@
 #include "board/Jugada.h"
 #include "board/Mensajes.h"
 #include "game/BotonNivelBloqueadoConEstrellas.h"
+#include "game/EscaleraDesafios.h"
 #include "game/Mensajes.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "game/PistaEntrenador.h"
@@ -731,7 +732,9 @@ void JuegoPuntosYRayas::OnClickCargarDesafios(const std::string& IdDesafio) {
       NivelBloqueadoEstrellas registro;
       LeerRegistro(id, registro);
       boton->MostrarDatos(registro);
-      boton->setEtiqueta(IdDesafio + "-" + std::to_string(p));
+      // The card says the level's number in the ladder, as the match does.
+      const int lugar = LugarEnEscalera(ReglasDesafios, id).first;
+      boton->setEtiqueta(lugar > 0 ? std::to_string(lugar) : IdDesafio + "-" + std::to_string(p));
     }
   }
   lista->SetActive(true);

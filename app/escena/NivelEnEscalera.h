@@ -1,11 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "Tavix/idioma/idiomaV2.h"
+#include "game/EscaleraDesafios.h"
 #include "game/JuegoPuntosYRayas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
@@ -39,24 +38,7 @@ class NivelEnEscalera final : public ComponentOf<NivelEnEscalera> {
   // The place of level `id` in the ladder, counted from 1, and the ladder's
   // length; {0, n} for an id outside it. `tamano` gets the level's size label.
   static std::pair<int, int> Lugar(const JuegoPuntosYRayas& c, const std::string& id, std::string* tamano = nullptr) {
-    std::vector<std::pair<int, std::string>> tamanos;  // board side, size label
-    for (const auto& [etiqueta, ids] : c.ReglasDesafios) tamanos.emplace_back(std::stoi(etiqueta), etiqueta);
-    std::sort(tamanos.begin(), tamanos.end());
-    int lugar = 0, n = 0;
-    for (const auto& [lado, etiqueta] : tamanos) {
-      const std::string& ids = c.ReglasDesafios.at(etiqueta);
-      std::size_t desde = 0;
-      while (desde <= ids.size()) {
-        const std::size_t coma = std::min(ids.find(',', desde), ids.size());
-        ++n;
-        if (ids.compare(desde, coma - desde, id) == 0 && coma - desde == id.size()) {
-          lugar = n;
-          if (tamano) *tamano = etiqueta;
-        }
-        desde = coma + 1;
-      }
-    }
-    return {lugar, n};
+    return LugarEnEscalera(c.ReglasDesafios, id, tamano);
   }
 
  private:

@@ -1,4 +1,5 @@
 #include "app/PantallaJuego.h"
+#include "app/escena/ExplicaBloqueo.h"
 #include "app/escena/RejillaNiveles.h"
 #include "game/NivelBloqueadoEstrellas.h"
 #include "platform/data/PreferenceStore.h"
@@ -58,6 +59,7 @@ void PantallaDeDesafios::Construir() {
 
   // The card template of the challenge list, switched off outside every panel.
   SceneObject& plantilla = TarjetaNivel("BotonNivel", *lienzo_);
+  plantilla.AddComponent<ExplicaBloqueo>("desafioBloqueadoComo");
   plantilla.SetActive(false);
   e_.controlador->BotonNivelGameObjet = plantilla;
 }
@@ -132,6 +134,12 @@ Guion::Paso CartaDesafio(std::string id) {
            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
              ProgresoDesafios(s.engine().preferences(), OpcionesEscena().versionJuego);
              ConstruirConGuion(s, o, {Tocar("Principal/Desafios"), Tocar("Desafios/6x6"), Esperar(0.3)});
+           }},
+          {"desafio-bloqueado", "the list of the 6 x 6 challenges after a tap on a locked card: how to open it",
+           SinArgumento,
+           [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+             ProgresoDesafios(s.engine().preferences(), OpcionesEscena().versionJuego);
+             ConstruirConGuion(s, o, {Tocar("Principal/Desafios"), CartaDesafio("18"), Esperar(0.3)});
            }},
           {"desafio", "desafio:ID  challenge level ID (opened for the picture), in progress",
            [](std::string_view a) { return Rango(a, 1, 1000, "the level id"); },

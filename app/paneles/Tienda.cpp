@@ -1,4 +1,5 @@
 #include "app/PantallaJuego.h"
+#include "app/escena/ExplicaBloqueo.h"
 #include "app/escena/SaldoMonedas.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutElement.h"
@@ -45,6 +46,7 @@ void PantallaDeTienda::Construir() {
     skin.v_id = id;
     skin.v_botonClick = widget;
     b.AddComponent<tieneDuenio>().v_duenio = e_.juego;
+    b.AddComponent<ExplicaBloqueo>("skinBloqueadoComo");
     SceneObject& icono = Elemento("Icono", b, {0, 0}, {1, 1}, {24, 24}, {-24, -24});
     skin.v_iconoItem = Imagen(icono, "cara-" + id, ColorDeSkin(id));
     SceneObject& candado = Elemento("Candado", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {-45, -45}, {45, 45});

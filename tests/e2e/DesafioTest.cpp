@@ -6,6 +6,7 @@
 // With the opponent as it is, seed 6 wins level "1" by 16 boxes to 9 (share
 // 0.64, two stars) and seed 34 loses it by 12 to 13; should the opponent's
 // play change, pick seeds that give those results again.
+#include "app/escena/AvisoBreve.h"
 #include "tests/e2e/JuegoE2E.h"
 
 namespace puntos::testing {
@@ -38,14 +39,20 @@ TEST_F(Desafio, ListShowsTheFirstLevelOpenAndALockedCardDoesNothing) {
   for (std::size_t k = 0; k < tarjetas.size(); ++k) {
     EXPECT_EQ(Bloqueada(*tarjetas[k]), k != 0) << tarjetas[k]->Id;
     EXPECT_EQ(EstrellasVisibles(*tarjetas[k]), 0) << tarjetas[k]->Id;
-    EXPECT_EQ(tarjetas[k]->EtiquetaText->text, "6x6-" + std::to_string(k));
+    EXPECT_EQ(tarjetas[k]->EtiquetaText->text, std::to_string(k + 1));
   }
 
-  // A locked card only says so.
+  // A locked card opens nothing and tells how to open it, for a while; an
+  // open card says nothing.
+  const AvisoBreve& aviso = *engine().scene().FindComponent<AvisoBreve>(true);
+  EXPECT_EQ(aviso.Mostrado(), "");
   TocarObjeto(tarjetas[1]->owner());
   EXPECT_TRUE(e.desafiosSeleccionar->activeInHierarchy());
   EXPECT_TRUE(log().Contains("bloqueado 2"));
   EXPECT_EQ(e.controlador->NivelActual, "");
+  EXPECT_EQ(aviso.Mostrado(), "Gana el desafío anterior para abrir este.");
+  Pasar(AvisoBreve::kSegundos + 0.2);
+  EXPECT_EQ(aviso.Mostrado(), "");
 
   // Back to the sizes, and another size rebuilds the list.
   Tocar("DesafiosSeleccionar/Volver");

@@ -3,6 +3,7 @@
 // next match; and the second start of the game reading everything back.
 #include <set>
 
+#include "app/escena/AvisoBreve.h"
 #include "board/ColoresSkin.h"
 #include "game/botonComprarItemV1.h"
 #include "tests/e2e/JuegoE2E.h"
@@ -146,6 +147,12 @@ TEST_F(Tienda, LockedSkinsStayLockedAndCannotBeEquipped) {
   Tocar("Tienda/Skin3");
   EXPECT_EQ(e.inventario->getItemEquipado("SkinJugador"), "1");
   EXPECT_TRUE(Eventos("SkinJugador").empty());
+  // The tap says where locked skins come from; the owned one says nothing.
+  AvisoBreve& aviso = *engine().scene().FindComponent<AvisoBreve>(true);
+  EXPECT_EQ(aviso.Mostrado(), "Consigue este aspecto en una caja de premios.");
+  Pasar(AvisoBreve::kSegundos + 0.2);
+  Tocar("Tienda/Skin1");
+  EXPECT_EQ(aviso.Mostrado(), "");
 
   // The store's loot-box button opens the panel over it; a box won there
   // unlocks its button as soon as the panel closes.

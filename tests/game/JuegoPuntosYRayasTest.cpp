@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "game/EscaleraDesafios.h"
 #include "platform/services/DeviceService.h"
 
 #include "tests/game/EscenaJuego.h"
@@ -707,7 +708,7 @@ TEST_F(JuegoPuntosYRayasTest, TheChallengeListShowsTheSizesLevelsWithTheirRecord
   for (std::size_t p = 0; p < ids.size(); ++p) {
     SCOPED_TRACE(ids[p]);
     EXPECT_EQ(botones[p]->Id, ids[p]);
-    EXPECT_EQ(botones[p]->EtiquetaText->text, "6x6-" + std::to_string(p));
+    EXPECT_EQ(botones[p]->EtiquetaText->text, std::to_string(p + 1)) << "6 x 6 is the ladder's first size";
     EXPECT_EQ(botones[p]->estaBloqueado(), ids[p] != "1" && ids[p] != "16");
     EXPECT_EQ(botones[p]->Duenio.Get(), partida);
   }
@@ -721,8 +722,34 @@ TEST_F(JuegoPuntosYRayasTest, TheChallengeListShowsTheSizesLevelsWithTheirRecord
   controlador->OnClickCargarDesafios("7x7");
   engine.Step();
   ASSERT_EQ(BotonesDesafio().size(), 6u);
-  EXPECT_EQ(BotonesDesafio()[0]->EtiquetaText->text, "7x7-0");
+  EXPECT_EQ(BotonesDesafio()[0]->EtiquetaText->text, "7");
   EXPECT_EQ(capture.Count("eliminio "), 6);
+}
+
+// The cards are numbered by the level's place in the whole ladder, the
+// number the match shows: a larger size goes on from the smaller ones.
+TEST_F(JuegoPuntosYRayasTest, ChallengeCardsCarryTheLevelsPlaceInTheLadder) {
+  Empezar();
+  controlador->DesafiosMenu->SetActive(true);
+  const struct {
+    const char* tamano;
+    std::vector<std::string> etiquetas;
+  } casos[] = {
+      {"8x8", {"13", "14", "15", "16", "17", "18"}},
+      {"13x13", {"43", "44", "45", "46"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tamano);
+    partida->SendMessage("OnClickCargarDesafios", std::string(c.tamano));
+    engine.Step();
+    const auto botones = BotonesDesafio();
+    std::vector<std::string> etiquetas;
+    for (const auto* b : botones) {
+      etiquetas.push_back(b->EtiquetaText->text);
+      EXPECT_EQ(LugarEnEscalera(controlador->ReglasDesafios, b->Id).first, std::stoi(b->EtiquetaText->text));
+    }
+    EXPECT_EQ(etiquetas, c.etiquetas);
+  }
 }
 
 TEST_F(JuegoPuntosYRayasTest, AnUnknownSizeLabelFailsBeforeAnyChange) {
