@@ -40,6 +40,14 @@ void PantallaDeTutorial::Construir() {
     filaEntrada.SetSiblingIndex(iconos->siblingIndex());
   Boton("Principal/ComoSeJuega", Pieza("ComoSeJuega", filaEntrada, 640, 86), "comoSeJuega", false, kPizarraClara,
         kPapel, kLetraPequena);
+  // Once the menu stops offering it, the story stays in the settings, above
+  // the gap before their back button.
+  if (SceneObject* ajustes = e_.ajustes.Get()) {
+    if (SceneObject* contenido = ajustes->FindChild("Contenido")) {
+      Button& b = BotonApilado("Ajustes", *contenido, "ComoSeJuega", "comoSeJuega", kPizarraClara, kPapel, 840, 110);
+      if (SceneObject* hueco = contenido->FindChild("Hueco")) b.owner().SetSiblingIndex(hueco->siblingIndex());
+    }
+  }
   // The story over everything else, on a veil that keeps the menu's touches.
   SceneObject& panel = Relleno("Tutorial", *lienzo_);
   auto& historia = s_.CreateObject("Historia").AddComponent<historiaXML>(LeerHistoriaTutorial(s_.engine().logger()));
@@ -92,7 +100,7 @@ void PantallaDeTutorial::Enlazar() {
   Al("Tutorial/CerrarAviso", [d = dialogo_] {
     if (controladorDeDialogo* dialogo = d.Get()) dialogo->ocultarDialogo();
   });
-  Al("Principal/ComoSeJuega", [d = dialogo_, retirar, engine, h = historia_, sin = sinHistoria_] {
+  const auto abrir = [d = dialogo_, retirar, engine, h = historia_, sin = sinHistoria_] {
     controladorDeDialogo* dialogo = d.Get();
     if (!dialogo) return;
     if (SceneObject* aviso = sin.Get()) aviso->SetActive(!h || h->listaDeNodos.empty());
@@ -102,7 +110,9 @@ void PantallaDeTutorial::Enlazar() {
     dialogo->mostrarDialogo();
     prefs.SetInt(kClaveTutorialVisto, 1);
     retirar();
-  });
+  };
+  Al("Principal/ComoSeJuega", abrir);
+  if (e_.botones.contains("Ajustes/ComoSeJuega")) Al("Ajustes/ComoSeJuega", abrir);
 }
 
 [[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeTutorial>(

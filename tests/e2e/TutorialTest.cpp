@@ -80,13 +80,24 @@ TEST_F(TutorialE2E, TheBackKeyClosesTheStoryAndLeavesTheMainMenu) {
   EXPECT_TRUE(Visible("Principal/Arcade"));
 }
 
-TEST_F(TutorialE2E, OnceSeenItIsNotOfferedAgain) {
+TEST_F(TutorialE2E, OnceSeenItLeavesTheMenuAndStaysInTheSettings) {
   Abrir();
   Tocar("Principal/ComoSeJuega");
   EXPECT_FALSE(e.Boton("Principal/ComoSeJuega").owner().activeSelf());
   Reabrir();
   EXPECT_FALSE(Visible("Principal/ComoSeJuega"));
   EXPECT_TRUE(Visible("Principal/Arcade"));
+
+  // The settings still open the story, over themselves, and get it back on close.
+  Tocar("Principal/Ajustes");
+  Tocar("Ajustes/ComoSeJuega");
+  EXPECT_TRUE(Dialogo().dialogoVisible);
+  engine().input().KeyDown(Key::Escape);
+  Fotograma();
+  engine().input().KeyUp(Key::Escape);
+  Pasar(0.5);
+  EXPECT_FALSE(Dialogo().dialogoVisible);
+  EXPECT_TRUE(Visible("Ajustes/Volver"));
 }
 
 }  // namespace
