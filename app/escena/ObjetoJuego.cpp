@@ -1,5 +1,6 @@
 #include "app/ConstructorJuego.h"
 #include "app/escena/AjusteCamaraTablero.h"
+#include "app/escena/CrecerCajas.h"
 #include "app/escena/CursorTeclado.h"
 #include "app/escena/MarcaUltimaLinea.h"
 #include "app/escena/ToqueLineaConZoom.h"
@@ -42,6 +43,8 @@ void ConstructorJuego::ObjetoJuego() {
          contorno.AddComponent<Sprite>("contorno-linea", Color{kTinta.r, kTinta.g, kTinta.b, 0.9f}, 1)});
     m.SetActive(false);
   }
+  // A closed box's face grows into place.
+  juego.AddComponent<CrecerCajas>().tablero = tablero;
   // The keyboard's highlighted line, drawn over the marks.
   auto& cursor = juego.AddComponent<CursorTeclado>();
   cursor.tablero = tablero;
