@@ -1,7 +1,8 @@
 // The page's figures, one run each, in headless Chromium (phone viewport):
 // transferred size (raw and gzip), time to the first painted frame, the
 // median work per frame of a 13 x 13 match the computer plays for both seats
-// at 60 fps, and the tab's memory; plus the screenshots of the main menu, a
+// at 60 fps (and at 4x CPU its median, 95th percentile and share of frames
+// over 20 ms), and the tab's memory; plus the screenshots of the main menu, a
 // 6 x 6 match and the end screen at the phone viewport and at 1280 x 720.
 //
 //   node medir.mjs PAGE_DIR OUT_DIR
@@ -92,6 +93,22 @@ try {
   const wasm = await demo.pagina.evaluate(() => Module.puntos.memoryBytes());
   console.log(`memory: wasm heap ${kb(wasm)}, JS heap used ${kb(metricas.JSHeapUsedSize)}`);
   await demo.pagina.close();
+
+  // The same match on a mid-range phone's CPU (4x throttling): the engine's
+  // step per frame, its median, 95th percentile and the share over 20 ms.
+  const lenta = await Juego.Abrir(navegador, url + 'index.html?demo=0');
+  const cdp = await lenta.pagina.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await Esperar(3000);
+  await lenta.pagina.evaluate(() => { Module.puntos.frameWork = []; });
+  await lenta.pagina.waitForFunction(() => Module.puntos.frameWork.length >= 1200, {timeout: 300000});
+  const lentos = (await lenta.pagina.evaluate(() => Module.puntos.frameWork.slice(0, 1200))).map((c) => c[0]);
+  const orden = [...lentos].sort((a, b) => a - b);
+  const sobre20 = lentos.filter((ms) => ms > 20).length;
+  console.log(`13 x 13 at 4x CPU, 1200 frames: median work ${mediana(lentos).toFixed(2)} ms, ` +
+              `95th percentile ${orden[Math.floor(orden.length * 0.95)].toFixed(2)} ms, ` +
+              `${(100 * sobre20 / lentos.length).toFixed(1)} % over 20 ms`);
+  await lenta.pagina.close();
 
   // Screenshots: what a player sees, on a phone and on a laptop.
   const vistas = {telefono: TELEFONO, escritorio: {width: 1280, height: 720, deviceScaleFactor: 1}};
