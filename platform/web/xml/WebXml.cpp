@@ -1,54 +1,62 @@
 // Parsing with the browser's DOMParser and writing the tree back out.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// Parses the bytes with DOMParser ("application/xml") and answers, as JSON,
-// either {"error": message} or {"nodes": [[depth, type, name, value, [k, v,
-// ...]], ...]} in document order (a flat list, so that deep nesting costs no
-// recursion). Types: 1 element, 2 text, 3 CDATA. The caller frees the text.
+// Parses the bytes with DOMParser ("application/xml") and answers, UTF-8
+// encoded into a buffer the caller frees (its length in *length), either
+// "E" and the error's message, or "N" and the nodes in document order, each
+// as NUL-separated fields: depth, type (1 element, 2 text, 3 CDATA), name,
+// value, the number of attributes, then each attribute's name and value. A
+// flat list, so that deep nesting costs no recursion; NUL cannot occur in an
+// XML document, and the fields need no escaping or parsing beyond a split.
 // clang-format off
-EM_JS(char*, puntos_xml_parse, (const unsigned char* bytes, int size, int keepWhitespace), {
+EM_JS(char*, puntos_xml_parse, (const unsigned char* bytes, int size, int keepWhitespace, int* length), {
   const data = HEAPU8.subarray(bytes, bytes + size);
   let label = "utf-8";
   if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) label = "utf-16le";
   else if (size >= 2 && data[0] == 0xFE && data[1] == 0xFF) label = "utf-16be";
-  let answer;
+  let out;
   try {
     const text = new TextDecoder(label).decode(data);
     const doc = new DOMParser().parseFromString(text, "application/xml");
     const error = doc.getElementsByTagName("parsererror");
     if (error.length > 0 || !doc.documentElement) {
-      answer = {error: (error.length > 0 ? error[0].textContent : "no root element").trim().split("\n")[0]};
+      out = "E" + (error.length > 0 ? error[0].textContent : "no root element").trim().split("\n")[0];
     } else {
-      const nodes = [];
+      const parts = ["N"];
       const stack = [[doc.documentElement, 0]];
       while (stack.length > 0) {
         const top = stack.pop();
         const n = top[0], depth = top[1];
         if (n.nodeType == 1) {
-          const attrs = [];
-          for (const a of n.attributes) attrs.push(a.name, a.value);
-          nodes.push([depth, 1, n.nodeName, "", attrs]);
+          parts.push(depth, 1, n.nodeName, "", n.attributes.length);
+          for (const a of n.attributes) parts.push(a.name, a.value);
           for (let c = n.lastChild; c; c = c.previousSibling) stack.push([c, depth + 1]);
         } else if (n.nodeType == 3) {
-          if (keepWhitespace || n.nodeValue.trim() !== "") nodes.push([depth, 2, "", n.nodeValue, []]);
+          if (keepWhitespace || n.nodeValue.trim() !== "") parts.push(depth, 2, "", n.nodeValue, 0);
         } else if (n.nodeType == 4) {
-          nodes.push([depth, 3, "", n.nodeValue, []]);
+          parts.push(depth, 3, "", n.nodeValue, 0);
         }
       }
-      answer = {nodes: nodes};
+      out = parts.join(String.fromCharCode(0));
     }
   } catch (e) {
-    answer = {error: String(e)};
+    out = "E" + String(e);
   }
-  const out = JSON.stringify(answer);
-  const length = lengthBytesUTF8(out) + 1;
-  const p = _malloc(length);
-  stringToUTF8(out, p, length);
+  // At most three bytes of UTF-8 for each UTF-16 unit.
+  const capacity = out.length * 3 + 1;
+  const p = _malloc(capacity);
+  const written = new TextEncoder().encodeInto(out, HEAPU8.subarray(p, p + capacity)).written;
+  HEAP32[length >> 2] = written;
   return p;
 });
 // clang-format on
@@ -204,31 +212,59 @@ xml_node_struct* xml_document::NewNode(xml_node_type type) {
 xml_parse_result xml_document::load_buffer(const void* contents, std::size_t size, unsigned int options, xml_encoding) {
   reset();
   xml_parse_result result;
-  char* answer = puntos_xml_parse(static_cast<const unsigned char*>(contents), static_cast<int>(size),
-                                  (options & parse_ws_pcdata) ? 1 : 0);
-  const nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
-  std::free(answer);
-  if (parsed.is_discarded() || !parsed.contains("nodes")) {
-    result.message = parsed.is_discarded() ? "unreadable answer from the XML parser"
-                                           : parsed.value("error", std::string("malformed document"));
-    if (result.message.empty()) result.message = "malformed document";
+  int length = 0;
+  std::unique_ptr<char, decltype(&std::free)> answer(
+      puntos_xml_parse(static_cast<const unsigned char*>(contents), static_cast<int>(size),
+                       (options & parse_ws_pcdata) ? 1 : 0, &length),
+      &std::free);
+  const std::string_view text(answer.get(), static_cast<std::size_t>(length));
+  if (text.empty() || text[0] != 'N') {
+    result.message = text.size() > 1 ? std::string(text.substr(1)) : std::string("malformed document");
     return result;
   }
+  // The answer's fields, one at a time; false once they run out.
+  std::size_t at = 1;
+  std::string_view field;
+  const auto next = [&] {
+    if (at >= text.size() || text[at] != '\0') return false;
+    const std::size_t from = at + 1;
+    at = std::min(text.find('\0', from), text.size());
+    field = text.substr(from, at - from);
+    return true;
+  };
+  const auto number = [&](std::size_t& n) {
+    if (!next()) return false;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), n);
+    return error == std::errc() && end == field.data() + field.size();
+  };
   // Each node's parent is the last node one level up.
   std::vector<xml_node_struct*> open{n_};
-  for (const auto& entry : parsed["nodes"]) {
-    const std::size_t depth = entry[0].get<std::size_t>() + 1;
-    const int kind = entry[1].get<int>();
-    xml_node_struct* n = NewNode(kind == 1 ? node_element : kind == 2 ? node_pcdata : node_cdata);
-    n->name = entry[2].get<std::string>();
-    n->value = entry[3].get<std::string>();
-    const auto& attrs = entry[4];
-    for (std::size_t i = 0; i + 1 < attrs.size(); i += 2) {
-      n->attributes.push_back(std::make_unique<xml_attribute_struct>());
-      n->attributes.back()->name = attrs[i].get<std::string>();
-      n->attributes.back()->value = attrs[i + 1].get<std::string>();
+  std::size_t depth = 0, kind = 0, attributes = 0;
+  while (at < text.size()) {
+    if (!number(depth) || !number(kind) || kind < 1 || kind > 3 || depth + 1 > open.size()) {
+      result.message = "unreadable answer from the XML parser";
+      reset();
+      return result;
     }
-    open.resize(depth);
+    xml_node_struct* n = NewNode(kind == 1 ? node_element : kind == 2 ? node_pcdata : node_cdata);
+    bool whole = next();
+    n->name = field;
+    whole = whole && next();
+    n->value = field;
+    whole = whole && number(attributes);
+    for (std::size_t i = 0; whole && i < attributes; ++i) {
+      n->attributes.push_back(std::make_unique<xml_attribute_struct>());
+      whole = next();
+      n->attributes.back()->name = field;
+      whole = whole && next();
+      n->attributes.back()->value = field;
+    }
+    if (!whole) {
+      result.message = "unreadable answer from the XML parser";
+      reset();
+      return result;
+    }
+    open.resize(depth + 1);
     Link(open.back(), n);
     open.push_back(n);
   }
