@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/EscenaJuego.h"
+#include "app/LineaTablero.h"
+#include "app/escena/CursorLinea.h"
 #include "board/Mensajes.h"
 #include "board/Punto.h"
 #include "board/Tablero.h"
@@ -36,6 +39,20 @@ EM_JS(void, puntos_espejo_botones, (const char* json), {
     espejo.setAttribute("aria-label", "Puntos");
     espejo.className = "oculto";
     document.querySelector("main").append(espejo);
+    // The arrows move the focus over the board's lines as they move the
+    // desktop's highlighted line (the free line next to it that way); Enter
+    // and Space press the focused button, Tab walks the buttons.
+    const flechas = {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3};
+    espejo.addEventListener("keydown", (ev) => {
+      const b = ev.target.closest("[data-linea]");
+      if (!b || !(ev.key in flechas)) return;
+      ev.preventDefault();
+      const l = b.dataset.linea.split(",").map(Number);
+      const siguiente = Module["_puntos_espejo_siguiente"](l[0], l[1], l[2], flechas[ev.key]);
+      if (siguiente < 0) return;
+      const destino = espejo.porClave.get(Math.floor(siguiente / 4096) + "," + Math.floor(siguiente / 2 % 2048) + "," + siguiente % 2);
+      if (destino) destino.focus();
+    });
   }
   const foco = document.activeElement && espejo.contains(document.activeElement) ? document.activeElement.dataset.clave : null;
   const pasarTexto = (f, t) => {
@@ -279,6 +296,21 @@ EMSCRIPTEN_KEEPALIVE void puntos_espejo_pulsar(const char* nombre) {
   const auto it = e.botones.find(nombre);
   if (it == e.botones.end()) return;
   if (Button* b = it->second.Get(); b && AlAlcance(*reflejado, *b)) b->onClick.Invoke();
+}
+
+// The free line an arrow (0 left, 1 right, 2 up, 3 down) reaches from line
+// (i, j, lado) of the board, as the keyboard's highlight would move: packed as
+// i * 4096 + j * 2 + lado; -1 when none lies that way.
+EMSCRIPTEN_KEEPALIVE int puntos_espejo_siguiente(int i, int j, int lado, int flecha) {
+  if (!reflejado || flecha < 0 || flecha > 3) return -1;
+  const Tablero* t = ReferenciasEscenaJuego(reflejado->scene()).tablero.Get();
+  if (!t || !LineaTablero::Lista(*t)) return -1;
+  constexpr CursorLinea::Direccion kFlechas[] = {CursorLinea::Direccion::Izquierda, CursorLinea::Direccion::Derecha,
+                                                 CursorLinea::Direccion::Arriba, CursorLinea::Direccion::Abajo};
+  const LineaTablero desde{i, j, lado == 0 ? Raya::LADO : Raya::ARRIBA};
+  const std::optional<LineaTablero> l = CursorLinea::Siguiente(LineaTablero::Libres(*t), desde, kFlechas[flecha]);
+  if (!l) return -1;
+  return l->i * 4096 + l->j * 2 + (l->raya == Raya::LADO ? 0 : 1);
 }
 
 EMSCRIPTEN_KEEPALIVE void puntos_espejo_linea(int i, int j, int lado) {

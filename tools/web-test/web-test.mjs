@@ -18,7 +18,8 @@
 // quitting in a browser), carga (the loading bar from the first paint on a
 // slow network), axe (no accessibility violation on the menu, a match and
 // the settings), lighthouse (the mobile audit's accessibility, best practices
-// and SEO), espejo (a match played through the accessible mirror alone),
+// and SEO), espejo (a match played through the accessible mirror alone, the
+// arrows moving its focus over the lines as on the desktop),
 // online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
@@ -436,6 +437,20 @@ casos.espejo = async (juego) => {
   await pulsar('[data-boton="Principal/Arcade"]');
   await pulsar('[data-boton="Arcade/a4"]');
   const anuncios = () => juego.pagina.evaluate(() => Module.puntos.anuncios);
+  // The arrows move the focus over the lines as the desktop's highlight moves:
+  // right and left in reading order along a row of the board, up and down to
+  // the nearest line that way; none that way leaves the focus where it is.
+  await juego.pagina.waitForSelector('#espejo [data-linea="0,0,0"][aria-disabled="false"]', {timeout: 10000});
+  const enfocada = () => juego.pagina.evaluate(() => document.activeElement.dataset.linea);
+  for (const [desde, tecla, hasta] of [['0,0,0', 'ArrowRight', '1,0,0'], ['1,0,0', 'ArrowLeft', '0,0,0'],
+                                       ['0,0,0', 'ArrowUp', '0,0,1'], ['0,0,1', 'ArrowDown', '0,0,0'],
+                                       ['0,0,0', 'ArrowLeft', '0,0,0'], ['2,0,0', 'ArrowRight', '0,0,1']]) {
+    await juego.pagina.focus(`#espejo [data-linea="${desde}"]`);
+    await juego.pagina.keyboard.press(tecla);
+    const ahora = await enfocada();
+    Afirmar(ahora === hasta, `${tecla} from line ${desde} focused line ${ahora}, not ${hasta}`);
+  }
+  Afirmar((await anuncios()).every((a) => !/dibuj/.test(a)), 'an arrow drew a line');
   const fin = Date.now() + 180000;
   let lineas = 0;
   for (;;) {
