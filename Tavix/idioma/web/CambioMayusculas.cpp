@@ -4,6 +4,7 @@
 // its upper case (ǆ gives Ǆ where ICU gives ǅ).
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -70,7 +71,17 @@ std::string Cambia(std::string_view texto, std::string_view idioma, int modo) {
 
 namespace puntos {
 
-std::string MayusculasInvariantes(std::string_view texto) { return Cambia(texto, {}, 0); }
+std::string MayusculasInvariantes(std::string_view texto) {
+  // Plain ASCII (every text id the labels look up, each frame) needs no trip
+  // to the browser: its culture-independent upper case is A-Z's alone.
+  if (std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string mayusculas(texto);
+    for (char& c : mayusculas)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return mayusculas;
+  }
+  return Cambia(texto, {}, 0);
+}
 
 std::string Mayusculas(std::string_view texto, std::string_view idioma) { return Cambia(texto, idioma, 0); }
 
