@@ -54,14 +54,15 @@ void AddTone(std::vector<float>& out, double start, double seconds, double freq,
   // The exponential decay, one factor per sample.
   const double fallStep = std::exp(-1 / (decay * kRate));
   double fall = 1;
-  for (std::size_t k = 0; k < count; ++k) {
-    std::size_t i = first + k;
-    if (wrap) {
-      i %= out.size();
-    } else if (i >= out.size()) {
-      break;
-    }
-    const double t = static_cast<double>(k) / kRate;
+  const std::size_t size = out.size();
+  if (size == 0) return;
+  // The samples written, and where the first goes: past the end they wrap to
+  // the start or stop. One step per sample, no division in the loop.
+  const std::size_t n = wrap ? count : first >= size ? 0 : std::min(count, size - first);
+  std::size_t i = wrap ? first % size : first;
+  constexpr double kPaso = 1 / kRate;
+  for (std::size_t k = 0; k < n; ++k, i = i + 1 == size ? 0 : i + 1) {
+    const double t = static_cast<double>(k) * kPaso;
     double env = t < attack ? t / attack : fall;
     if (t >= attack) fall *= fallStep;
     // The last 5 ms go to zero so that no note ends on a step.
