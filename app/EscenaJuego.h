@@ -118,6 +118,7 @@ struct EscenaJuego {
   Ref<SceneObject> finJuego;
   Ref<SceneObject> pausa;             // the paused match: resume, restart, main menu
   Ref<SceneObject> preguntaReinicio;  // "restart the match?" once boxes are closed
+  Ref<SceneObject> preguntaPartida;   // "continue the unfinished match or start anew?"
   Ref<SceneObject> carga;
   Ref<SceneObject> despedida;
   Ref<SceneObject> anuncio;

@@ -1,7 +1,6 @@
 #include "game/JuegoPuntosYRayas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 
@@ -27,20 +26,7 @@ namespace puntos {
 namespace {
 
 const std::string kNeutral = "5000";
-const std::string kNo = "no";
 const std::string kSinRegistro = "lugarSinRegistro";
-
-// The whole text as a decimal int32, or an error: no sign other than a
-// leading "-", no spaces, nothing after the digits.
-std::int32_t LeerEntero(std::string_view texto, const char* que) {
-  std::int32_t valor = 0;
-  const char* fin = texto.data() + texto.size();
-  const auto [ptr, ec] = std::from_chars(texto.data(), fin, valor);
-  if (texto.empty() || ec != std::errc() || ptr != fin) {
-    throw std::invalid_argument(std::string(que) + " no es un numero entero: " + std::string(texto));
-  }
-  return valor;
-}
 
 std::vector<std::string> Separar(const std::string& texto, char separador) {
   std::vector<std::string> partes;
@@ -72,11 +58,6 @@ class CarteraInventario final : public CajasBotin::Cartera {
  private:
   inventarioOfflineV5& inv_;
 };
-
-// A side below 2 dots would leave the board half rebuilt.
-void ComprobarTamanio(std::int32_t n) {
-  if (n < 2) throw std::invalid_argument("un tablero necesita al menos 2 x 2 puntos: " + std::to_string(n));
-}
 
 }  // namespace
 
@@ -132,9 +113,7 @@ void JuegoPuntosYRayas::Analitica(std::string nombre, std::map<std::string, std:
   engine().Service<Analytics>().CustomEvent(std::move(nombre), std::move(datos));
 }
 
-bool JuegoPuntosYRayas::ContraComputadora() const {
-  return ModoJuegoActual == ModoJuego::arcade || ModoJuegoActual == ModoJuego::desafio;
-}
+bool JuegoPuntosYRayas::ContraComputadora() const { return FlujoPartida::ContraComputadora(ModoJuegoActual); }
 
 ProgresoNiveles JuegoPuntosYRayas::Progreso() const {
   return ProgresoNiveles(engine().preferences(), log(), VersionJuego);
@@ -357,6 +336,7 @@ void JuegoPuntosYRayas::AbrirTablero(std::int32_t _Tamanio, std::initializer_lis
   t.ReiniciarTablero();
   if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
   for (const Ref<SceneObject>* panel : paneles) Ocultar(*panel);
+  Ocultar(PreguntaPartidaMenu);
   // A match may begin with the computer's turn (it closed the last box of the
   // previous one); no "CambioTurno" comes then, so relay it here.
   if (ContraComputadora()) {
@@ -366,7 +346,7 @@ void JuegoPuntosYRayas::AbrirTablero(std::int32_t _Tamanio, std::initializer_lis
 }
 
 void JuegoPuntosYRayas::OnClickCrearTableroCuadrado(std::int32_t _Tamanio) {
-  ComprobarTamanio(_Tamanio);
+  FlujoPartida::ComprobarLado(_Tamanio);
   tablero().LimiteJugadores = 2;
   ModoJuegoActual = ModoJuego::arcade;
   // Restart and the progress record follow the board actually open.
@@ -375,14 +355,14 @@ void JuegoPuntosYRayas::OnClickCrearTableroCuadrado(std::int32_t _Tamanio) {
 }
 
 void JuegoPuntosYRayas::OnClickCrearTableroCuadradoMultijugador(std::int32_t _Tamanio) {
-  ComprobarTamanio(_Tamanio);
+  FlujoPartida::ComprobarLado(_Tamanio);
   ModoJuegoActual = ModoJuego::Multijugador;
   AbrirTablero(_Tamanio, {&PrincipalMenu, &MultijugadorLocalMenu});
   Analitica("NivelArcade", {{"Tablero", TextoTablero()}});
 }
 
 void JuegoPuntosYRayas::CrearTableroCuadradoOnline(std::int32_t _Tamanio) {
-  ComprobarTamanio(_Tamanio);
+  FlujoPartida::ComprobarLado(_Tamanio);
   tablero().LimiteJugadores = 2;
   ModoJuegoActual = ModoJuego::Online;
   AbrirTablero(_Tamanio, {&PrincipalMenu});
@@ -400,10 +380,8 @@ void JuegoPuntosYRayas::OnClickCambiarLimiteJugadores(std::int32_t _LimiteJugado
 }
 
 void JuegoPuntosYRayas::OnClickCargarNivel(const std::string& _IdNivel) {
-  if (_IdNivel.starts_with('a')) {
-    const std::size_t desde = std::min(_IdNivel.find_first_not_of('a'), _IdNivel.size());
-    const std::int32_t n = LeerEntero(std::string_view(_IdNivel).substr(desde), "tamanio");
-    OnClickCrearTableroCuadrado(n);
+  if (const FlujoPartida::Nivel nivel = FlujoPartida::LeerNivel(_IdNivel); nivel.arcade) {
+    OnClickCrearTableroCuadrado(nivel.lado);
     NivelActual = _IdNivel;
   } else if (NivelesPuntosYRayasV1* niveles = Niveles.Get()) {
     if (niveles->CargarNivel(_IdNivel)) {
@@ -413,6 +391,7 @@ void JuegoPuntosYRayas::OnClickCargarNivel(const std::string& _IdNivel) {
       Ocultar(PrincipalMenu);
       Ocultar(DesafiosSeleccionarMenu);
       Ocultar(DesafiosMenu);
+      Ocultar(PreguntaPartidaMenu);
       NivelActual = _IdNivel;
       Tablero& t = tablero();
       t.VerificarTodoTableroNivel();
@@ -428,7 +407,8 @@ void JuegoPuntosYRayas::OnClickCargarNivel(const std::string& _IdNivel) {
 }
 
 void JuegoPuntosYRayas::OnClickBotonNivelBloqueadoConEstrellas(const std::string& _IdNivel) {
-  OnClickCargarNivel(_IdNivel);
+  // The level cards are the menus' starts: an unfinished match is asked about first.
+  PedirPartida([this, _IdNivel] { OnClickCargarNivel(_IdNivel); });
 }
 
 void JuegoPuntosYRayas::OnClickContinuarSiguienteDesafio() {
@@ -450,12 +430,10 @@ void JuegoPuntosYRayas::OnClickReiniciarJuego() {
   t.OnClickGamePlayContinue();
   InicializarJuego();
   log().Info("reiniciar");
-  if (ContraComputadora() && !NivelActual.empty()) {
+  if (FlujoPartida::AlReiniciar(ModoJuegoActual, NivelActual) == FlujoPartida::Reinicio::MismoNivel) {
     log().Info(ModoJuegoActual == ModoJuego::desafio ? "desafio" : "arcade");
     OnClickCargarNivel(NivelActual);
   } else {
-    // Also a computer match opened before any level id was known: the same
-    // board again rather than the level table's 3 x 3 miss.
     log().Info("multijugador");
     t.ReiniciarTablero();
   }
@@ -531,31 +509,13 @@ bool JuegoPuntosYRayas::ContinuarPartida() {
   if (!nivelCargado) t.ReiniciarTablero(p.X, p.Y);
   // Both the fresh board and the level's preset lines are merged with the
   // stored board, which holds every drawn line and owned box.
-  const std::vector<std::string_view> entradas = [&] {
-    std::vector<std::string_view> v;
-    std::string_view resto = p.Tablero;
-    while (!resto.empty()) {
-      const std::size_t fin = resto.find('|');
-      v.push_back(resto.substr(0, fin));
-      resto.remove_prefix(fin + 1);
-    }
-    return v;
-  }();
-  for (std::int32_t i = 0; i < p.X; ++i) {
-    for (std::int32_t j = 0; j < p.Y; ++j) {
-      std::string_view entrada = entradas.at(static_cast<std::size_t>(i * p.Y + j));
-      std::string campos[3];
-      for (std::string& campo : campos) {
-        const std::size_t coma = entrada.find(',');
-        campo = std::string(entrada.substr(0, coma));
-        entrada.remove_prefix(coma == std::string_view::npos ? entrada.size() : coma + 1);
-      }
-      Punto* celda = t.Puntos.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j)).Get();
-      if (!celda) continue;
-      if (campos[0] != kNo && !celda->EstaLadoActivo()) celda->LadoCompleto(campos[0]);
-      if (campos[1] != kNo && !celda->EstaArribaActivo()) celda->ArribaCompleto(campos[1]);
-      if (campos[2] != kNo && celda->EstaPuntoCompleto() == kNo) celda->PuntoCompleto(campos[2]);
-    }
+  using Parte = ModeloTablero::Parte;
+  for (const FlujoPartida::Trazo& trazo : FlujoPartida::PorDibujar(t.Modelo(), p)) {
+    Punto* celda = t.Puntos.at(static_cast<std::size_t>(trazo.i)).at(static_cast<std::size_t>(trazo.j)).Get();
+    if (!celda) continue;
+    if (trazo.parte == Parte::Lado) celda->LadoCompleto(trazo.duenio);
+    else if (trazo.parte == Parte::Arriba) celda->ArribaCompleto(trazo.duenio);
+    else celda->PuntoCompleto(trazo.duenio);
   }
   t.PuntosJugador = p.Puntos;
   t.Turno = p.Turno;
@@ -568,14 +528,62 @@ bool JuegoPuntosYRayas::ContinuarPartida() {
   t.TurnoBloqueado = false;
   MostrarVistasPrevias();
   if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
-  for (const Ref<SceneObject>* panel :
-       {&PrincipalMenu, &ArcadeMenu, &DesafiosMenu, &DesafiosSeleccionarMenu, &MultijugadorLocalMenu})
-    Ocultar(*panel);
+  OcultarMenus();
   ActualizarInterfazJuego();
   ActualizaIndicadorTurno();
   if (ContraComputadora()) ProgramarOponente();
   log().Info("continuing the saved match " + p.Nivel);
   return true;
+}
+
+void JuegoPuntosYRayas::OcultarMenus() {
+  for (const Ref<SceneObject>* panel : {&PrincipalMenu, &ArcadeMenu, &DesafiosMenu, &DesafiosSeleccionarMenu,
+                                        &MultijugadorLocalMenu, &PreguntaPartidaMenu})
+    Ocultar(*panel);
+}
+
+// ---------------------------------------------------------------- another match while one is unfinished
+
+bool JuegoPuntosYRayas::HayPartidaSinTerminar() const {
+  const Tablero* t = TableroJuego.Get();
+  // Paused under the menus: paused, and neither finished nor never started.
+  if (t && t->GamePlayPause && !t->TurnoBloqueado) return true;
+  return HayPartidaGuardada();
+}
+
+bool JuegoPuntosYRayas::PedirPartida(FlujoPartida::Apertura abrir) {
+  if (flujo_.Pedir(*this, std::move(abrir)) == FlujoPartida::Pedido::Abierta) return true;
+  log().Info("a match is unfinished: asking before another one starts");
+  if (SceneObject* pregunta = PreguntaPartidaMenu.Get()) pregunta->SetActive(true);
+  return false;
+}
+
+void JuegoPuntosYRayas::OnClickSeguirPartida() {
+  Ocultar(PreguntaPartidaMenu);
+  flujo_.Seguir(*this);
+}
+
+void JuegoPuntosYRayas::OnClickEmpezarNuevaPartida() {
+  Ocultar(PreguntaPartidaMenu);
+  flujo_.EmpezarNueva(*this);
+}
+
+void JuegoPuntosYRayas::Reanudar() {
+  Tablero& t = tablero();
+  if (t.GamePlayPause && !t.TurnoBloqueado) {
+    OcultarMenus();
+    t.OnClickGamePlayContinue();
+    return;
+  }
+  ContinuarPartida();
+}
+
+void JuegoPuntosYRayas::Descartar() {
+  BorrarPartidaGuardada();
+  // A match paused on the board is no longer one to go back to.
+  Tablero& t = tablero();
+  if (t.GamePlayPause) t.TurnoBloqueado = true;
+  log().Info("the unfinished match is dropped for a new one");
 }
 
 // ---------------------------------------------------------------- leaving
@@ -612,7 +620,7 @@ void JuegoPuntosYRayas::DesbloquearSiguiente() {
 
 void JuegoPuntosYRayas::FinJuego(const std::string& _IdString) {
   BorrarPartidaGuardada();
-  const std::int32_t r = LeerEntero(_IdString, "resultado");
+  const std::int32_t r = FlujoPartida::LeerEntero(_IdString, "resultado");
   if (ModoJuegoActual == ModoJuego::Online) return;
   MostrarFinJuego(r);
 }

@@ -48,6 +48,9 @@
 //    dropped when it ends or another match is opened; ContinuarPartida puts
 //    it back on the board. A stored record that does not read is logged in
 //    one line and dropped.
+//  - A start asked for from the menus (PedirPartida, and every level card)
+//    while a match is unfinished shows PreguntaPartidaMenu first; only the
+//    answer "start anew" drops the unfinished match (FlujoPartida).
 //  - The random source is injectable: it draws the computer's skin and the
 //    skin a loot box gives.
 // Main thread only.
@@ -67,6 +70,7 @@
 #include "board/Tablero.h"
 #include "game/AgendaOponente.h"
 #include "game/CajasBotin.h"
+#include "game/FlujoPartida.h"
 #include "game/HeuristicaPuntosYRayas.h"
 #include "game/IBotonNivelBloqueadoConEstrellas.h"
 #include "game/IPartida.h"
@@ -83,9 +87,10 @@ namespace puntos {
 class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
                                 public ITablero,
                                 public IBotonNivelBloqueadoConEstrellas,
-                                public IPartida {
+                                public IPartida,
+                                private FlujoPartida::SinTerminar {
  public:
-  enum class ModoJuego : std::int32_t { arcade = 0, desafio = 1, Multijugador = 2, Online = 3 };
+  using ModoJuego = FlujoPartida::ModoJuego;
 
   // Inventory place of the player's skin.
   static constexpr std::string_view kLugarSkin = "SkinJugador";
@@ -112,6 +117,7 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   Ref<SceneObject> TiendaMenu;                 // skin store, holding the skin buttons
   Ref<SceneObject> DespedidaMenu;              // farewell panel
   Ref<SceneObject> LootBoxMenu;                // loot-box panel, with a menuLootBox
+  Ref<SceneObject> PreguntaPartidaMenu;        // the question before an unfinished match is left
   std::vector<Ref<Punto>> VistaPreviaJugador;  // one preview cell per seat
   Ref<SceneObject> BotonNivelGameObjet;        // template of a challenge level button
   std::string VersionJuego;                    // prefix of the level progress keys
@@ -163,6 +169,16 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   bool ContinuarPartida();
   // Whether an unfinished match is stored and reads.
   bool HayPartidaGuardada() const;
+  // Whether a match is unfinished: paused under the menus (in any mode), or
+  // stored from an earlier run.
+  bool HayPartidaSinTerminar() const;
+  // A start asked for from the menus: opened at once, or, while a match is
+  // unfinished, held while PreguntaPartidaMenu asks first. True when opened.
+  bool PedirPartida(FlujoPartida::Apertura abrir);
+  // The answers to that question: the unfinished match comes back, or it is
+  // dropped and the held start opens. Both close the question.
+  void OnClickSeguirPartida();
+  void OnClickEmpezarNuevaPartida();
 
   // Called by other components.
   void CrearTableroCuadradoOnline(std::int32_t _Tamanio);
@@ -223,8 +239,15 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void BorrarPartidaGuardada();
   // Shows each seat's skin on its preview cell.
   void MostrarVistasPrevias();
+  // The unfinished match as the flow sees it.
+  bool Hay() const override { return HayPartidaSinTerminar(); }
+  void Reanudar() override;
+  void Descartar() override;
+  // "hideMenu" to every menu panel a match opens from.
+  void OcultarMenus();
 
   std::shared_ptr<RandomSource> azar_;
+  FlujoPartida flujo_;
 };
 
 }  // namespace puntos

@@ -8,7 +8,7 @@ namespace puntos {
 
 // On the game object: the how-to-play story's last choice sends
 // "jugarTutorial", which closes the story and opens a 4 x 4 arcade match
-// against the computer.
+// against the computer (asking first while another match is unfinished).
 class AccionesTutorial final : public ComponentOf<AccionesTutorial> {
  public:
   static constexpr int kTamanio = 4;
@@ -20,7 +20,11 @@ class AccionesTutorial final : public ComponentOf<AccionesTutorial> {
 
   void jugarTutorial() {
     if (controladorDeDialogo* d = dialogo.Get()) d->ocultarDialogo();
-    if (JuegoPuntosYRayas* c = controlador.Get()) c->OnClickCrearTableroCuadrado(kTamanio);
+    JuegoPuntosYRayas* c = controlador.Get();
+    if (!c) return;
+    c->PedirPartida([r = controlador] {
+      if (JuegoPuntosYRayas* juego = r.Get()) juego->OnClickCrearTableroCuadrado(kTamanio);
+    });
   }
 };
 

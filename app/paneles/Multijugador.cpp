@@ -66,31 +66,35 @@ void PantallaDeMultijugador::Enlazar() {
   for (int n = 4; n <= 9; ++n) {
     Al("Multijugador/Tamano" + std::to_string(n), [c, t, n] {
       if (!c || !t) return;
-      c->OnClickCrearTableroCuadradoMultijugador(n);
-      // Seats 2 and 3 keep the scene's skins, which may be the skin the
-      // player equipped or the one drawn for seat 1, or close to them in
-      // colour: give each seat in play a skin whose colour is far from every
-      // earlier seat's (or, when none is, one no earlier seat wears), before
-      // the first line.
-      std::vector<std::string>& asientos = t->VisualJugadorSeleccionada;
-      for (std::size_t k = 2; k < asientos.size() && k < static_cast<std::size_t>(t->LimiteJugadores); ++k) {
-        const std::vector<std::string> antes(asientos.begin(), asientos.begin() + static_cast<long>(k));
-        const auto usado = [&](const std::string& id) {
-          return id == "5000" || std::find(antes.begin(), antes.end(), id) != antes.end();
-        };
-        const auto cerca = [&](const std::string& id) { return usado(id) || !LejosDeTodas(id, antes); };
-        if (!cerca(asientos[k])) continue;
-        const std::vector<std::string>& skins = SkinsDelJuego();
-        auto elegida = std::find_if_not(skins.begin(), skins.end(), cerca);
-        if (elegida == skins.end()) {
-          if (!usado(asientos[k])) continue;
-          elegida = std::find_if_not(skins.begin(), skins.end(), usado);
-          if (elegida == skins.end()) continue;
+      // An unfinished match is asked about first.
+      c->PedirPartida([c, t, n] {
+        if (!c || !t) return;
+        c->OnClickCrearTableroCuadradoMultijugador(n);
+        // Seats 2 and 3 keep the scene's skins, which may be the skin the
+        // player equipped or the one drawn for seat 1, or close to them in
+        // colour: give each seat in play a skin whose colour is far from every
+        // earlier seat's (or, when none is, one no earlier seat wears), before
+        // the first line.
+        std::vector<std::string>& asientos = t->VisualJugadorSeleccionada;
+        for (std::size_t k = 2; k < asientos.size() && k < static_cast<std::size_t>(t->LimiteJugadores); ++k) {
+          const std::vector<std::string> antes(asientos.begin(), asientos.begin() + static_cast<long>(k));
+          const auto usado = [&](const std::string& id) {
+            return id == "5000" || std::find(antes.begin(), antes.end(), id) != antes.end();
+          };
+          const auto cerca = [&](const std::string& id) { return usado(id) || !LejosDeTodas(id, antes); };
+          if (!cerca(asientos[k])) continue;
+          const std::vector<std::string>& skins = SkinsDelJuego();
+          auto elegida = std::find_if_not(skins.begin(), skins.end(), cerca);
+          if (elegida == skins.end()) {
+            if (!usado(asientos[k])) continue;
+            elegida = std::find_if_not(skins.begin(), skins.end(), usado);
+            if (elegida == skins.end()) continue;
+          }
+          asientos[k] = *elegida;
+          if (k < c->VistaPreviaJugador.size() && c->VistaPreviaJugador[k])
+            c->VistaPreviaJugador[k]->PuntoCompleto(*elegida);
         }
-        asientos[k] = *elegida;
-        if (k < c->VistaPreviaJugador.size() && c->VistaPreviaJugador[k])
-          c->VistaPreviaJugador[k]->PuntoCompleto(*elegida);
-      }
+      });
     });
   }
   Al("Multijugador/Volver", [p = e.multijugador] { Ocultar(p); });

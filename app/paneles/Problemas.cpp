@@ -194,13 +194,19 @@ void PantallaDeProblemas::Enlazar() {
   Al("Problemas/Volver", [c] {
     if (c) Ocultar(c->lista);
   });
-  Al("Problemas/DelDia", [c] {
-    if (c) c->AbrirProblema(c->DelDia());
-  });
+  // A puzzle is another match: an unfinished one is asked about first.
+  const Ref<JuegoPuntosYRayas> juego = e_.controlador;
+  const auto abrir = [c, juego](std::function<std::size_t()> cual) {
+    if (!c) return;
+    const auto abrirlo = [c, cual] {
+      if (c) c->AbrirProblema(cual());
+    };
+    if (JuegoPuntosYRayas* j = juego.Get()) j->PedirPartida(abrirlo);
+    else abrirlo();
+  };
+  Al("Problemas/DelDia", [c, abrir] { abrir([c] { return c ? c->DelDia() : 0; }); });
   for (std::size_t k = 0; k < c->tarjetas.size(); ++k)
-    Al("Problemas/" + std::to_string(k + 1), [c, k] {
-      if (c) c->AbrirProblema(k);
-    });
+    Al("Problemas/" + std::to_string(k + 1), [abrir, k] { abrir([k] { return k; }); });
   Al("Problema/Reintentar", [c] {
     if (c) c->AbrirProblema(c->actual);
   });

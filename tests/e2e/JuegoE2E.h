@@ -160,6 +160,13 @@ class JuegoE2E : public ::testing::Test {
     return UiRaycaster().Raycast(*engine_, o.GetComponent<RectTransform>()->rect().center(), mundo) == &o;
   }
 
+  // Another match was asked for while one is unfinished: the question shows,
+  // and the player starts anew.
+  void EmpezarNueva() {
+    ASSERT_TRUE(Visible("PreguntaPartida/Nueva")) << "no question before the unfinished match is left";
+    Tocar("PreguntaPartida/Nueva");
+  }
+
   // The challenge cards shown in the challenge list, in order.
   std::vector<BotonNivelBloqueadoConEstrellas*> TarjetasDesafio() {
     std::vector<BotonNivelBloqueadoConEstrellas*> out;

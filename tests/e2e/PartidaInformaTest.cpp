@@ -137,6 +137,7 @@ TEST_F(PartidaInforma, SeatTilesNameTheSeatsAndFrameTheSeatInTurn) {
   Tocar("Principal/Multijugador");
   Tocar("Multijugador/Jugadores3");
   Tocar("Multijugador/Tamano5");
+  EmpezarNueva();
   for (int k = 0; k < 3; ++k) EXPECT_EQ(Nombre(k).text, "Jugador " + std::to_string(k + 1));
   for (int k = 0; k < 3; ++k) {
     const int turno = tablero().Turno;
@@ -189,6 +190,7 @@ TEST_F(PartidaInforma, EachSeatsLastLineStaysMarkedUntilItsNextLine) {
   Tocar("Pausa/Menu");
   Tocar("Principal/Arcade");
   Tocar("Arcade/a5");
+  EmpezarNueva();
   Fotograma();
   EXPECT_FALSE(marcas.marcas[0].raiz->activeSelf());
   EXPECT_EQ(marcas.UltimaDe(0), MarcaUltimaLinea::Linea{});
@@ -252,9 +254,11 @@ TEST_F(PartidaInforma, TheMainMenuOffersToResumeOnlyAPausedMatch) {
   Tocar("Marcador/Menu");
   Tocar("Pausa/Menu");
   EXPECT_TRUE(Visible("Principal/Continuar"));
-  // Another match replaces the paused one: nothing left to resume once it ends.
+  // Another match started anew replaces the paused one: nothing left to
+  // resume once it ends.
   Tocar("Principal/Multijugador");
   Tocar("Multijugador/Tamano4");
+  EmpezarNueva();
   while (!e.finJuego->activeInHierarchy()) {
     ASSERT_LT(engine().time(), 200);
     if (tablero().TurnoBloqueado) Fotograma();
@@ -318,6 +322,7 @@ TEST_F(PartidaInforma, AChallengeShowsItsPlaceInTheLadder) {
   Tocar("Principal/Desafios");
   Tocar("Desafios/6x6");
   TocarObjeto(TarjetasDesafio().at(0)->owner());
+  EmpezarNueva();
   Fotograma();
   ASSERT_EQ(e.controlador->NivelActual, "1");
   EXPECT_TRUE(fila.activeInHierarchy());

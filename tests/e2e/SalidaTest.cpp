@@ -75,9 +75,31 @@ TEST_F(JuegoE2E, MenuButtonPausesTheMatchAndCanLeaveItUnderTheMainMenu) {
   // The board is under the menu: a tap on a line reaches the menu, not the zone.
   EXPECT_THROW(TocarLinea(ElegirLinea()), std::runtime_error);
 
-  // Another match from the menu replaces the paused one.
+  // Another match from the menu asks first, over the menu, and changes
+  // nothing until answered: keeping the paused match brings it back.
   Tocar("Principal/Arcade");
   Tocar("Arcade/a5");
+  ASSERT_TRUE(Visible("PreguntaPartida/Seguir"));
+  EXPECT_EQ(Lado(), 6);
+  EXPECT_TRUE(tablero().GamePlayPause);
+  EXPECT_EQ(LineasDibujadas(), lineas);
+  Tocar("PreguntaPartida/Seguir");
+  EXPECT_FALSE(e.preguntaPartida->activeInHierarchy());
+  EXPECT_FALSE(e.arcade->activeInHierarchy());
+  EXPECT_FALSE(e.principal->activeInHierarchy());
+  EXPECT_EQ(Lado(), 6);
+  EXPECT_FALSE(tablero().GamePlayPause);
+  // The computer's move that was due plays now.
+  Pasar(1);
+  EXPECT_GT(LineasDibujadas(), lineas);
+
+  // Started anew, the other match replaces the paused one.
+  Tocar("Marcador/Menu");
+  Tocar("Pausa/Menu");
+  Tocar("Principal/Arcade");
+  Tocar("Arcade/a5");
+  EmpezarNueva();
+  EXPECT_FALSE(e.preguntaPartida->activeInHierarchy());
   EXPECT_EQ(Lado(), 5);
   EXPECT_FALSE(tablero().GamePlayPause);
   EXPECT_LE(LineasDibujadas(), 1);

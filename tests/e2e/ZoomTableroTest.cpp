@@ -140,6 +140,7 @@ TEST_F(ZoomTablero, TheWheelZoomsLargeBoardsOnlyAndTheViewResetsWithTheNextBoard
   Tocar("Pausa/Menu");
   Tocar("Principal/Arcade");
   Tocar("Arcade/a6");
+  EmpezarNueva();
   Fotograma();
   ASSERT_EQ(Lado(), 6);
   EXPECT_FLOAT_EQ(Deslizar().zoom(), 1);

@@ -1,0 +1,101 @@
+#pragma once
+// FlujoPartida: how matches are opened, restarted and brought back, as
+// values with no engine. The controller (JuegoPuntosYRayas) is its front: it
+// asks what a level id opens, what a restart plays again and which lines and
+// boxes of a saved match the rebuilt board does not show yet, and it hands
+// every start asked for from the menus to Pedir.
+//
+// A start asked for while another match is unfinished (paused under the
+// menus, or kept in the store from an earlier run) is held, and the player is
+// asked first: Seguir puts the unfinished match back and forgets the start;
+// EmpezarNueva drops the unfinished match and then opens the start. Nothing
+// else drops it, so a question left unanswered loses nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/ModeloTablero.h"
+#include "game/PartidaGuardada.h"
+
+namespace puntos {
+
+class FlujoPartida {
+ public:
+  // The controller's modes; the values are the ones the saved records hold.
+  enum class ModoJuego : std::int32_t { arcade = 0, desafio = 1, Multijugador = 2, Online = 3 };
+  // The modes played against the computer.
+  static bool ContraComputadora(ModoJuego modo) { return modo == ModoJuego::arcade || modo == ModoJuego::desafio; }
+
+  // What a level id opens: an arcade board of `lado` dots a side ("a" and the
+  // side, "a7"), or the challenge level `id`.
+  struct Nivel {
+    bool arcade = false;
+    std::int32_t lado = 0;
+    std::string id;
+    bool operator==(const Nivel&) const = default;
+  };
+  // Throws std::invalid_argument for an "a" id whose rest is not a whole
+  // number, or whose side is below 2 dots.
+  static Nivel LeerNivel(const std::string& id);
+  // Throws std::invalid_argument for a side below 2 dots, which would leave
+  // the board half rebuilt.
+  static void ComprobarLado(std::int32_t lado);
+  // The whole text as a decimal int32, or std::invalid_argument naming `que`:
+  // no sign other than a leading "-", no spaces, nothing after the digits.
+  static std::int32_t LeerEntero(std::string_view texto, const char* que);
+
+  // What a restart plays again: the level (arcade board or challenge) just
+  // played, or the same board with the same seats (local and online matches,
+  // and a computer match opened before any level id was known).
+  enum class Reinicio { MismoNivel, MismoTablero };
+  static Reinicio AlReiniciar(ModoJuego modo, const std::string& nivelActual);
+
+  // One line or box of a saved match to draw on a cell view.
+  struct Trazo {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    ModeloTablero::Parte parte = ModeloTablero::Parte::Lado;
+    std::string duenio;
+    bool operator==(const Trazo&) const = default;
+  };
+  // The lines and boxes of the saved match that `actual` (the rebuilt board:
+  // fresh, or holding a challenge's preset lines) does not show yet, cell by
+  // cell. `actual` must have the saved size; a board string short of cells
+  // throws std::out_of_range.
+  static std::vector<Trazo> PorDibujar(const ModeloTablero& actual, const PartidaGuardada& guardada);
+
+  // The unfinished match the question is about.
+  class SinTerminar {
+   public:
+    virtual ~SinTerminar() = default;
+    // Paused under the menus, or kept in the store.
+    virtual bool Hay() const = 0;
+    // Back on the board, the menus hidden.
+    virtual void Reanudar() = 0;
+    // Dropped: the stored record removed, and no longer offered.
+    virtual void Descartar() = 0;
+  };
+
+  using Apertura = std::function<void()>;
+  enum class Pedido { Abierta, Pregunta };
+  // Opens `abrir` at once when no match is unfinished; otherwise holds it
+  // (in place of one held before) and answers Pregunta: the caller shows
+  // the question.
+  Pedido Pedir(const SinTerminar& partida, Apertura abrir);
+  // Whether a start is held for the player's answer.
+  bool Preguntando() const { return static_cast<bool>(pendiente_); }
+  // The player keeps the unfinished match: it comes back, the start is
+  // forgotten. Nothing happens with no start held.
+  void Seguir(SinTerminar& partida);
+  // The player starts anew: the unfinished match is dropped, then the held
+  // start opens. Nothing happens with no start held.
+  void EmpezarNueva(SinTerminar& partida);
+
+ private:
+  Apertura pendiente_;
+};
+
+}  // namespace puntos
