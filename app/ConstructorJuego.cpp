@@ -1,6 +1,5 @@
 #include "app/ConstructorJuego.h"
 #include "Tavix/idioma/direccionLecturaIdioma.h"
-#include "app/EscenaOnline.h"
 #include "app/escena/CursorTeclado.h"
 #include "app/escena/FocoBotones.h"
 #include "app/escena/ReferenciasEscena.h"
@@ -51,7 +50,6 @@ void ConstructorJuego::Construir() {
   e_.heuristica->IconosDificultad = obra_.iconosDificultad;
   e_.heuristica->TextosDificultad = obra_.textosDificultad;
   for (const auto& p : pantallas) p->Enlazar();
-  ConstruirEscenaOnline(s_, e_);  // the online components and panels (app/EscenaOnline.h)
   s_.CreateObject("Escena").AddComponent<ReferenciasEscena>().escena = e_;
   // The back key looks from the top down.
   TeclaAtras::Paneles atras(obra_.atras.rbegin(), obra_.atras.rend());

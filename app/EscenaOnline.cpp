@@ -10,8 +10,7 @@
 #include "Tavix/ui/UiDialogo.h"
 #include "Tavix/ui/menu.h"
 #include "Tavix/ui/menuV2.h"
-#include "app/Aperturas.h"
-#include "app/PiezasEscena.h"
+#include "app/PantallaJuego.h"
 #include "app/TransporteGrabado.h"
 #include "app/escena/SoloEnPartidaOnline.h"
 #include "platform/audio/AudioSource.h"
@@ -96,11 +95,12 @@ class ReferenciasOnline final : public ComponentOf<ReferenciasOnline> {
   EscenaOnline escena;
 };
 
-class ConstructorOnline : private PiezasEscena {
+// The online panels, drawn over every other screen.
+class PantallaOnline final : public PantallaJuego {
  public:
-  ConstructorOnline(Scene& scene, EscenaJuego& escena) : PiezasEscena(scene, escena) {}
-
-  void Construir();
+  using PantallaJuego::PantallaJuego;
+  void Construir() override;
+  void Enlazar() override;
 
  private:
   // A caption and under it a text entry with its label, in a panel's column.
@@ -127,13 +127,12 @@ class ConstructorOnline : private PiezasEscena {
   void DialogoOnline();
   void BotonPrincipal();
   void BotonVerJuego();
-  void Enlazar();
 
   EscenaOnline o_;
   SesionOnline* sesion_ = nullptr;
 };
 
-void ConstructorOnline::Componentes() {
+void PantallaOnline::Componentes() {
   SceneObject& juego = *e_.juego;
   o_.servidor = juego.AddComponent<ControladorOnlinePuntosYCajas>();
   o_.juegoOnline = juego.AddComponent<JuegoOnlinePuntosYCajas>();
@@ -143,7 +142,7 @@ void ConstructorOnline::Componentes() {
   o_.juegoOnline->JuegoOffline = e_.controlador;
 }
 
-void ConstructorOnline::Identidad() {
+void PantallaOnline::Identidad() {
   SceneObject& identidad = s_.CreateObject("Identidad");
   FirebaseLoginBackEnd& login = identidad.AddComponent<FirebaseLoginBackEnd>();
   o_.identidad.Reset(static_cast<Component*>(&login));
@@ -154,7 +153,7 @@ void ConstructorOnline::Identidad() {
   login.MenuFirebase = o_.vista;
 }
 
-void ConstructorOnline::InicioSesion() {
+void PantallaOnline::InicioSesion() {
   SceneObject& p = Panel("InicioSesionMenu");
   SceneObject& c = Contenido(p, 20);
   TituloApilado(c, "iniciarSesion");
@@ -169,13 +168,14 @@ void ConstructorOnline::InicioSesion() {
   Hueco(c);
   VolverApilado("InicioSesion", c);
   o_.inicioSesion = p;
+  Registrar("inicioSesion", p, "InicioSesion/Volver");
   FirebaseLoginBackEnd& login = *o_.login();
   login.InicioSessionMenu = p;
   login.UsuarioInputField = o_.correo;
   login.PasswordInputField = o_.contrasena;
 }
 
-void ConstructorOnline::Registro() {
+void PantallaOnline::Registro() {
   SceneObject& p = Panel("RegistroMenu");
   SceneObject& c = Contenido(p, 20);
   TituloApilado(c, "registrarse");
@@ -189,10 +189,11 @@ void ConstructorOnline::Registro() {
   Hueco(c);
   VolverApilado("Registro", c);
   o_.registro = p;
+  Registrar("registro", p, "Registro/Volver");
   login.RegistroMenu = p;
 }
 
-void ConstructorOnline::Recuperar() {
+void PantallaOnline::Recuperar() {
   SceneObject& p = Panel("RecuperarMenu");
   SceneObject& c = Contenido(p, 20);
   TituloApilado(c, "olvideContrasena", kLetraBoton + 8);
@@ -203,10 +204,11 @@ void ConstructorOnline::Recuperar() {
   Hueco(c);
   VolverApilado("Recuperar", c);
   o_.recuperar = p;
+  Registrar("recuperar", p, "Recuperar/Volver");
   login.ResetPasswordMenu = p;
 }
 
-void ConstructorOnline::Perfil() {
+void PantallaOnline::Perfil() {
   SceneObject& p = Panel("PerfilMenu");
   SceneObject& c = Contenido(p, 20);
   TituloApilado(c, "cuenta");
@@ -226,9 +228,10 @@ void ConstructorOnline::Perfil() {
   Hueco(c);
   VolverApilado("Perfil", c);
   o_.perfil = p;
+  Registrar("perfil", p, "Perfil/Volver");
 }
 
-void ConstructorOnline::ErrorSesion() {
+void PantallaOnline::ErrorSesion() {
   SceneObject& p = Panel("ErrorSesionMenu");
   SceneObject& c = Contenido(p, 40);
   Hueco(c);
@@ -239,11 +242,12 @@ void ConstructorOnline::ErrorSesion() {
   BotonApilado("ErrorSesion", c, "Aceptar", "aceptar", kAcento, kTinta, 840, 140);
   Hueco(c);
   o_.errorSesion = p;
+  Registrar("errorSesion", p, "ErrorSesion/Aceptar");
   o_.login()->LoginErrorMenuGO = p;
   o_.login()->ErrorText = o_.error;
 }
 
-void ConstructorOnline::SinInternet() {
+void PantallaOnline::SinInternet() {
   // The animated panel without an animation: its root stays on, its content
   // follows the panel's "show" / "hide".
   SceneObject& raiz = Relleno("SinInternetMenu", *lienzo_);
@@ -259,10 +263,12 @@ void ConstructorOnline::SinInternet() {
   raiz.AddComponent<ContenidoPorMensajes>().contenido = p;
   p.SetActive(false);
   o_.sinInternet = raiz;
+  // Shown while its content is: that is the panel the probe and the back key see.
+  Registrar("sinInternet", p, "SinInternet/Aceptar");
   o_.login()->NoInternetMenu = panel;
 }
 
-void ConstructorOnline::DialogoOnline() {
+void PantallaOnline::DialogoOnline() {
   // Opened by name ("showMenu"), so its root stays on.
   SceneObject& raiz = Relleno("DialogoOnlineMenu", *lienzo_);
   SceneObject& p = Relleno("Contenido", raiz);
@@ -298,17 +304,18 @@ void ConstructorOnline::DialogoOnline() {
   dialogo.dialogoMenu = vista;
   o_.dialogo = dialogo;
   o_.dialogoPanel = raiz;
+  Registrar("dialogoOnline", p, "DialogoOnline/No");
   o_.juegoOnline->DialogoServidor = dialogo;
 }
 
-void ConstructorOnline::BotonPrincipal() {
+void PantallaOnline::BotonPrincipal() {
   // Between multiplayer and the store, in the main menu's stack of buttons.
   SceneObject& botones = *e_.principal->FindChild("Contenido")->FindChild("Botones");
   BotonApilado("Principal", botones, "Online", "Online", kPapel, kTinta, 840, kAltoBotonMenu);
   botones.FindChild("Online")->SetSiblingIndex(botones.FindChild("Multijugador")->siblingIndex() + 1);
 }
 
-void ConstructorOnline::BotonVerJuego() {
+void PantallaOnline::BotonVerJuego() {
   // In the scoreboard's turn row, where the hint button of a match against
   // the computer stands: the other player's lines come only with the game's
   // state, which the player asks for here.
@@ -339,22 +346,31 @@ void ConstructorOnline::BotonVerJuego() {
   tiempo.SetActive(false);
 }
 
-void ConstructorOnline::Enlazar() {
+void PantallaOnline::Enlazar() {
   const Ref<Component> identidad = o_.identidad;
   const Ref<JuegoOnlinePuntosYCajas> online = o_.juegoOnline;
   Ref<SesionOnline> sesion;
   sesion = *sesion_;
   const EscenaOnline o = o_;
+  const Ref<JuegoPuntosYRayas> juego = e_.controlador;
 
-  // Signed in: the online match's accept dialog; signed out: the sign-in panel.
-  const auto jugarEnLinea = [online, sesion, o] {
+  // Signed in: the online match, asking first only when it would leave an
+  // unfinished match; signed out: the sign-in panel.
+  const auto jugarEnLinea = [online, sesion, o, juego] {
     SesionOnline* s = sesion.Get();
     if (!s) return;
     if (s->HaIniciadoSesion()) {
-      if (JuegoOnlinePuntosYCajas* j = online.Get()) {
+      JuegoOnlinePuntosYCajas* j = online.Get();
+      if (!j) return;
+      const JuegoPuntosYRayas* c = juego.Get();
+      if (c && c->HayPartidaSinTerminar()) {
         j->OnClickBuscarOponenteOnline();
         j->NuevoJuegoEncontrado("");
+        return;
       }
+      Ocultar(o.perfil);
+      Ocultar(o.inicioSesion);
+      j->OnClickJuegoOnline();
       return;
     }
     s->abrirPerfil = true;
@@ -417,9 +433,8 @@ void ConstructorOnline::Enlazar() {
   });
 }
 
-void ConstructorOnline::Construir() {
+void PantallaOnline::Construir() {
   if (!e_.juego || !e_.lienzo || !e_.principal) throw std::logic_error("EscenaOnline: the game scene is not built");
-  lienzo_ = &e_.lienzo->owner();
   Componentes();
   Identidad();
   // Drawing order: later is on top and takes the touch first.
@@ -435,13 +450,10 @@ void ConstructorOnline::Construir() {
   sesion_->perfil = o_.perfil;
   BotonPrincipal();
   BotonVerJuego();
-  Enlazar();
   s_.CreateObject("EscenaOnline").AddComponent<ReferenciasOnline>().escena = o_;
 }
 
 }  // namespace
-
-void ConstruirEscenaOnline(Scene& scene, EscenaJuego& escena) { ConstructorOnline(scene, escena).Construir(); }
 
 EscenaOnline ReferenciasEscenaOnline(const Scene& scene) {
   if (const auto* refs = scene.FindComponent<ReferenciasOnline>(true)) return refs->escena;
@@ -529,33 +541,41 @@ ScreenEntry TrasIniciarSesion(std::string nombre, std::string ayuda, HttpOutcome
           }};
 }
 
-[[maybe_unused]] const bool registradas =
-    RegistrarApertura(
-        {"sesion", "the online sign-in panel (signed out)", SinArgumento, DesdeMenu({Tocar("Principal/Online")})}) &&
-    RegistrarApertura({"registro", "the online account form", SinArgumento,
-                       DesdeMenu({Tocar("Principal/Online"), Tocar("InicioSesion/Registro")})}) &&
-    // The flow's own "play online" action: no account or server is needed to see
-    // the board an online match opens on, with its refresh button.
-    RegistrarApertura({"online", "an online match as it opens: the 8 x 8 board and the refresh button", SinArgumento,
-                       DesdeMenu({[](Guion& g) {
-                                    if (auto* j = ReferenciasEscenaOnline(g.owner().scene()).juegoOnline.Get())
-                                      j->OnClickJuegoOnline();
-                                    return true;
-                                  },
-                                  Esperar(0.7)})}) &&
-    RegistrarApertura(TrasIniciarSesion(
-        "perfil", "the online profile of a player just signed in (the identity service's answer played back)",
-        InicioAceptado, {})) &&
-    RegistrarApertura(TrasIniciarSesion(
-        "dialogo", "the question before an online match, asked from the profile of a signed-in player", InicioAceptado,
-        {Tocar("Perfil/Jugar")})) &&
-    RegistrarApertura(TrasIniciarSesion(
-        "error-sesion", "the sign-in error: the identity service refused the password typed", InicioRechazado, {})) &&
-    RegistrarApertura({"sin-internet", "the panel a start without a network shows", SinArgumento,
-                       [](Scene& s, std::string_view, const OpcionesPantalla& o) {
-                         s.engine().Service<DeviceService>().SetNetworkReachable(false);
-                         ConstruirConGuion(s, o, {Esperar(0.3)});
-                       }});
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaOnline>(
+    1500, {{"sesion", "the online sign-in panel (signed out)", SinArgumento, DesdeMenu({Tocar("Principal/Online")})},
+           {"registro", "the online account form", SinArgumento,
+            DesdeMenu({Tocar("Principal/Online"), Tocar("InicioSesion/Registro")})},
+           // The flow's own "play online" action: no account or server is needed to see
+           // the board an online match opens on, with its refresh button.
+           {"online", "an online match as it opens: the 8 x 8 board and the refresh button", SinArgumento,
+            DesdeMenu({[](Guion& g) {
+                         if (auto* j = ReferenciasEscenaOnline(g.owner().scene()).juegoOnline.Get())
+                           j->OnClickJuegoOnline();
+                         return true;
+                       },
+                       Esperar(0.7)})},
+           TrasIniciarSesion(
+               "perfil", "the online profile of a player just signed in (the identity service's answer played back)",
+               InicioAceptado, {}),
+           // Online play asks first only when it would leave a match: here one is paused.
+           {"dialogo", "the question before an online match leaves a paused one, asked from the profile", SinArgumento,
+            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+              RedDeMuestra(s, InicioAceptado());
+              std::vector<Guion::Paso> pasos = PartidaArcade(4, o);
+              for (Guion::Paso paso : {Tocar("Marcador/Menu"), Esperar(0.3), Tocar("Pausa/Menu"), Esperar(0.3)})
+                pasos.push_back(std::move(paso));
+              for (Guion::Paso& paso : IniciarSesion()) pasos.push_back(std::move(paso));
+              pasos.push_back(Tocar("Perfil/Jugar"));
+              pasos.push_back(Esperar(0.3));
+              ConstruirConGuion(s, o, std::move(pasos));
+            }},
+           TrasIniciarSesion("error-sesion", "the sign-in error: the identity service refused the password typed",
+                             InicioRechazado, {}),
+           {"sin-internet", "the panel a start without a network shows", SinArgumento,
+            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+              s.engine().Service<DeviceService>().SetNetworkReachable(false);
+              ConstruirConGuion(s, o, {Esperar(0.3)});
+            }}});
 
 }  // namespace
 }  // namespace pantallas::online

@@ -1,6 +1,6 @@
 #pragma once
-// Online play in the authored game scene, added to it by ConstruirEscenaJuego
-// once every other panel exists:
+// Online play in the authored game scene: a screen of its own
+// (app/PantallaJuego.h), built over every other one:
 //  - on "Juego": ControladorOnlinePuntosYCajas (the game server's client, at
 //    its default address) and JuegoOnlinePuntosYCajas (the online match
 //    flow), which find the board and the game controller there;
@@ -12,10 +12,13 @@
 //    password; sign in, sign up, anonymous, forgot password), sign-up,
 //    password reset, profile (display name, e-mail; play online, sign out),
 //    the sign-in error (message and OK), no network, and the yes/no dialog
-//    that accepts an online match;
+//    that accepts an online match, each registered by name with its back
+//    button ("inicioSesion", "registro", "recuperar", "perfil",
+//    "errorSesion", "sinInternet", "dialogoOnline");
 //  - "Principal/Online" in the main menu, between multiplayer and the store:
-//    signed out it opens the sign-in panel, signed in it asks the accept
-//    dialog of the online match;
+//    signed out it opens the sign-in panel; signed in it opens the online
+//    match, asking the accept dialog first only while a match is unfinished
+//    (it would be left);
 //  - "Marcador/VerJuego" in the scoreboard's turn row, shown only during an
 //    online match: asks the server for the game's state (OnClickVerJuego),
 //    which brings the other player's lines; beside it the time the seat in
@@ -38,10 +41,6 @@
 #include "platform/ui/InputField.h"
 
 namespace puntos {
-
-// Adds the online components, the identity object and the online panels to
-// the scene `escena` describes, and registers their buttons in it.
-void ConstruirEscenaOnline(Scene& scene, EscenaJuego& escena);
 
 // What the tests and the app reach of online play in the scene.
 struct EscenaOnline {

@@ -106,7 +106,7 @@ TEST_F(OnlineTest, OnlineWhileSignedOutShowsTheSignInPanel) {
   EXPECT_TRUE(Visible("Principal/Online"));
 }
 
-TEST_F(OnlineTest, SigningInSendsTheTypedValuesAndOnAnAnswerShowsTheProfileThenTheMatchDialog) {
+TEST_F(OnlineTest, SigningInSendsTheTypedValuesAndOnAnAnswerShowsTheProfileThenTheOnlineBoard) {
   IniciarSesion("ana@example.com", "clave-1234");
   EXPECT_EQ(o.correo->text(), "ana@example.com");
   EXPECT_EQ(o.contrasena->text(), "clave-1234");
@@ -125,11 +125,9 @@ TEST_F(OnlineTest, SigningInSendsTheTypedValuesAndOnAnAnswerShowsTheProfileThenT
   EXPECT_EQ(HttpClient::Of(engine()).DefaultHeader("Authorization").value_or(""), kToken);
   EXPECT_FALSE(Abierto(o.errorSesion));
 
-  // Signed in, the online match's accept dialog; yes opens the online board.
+  // Signed in with no match to leave, play online opens the online board
+  // without a question.
   Tocar("Perfil/Jugar");
-  ASSERT_TRUE(ContenidoAbierto(o.dialogoPanel));
-  EXPECT_TRUE(Visible("DialogoOnline/Si"));
-  Tocar("DialogoOnline/Si");
   Fotograma();
   EXPECT_FALSE(ContenidoAbierto(o.dialogoPanel));
   EXPECT_FALSE(Abierto(o.perfil));
@@ -152,6 +150,7 @@ TEST_F(OnlineTest, TheRefreshButtonOfAnOnlineMatchRedrawsTheBoardFromTheServer) 
   Tocar("Pausa/Menu");
   Pasar(0.5);
 
+  // The paused match would be left: the online question comes first.
   IniciarSesion("ana@example.com", "clave-1234");
   Responder(200, RespuestaUsuario());
   Tocar("Perfil/Jugar");
@@ -182,19 +181,34 @@ TEST_F(OnlineTest, TheRefreshButtonOfAnOnlineMatchRedrawsTheBoardFromTheServer) 
   EXPECT_EQ(e.controlador->ModoJuegoActual, JuegoPuntosYRayas::ModoJuego::Online);
 }
 
-TEST_F(OnlineTest, OnlineWhileSignedInAsksTheMatchDialogDirectly) {
+TEST_F(OnlineTest, OnlineAsksTheMatchDialogOnlyWhenItWouldLeaveAMatch) {
   IniciarSesion("ana@example.com", "clave-1234");
   Responder(200, RespuestaUsuario());
   Tocar("Perfil/Volver");
+  // A match against the computer, left paused under the main menu.
+  Tocar("Principal/Arcade");
+  Tocar("Arcade/a4");
+  Tocar("Marcador/Menu");
+  Tocar("Pausa/Menu");
   ASSERT_TRUE(Visible("Principal/Online"));
   Tocar("Principal/Online");
   EXPECT_FALSE(Abierto(o.inicioSesion));
   ASSERT_TRUE(ContenidoAbierto(o.dialogoPanel));
-  // No keeps the menu.
+  // No keeps the menu and the paused match.
   Tocar("DialogoOnline/No");
   EXPECT_FALSE(ContenidoAbierto(o.dialogoPanel));
   EXPECT_TRUE(Visible("Principal/Online"));
-  EXPECT_NE(e.controlador->ModoJuegoActual, JuegoPuntosYRayas::ModoJuego::Online);
+  EXPECT_TRUE(Visible("Principal/Continuar"));
+  EXPECT_EQ(e.controlador->ModoJuegoActual, JuegoPuntosYRayas::ModoJuego::arcade);
+  EXPECT_EQ(Lado(), 4);
+  // Yes leaves it for the online board: nothing of it is kept.
+  Tocar("Principal/Online");
+  ASSERT_TRUE(ContenidoAbierto(o.dialogoPanel));
+  Tocar("DialogoOnline/Si");
+  Fotograma();
+  EXPECT_EQ(e.controlador->ModoJuegoActual, JuegoPuntosYRayas::ModoJuego::Online);
+  EXPECT_EQ(tablero().x, JuegoOnlinePuntosYCajas::kTamanioOnline);
+  EXPECT_FALSE(e.controlador->HayPartidaSinTerminar());
 }
 
 TEST_F(OnlineTest, ARefusedSignInShowsTheErrorPanelWithItsMessage) {
@@ -251,7 +265,6 @@ TEST_F(OnlineTest, TheRivalsLinesArriveOverThePushChannelWithoutATap) {
   IniciarSesion("ana@example.com", "clave-1234");
   Responder(200, RespuestaUsuario());
   Tocar("Perfil/Jugar");
-  Tocar("DialogoOnline/Si");
   Pasar(0.5);
   ASSERT_EQ(red->pending.size(), 1u);
   EXPECT_EQ(red->requests.back().url,

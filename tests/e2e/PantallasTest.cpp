@@ -168,7 +168,7 @@ TEST_F(Pantallas, TheLoadingScreenAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
   EXPECT_TRUE(e.Boton("Perfil/CerrarSesion").owner().activeInHierarchy());
   EXPECT_FALSE(SecureStore::Of(*engine_).persistent()) << "a screen keeps no secret in the player's keyring";
 
-  e = Abrir("dialogo", 3);
+  e = Abrir("dialogo", 10);
   o = ReferenciasEscenaOnline(engine_->scene());
   ASSERT_TRUE(contenido(o.dialogoPanel));
   const auto* dialogo = o.dialogoPanel->GetComponent<UiDialogo>();
@@ -177,7 +177,7 @@ TEST_F(Pantallas, TheLoadingScreenAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
   EXPECT_EQ(dialogo->tituloDescripcion->text, "Debe Abandonar su partida actual");
   EXPECT_EQ(dialogo->SiButton->owner().GetComponentInChildren<Text>()->text, "Sí");
   // In the player's language.
-  e = Abrir("dialogo", 3, "EN");
+  e = Abrir("dialogo", 10, "EN");
   o = ReferenciasEscenaOnline(engine_->scene());
   const auto* enIngles = o.dialogoPanel->GetComponent<UiDialogo>();
   EXPECT_EQ(enIngles->tituloText->text, "Start an online match");

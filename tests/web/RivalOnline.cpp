@@ -91,8 +91,8 @@ class Rival {
 
   nlohmann::json Jugar() {
     Entrar();
+    // No match to leave: the online board opens without a question.
     Tocar("Perfil/Jugar");
-    Tocar("DialogoOnline/Si");
     Esperar("the online board", [&] { return Visible("Marcador/VerJuego"); });
     const std::string id = o_.juegoOnline->TableroOnlineId;
 

@@ -181,8 +181,8 @@ async function Partida(juego) {
     const token = cuenta.idToken;
     Afirmar(cuenta.displayName === 'Ana-Lopez', `the account's display name: ${cuenta.displayName}`);
     // The sign-up signs the player in: the profile offers the online match.
+    // No match to leave: the online board opens without a question.
     await juego.Tocar('Perfil/Jugar', 20000);
-    await juego.Tocar('DialogoOnline/Si');
     // The push channel brings the server's state at once: its 4 x 4 board, not the 8 x 8 one the match opens on.
     await juego.Hasta((e) => e.lado === LADO && e.paneles.includes('marcador'), 15000, 'the online board');
     const guardado = await juego.pagina.evaluate(() => JSON.stringify(sessionStorage) + JSON.stringify(localStorage));
@@ -305,7 +305,6 @@ async function Anonimo(juego) {
   const cuenta = await alta.json();
   Afirmar(cuenta.idToken && cuenta.localId, 'the anonymous account has no token');
   await juego.Tocar('Perfil/Jugar', 20000);
-  await juego.Tocar('DialogoOnline/Si');
   const antes = registro.respuestas.length;
   await juego.Tocar('Marcador/VerJuego', 15000);
   const ver = await Respuesta(registro, (r) => r.url() === `${servidor}/VerJuego/${TABLERO}` &&

@@ -737,7 +737,8 @@ casos.online = async (juego) => {
     Afirmar(escrito.texto === texto, `the ${campo} entry holds "${escrito.texto}"`);
   }
   await juego.Tocar('InicioSesion/Entrar');
-  // The profile opens once the identity service has answered.
+  // The profile opens once the identity service has answered; with no match
+  // to leave, its play button opens the online board without a question.
   await juego.Tocar('Perfil/Jugar', 20000);
   const ingreso = respuestas.find((r) => r.url().includes('verifyPassword') && r.request().method() === 'POST');
   Afirmar(ingreso && ingreso.status() === 200, `the sign-in answer: ${ingreso ? ingreso.status() : 'none'}; ${fallidas}`);
@@ -745,8 +746,7 @@ casos.online = async (juego) => {
   const guardado = await juego.pagina.evaluate(() => JSON.stringify(sessionStorage) + JSON.stringify(localStorage));
   Afirmar(!guardado.includes('clave-secreta'), 'the password is in the browser\'s storage');
 
-  // Accepting the online match puts up its board; the first free line goes to the server.
-  await juego.Tocar('DialogoOnline/Si');
+  // The online board; the first free line goes to the server.
   const e = await juego.Hasta((s) => s.libres && s.libres.length > 0, 15000, 'the online board');
   await juego.Foto(path.join(salida, 'online-telefono.png'));
   await juego.TocarEn(e.libres[0][0], e.libres[0][1]);
