@@ -79,7 +79,7 @@ std::function<bool(Guion&)> HastaParte(double parte) {
     if (total <= 0 || static_cast<double>(total - static_cast<int>(g.LineasLibres().size())) < parte * total)
       return false;
     int cajas = 0;
-    for (int k = 0; k < 4; ++k) cajas += g.escena().tablero->PuntosJugador[k];
+    for (int k = 0; k < 4; ++k) cajas += g.escena().tablero->PuntosJugador()[k];
     return cajas >= 2;
   };
 }

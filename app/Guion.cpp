@@ -145,7 +145,7 @@ Guion::Paso Jugar(std::vector<int> asientos, double ritmo, std::function<bool(Gu
     if (e.finJuego && e.finJuego->activeInHierarchy()) return true;
     if (basta(g)) return true;
     if (!g.PuedeJugar()) return false;
-    const int turno = e.tablero->Turno;
+    const int turno = e.tablero->Turno();
     const bool mio = std::find(asientos.begin(), asientos.end(), -1) != asientos.end() ||
                      std::find(asientos.begin(), asientos.end(), turno) != asientos.end();
     const double ahora = g.engine().time();

@@ -24,7 +24,7 @@ void MoveOnThirteen(benchmark::State& state, int linesBefore) {
   const auto fresh = [&] {
     juego.OnClickCrearTableroCuadrado(13);
     for (int i = 0; i < linesBefore; ++i) {
-      tablero.Turno = 1;
+      tablero.FijarTurno(1);
       juego.OponenteJuega();
     }
   };
@@ -37,7 +37,7 @@ void MoveOnThirteen(benchmark::State& state, int linesBefore) {
     clock.Advance(0.4);
     engine.Step();
     state.ResumeTiming();
-    tablero.Turno = 1;  // the call only plays for the computer's seat
+    tablero.FijarTurno(1);  // the call only plays for the computer's seat
     juego.OponenteJuega();
     if (++played == 100) {
       state.PauseTiming();

@@ -88,19 +88,44 @@ std::int32_t ModeloTablero::LineasLibres() const {
   return n;
 }
 
-void ModeloTablero::FijarTurno(std::int32_t asiento) {
+std::int32_t ModeloTablero::ExigirAsiento(std::int32_t asiento) const {
   if (asiento < 0 || asiento >= asientos_) {
     throw std::out_of_range("ModeloTablero: seat " + std::to_string(asiento) + " not in the match");
   }
-  turno_ = asiento;
+  return asiento;
+}
+
+void ModeloTablero::FijarAsientos(std::int32_t asientos) {
+  if (asientos < 1 || asientos > kMaxAsientos) {
+    throw std::invalid_argument("ModeloTablero: " + std::to_string(asientos) + " seats, 1 to 4 allowed");
+  }
+  asientos_ = asientos;
+  for (std::int32_t k = asientos; k < kMaxAsientos; ++k) puntos_[static_cast<std::size_t>(k)] = 0;
+  if (turno_ >= asientos_) FijarTurno(0);
+}
+
+void ModeloTablero::FijarTurno(std::int32_t asiento) {
+  turno_ = ExigirAsiento(asiento);
   combo_ = 0;
 }
 
 std::int32_t ModeloTablero::Puntos(std::int32_t asiento) const {
-  if (asiento < 0 || asiento >= asientos_) {
-    throw std::out_of_range("ModeloTablero: seat " + std::to_string(asiento) + " not in the match");
+  return puntos_[static_cast<std::size_t>(ExigirAsiento(asiento))];
+}
+
+void ModeloTablero::FijarMarcador(const std::array<std::int32_t, kMaxAsientos>& puntos, std::int32_t turno,
+                                  std::int32_t combo) {
+  ExigirAsiento(turno);
+  if (combo < 0) throw std::invalid_argument("ModeloTablero: negative run " + std::to_string(combo));
+  std::array<std::int32_t, kMaxAsientos> nuevos{};
+  for (std::int32_t k = 0; k < asientos_; ++k) {
+    const std::int32_t n = puntos[static_cast<std::size_t>(k)];
+    if (n < 0) throw std::invalid_argument("ModeloTablero: negative score " + std::to_string(n));
+    nuevos[static_cast<std::size_t>(k)] = n;
   }
-  return puntos_[static_cast<std::size_t>(asiento)];
+  puntos_ = nuevos;
+  turno_ = turno;
+  combo_ = combo;
 }
 
 void ModeloTablero::ExigirLineaLibre(std::int32_t i, std::int32_t j, Linea l) const {
@@ -108,12 +133,22 @@ void ModeloTablero::ExigirLineaLibre(std::int32_t i, std::int32_t j, Linea l) co
   if (Trazada(i, j, l)) throw std::invalid_argument("ModeloTablero: line already drawn at cell " + NombreCelda(i, j));
 }
 
-std::vector<Caja> ModeloTablero::Trazar(std::int32_t i, std::int32_t j, Linea l, const std::string& duenio) {
+void ModeloTablero::ExigirDuenio(const std::string& duenio) {
   if (duenio == kSinDuenio || duenio.empty() || duenio.find_first_of(",|") != std::string::npos) {
     throw std::invalid_argument("ModeloTablero: owner text \"" + duenio + "\" not allowed");
   }
+}
+
+std::vector<Caja> ModeloTablero::Trazar(std::int32_t i, std::int32_t j, Linea l, const std::string& duenio) {
+  ExigirDuenio(duenio);
   ExigirLineaLibre(i, j, l);
   Linea_(i, j, l) = duenio;
+  return Puntuar(i, j, duenio);
+}
+
+std::vector<Caja> ModeloTablero::Puntuar(std::int32_t i, std::int32_t j, const std::string& duenio) {
+  ExigirDuenio(duenio);
+  Indice(i, j);
   // The two boxes beside a Lado line are (i, j) and (i, j - 1), beside an Arriba
   // line (i, j) and (i - 1, j); the candidates of both, in the records' order.
   std::vector<Caja> cerradas;

@@ -7,10 +7,10 @@
 // other text is the owner (a seat's skin id, or "5000" for a challenge's preset
 // lines and the boxes they close).
 //
-// Trazar plays a line for the seat in turn: it closes the boxes beside the line
-// that have four sides and no owner, scores them for the seat, which keeps the
-// turn, or passes the turn when nothing closed. Preset lines and the boxes they
-// close belong to no seat.
+// The model is the match's one record of turn and score: Trazar plays a line for
+// the seat in turn: it closes the boxes beside the line that have four sides and
+// no owner, scores them for the seat, which keeps the turn, or passes the turn
+// when nothing closed. Preset lines and the boxes they close belong to no seat.
 //
 // The text formats are made from the model and read into it: the cell records
 // (MatrizPuntos, each cell's three texts) and the minimum board string of
@@ -68,13 +68,26 @@ class ModeloTablero {
   // How many lines on the board are not drawn yet.
   std::int32_t LineasLibres() const;
 
+  // The number of seats from now on: throws std::invalid_argument outside 1 to 4.
+  // Seats leaving the match lose their boxes; when the seat in turn leaves, seat 0
+  // takes the turn with no run.
+  void FijarAsientos(std::int32_t asientos);
+
   // The seat whose turn it is; a seat outside the match throws std::out_of_range.
+  // Giving the turn starts a new run.
   std::int32_t Turno() const noexcept { return turno_; }
   void FijarTurno(std::int32_t asiento);
   // Boxes the seat closed in this match.
   std::int32_t Puntos(std::int32_t asiento) const;
+  // The boxes of every seat, 0 for the seats not in the match.
+  const std::array<std::int32_t, kMaxAsientos>& Marcador() const noexcept { return puntos_; }
   // Boxes of the current seat's run since the turn last passed.
   std::int32_t Combo() const noexcept { return combo_; }
+  // Turn and score as a saved or remote match states them. Throws, changing
+  // nothing, std::out_of_range for a seat outside the match and
+  // std::invalid_argument for a negative count; entries of seats not in the
+  // match are read as 0.
+  void FijarMarcador(const std::array<std::int32_t, kMaxAsientos>& puntos, std::int32_t turno, std::int32_t combo);
 
   // Draws the line for the seat in turn with the owner text `duenio`, gives it the
   // boxes the line closed (the order of PuntoDatos::CajasCerradas), keeps its turn
@@ -82,6 +95,12 @@ class ModeloTablero {
   // nothing, for a line off the board, a drawn line, or an owner "no" or holding
   // "," or "|".
   std::vector<Caja> Trazar(std::int32_t i, std::int32_t j, Linea l, const std::string& duenio);
+  // Scores a line already on the board at cell (i, j) as Trazar does once it drew
+  // it: the unowned boxes with four sides beside either line of the cell go to the
+  // seat in turn, which keeps it, or the turn passes. Throws std::out_of_range for
+  // a cell outside the grid and std::invalid_argument for an owner Trazar refuses,
+  // changing nothing.
+  std::vector<Caja> Puntuar(std::int32_t i, std::int32_t j, const std::string& duenio);
   // A challenge's preset line: drawn as "5000", no seat scores or moves.
   void Preasignar(std::int32_t i, std::int32_t j, Linea l);
   // Gives every box with four sides and no owner the owner "5000"; the boxes given.
@@ -114,6 +133,8 @@ class ModeloTablero {
   Celda& At(std::int32_t i, std::int32_t j) { return celdas_[Indice(i, j)]; }
   std::string& Linea_(std::int32_t i, std::int32_t j, Linea l);
   void ExigirLineaLibre(std::int32_t i, std::int32_t j, Linea l) const;
+  static void ExigirDuenio(const std::string& duenio);
+  std::int32_t ExigirAsiento(std::int32_t asiento) const;
   // Every cell's texts from records of the same size.
   void CopiarTextos(const MatrizPuntos& registros);
 

@@ -141,6 +141,16 @@ void Punto::ArribaCompleto(const std::string& _Id) {
   MostrarRaya(VisualArriba, _Id);
 }
 
+void Punto::Mostrar(ModeloTablero::Parte p) {
+  // A copy: the effects the looks start may run code that changes the board.
+  const std::string id = Texto(p);
+  switch (p) {
+    case ModeloTablero::Parte::Lado: MostrarRaya(VisualLado, id); break;
+    case ModeloTablero::Parte::Arriba: MostrarRaya(VisualArriba, id); break;
+    case ModeloTablero::Parte::Caja: MostrarCaja(id); break;
+  }
+}
+
 void Punto::MostrarRaya(const std::vector<Ref<SceneObject>>& visuales, const std::string& _Id) {
   bool encontrado = false;
   for (const Ref<SceneObject>& v : visuales) {
@@ -155,6 +165,10 @@ void Punto::MostrarRaya(const std::vector<Ref<SceneObject>>& visuales, const std
 
 void Punto::PuntoCompleto(const std::string& _Id) {
   Escribir(ModeloTablero::Parte::Caja, _Id);
+  MostrarCaja(_Id);
+}
+
+void Punto::MostrarCaja(const std::string& _Id) {
   bool encontrado = false;
   for (const Ref<SceneObject>& v : VisualCompleto) {
     SceneObject* o = v.Get();

@@ -16,7 +16,9 @@
 // switches the other looks off, so a preview cell can change the skin it shows.
 //
 // A touch never draws: Toque filters it (missing or drawn line) and asks the
-// board with the upward message "ToqueLado" or "ToqueArriba" and Ubicacion.
+// board with the upward message "ToqueLado" or "ToqueArriba" and Ubicacion. The
+// board draws and scores in its model, then has the view show the result
+// (Mostrar).
 
 #include <cstdint>
 #include <memory>
@@ -73,6 +75,9 @@ class Punto final : public ComponentOf<Punto> {
   void LadoCompleto(const std::string& _Id);
   void ArribaCompleto(const std::string& _Id);
   void PuntoCompleto(const std::string& _Id);
+  // Shows the owner the view's cell already holds for that part, as the three
+  // operations above do once they wrote it.
+  void Mostrar(ModeloTablero::Parte p);
   // Shows cell (i, j) of `tablero`, the component `componente` (the board), in the
   // board's current generation.
   void MostrarCelda(ICeldasTablero& tablero, Component& componente, std::int32_t i, std::int32_t j);
@@ -95,6 +100,8 @@ class Punto final : public ComponentOf<Punto> {
   void Escribir(ModeloTablero::Parte p, const std::string& texto);
   // Switches on the line looks labelled _Id, with the line effect.
   void MostrarRaya(const std::vector<Ref<SceneObject>>& visuales, const std::string& _Id);
+  // Switches on the box looks labelled _Id and off the others, with the box effect.
+  void MostrarCaja(const std::string& _Id);
   // Logs the missing look and shows the first one instead.
   void SinVisual(const std::vector<Ref<SceneObject>>& visuales, const std::string& _Id);
 

@@ -14,8 +14,6 @@ namespace puntos {
 
 namespace {
 
-const std::string kJugadorNeutral = "5000";
-
 // A cell index from a vector component, truncated toward zero.
 std::int32_t Truncar(float v) {
   if (!std::isfinite(v) || std::fabs(v) > 1e9f) throw std::out_of_range("Tablero: cell index out of range");
@@ -80,11 +78,11 @@ void Tablero::Inicializar() {
   if (!plantilla || !padre) throw std::invalid_argument("Tablero: the cell template or eje is missing");
   if (!plantilla->GetComponent<Punto>()) throw std::invalid_argument("Tablero: the cell template has no Punto");
 
-  for (std::int32_t k = 0; k < LimiteJugadores; ++k) PuntosJugador.at(Index(k)) = 0;
-  ContCombo = 0;
-
-  // A new match on a new model; each cell view renders the cell of its dot.
-  modelo_ = ModeloTablero(x, y, std::clamp(LimiteJugadores, 1, ModeloTablero::kMaxAsientos));
+  // A new match on a new model, nothing scored, no run; the seats and the seat
+  // in turn carry over.
+  const std::int32_t turno = modelo_.Turno();
+  modelo_ = ModeloTablero(x, y, modelo_.Asientos());
+  modelo_.FijarTurno(turno);
   ++generacion_;
   Registro.Limpiar();
   const float espacioX = TamanioX / static_cast<float>(x - 1);
@@ -131,9 +129,8 @@ void Tablero::FijarTablero(std::int32_t _x, std::int32_t _y) {
 void Tablero::ReiniciarTablero() {
   GamePlayPause = false;
   DestruirCeldas();
-  // The turn carries over from the last match, unless the seat no longer exists
-  // (a four-seat match followed by a two-seat one).
-  if (Turno < 0 || Turno >= LimiteJugadores) Turno = 0;
+  // The turn carries over from the last match (the model gives it to seat 0
+  // when fewer seats follow).
   Inicializar();
   Enviar(mensajes::kActualizarInterfazJuego);
   TurnoBloqueado = false;
@@ -147,22 +144,27 @@ void Tablero::ReiniciarTablero(std::int32_t i, std::int32_t j) {
   ReiniciarTablero();
 }
 
-void Tablero::ToqueLado(Vec2 _Ubicacion) {
-  Enviar(mensajes::kMaxFPS);
-  if (GamePlayPause || TurnoBloqueado) return;
-  const std::int32_t i = Truncar(_Ubicacion.x), j = Truncar(_Ubicacion.y);
-  Celda(i, j).LadoCompleto(VisualJugadorActual());
-  Registro.Anotar(Turno, {i, j, Raya::LADO});
-  VerificarTablero(_Ubicacion);
-}
+void Tablero::ToqueLado(Vec2 _Ubicacion) { Trazar(_Ubicacion, ModeloTablero::Linea::Lado); }
 
-void Tablero::ToqueArriba(Vec2 _Ubicacion) {
+void Tablero::ToqueArriba(Vec2 _Ubicacion) { Trazar(_Ubicacion, ModeloTablero::Linea::Arriba); }
+
+void Tablero::Trazar(Vec2 _Ubicacion, ModeloTablero::Linea linea) {
   Enviar(mensajes::kMaxFPS);
   if (GamePlayPause || TurnoBloqueado) return;
   const std::int32_t i = Truncar(_Ubicacion.x), j = Truncar(_Ubicacion.y);
-  Celda(i, j).ArribaCompleto(VisualJugadorActual());
-  Registro.Anotar(Turno, {i, j, Raya::ARRIBA});
-  VerificarTablero(_Ubicacion);
+  Punto& celda = Celda(i, j);
+  const std::int32_t asiento = Turno();
+  const bool lado = linea == ModeloTablero::Linea::Lado;
+  std::vector<Caja> cerradas;
+  try {
+    cerradas = modelo_.Trazar(i, j, linea, VisualJugadorActual());
+  } catch (const std::invalid_argument& e) {
+    log().Warning(std::string("Tablero: line refused: ") + e.what());
+    return;
+  }
+  Registro.Anotar(asiento, {i, j, lado ? Raya::LADO : Raya::ARRIBA});
+  celda.Mostrar(lado ? ModeloTablero::Parte::Lado : ModeloTablero::Parte::Arriba);
+  AlPuntuar(cerradas);
 }
 
 void Tablero::ToqueLadoDesdeCelda(Vec2 _Ubicacion) {
@@ -183,28 +185,22 @@ void Tablero::ToqueArribaDesdeCelda(Vec2 _Ubicacion) {
 
 std::int32_t Tablero::VerificarTablero(Vec2 _Ubicacion) {
   const std::int32_t c = Truncar(_Ubicacion.x), r = Truncar(_Ubicacion.y);
-  std::int32_t n = 0;
-  // The boxes beside either line of the cell, in the records' order.
-  for (const Caja& caja : {Caja{c, r}, Caja{c - 1, r}, Caja{c, r - 1}}) {
-    if (!modelo_.CajaPorCerrar(caja.i, caja.j)) continue;
-    Celda(caja.i, caja.j).PuntoCompleto(VisualJugadorActual());
-    ++n;
-  }
-  if (n == 0) {
-    ContCombo = 0;
-    Turno = Turno + 1 >= LimiteJugadores ? 0 : Turno + 1;
+  return AlPuntuar(modelo_.Puntuar(c, r, VisualJugadorActual()));
+}
+
+std::int32_t Tablero::AlPuntuar(const std::vector<Caja>& cerradas) {
+  for (const Caja& caja : cerradas) Celda(caja.i, caja.j).Mostrar(ModeloTablero::Parte::Caja);
+  if (cerradas.empty()) {
     Enviar(mensajes::kCambioTurno);
     return 0;
   }
-  ContCombo += n;
-  PuntosJugador.at(Index(Turno)) += n;
-  if (Turno == 0 && ContCombo > MejorCombo) MejorCombo = ContCombo;
-  std::int32_t& racha = MejorRachaJugador.at(Index(Turno));
-  racha = std::max(racha, ContCombo);
+  if (Turno() == 0 && ContCombo() > MejorCombo) MejorCombo = ContCombo();
+  std::int32_t& racha = MejorRachaJugador.at(Index(Turno()));
+  racha = std::max(racha, ContCombo());
   VerificaVictoria();
   Enviar(mensajes::kCambioTurno);
   Enviar(mensajes::kActualizarInterfazJuego);
-  return n;
+  return static_cast<std::int32_t>(cerradas.size());
 }
 
 bool Tablero::VerificarPuntoCompleto(std::int32_t i, std::int32_t j, const MatrizPuntos& _Puntos) const {
@@ -217,17 +213,19 @@ void Tablero::VerificaVictoria() {
   GamePlayPause = true;
   log().Info(" Fin de juego !!");
   std::string resultado;
-  if (LimiteJugadores == 2) {
-    const std::int32_t p0 = PuntosJugador[0], p1 = PuntosJugador[1];
+  const std::int32_t asientos = LimiteJugadores();
+  const std::array<std::int32_t, 4>& puntos = PuntosJugador();
+  if (asientos == 2) {
+    const std::int32_t p0 = puntos[0], p1 = puntos[1];
     // Boxes owned by "5000" belong to no seat; a board closed by nobody has no share.
     Efectividad = p0 + p1 > 0 ? static_cast<float>(p0) / static_cast<float>(p0 + p1) : 0.f;
     resultado = p0 > p1 ? "0" : p1 > p0 ? "1" : "-1";
-  } else if (LimiteJugadores > 2) {
+  } else if (asientos > 2) {
     std::int32_t mayor = 0;
-    for (std::int32_t k = 0; k < LimiteJugadores; ++k) mayor = std::max(mayor, PuntosJugador.at(Index(k)));
+    for (std::int32_t k = 0; k < asientos; ++k) mayor = std::max(mayor, puntos.at(Index(k)));
     std::int32_t ganador = -1, empatados = 0;
-    for (std::int32_t k = 0; k < LimiteJugadores; ++k) {
-      if (PuntosJugador[Index(k)] == mayor) {
+    for (std::int32_t k = 0; k < asientos; ++k) {
+      if (puntos[Index(k)] == mayor) {
         ganador = k;
         ++empatados;
       }
@@ -244,11 +242,7 @@ void Tablero::VerificaVictoria() {
 
 void Tablero::VerificarTodoTableroNivel() {
   log().Info("verifico tablero nivel");
-  for (std::int32_t i = 0; i < x; ++i) {
-    for (std::int32_t j = 0; j < y; ++j) {
-      if (modelo_.CajaPorCerrar(i, j)) Celda(i, j).PuntoCompleto(kJugadorNeutral);
-    }
-  }
+  for (const Caja& caja : modelo_.CerrarCajasNeutrales()) Celda(caja.i, caja.j).Mostrar(ModeloTablero::Parte::Caja);
 }
 
 void Tablero::FinDeJuegoConDemora() {

@@ -5,16 +5,19 @@
 // match statistics, decides the winner when no box is left, and reports the end,
 // EsperaFinJuego seconds later, to the ITablero on its own scene object.
 //
-// The board owns the model of the match's lines and boxes (ModeloTablero), made
-// new by every rebuild; it hands the cell view of dot (i, j) that cell of the
-// model (ICeldasTablero), so the view renders the board's state and writes the
-// owners it shows into it. The cell records are made from the model on demand
-// (Registros), to save, to hand the opponent and to speak the server's format.
+// The board owns the model of the match (ModeloTablero), made new by every
+// rebuild: the owners of its lines and boxes, the seats, the turn, the boxes of
+// each seat and the current run. Turno, LimiteJugadores, PuntosJugador and
+// ContCombo read the model; it alone scores and moves the turn. The board hands
+// the cell view of dot (i, j) that cell of the model (ICeldasTablero): the view
+// renders it, and a view told an owner outright (a restored or remote board)
+// writes it there. The cell records are made from the model on demand
+// (Registros), to save and to speak the server's format.
 //
 // Lines arrive as the upward messages "ToqueLado" / "ToqueArriba" from the cell
-// views, or as direct calls for the computer; the board does not check whether
-// the line exists or is drawn (the cell views and the opponent filter that). A
-// cell outside the grid fails with std::out_of_range.
+// views, or as direct calls for the computer, and are drawn by the model. A line
+// the model refuses (drawn already, or not on the board) is logged and changes
+// nothing. A cell outside the grid fails with std::out_of_range.
 //
 // Messages sent to its own object, which need no receiver: "MaxFPS" before every
 // line request, "CambioTurno" after every accepted line, "ActualizarInterfazJuego"
@@ -55,12 +58,8 @@ class Tablero final : public ComponentOf<Tablero>, public ICeldasTablero {
   Ref<SceneObject> eje;                                          // parent of the cells
   std::vector<std::vector<Ref<Punto>>> Puntos;                   // cell views, Puntos[i][j]
   RegistroPartida Registro;                                      // the lines drawn in this match, by whom, in order
-  std::int32_t ContCombo = 0;                                    // boxes of the current seat's run
   std::vector<std::string> VisualJugadorSeleccionada{"0", "1"};  // skin id per seat
   std::vector<std::string> VisualJugadorDisponible{"0", "1"};    // skins the computer may wear
-  std::int32_t Turno = 0;                                        // the seat whose turn it is
-  std::int32_t LimiteJugadores = 2;                              // seats, 2 to 4
-  std::array<std::int32_t, 4> PuntosJugador{};                   // boxes per seat in this match
   bool TurnoBloqueado = true;                                    // lines refused
   std::string GanadorId;                                         // last result: the seat, or "-1"
   float EsperaFinJuego = 2;                                      // seconds from the last box to the end report
@@ -79,8 +78,27 @@ class Tablero final : public ComponentOf<Tablero>, public ICeldasTablero {
   std::string SalidaAudioJuego;
   Ref<Component> JuegoConTablero;  // the owner, an ITablero on this object
 
+  // The match's state, as the model holds it: the seat whose turn it is, the
+  // seats (1 to 4; a match has 2 to 4), the boxes per seat and the current
+  // seat's run.
+  std::int32_t Turno() const noexcept { return modelo_.Turno(); }
+  std::int32_t LimiteJugadores() const noexcept { return modelo_.Asientos(); }
+  const std::array<std::int32_t, 4>& PuntosJugador() const noexcept { return modelo_.Marcador(); }
+  std::int32_t ContCombo() const noexcept { return modelo_.Combo(); }
+  // Gives the turn to a seat of the match (std::out_of_range otherwise); its run
+  // starts at 0.
+  void FijarTurno(std::int32_t asiento) { modelo_.FijarTurno(asiento); }
+  // The seats of this match and the next ones; std::invalid_argument outside 1
+  // to 4. A seat in turn that leaves gives the turn to seat 0.
+  void FijarLimiteJugadores(std::int32_t asientos) { modelo_.FijarAsientos(asientos); }
+  // Turn, scores and run as a saved or remote match states them (see
+  // ModeloTablero::FijarMarcador).
+  void FijarMarcador(const std::array<std::int32_t, 4>& puntos, std::int32_t turno, std::int32_t combo) {
+    modelo_.FijarMarcador(puntos, turno, combo);
+  }
+
   // The skin id of the seat in Turno.
-  const std::string& VisualJugadorActual() const { return VisualJugadorSeleccionada.at(Index(Turno)); }
+  const std::string& VisualJugadorActual() const { return VisualJugadorSeleccionada.at(Index(Turno())); }
   // The match's lines and boxes; Puntos[i][j] renders cell (i, j).
   const ModeloTablero& Modelo() const override { return modelo_; }
   // The cell records of the board, new records every call.
@@ -106,7 +124,8 @@ class Tablero final : public ComponentOf<Tablero>, public ICeldasTablero {
   // The same, arriving as the cell views' messages (a player's touch).
   void ToqueLadoDesdeCelda(Vec2 _Ubicacion);
   void ToqueArribaDesdeCelda(Vec2 _Ubicacion);
-  // Scores the line just drawn at that cell and moves the turn; the boxes closed.
+  // Scores the line already drawn at that cell for the seat in Turno and moves
+  // the turn (the model's Puntuar); the boxes closed.
   std::int32_t VerificarTablero(Vec2 _Ubicacion);
   // Whether box (i, j) has four drawn sides and no owner.
   bool VerificarPuntoCompleto(std::int32_t i, std::int32_t j, const MatrizPuntos& _Puntos) const;
@@ -126,6 +145,10 @@ class Tablero final : public ComponentOf<Tablero>, public ICeldasTablero {
 
   static std::size_t Index(std::int32_t k);
   Punto& Celda(std::int32_t i, std::int32_t j) const;
+  // A line request for the seat in turn, drawn by the model and shown.
+  void Trazar(Vec2 _Ubicacion, ModeloTablero::Linea linea);
+  // Shows the boxes a line closed and sends the turn's messages; their count.
+  std::int32_t AlPuntuar(const std::vector<Caja>& cerradas);
   // Destroys the object of every Punto under eje (at the end of the frame).
   void DestruirCeldas();
   void Enviar(std::string_view mensaje);

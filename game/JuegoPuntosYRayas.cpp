@@ -245,12 +245,12 @@ void JuegoPuntosYRayas::InicializarJuego() {
   SorteoSkinOponente();
   MostrarVistasPrevias();
   Analitica("Dificultad " + engine().preferences().GetString(HeuristicaPuntosYRayas::kClaveDificultad, ""));
-  Analitica("Numero Jugadores " + std::to_string(t.LimiteJugadores));
+  Analitica("Numero Jugadores " + std::to_string(t.LimiteJugadores()));
 }
 
 void JuegoPuntosYRayas::MostrarVistasPrevias() {
   const Tablero& t = tablero();
-  for (std::int32_t k = 0; k < t.LimiteJugadores; ++k) {
+  for (std::int32_t k = 0; k < t.LimiteJugadores(); ++k) {
     const auto i = static_cast<std::size_t>(k);
     if (i >= VistaPreviaJugador.size()) break;
     if (Punto* p = VistaPreviaJugador[i].Get()) {
@@ -272,7 +272,7 @@ void JuegoPuntosYRayas::ActualizarInterfazJuego() {
   UiJuegoPuntosYRayas* ui = JuegoMenu.Get();
   if (!ui) return;
   const Tablero& t = tablero();
-  ui->Actualizar(t.PuntosJugador, t.LimiteJugadores, t.ContCombo);
+  ui->Actualizar(t.PuntosJugador(), t.LimiteJugadores(), t.ContCombo());
 }
 
 void JuegoPuntosYRayas::ActualizaIndicadorTurno() {
@@ -290,7 +290,7 @@ void JuegoPuntosYRayas::ProgramarOponente() {
   const Tablero& t = tablero();
   // One pending move at a time: a second one would play twice for one turn.
   const std::optional<double> espera =
-      Agenda().AlCambiarTurno(ContraComputadora(), t.Turno, t.ContCombo, IsInvoking(mensajes::kOponenteJuega));
+      Agenda().AlCambiarTurno(ContraComputadora(), t.Turno(), t.ContCombo(), IsInvoking(mensajes::kOponenteJuega));
   if (!espera) return;
   Invoke(mensajes::kOponenteJuega, *espera);
   // The player's touches wait until the computer has drawn its line.
@@ -303,7 +303,7 @@ void JuegoPuntosYRayas::OponenteJuega() {
   // A call left over from a match that has since changed hands (a restart, a
   // multiplayer match) must not draw a line for a human seat; paused in
   // mid-match, the board would refuse the move and nobody would ask again.
-  switch (Agenda().AlVencer(ContraComputadora(), t.Turno, t.GamePlayPause, t.TurnoBloqueado)) {
+  switch (Agenda().AlVencer(ContraComputadora(), t.Turno(), t.GamePlayPause, t.TurnoBloqueado)) {
     case AgendaOponente::Vencimiento::Descartar: return;
     case AgendaOponente::Vencimiento::Reintentar:
       Invoke(mensajes::kOponenteJuega, AgendaOponente::kEspera);
@@ -347,7 +347,7 @@ void JuegoPuntosYRayas::AbrirTablero(std::int32_t _Tamanio, std::initializer_lis
 
 void JuegoPuntosYRayas::OnClickCrearTableroCuadrado(std::int32_t _Tamanio) {
   FlujoPartida::ComprobarLado(_Tamanio);
-  tablero().LimiteJugadores = 2;
+  tablero().FijarLimiteJugadores(2);
   ModoJuegoActual = ModoJuego::arcade;
   // Restart and the progress record follow the board actually open.
   NivelActual = "a" + std::to_string(_Tamanio);
@@ -363,7 +363,7 @@ void JuegoPuntosYRayas::OnClickCrearTableroCuadradoMultijugador(std::int32_t _Ta
 
 void JuegoPuntosYRayas::CrearTableroCuadradoOnline(std::int32_t _Tamanio) {
   FlujoPartida::ComprobarLado(_Tamanio);
-  tablero().LimiteJugadores = 2;
+  tablero().FijarLimiteJugadores(2);
   ModoJuegoActual = ModoJuego::Online;
   AbrirTablero(_Tamanio, {&PrincipalMenu});
 }
@@ -376,7 +376,7 @@ void JuegoPuntosYRayas::OnClickCambiarLimiteJugadores(std::int32_t _LimiteJugado
     log().Warning("LimiteJugadores fuera de rango " + std::to_string(_LimiteJugadores));
     return;
   }
-  t.LimiteJugadores = _LimiteJugadores;
+  t.FijarLimiteJugadores(_LimiteJugadores);
 }
 
 void JuegoPuntosYRayas::OnClickCargarNivel(const std::string& _IdNivel) {
@@ -461,14 +461,14 @@ void JuegoPuntosYRayas::GuardarPartida() {
   p.Nivel = NivelActual;
   p.X = t.x;
   p.Y = t.y;
-  p.Turno = t.Turno;
-  p.LimiteJugadores = t.LimiteJugadores;
-  p.Asientos.assign(
-      t.VisualJugadorSeleccionada.begin(),
-      t.VisualJugadorSeleccionada.begin() +
-          std::min<std::ptrdiff_t>(t.LimiteJugadores, static_cast<std::ptrdiff_t>(t.VisualJugadorSeleccionada.size())));
-  p.Puntos = t.PuntosJugador;
-  p.ContCombo = t.ContCombo;
+  p.Turno = t.Turno();
+  p.LimiteJugadores = t.LimiteJugadores();
+  p.Asientos.assign(t.VisualJugadorSeleccionada.begin(),
+                    t.VisualJugadorSeleccionada.begin() +
+                        std::min<std::ptrdiff_t>(t.LimiteJugadores(),
+                                                 static_cast<std::ptrdiff_t>(t.VisualJugadorSeleccionada.size())));
+  p.Puntos = t.PuntosJugador();
+  p.ContCombo = t.ContCombo();
   p.MejorCombo = t.MejorCombo;
   p.Tablero = t.Modelo().CadenaMinima();
   p.Guardar(engine().preferences());
@@ -499,7 +499,7 @@ bool JuegoPuntosYRayas::ContinuarPartida() {
   Tablero& t = tablero();
   ModoJuegoActual = static_cast<ModoJuego>(p.Modo);
   NivelActual = p.Nivel;
-  t.LimiteJugadores = p.LimiteJugadores;
+  t.FijarLimiteJugadores(p.LimiteJugadores);
   if (t.VisualJugadorSeleccionada.size() < p.Asientos.size()) t.VisualJugadorSeleccionada.resize(p.Asientos.size());
   std::copy(p.Asientos.begin(), p.Asientos.end(), t.VisualJugadorSeleccionada.begin());
   // A challenge reloads its level first, for the level that follows it.
@@ -517,9 +517,7 @@ bool JuegoPuntosYRayas::ContinuarPartida() {
     else if (trazo.parte == Parte::Arriba) celda->ArribaCompleto(trazo.duenio);
     else celda->PuntoCompleto(trazo.duenio);
   }
-  t.PuntosJugador = p.Puntos;
-  t.Turno = p.Turno;
-  t.ContCombo = p.ContCombo;
+  t.FijarMarcador(p.Puntos, p.Turno, p.ContCombo);
   t.MejorCombo = p.MejorCombo;
   // The record keeps seat 0's longest run only; the other seats' count from here.
   t.MejorRachaJugador = {};
@@ -632,8 +630,8 @@ void JuegoPuntosYRayas::MostrarFinJuego(std::int32_t r) {
   UiFinJuego* fin = FinJuegoMenu.Get();
   if (fin) fin->OcultarSiguienteDesafio();
 
-  const ResumenFinJuego resumen = ResumenFinJuego::De(ModoJuegoActual == ModoJuego::Multijugador, r, t.LimiteJugadores,
-                                                      t.PuntosJugador, t.MejorRachaJugador);
+  const ResumenFinJuego resumen = ResumenFinJuego::De(ModoJuegoActual == ModoJuego::Multijugador, r,
+                                                      t.LimiteJugadores(), t.PuntosJugador(), t.MejorRachaJugador);
   const auto titulo = [&](const char* id, std::int32_t asiento = -1) {
     std::string texto = idiomaV2::textoTraducido(engine(), id);
     if (const std::size_t k = texto.find("{0}"); asiento >= 0 && k != std::string::npos)
@@ -703,7 +701,7 @@ void JuegoPuntosYRayas::OnClickCargarDesafios(const std::string& IdDesafio) {
   const std::vector<std::string> ids = Separar(regla->second, ',');
 
   ModoJuegoActual = ModoJuego::desafio;
-  tablero().LimiteJugadores = 2;
+  tablero().FijarLimiteJugadores(2);
 
   SceneObject* lista = DesafiosSeleccionarMenu.Get();
   if (!lista) {

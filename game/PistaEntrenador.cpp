@@ -52,7 +52,7 @@ void PistaEntrenador::Update() {
 
 bool PistaEntrenador::PuedeDarPista() const {
   const Tablero* t = tablero_.Get();
-  return t && ContraComputadora() && t->Turno == 0 && !t->TurnoBloqueado && !t->GamePlayPause && !t->Puntos.empty();
+  return t && ContraComputadora() && t->Turno() == 0 && !t->TurnoBloqueado && !t->GamePlayPause && !t->Puntos.empty();
 }
 
 const char* PistaEntrenador::TextoDe(HintReason motivo) {

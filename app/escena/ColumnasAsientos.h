@@ -17,7 +17,7 @@ class ColumnasAsientos final : public ComponentOf<ColumnasAsientos> {
 
   void Update() override {
     if (!tablero) return;
-    const auto n = static_cast<std::size_t>(std::clamp(tablero->LimiteJugadores, 2, 4));
+    const auto n = static_cast<std::size_t>(std::clamp(tablero->LimiteJugadores(), 2, 4));
     for (std::size_t k = 0; k < columnas.size(); ++k) {
       SceneObject* c = columnas[k].Get();
       if (c && c->activeSelf() != (k < n)) c->SetActive(k < n);

@@ -98,7 +98,7 @@ class CursorTeclado final : public ComponentOf<CursorTeclado> {
       return;
     }
     if (Sprite* b = marca.brillo.Get()) {
-      const std::size_t turno = static_cast<std::size_t>(std::max(t.Turno, 0));
+      const std::size_t turno = static_cast<std::size_t>(std::max(t.Turno(), 0));
       const Color c =
           ColorDeSkin(turno < t.VisualJugadorSeleccionada.size() ? t.VisualJugadorSeleccionada[turno] : std::string());
       const float alfa = 0.4f + 0.15f * static_cast<float>(std::sin(engine().time() * 4));

@@ -41,7 +41,7 @@ class EtiquetasAsientos final : public ComponentOf<EtiquetasAsientos> {
     const bool enJuego = !t->TurnoBloqueado;
     for (std::size_t k = 0; k < marcas.size(); ++k) {
       SceneObject* m = marcas[k].Get();
-      const bool encendida = enJuego && t->Turno == static_cast<int>(k);
+      const bool encendida = enJuego && t->Turno() == static_cast<int>(k);
       if (m && m->activeSelf() != encendida) m->SetActive(encendida);
     }
   }

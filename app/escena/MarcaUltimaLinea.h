@@ -53,8 +53,8 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
     Tablero* t = tablero.Get();
     if (!t) return;
     if (Reconocer(*t)) return;  // a new board: its lines are a baseline, not moves
-    const int n = std::max(t->LimiteJugadores, 1);
-    const int asiento = t->ContCombo > 0 ? t->Turno : (t->Turno - 1 + n) % n;
+    const int n = std::max(t->LimiteJugadores(), 1);
+    const int asiento = t->ContCombo() > 0 ? t->Turno() : (t->Turno() - 1 + n) % n;
     for (int i = 0; i < t->x; ++i) {
       for (int j = 0; j < t->y; ++j) {
         const Punto* p = Celda(*t, i, j);

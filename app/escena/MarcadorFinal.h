@@ -31,10 +31,10 @@ class MarcadorFinal final : public ComponentOf<MarcadorFinal> {
     if (!t) return;
     for (std::size_t k = 0; k < fichas.size(); ++k) {
       Ficha& f = fichas[k];
-      const bool hay = static_cast<std::int32_t>(k) < t->LimiteJugadores && k < t->PuntosJugador.size();
+      const bool hay = static_cast<std::int32_t>(k) < t->LimiteJugadores() && k < t->PuntosJugador().size();
       if (f.raiz && f.raiz->activeSelf() != hay) f.raiz->SetActive(hay);
       if (!hay) continue;
-      if (f.puntos) f.puntos->text = std::to_string(t->PuntosJugador[k]);
+      if (f.puntos) f.puntos->text = std::to_string(t->PuntosJugador()[k]);
       if (f.cara && k < t->VisualJugadorSeleccionada.size()) f.cara->sprite = "cara-" + t->VisualJugadorSeleccionada[k];
       if (f.nombre && nombrar)
         f.nombre->text = idiomaV2::textoTraducido(engine(), "jugador") + " " + std::to_string(k + 1);

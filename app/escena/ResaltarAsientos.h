@@ -18,7 +18,7 @@ class ResaltarAsientos final : public ComponentOf<ResaltarAsientos> {
     if (!tablero) return;
     for (std::size_t i = 0; i < fondos.size(); ++i) {
       if (Image* img = fondos[i].Get())
-        img->color = tablero->LimiteJugadores == static_cast<int>(i) + 2 ? estilo::kAcento : estilo::kPapel;
+        img->color = tablero->LimiteJugadores() == static_cast<int>(i) + 2 ? estilo::kAcento : estilo::kPapel;
     }
   }
 };

@@ -15,7 +15,7 @@ class SoloConRevision final : public ComponentOf<SoloConRevision> {
   Ref<SceneObject> objeto;
 
   static bool Revisable(const Tablero* t, const JuegoPuntosYRayas* c) {
-    return t && c && c->ModoJuegoActual != JuegoPuntosYRayas::ModoJuego::Online && t->LimiteJugadores == 2 &&
+    return t && c && c->ModoJuegoActual != JuegoPuntosYRayas::ModoJuego::Online && t->LimiteJugadores() == 2 &&
            !t->Registro.Vacio();
   }
 

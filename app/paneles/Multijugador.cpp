@@ -76,7 +76,7 @@ void PantallaDeMultijugador::Enlazar() {
         // earlier seat's (or, when none is, one no earlier seat wears), before
         // the first line.
         std::vector<std::string>& asientos = t->VisualJugadorSeleccionada;
-        for (std::size_t k = 2; k < asientos.size() && k < static_cast<std::size_t>(t->LimiteJugadores); ++k) {
+        for (std::size_t k = 2; k < asientos.size() && k < static_cast<std::size_t>(t->LimiteJugadores()); ++k) {
           const std::vector<std::string> antes(asientos.begin(), asientos.begin() + static_cast<long>(k));
           const auto usado = [&](const std::string& id) {
             return id == "5000" || std::find(antes.begin(), antes.end(), id) != antes.end();

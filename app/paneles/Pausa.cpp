@@ -13,8 +13,8 @@ namespace {
 // Boxes the seats have closed in this match (a challenge's own boxes are nobody's).
 int CajasCerradas(const Tablero& t) {
   int cajas = 0;
-  for (int k = 0; k < t.LimiteJugadores && k < static_cast<int>(t.PuntosJugador.size()); ++k)
-    cajas += t.PuntosJugador[static_cast<std::size_t>(k)];
+  for (int k = 0; k < t.LimiteJugadores() && k < static_cast<int>(t.PuntosJugador().size()); ++k)
+    cajas += t.PuntosJugador()[static_cast<std::size_t>(k)];
   return cajas;
 }
 

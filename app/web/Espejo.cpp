@@ -214,7 +214,7 @@ void Espejo::Actualizar(double ahoraMs) {
   // The free lines stay in the mirror all match long (a screen reader keeps
   // its place among them); off the player's turn they are marked unavailable.
   const bool suTurno = enPartida && !t->TurnoBloqueado && !t->GamePlayPause && !t->EsperandoOponente &&
-                       (!contraCpu || t->Turno == 0) && !cubierto;
+                       (!contraCpu || t->Turno() == 0) && !cubierto;
   if (enPartida) {
     const int n = t->x;
     for (int i = 0; i < n && static_cast<std::size_t>(i) < t->Puntos.size(); ++i) {
@@ -248,11 +248,11 @@ void Espejo::Actualizar(double ahoraMs) {
     }
     return;
   }
-  const std::vector<int> puntajes = Puntajes(*e.ui, t->LimiteJugadores);
+  const std::vector<int> puntajes = Puntajes(*e.ui, t->LimiteJugadores());
   std::string marcador;
   for (std::size_t a = 0; a < puntajes.size(); ++a)
     marcador += (a ? ", " : "") + Nombre(static_cast<int>(a), contraCpu, false) + " " + std::to_string(puntajes[a]);
-  const std::string turno = t->Turno == 0 ? "tu turno" : "turno de " + Nombre(t->Turno, contraCpu, false);
+  const std::string turno = t->Turno() == 0 ? "tu turno" : "turno de " + Nombre(t->Turno(), contraCpu, false);
   std::string anuncio;
   if (Mostrado(e.finJuego) && !fin_) {
     fin_ = true;
@@ -273,11 +273,11 @@ void Espejo::Actualizar(double ahoraMs) {
     anuncio = Nombre(turno_ < 0 ? 0 : turno_, contraCpu, true) + (turno_ == 0 ? " dibujaste " : " dibujó ") +
               (nuevas == 1 ? std::string("una línea") : std::to_string(nuevas) + " líneas") + "; " + marcador + "; " +
               turno;
-  } else if (t->Turno != turno_) {
+  } else if (t->Turno() != turno_) {
     anuncio = turno;
   }
   lineas_ = dibujadas;
-  turno_ = t->Turno;
+  turno_ = t->Turno();
   lado_ = t->x;
   if (!anuncio.empty()) puntos_espejo_anunciar(anuncio.c_str());
 }

@@ -102,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_estado() {
     const Tablero& t = *e.tablero;
     const int n = t.x;
     out["lado"] = n;
-    out["turno"] = t.Turno;
+    out["turno"] = t.Turno();
     if (const auto* d = e.camara->owner().GetComponent<deslizarCamaraConTouch>()) out["zoom"] = d->zoom();
     const Rect ventana = e.camara->clipRect;
     nlohmann::json libres = nlohmann::json::array();

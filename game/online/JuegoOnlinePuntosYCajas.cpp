@@ -129,7 +129,7 @@ void JuegoOnlinePuntosYCajas::CambioTurno() {
   }
   if (juego->ModoJuegoActual != JuegoPuntosYRayas::ModoJuego::Online) return;
   if (Tablero* tablero = _Tablero.Get()) {
-    log().Info("Turno Actual en Cambio turno online " + std::to_string(tablero->Turno));
+    log().Info("Turno Actual en Cambio turno online " + std::to_string(tablero->Turno()));
   }
   juego->ActualizaIndicadorTurno();
 }
@@ -214,12 +214,11 @@ void JuegoOnlinePuntosYCajas::AplicarEstado(const EstadoJuegoOnline& recibido) {
   if (tablero->VisualJugadorSeleccionada.size() < 2) tablero->VisualJugadorSeleccionada.resize(2);
   tablero->VisualJugadorSeleccionada[0] = mio;
   tablero->VisualJugadorSeleccionada[1] = suyo;
-  tablero->LimiteJugadores = 2;
+  tablero->FijarLimiteJugadores(2);
   DibujarCadena(*tablero, e.tablero, n, n, pintar);
   tablero->InicioPartida = inicio;
-  tablero->PuntosJugador = {e.puntos[iy], e.puntos[ir], 0, 0};
-  tablero->ContCombo = 0;
-  tablero->Turno = e.turno == yo ? 0 : 1;
+  // The server's counts as they stand; a negative one (no real score) as 0.
+  tablero->FijarMarcador({std::max(e.puntos[iy], 0), std::max(e.puntos[ir], 0), 0, 0}, e.turno == yo ? 0 : 1, 0);
   const bool terminado = e.Terminado();
   tablero->TurnoBloqueado = terminado || AsientoLocal == 0 || e.turno != AsientoLocal;
   Estado = e;

@@ -139,7 +139,7 @@ class EscenaTablero : public EngineTest {
   // starts a match with that many seats.
   void Construir(int n, int asientos = 2, bool empezar = true) {
     tablero->x = tablero->y = n;
-    tablero->LimiteJugadores = asientos;
+    tablero->FijarLimiteJugadores(asientos);
     engine.Step();
     if (empezar) tablero->ReiniciarTablero();
     engine.Step();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/CoachBoard.h"
@@ -85,6 +87,81 @@ TEST(ModeloTablero, TheTurnGoesRoundEverySeat) {
   EXPECT_EQ(m.Turno(), 2);
   EXPECT_THROW(m.FijarTurno(3), std::out_of_range);
   EXPECT_THROW(m.Puntos(3), std::out_of_range);
+}
+
+// Fewer seats drop the boxes of the seats that leave; the seat in turn, if it
+// leaves, hands the turn to seat 0 with no run.
+TEST(ModeloTablero, ChangingTheSeatsKeepsTurnAndScoresWithinTheMatch) {
+  struct Caso {
+    int turno, asientos;
+    std::array<int, 4> marcador;
+    int turnoDespues, comboDespues;
+  };
+  for (const Caso& c : std::vector<Caso>{{3, 2, {2, 1, 0, 0}, 0, 0},
+                                         {1, 2, {2, 1, 0, 0}, 1, 2},
+                                         {1, 3, {2, 1, 4, 0}, 1, 2},
+                                         {3, 1, {2, 0, 0, 0}, 0, 0}}) {
+    ModeloTablero m(3, 3, 4);
+    m.FijarMarcador({2, 1, 4, 3}, c.turno, 2);
+    m.FijarAsientos(c.asientos);
+    EXPECT_EQ(m.Asientos(), c.asientos);
+    EXPECT_EQ(m.Marcador(), c.marcador) << c.turno << " " << c.asientos;
+    EXPECT_EQ(m.Turno(), c.turnoDespues);
+    EXPECT_EQ(m.Combo(), c.comboDespues);
+  }
+  ModeloTablero m(3, 3);
+  const ModeloTablero antes = m;
+  EXPECT_THROW(m.FijarAsientos(0), std::invalid_argument);
+  EXPECT_THROW(m.FijarAsientos(5), std::invalid_argument);
+  EXPECT_EQ(m, antes);
+}
+
+// A saved or remote match states turn, scores and run; a statement the match
+// cannot hold changes nothing, and the seats outside it score nothing.
+TEST(ModeloTablero, TheScoreOfASavedMatchIsTakenAsStatedOrRefusedWhole) {
+  ModeloTablero m(4, 4, 3);
+  m.FijarMarcador({3, 0, 5, 9}, 2, 1);
+  EXPECT_EQ(m.Marcador(), (std::array<int, 4>{3, 0, 5, 0}));
+  EXPECT_EQ(m.Turno(), 2);
+  EXPECT_EQ(m.Combo(), 1);
+  // The run goes on from the stated one.
+  m.Trazar(0, 0, LineaM::Lado, "2");
+  EXPECT_EQ(m.Combo(), 0);
+  EXPECT_EQ(m.Turno(), 0);
+
+  const ModeloTablero antes = m;
+  EXPECT_THROW(m.FijarMarcador({1, 1, 1, 0}, 3, 0), std::out_of_range);
+  EXPECT_THROW(m.FijarMarcador({1, 1, 1, 0}, -1, 0), std::out_of_range);
+  EXPECT_THROW(m.FijarMarcador({1, -1, 1, 0}, 0, 0), std::invalid_argument);
+  EXPECT_THROW(m.FijarMarcador({1, 1, 1, 0}, 0, -2), std::invalid_argument);
+  EXPECT_EQ(m, antes);
+}
+
+// A line written as a record's text (a restored or remote board) is scored for
+// the seat in turn as a line drawn by Trazar would be.
+TEST(ModeloTablero, ScoringALineWrittenAsTextClosesItsBoxesOnce) {
+  ModeloTablero m(3, 3);
+  for (auto [i, j, p] : {std::tuple{0, 0, ModeloTablero::Parte::Lado}, std::tuple{0, 1, ModeloTablero::Parte::Lado},
+                         std::tuple{0, 0, ModeloTablero::Parte::Arriba}, std::tuple{1, 0, ModeloTablero::Parte::Arriba},
+                         std::tuple{1, 1, ModeloTablero::Parte::Lado}, std::tuple{2, 0, ModeloTablero::Parte::Arriba}})
+    m.FijarTexto(i, j, p, "0");
+  m.FijarTurno(1);
+  m.FijarTexto(1, 0, ModeloTablero::Parte::Lado, "1");
+  // The candidates are the boxes beside either line of cell (1, 0): (1, 0) and
+  // (0, 0), both with four sides and no owner.
+  EXPECT_EQ(m.Puntuar(1, 0, "1"), (std::vector<Caja>{{1, 0}, {0, 0}}));
+  EXPECT_EQ(m.Puntos(1), 2);
+  EXPECT_EQ(m.Turno(), 1);
+  EXPECT_EQ(m.Combo(), 2);
+  // Nothing left to close there: the turn passes.
+  EXPECT_TRUE(m.Puntuar(1, 0, "1").empty());
+  EXPECT_EQ(m.Turno(), 0);
+  EXPECT_EQ(m.Puntos(1), 2);
+
+  const ModeloTablero antes = m;
+  EXPECT_THROW(m.Puntuar(3, 0, "0"), std::out_of_range);
+  EXPECT_THROW(m.Puntuar(0, 0, "no"), std::invalid_argument);
+  EXPECT_EQ(m, antes);
 }
 
 TEST(ModeloTablero, RefusesBadLinesAndOwnersChangingNothing) {

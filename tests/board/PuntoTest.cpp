@@ -182,11 +182,11 @@ TEST_F(ToqueTest, ADrawnLineIsNotAskedForAgainButTheOtherZoneOfItsCellStillWorks
   Tocar(1, 0, Raya::LADO);
   EXPECT_EQ(Celda(1, 0).Datos().LadoEstaCompleto, "0");
   EXPECT_EQ(Encendidos(Celda(1, 0).VisualLado), (Ids{"0"}));
-  EXPECT_EQ(tablero->Turno, 1);
+  EXPECT_EQ(tablero->Turno(), 1);
   journal.clear();
   Tocar(1, 0, Raya::LADO);
   EXPECT_EQ(Mensajes(), Journal{});
-  EXPECT_EQ(tablero->Turno, 1);
+  EXPECT_EQ(tablero->Turno(), 1);
   Tocar(1, 0, Raya::ARRIBA);
   EXPECT_EQ(Mensajes(), (Journal{"MaxFPS", "CambioTurno", "ToqueArriba 1,0"}));
   EXPECT_EQ(Celda(1, 0).Datos().ArribaEstaCompleto, "1");

@@ -22,7 +22,7 @@ class TableroTest : public EscenaTablero {
     for (std::string m; in >> m;) {
       const int a = m[1] - '0';
       if (m[0] == 'T') {
-        tablero->Turno = a;
+        tablero->FijarTurno(a);
         continue;
       }
       const int b = m[2] - '0';
@@ -40,7 +40,7 @@ class TableroTest : public EscenaTablero {
         const int seat = owners.at(k++);
         auto side = [&](bool drawn, auto draw) {
           if (drawn) return;
-          tablero->Turno = seat;
+          tablero->FijarTurno(seat);
           draw();
         };
         side(Celda(i, j).EstaLadoActivo(), [&] { Lado(i, j); });
@@ -53,7 +53,7 @@ class TableroTest : public EscenaTablero {
   }
 
   std::vector<int> Puntajes() const {
-    return {tablero->PuntosJugador.begin(), tablero->PuntosJugador.begin() + tablero->LimiteJugadores};
+    return {tablero->PuntosJugador().begin(), tablero->PuntosJugador().begin() + tablero->LimiteJugadores()};
   }
 };
 
@@ -129,7 +129,7 @@ TEST_F(TableroTest, StartsIdleAndRefusesLinesUntilAMatchStarts) {
   Lado(0, 0);
   EXPECT_FALSE(Celda(0, 0).EstaLadoActivo());
   EXPECT_EQ(Mensajes(), (Journal{"MaxFPS"}));
-  EXPECT_EQ(tablero->Turno, 0);
+  EXPECT_EQ(tablero->Turno(), 0);
 }
 
 TEST_F(TableroTest, SendsMaxFpsOnEveryRequestAndTheTurnAndDisplayMessagesOnlyForAcceptedLines) {
@@ -161,17 +161,17 @@ TEST_F(TableroTest, ALineThatClosesNothingPassesTheTurnRoundTheSeats) {
   };
   for (const Case& c : std::vector<Case>{{2, {1, 0, 1, 0}}, {3, {1, 2, 0, 1}}, {4, {1, 2, 3, 0}}}) {
     SCOPED_TRACE(c.seats);
-    tablero->LimiteJugadores = c.seats;
+    tablero->FijarLimiteJugadores(c.seats);
     Construir(4, c.seats);
-    tablero->Turno = 0;
+    tablero->FijarTurno(0);
     const std::vector<std::pair<int, int>> lines{{0, 0}, {1, 0}, {2, 0}, {0, 3}};
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      const int seat = tablero->Turno;
+      const int seat = tablero->Turno();
       Lado(lines[k].first, lines[k].second);
       EXPECT_EQ(Celda(lines[k].first, lines[k].second).Datos().LadoEstaCompleto,
                 tablero->VisualJugadorSeleccionada[seat]);
-      EXPECT_EQ(tablero->Turno, c.turns[k]);
-      EXPECT_EQ(tablero->ContCombo, 0);
+      EXPECT_EQ(tablero->Turno(), c.turns[k]);
+      EXPECT_EQ(tablero->ContCombo(), 0);
     }
     EXPECT_EQ(Mensajes(), (Journal{"MaxFPS", "CambioTurno", "MaxFPS", "CambioTurno", "MaxFPS", "CambioTurno", "MaxFPS",
                                    "CambioTurno"}));
@@ -206,15 +206,15 @@ TEST_F(TableroTest, ClosedBoxesScoreForTheSeatWhichKeepsTheTurnAndRunsCountAsCom
        }) {
     SCOPED_TRACE(c.name);
     Construir(3);
-    tablero->Turno = 0;
+    tablero->FijarTurno(0);
     Jugar(c.setup);
     EXPECT_EQ(Puntajes(), (std::vector<int>{0, 0}));
     Jugar(c.moves);
     EXPECT_EQ(Puntajes(), c.puntos);
-    EXPECT_EQ(tablero->ContCombo, c.combo);
+    EXPECT_EQ(tablero->ContCombo(), c.combo);
     EXPECT_EQ(tablero->MejorCombo, c.mejor);
     EXPECT_EQ(tablero->MejorRachaJugador, c.rachas);
-    EXPECT_EQ(tablero->Turno, c.turno);
+    EXPECT_EQ(tablero->Turno(), c.turno);
     EXPECT_FALSE(tablero->GamePlayPause);  // boxes are left
   }
 }
@@ -225,7 +225,7 @@ TEST_F(TableroTest, ABoxShowsTheSkinOfTheSeatThatClosedIt) {
   Jugar("L00 A00 L01");
   // Scoring again where nothing new is closed scores nothing and passes the turn.
   EXPECT_EQ(tablero->VerificarTablero({0, 0}), 0);
-  EXPECT_EQ(tablero->Turno, 0);
+  EXPECT_EQ(tablero->Turno(), 0);
   Arriba(1, 0);  // seat 0, skin "3"
   EXPECT_EQ(Celda(0, 0).EstaPuntoCompleto(), "3");
   EXPECT_EQ(Encendidos(Celda(0, 0).VisualCompleto), (std::vector<std::string>{"3"}));
@@ -292,16 +292,16 @@ TEST_F(TableroTest, RestartingKeepsTheTurnClearsTheMatchAndStillDeliversThePendi
   Construir(2);
   Jugar("L00 A00 L01 A10");  // seat 1 closes the last box
   engine.Advance(1);
-  tablero->ContCombo = 5;
+  tablero->FijarMarcador(tablero->PuntosJugador(), tablero->Turno(), 5);
   tablero->MejorCombo = 4;
   tablero->MejorRachaJugador = {4, 2, 0, 0};
   tablero->Cuadros = 3;
   tablero->ReiniciarTablero(3, 3);
-  EXPECT_EQ(tablero->Turno, 1);
+  EXPECT_EQ(tablero->Turno(), 1);
   EXPECT_FALSE(tablero->GamePlayPause);
   EXPECT_FALSE(tablero->TurnoBloqueado);
   EXPECT_EQ(Puntajes(), (std::vector<int>{0, 0}));
-  EXPECT_EQ(tablero->ContCombo, 0);
+  EXPECT_EQ(tablero->ContCombo(), 0);
   EXPECT_EQ(tablero->MejorCombo, 0);
   EXPECT_EQ(tablero->MejorRachaJugador, (std::array<std::int32_t, 4>{}));
   EXPECT_EQ(tablero->Cuadros, 0);
@@ -340,14 +340,14 @@ TEST_F(TableroTest, FijarTableroOnlySetsTheSizeOfTheNextRebuild) {
 
 TEST_F(TableroTest, ATurnLeftOverFromALargerMatchStartsWithSeatZero) {
   Construir(2, 4);
-  tablero->Turno = 3;
+  tablero->FijarTurno(3);
   Jugar("T3 L00 T3 A00 T3 L01 T3 A10");
   EXPECT_EQ(tablero->GanadorId, "3");
-  tablero->LimiteJugadores = 2;
+  tablero->FijarLimiteJugadores(2);
   tablero->ReiniciarTablero();
-  EXPECT_EQ(tablero->Turno, 0);
+  EXPECT_EQ(tablero->Turno(), 0);
   Lado(0, 0);
-  EXPECT_EQ(tablero->Turno, 1);
+  EXPECT_EQ(tablero->Turno(), 1);
 }
 
 TEST_F(TableroTest, WithoutAnOwnerOrWithOneSeatTheMatchEndsLockedAndNobodyIsTold) {
@@ -360,11 +360,11 @@ TEST_F(TableroTest, WithoutAnOwnerOrWithOneSeatTheMatchEndsLockedAndNobodyIsTold
   EXPECT_EQ(tablero->GanadorId, "1");
   engine.Advance(3);  // the report is due with nobody to tell
 
-  tablero->LimiteJugadores = 1;
+  tablero->FijarLimiteJugadores(1);
   tablero->GanadorId.clear();
   tablero->ReiniciarTablero();
   Jugar("L00 A00 L01 A10");  // every line is seat 0's
-  EXPECT_EQ(tablero->PuntosJugador[0], 1);
+  EXPECT_EQ(tablero->PuntosJugador()[0], 1);
   EXPECT_TRUE(tablero->GamePlayPause && tablero->TurnoBloqueado);
   EXPECT_EQ(tablero->GanadorId, "");
   EXPECT_FALSE(tablero->IsInvoking("FinDeJuegoConDemora"));
@@ -372,7 +372,7 @@ TEST_F(TableroTest, WithoutAnOwnerOrWithOneSeatTheMatchEndsLockedAndNobodyIsTold
 
 TEST_F(TableroTest, PresetLevelBoxesBecomeNeutralAndBelongToNobody) {
   Construir(3);
-  tablero->Turno = 0;
+  tablero->FijarTurno(0);
   // The level draws box (0, 0) whole and three sides of box (1, 0), as the level table does.
   Celda(0, 0).LadoCompleto("5000");
   Celda(0, 1).LadoCompleto("5000");
@@ -387,7 +387,7 @@ TEST_F(TableroTest, PresetLevelBoxesBecomeNeutralAndBelongToNobody) {
   EXPECT_EQ(Encendidos(Celda(0, 0).VisualCompleto), (std::vector<std::string>{"5000"}));
   EXPECT_EQ(Celda(1, 0).EstaPuntoCompleto(), "no");
   EXPECT_TRUE(journal.empty());  // no message, no effect
-  EXPECT_EQ(tablero->Turno, 0);
+  EXPECT_EQ(tablero->Turno(), 0);
   EXPECT_EQ(Puntajes(), (std::vector<int>{0, 0}));
 
   Arriba(2, 0);  // the fourth side of box (1, 0), next to the neutral box
@@ -405,7 +405,7 @@ TEST_F(TableroTest, PresetLevelBoxesBecomeNeutralAndBelongToNobody) {
 // a review from it.
 TEST_F(TableroTest, RecordsTheAcceptedLinesWithTheirSeatsForAReview) {
   Construir(3);
-  tablero->Turno = 1;
+  tablero->FijarTurno(1);
   Celda(1, 1).LadoCompleto("5000");  // a preset line of a level: not a move
   // Seat 1 first; seat 0's A10 closes box (0, 0) and keeps the turn for A11.
   Jugar("L00 A00 L01 A10 A11");
@@ -439,8 +439,12 @@ TEST_F(TableroTest, RecordsTheAcceptedLinesWithTheirSeatsForAReview) {
   RegistroPartida repetido = tablero->Registro;
   repetido.Anotar(1, {0, 0, Raya::LADO});
   EXPECT_FALSE(repetido.ParaRevisar(tablero->Modelo()).has_value());
-  Jugar("T2 L02");
-  EXPECT_FALSE(tablero->Registro.ParaRevisar(tablero->Modelo()).has_value());
+  // A seat 2 on a board of two seats: the record fits the lines but not the seats.
+  RegistroPartida deMasAsientos = tablero->Registro;
+  Lado(0, 2);
+  deMasAsientos.Anotar(2, {0, 2, Raya::LADO});
+  EXPECT_TRUE(tablero->Registro.ParaRevisar(tablero->Modelo()).has_value());
+  EXPECT_FALSE(deMasAsientos.ParaRevisar(tablero->Modelo()).has_value());
 
   tablero->ReiniciarTablero();
   EXPECT_TRUE(tablero->Registro.Vacio());
@@ -455,10 +459,38 @@ TEST_F(TableroTest, ACellOffTheGridFailsWithAnIndexErrorAndChangesNothing) {
   capture.Clear();
   juegoObjeto->SendMessage("ToqueArriba", Vec2{7, 1});
   EXPECT_EQ(capture.Count("Exception in Tablero.ToqueArriba"), 1);
-  EXPECT_EQ(tablero->Turno, 0);
+  EXPECT_EQ(tablero->Turno(), 0);
   EXPECT_FALSE(tablero->TurnoBloqueado);
   Lado(0, 0);
-  EXPECT_EQ(tablero->Turno, 1);
+  EXPECT_EQ(tablero->Turno(), 1);
+}
+
+// A line the model refuses is no move: the drawn line keeps its owner, the
+// turn stays, nothing is recorded and only "MaxFPS" goes out.
+TEST_F(TableroTest, ALineDrawnAlreadyOrNotOnTheBoardChangesNothing) {
+  struct Caso {
+    std::string nombre;
+    int i, j;
+    Raya raya;
+  };
+  for (const Caso& c : std::vector<Caso>{{"drawn Lado", 0, 0, Raya::LADO},
+                                         {"drawn Arriba", 1, 0, Raya::ARRIBA},
+                                         {"Lado of the last column", 2, 1, Raya::LADO},
+                                         {"Arriba of the last row", 1, 2, Raya::ARRIBA}}) {
+    SCOPED_TRACE(c.nombre);
+    Construir(3);
+    Jugar("L00 A10");  // seat 0, then seat 1
+    const std::string cadena = tablero->Modelo().CadenaMinima();
+    journal.clear();
+    capture.Clear();
+    c.raya == Raya::LADO ? Lado(c.i, c.j) : Arriba(c.i, c.j);
+    EXPECT_EQ(Mensajes(), (Journal{"MaxFPS"}));
+    EXPECT_EQ(capture.Count("Tablero: line refused"), 1);
+    EXPECT_EQ(tablero->Modelo().CadenaMinima(), cadena);
+    EXPECT_EQ(tablero->Turno(), 0);
+    EXPECT_EQ(tablero->Registro.Jugadas().size(), 2u);
+    EXPECT_EQ(Encendidos(Celda(0, 0).VisualLado), (std::vector<std::string>{"0"}));
+  }
 }
 
 TEST_F(TableroTest, AMatchPlayedByTouchesEndsWithTheRightWinner) {
@@ -466,7 +498,7 @@ TEST_F(TableroTest, AMatchPlayedByTouchesEndsWithTheRightWinner) {
   Tocar(0, 0, Raya::LADO);    // seat 0
   Tocar(0, 0, Raya::ARRIBA);  // seat 1
   Tocar(0, 1, Raya::LADO);    // seat 0
-  EXPECT_EQ(tablero->Turno, 1);
+  EXPECT_EQ(tablero->Turno(), 1);
   Tocar(1, 0, Raya::ARRIBA);  // seat 1 closes the box
   EXPECT_EQ(Celda(0, 0).Datos().LadoEstaCompleto, "0");
   EXPECT_EQ(Celda(0, 0).Datos().ArribaEstaCompleto, "1");

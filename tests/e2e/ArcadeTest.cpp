@@ -41,13 +41,13 @@ TEST_F(Arcade, FourByFourAgainstDificilPlayedToTheEnd) {
   TocarLinea({0, 0, Raya::LADO});
   EXPECT_TRUE(Celda(0, 0).EstaLadoActivo());
   EXPECT_EQ(Encendidos(Celda(0, 0).VisualLado), std::vector<std::string>{"1"});
-  EXPECT_EQ(tablero().Turno, 1);
+  EXPECT_EQ(tablero().Turno(), 1);
   EXPECT_EQ(SkinMostrado(*e.controlador->JugadorActual), tablero().VisualJugadorSeleccionada[1]);
   ComprobarRespuesta(0.35);
   EXPECT_EQ(SkinMostrado(*e.controlador->JugadorActual), "1");
 
   const Partida partida = JugarContraComputadora(inicio);
-  const int p0 = tablero().PuntosJugador[0], p1 = tablero().PuntosJugador[1];
+  const int p0 = tablero().PuntosJugador()[0], p1 = tablero().PuntosJugador()[1];
   ASSERT_EQ(p0 + p1, 9);
   ASSERT_EQ(LineasLibres().size(), 0u);
 
@@ -102,7 +102,7 @@ TEST_F(Arcade, RestartPlaysTheSameBoardAgainBehindTheLoadingScreen) {
   EXPECT_FALSE(e.carga->activeInHierarchy());
 
   // The new match plays through touches like the first.
-  if (tablero().Turno == 1) Pasar(0.5);
+  if (tablero().Turno() == 1) Pasar(0.5);
   const int antes = LineasDibujadas();
   TocarLinea(ElegirLinea());
   EXPECT_EQ(LineasDibujadas(), antes + 1);

@@ -88,8 +88,8 @@ TEST_F(Desafio, WinWithTwoStarsPaysCoinsAndOpensTheNextLevel) {
   }
 
   const Partida partida = JugarContraComputadora(inicio);
-  ASSERT_EQ(tablero().PuntosJugador[0], 16);
-  ASSERT_EQ(tablero().PuntosJugador[1], 9);
+  ASSERT_EQ(tablero().PuntosJugador()[0], 16);
+  ASSERT_EQ(tablero().PuntosJugador()[1], 9);
 
   const UiFinJuego& fin = *e.fin;
   EXPECT_EQ(fin.getVictoriaDerrota(), "¡Victoria!");
@@ -143,8 +143,8 @@ TEST_F(Desafio, LossEarnsNothingAndUnlocksNothing) {
   Abrir(kSemillaDerrota);
   TocarObjeto(AbrirLista6x6().at(0)->owner());
   JugarContraComputadora(engine().time());
-  ASSERT_EQ(tablero().PuntosJugador[0], 12);
-  ASSERT_EQ(tablero().PuntosJugador[1], 13);
+  ASSERT_EQ(tablero().PuntosJugador()[0], 12);
+  ASSERT_EQ(tablero().PuntosJugador()[1], 13);
 
   EXPECT_EQ(e.fin->getVictoriaDerrota(), "Derrota");
   EXPECT_EQ(EstrellasFin(*e.fin), 0);

@@ -253,20 +253,20 @@ class JuegoE2E : public ::testing::Test {
     while (!e.finJuego->activeInHierarchy()) {
       if (engine_->time() - inicio > limite) throw std::runtime_error("the match does not end");
       Tablero& t = tablero();
-      if (t.Turno == 0 && !t.TurnoBloqueado && !t.GamePlayPause) {
-        const int antes = t.PuntosJugador[0];
+      if (t.Turno() == 0 && !t.TurnoBloqueado && !t.GamePlayPause) {
+        const int antes = t.PuntosJugador()[0];
         TocarLinea(ElegirLinea());
         ++p.toques;
-        const int cerradas = t.PuntosJugador[0] - antes;
+        const int cerradas = t.PuntosJugador()[0] - antes;
         racha = cerradas > 0 ? racha + cerradas : 0;
         p.mejorRacha = std::max(p.mejorRacha, racha);
-        if (t.Turno == 1 && !t.TurnoBloqueado) ComprobarRespuesta(0.35);
+        if (t.Turno() == 1 && !t.TurnoBloqueado) ComprobarRespuesta(0.35);
       } else {
-        if (t.Turno != 0) racha = 0;
+        if (t.Turno() != 0) racha = 0;
         const int antes = LineasDibujadas();
         Fotograma();
         // The computer closed a box with the line it just drew: it plays again 0.8 s later.
-        if (t.Turno == 1 && t.ContCombo > 0 && !t.TurnoBloqueado && LineasDibujadas() == antes + 1) {
+        if (t.Turno() == 1 && t.ContCombo() > 0 && !t.TurnoBloqueado && LineasDibujadas() == antes + 1) {
           ComprobarRespuesta(0.8);
           ++p.rachasComputadora;
         }

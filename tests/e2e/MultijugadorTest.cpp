@@ -21,7 +21,7 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
   Tocar("Multijugador/Tamano4");
 
   ASSERT_EQ(Lado(), 4);
-  EXPECT_EQ(tablero().LimiteJugadores, asientos);
+  EXPECT_EQ(tablero().LimiteJugadores(), asientos);
   EXPECT_FALSE(e.multijugador->activeInHierarchy());
   EXPECT_FALSE(e.principal->activeInHierarchy());
   const auto tableros = Eventos("NivelArcade");
@@ -58,8 +58,8 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
       Fotograma();
       continue;
     }
-    const int turno = tablero().Turno;
-    const int antes = tablero().PuntosJugador[turno];
+    const int turno = tablero().Turno();
+    const int antes = tablero().PuntosJugador()[turno];
     const Linea l = ElegirLinea();
     TocarLinea(l);
     ++toques;
@@ -67,8 +67,8 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
     const auto& looks = l.raya == Raya::LADO ? Celda(l.i, l.j).VisualLado : Celda(l.i, l.j).VisualArriba;
     EXPECT_EQ(Encendidos(looks), std::vector<std::string>{tablero().VisualJugadorSeleccionada[turno]});
     if (!tablero().TurnoBloqueado) {
-      const bool cerro = tablero().PuntosJugador[turno] > antes;
-      EXPECT_EQ(tablero().Turno, cerro ? turno : (turno + 1) % asientos);
+      const bool cerro = tablero().PuntosJugador()[turno] > antes;
+      EXPECT_EQ(tablero().Turno(), cerro ? turno : (turno + 1) % asientos);
     }
     // Nobody answers for another seat.
     Pasar(1);
@@ -79,9 +79,9 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
   // The end screen names the seat with most boxes, counted from 1, and its
   // table shows that seat's boxes and share of the 9.
   int mejor = 0, ganadores = 0, ganador = -1;
-  for (int k = 0; k < asientos; ++k) mejor = std::max(mejor, tablero().PuntosJugador[k]);
+  for (int k = 0; k < asientos; ++k) mejor = std::max(mejor, tablero().PuntosJugador()[k]);
   for (int k = 0; k < asientos; ++k)
-    if (tablero().PuntosJugador[k] == mejor) ++ganadores, ganador = k;
+    if (tablero().PuntosJugador()[k] == mejor) ++ganadores, ganador = k;
   EXPECT_EQ(e.fin->getVictoriaDerrota(),
             ganadores == 1 ? "¡Gana el jugador " + std::to_string(ganador + 1) + "!" : std::string("¡Empate!"));
   EXPECT_EQ(e.fin->PuntosText->text, std::to_string(mejor));
@@ -89,8 +89,8 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
   EXPECT_EQ(EstrellasFin(*e.fin), 0);
   EXPECT_EQ(e.fin->DineroText->text, "0");
   EXPECT_EQ(e.inventario->getDinero(), 150);
-  EXPECT_EQ(e.ui->getPuntosJugador1(), UiJuegoPuntosYRayas::FormatoPuntos(tablero().PuntosJugador[0]));
-  EXPECT_EQ(e.ui->getPuntosJugador3(), UiJuegoPuntosYRayas::FormatoPuntos(tablero().PuntosJugador[2]));
+  EXPECT_EQ(e.ui->getPuntosJugador1(), UiJuegoPuntosYRayas::FormatoPuntos(tablero().PuntosJugador()[0]));
+  EXPECT_EQ(e.ui->getPuntosJugador3(), UiJuegoPuntosYRayas::FormatoPuntos(tablero().PuntosJugador()[2]));
 
   // A review compares two seats: more have none.
   EXPECT_FALSE(Visible("Fin/Revisar"));
@@ -98,7 +98,7 @@ TEST_P(Multijugador, EverySeatPlaysByTouchToTheEnd) {
   // Playing again keeps the size and the seats.
   Tocar("Fin/Reiniciar");
   EXPECT_EQ(Lado(), 4);
-  EXPECT_EQ(tablero().LimiteJugadores, asientos);
+  EXPECT_EQ(tablero().LimiteJugadores(), asientos);
   EXPECT_EQ(LineasDibujadas(), 0);
 }
 

@@ -285,8 +285,8 @@ TEST_F(OnlineTest, TheRivalsLinesArriveOverThePushChannelWithoutATap) {
   ASSERT_EQ(tablero().x, 4);
   EXPECT_TRUE(Dibujada(Linea{0, 0, Raya::LADO}));
   EXPECT_TRUE(Dibujada(Linea{1, 0, Raya::ARRIBA}));
-  EXPECT_EQ(tablero().PuntosJugador[1], 1);  // the rival's point, shown second
-  EXPECT_FALSE(tablero().TurnoBloqueado);    // seat 2 is free: the player's turn
+  EXPECT_EQ(tablero().PuntosJugador()[1], 1);  // the rival's point, shown second
+  EXPECT_FALSE(tablero().TurnoBloqueado);      // seat 2 is free: the player's turn
   // The rival's box in another skin than the player's.
   EXPECT_NE(tablero().Puntos[0][0]->EstaPuntoCompleto(), tablero().VisualJugadorSeleccionada[0]);
   // And the channel is asked again for the version after this one.

@@ -53,7 +53,7 @@ class Pantallas : public ::testing::Test {
   }
   static int Cajas(const Tablero& t) {
     int n = 0;
-    for (int k = 0; k < 4; ++k) n += t.PuntosJugador[k];
+    for (int k = 0; k < 4; ++k) n += t.PuntosJugador()[k];
     return n;
   }
 
@@ -103,7 +103,7 @@ TEST_F(Pantallas, ArcadeAndMultiplayerShowAMatchInProgressWithLinesAndBoxes) {
 
   e = Abrir("multijugador:3:5", 20);
   EXPECT_EQ(e.tablero->x, 5);
-  EXPECT_EQ(e.tablero->LimiteJugadores, 3);
+  EXPECT_EQ(e.tablero->LimiteJugadores(), 3);
   EXPECT_GE(Dibujadas(*e.tablero), 0.5 * 40);
   EXPECT_GT(Cajas(*e.tablero), 0);
 
@@ -116,7 +116,7 @@ TEST_F(Pantallas, ArcadeAndMultiplayerShowAMatchInProgressWithLinesAndBoxes) {
 TEST_F(Pantallas, TheEndScreenShowsThreeStarsAfterEveryBoxWon) {
   const EscenaJuego e = Abrir("fin", 30);
   ASSERT_TRUE(e.finJuego->activeInHierarchy());
-  EXPECT_EQ(e.tablero->PuntosJugador[0], 9);
+  EXPECT_EQ(e.tablero->PuntosJugador()[0], 9);
   EXPECT_TRUE(e.fin->Estrella1->activeSelf() && e.fin->Estrella2->activeSelf() && e.fin->Estrella3->activeSelf());
 }
 

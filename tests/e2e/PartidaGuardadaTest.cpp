@@ -16,10 +16,10 @@ class PartidaGuardadaE2E : public JuegoE2E {
   void JugarHasta(int n) {
     while (LineasDibujadas() < n) {
       ASSERT_LT(engine().time(), 100);
-      if (tablero().Turno != 0 || tablero().EsperandoOponente) Fotograma();
+      if (tablero().Turno() != 0 || tablero().EsperandoOponente) Fotograma();
       else TocarLinea(ElegirLinea());
     }
-    for (int k = 0; k < 120 && (tablero().Turno != 0 || tablero().EsperandoOponente); ++k) Fotograma();
+    for (int k = 0; k < 120 && (tablero().Turno() != 0 || tablero().EsperandoOponente); ++k) Fotograma();
   }
 };
 
@@ -29,9 +29,9 @@ TEST_F(PartidaGuardadaE2E, AnUnfinishedMatchIsOfferedAtTheNextStartAndComesBackA
   Tocar("Principal/Arcade");
   Tocar("Arcade/a5");
   JugarHasta(8);
-  ASSERT_EQ(tablero().Turno, 0);
+  ASSERT_EQ(tablero().Turno(), 0);
   const std::string antes = TableroTexto();
-  const auto puntos = tablero().PuntosJugador;
+  const auto puntos = tablero().PuntosJugador();
   const std::string rival = tablero().VisualJugadorSeleccionada[1];
   Cerrar();
 
@@ -44,15 +44,15 @@ TEST_F(PartidaGuardadaE2E, AnUnfinishedMatchIsOfferedAtTheNextStartAndComesBackA
   EXPECT_FALSE(e.principal->activeInHierarchy());
   EXPECT_EQ(Lado(), 5);
   EXPECT_EQ(TableroTexto(), antes);
-  EXPECT_EQ(tablero().PuntosJugador, puntos);
-  EXPECT_EQ(tablero().Turno, 0);
+  EXPECT_EQ(tablero().PuntosJugador(), puntos);
+  EXPECT_EQ(tablero().Turno(), 0);
   EXPECT_EQ(tablero().VisualJugadorSeleccionada[1], rival);
   EXPECT_FALSE(tablero().GamePlayPause);
 
   // Played to its end, the match is not offered again.
   while (!e.finJuego->activeInHierarchy()) {
     ASSERT_LT(engine().time(), 300);
-    if (tablero().Turno != 0 || tablero().TurnoBloqueado || tablero().EsperandoOponente) Fotograma();
+    if (tablero().Turno() != 0 || tablero().TurnoBloqueado || tablero().EsperandoOponente) Fotograma();
     else TocarLinea(ElegirLinea());
   }
   EXPECT_FALSE(PartidaGuardada::Hay(engine().preferences()));

@@ -23,11 +23,11 @@ class PartidaInforma : public JuegoE2E {
   // Plays the player's seat (the computer its own) until some box is closed
   // and it is the player's turn again.
   void JugarHastaCajas() {
-    while (tablero().PuntosJugador[0] + tablero().PuntosJugador[1] == 0 || tablero().Turno != 0 ||
+    while (tablero().PuntosJugador()[0] + tablero().PuntosJugador()[1] == 0 || tablero().Turno() != 0 ||
            tablero().TurnoBloqueado) {
       ASSERT_LT(engine().time(), 300) << "no box closed";
       ASSERT_FALSE(e.finJuego->activeInHierarchy());
-      if (tablero().Turno == 0 && !tablero().TurnoBloqueado) TocarLinea(ElegirLinea());
+      if (tablero().Turno() == 0 && !tablero().TurnoBloqueado) TocarLinea(ElegirLinea());
       else Fotograma();
     }
   }
@@ -97,8 +97,8 @@ class PartidaInforma : public JuegoE2E {
   Estado Foto() {
     Estado s;
     for (const Linea& l : LineasLibres()) s.libres.emplace_back(l.i, l.j, static_cast<int>(l.raya));
-    for (std::size_t k = 0; k < 4; ++k) s.puntos[k] = tablero().PuntosJugador[k];
-    s.turno = tablero().Turno;
+    for (std::size_t k = 0; k < 4; ++k) s.puntos[k] = tablero().PuntosJugador()[k];
+    s.turno = tablero().Turno();
     s.combo = e.ui->getCombo();
     return s;
   }
@@ -107,12 +107,12 @@ class PartidaInforma : public JuegoE2E {
 TEST_F(PartidaInforma, SeatTilesNameTheSeatsAndFrameTheSeatInTurn) {
   Abrir();
   EmpezarArcade(6);
-  if (tablero().Turno == 1) Pasar(0.5);
+  if (tablero().Turno() == 1) Pasar(0.5);
   EXPECT_EQ(Nombre(0).text, "Tú");
   EXPECT_EQ(Nombre(1).text, "CPU");
   EXPECT_EQ(Enmarcados(), std::vector<int>{0});
   TocarLinea(ElegirLinea());
-  ASSERT_EQ(tablero().Turno, 1);
+  ASSERT_EQ(tablero().Turno(), 1);
   EXPECT_EQ(Enmarcados(), std::vector<int>{1});
   Pasar(0.5);
   EXPECT_EQ(Enmarcados(), std::vector<int>{0});
@@ -128,7 +128,7 @@ TEST_F(PartidaInforma, SeatTilesNameTheSeatsAndFrameTheSeatInTurn) {
     TocarLinea(l);
     break;
   }
-  ASSERT_EQ(tablero().Turno, 1);
+  ASSERT_EQ(tablero().Turno(), 1);
   EXPECT_EQ(e.ui->getCombo(), combo);
 
   // A local match names the players by number, and the frame follows the turns.
@@ -140,7 +140,7 @@ TEST_F(PartidaInforma, SeatTilesNameTheSeatsAndFrameTheSeatInTurn) {
   EmpezarNueva();
   for (int k = 0; k < 3; ++k) EXPECT_EQ(Nombre(k).text, "Jugador " + std::to_string(k + 1));
   for (int k = 0; k < 3; ++k) {
-    const int turno = tablero().Turno;
+    const int turno = tablero().Turno();
     EXPECT_EQ(Enmarcados(), std::vector<int>{turno});
     TocarLinea(ElegirLinea());
   }
@@ -149,7 +149,7 @@ TEST_F(PartidaInforma, SeatTilesNameTheSeatsAndFrameTheSeatInTurn) {
 TEST_F(PartidaInforma, EachSeatsLastLineStaysMarkedUntilItsNextLine) {
   Abrir();
   EmpezarArcade(6);
-  if (tablero().Turno == 1) Pasar(0.5);
+  if (tablero().Turno() == 1) Pasar(0.5);
   MarcaUltimaLinea& marcas = Marcas();
   EXPECT_FALSE(marcas.marcas[0].raiz->activeSelf());
 
@@ -167,7 +167,7 @@ TEST_F(PartidaInforma, EachSeatsLastLineStaysMarkedUntilItsNextLine) {
   // The computer's answer gets a mark of its own; the player's stays.
   std::vector<Linea> antes = LineasLibres();
   Pasar(0.3);
-  ASSERT_EQ(tablero().Turno, 0);
+  ASSERT_EQ(tablero().Turno(), 0);
   const Linea suya = Nueva(antes);
   EXPECT_EQ(marcas.UltimaDe(1), Como(suya));
   EXPECT_LT((Donde(1) - Barra(suya)).Length(), 1e-3f);
@@ -202,7 +202,7 @@ TEST_F(PartidaInforma, PauseThenResumeContinuesTheSameMatch) {
   JugarHastaCajas();
   // Give the turn to the computer, whose answer is due in 0.35 s.
   TocarLinea(ElegirLinea());
-  while (tablero().Turno == 0 && !tablero().TurnoBloqueado) TocarLinea(ElegirLinea());
+  while (tablero().Turno() == 0 && !tablero().TurnoBloqueado) TocarLinea(ElegirLinea());
   const Estado antes = Foto();
 
   // The back key pauses into the pause panel; nothing moves behind it.
@@ -222,8 +222,8 @@ TEST_F(PartidaInforma, PauseThenResumeContinuesTheSameMatch) {
   EXPECT_LT(LineasLibres().size(), antes.libres.size());
 
   // The menu button pauses as well, and the back key on the panel resumes.
-  for (int k = 0; k < 600 && tablero().Turno != 0; ++k) Fotograma();
-  ASSERT_EQ(tablero().Turno, 0);
+  for (int k = 0; k < 600 && tablero().Turno() != 0; ++k) Fotograma();
+  ASSERT_EQ(tablero().Turno(), 0);
   const Estado luego = Foto();
   Tocar("Marcador/Menu");
   EXPECT_TRUE(e.pausa->activeInHierarchy());
@@ -235,7 +235,7 @@ TEST_F(PartidaInforma, PauseThenResumeContinuesTheSameMatch) {
   EXPECT_EQ(LineasLibres().size(), libres - 1);
 
   // Left paused under the main menu, the match is one tap away from there too.
-  for (int k = 0; k < 600 && tablero().Turno != 0; ++k) Fotograma();
+  for (int k = 0; k < 600 && tablero().Turno() != 0; ++k) Fotograma();
   const Estado despues = Foto();
   Tocar("Marcador/Menu");
   Tocar("Pausa/Menu");
@@ -272,7 +272,7 @@ TEST_F(PartidaInforma, RestartAsksOnceBoxesAreClosed) {
   Abrir();
   EmpezarArcade(6);
   // No box yet: the restart goes straight to a fresh board.
-  if (tablero().Turno == 1) Pasar(0.5);
+  if (tablero().Turno() == 1) Pasar(0.5);
   TocarLinea(ElegirLinea());
   Tocar("Marcador/Reiniciar");
   EXPECT_FALSE(e.preguntaReinicio->activeInHierarchy());

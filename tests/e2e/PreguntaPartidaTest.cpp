@@ -38,7 +38,7 @@ class PreguntaPartidaE2E : public JuegoE2E {
            t.Tocar("Multijugador/Jugadores3");
            t.Tocar("Multijugador/Tamano5");
          },
-         [](PreguntaPartidaE2E& t) { return t.Lado() == 5 && t.tablero().LimiteJugadores == 3; }},
+         [](PreguntaPartidaE2E& t) { return t.Lado() == 5 && t.tablero().LimiteJugadores() == 3; }},
         // What the how-to-play story's last choice sends.
         {"tutorial",
          [](PreguntaPartidaE2E& t) {
@@ -63,7 +63,7 @@ class PreguntaPartidaE2E : public JuegoE2E {
     Tocar("Arcade/a6");
     ASSERT_FALSE(Visible("PreguntaPartida/Nueva")) << "asked with no match to leave";
     for (int k = 0; k < 3; ++k) {
-      if (tablero().Turno != 0 || tablero().EsperandoOponente) Pasar(1);
+      if (tablero().Turno() != 0 || tablero().EsperandoOponente) Pasar(1);
       TocarLinea(ElegirLinea());
     }
     Pasar(1);

@@ -46,7 +46,7 @@ TEST_F(Revision, AFinishedMatchIsReviewedMoveByMoveWithItsLosingMovesMarked) {
   // The review's moves are the match's, seat by seat, and end on the score.
   const auto& moves = v.Revision()->Moves();
   for (std::size_t k = 0; k < moves.size(); ++k) EXPECT_EQ(moves[k].seat, jugadas[k].asiento) << k;
-  EXPECT_EQ(v.Revision()->FinalMargin(), tablero().PuntosJugador[0] - tablero().PuntosJugador[1]);
+  EXPECT_EQ(v.Revision()->FinalMargin(), tablero().PuntosJugador()[0] - tablero().PuntosJugador()[1]);
   EXPECT_EQ(moves.back().expectedMargin, v.Revision()->FinalMargin());
 
   // Forward to the first move that lost boxes: its line in red, the best line's first in green.

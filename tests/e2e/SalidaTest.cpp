@@ -56,9 +56,9 @@ TEST_F(JuegoE2E, MenuButtonPausesTheMatchAndCanLeaveItUnderTheMainMenu) {
   Tocar("Principal/Arcade");
   Tocar("Arcade/a6");
   ASSERT_EQ(Lado(), 6);
-  if (tablero().Turno == 1) Pasar(0.5);
+  if (tablero().Turno() == 1) Pasar(0.5);
   TocarLinea(ElegirLinea());
-  ASSERT_EQ(tablero().Turno, 1);
+  ASSERT_EQ(tablero().Turno(), 1);
   const int lineas = LineasDibujadas();
 
   // The computer's move is due in 0.35 s; the pause panel comes first, and

@@ -108,8 +108,8 @@ TEST_F(SonidoYRitmo, FrameRateRisesForThreeSecondsAfterEveryLine) {
   EXPECT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsBajo);
   Tocar("Principal/Arcade");
   Tocar("Arcade/a4");
-  if (tablero().Turno == 1) Pasar(4);
-  ASSERT_EQ(tablero().Turno, 0);
+  if (tablero().Turno() == 1) Pasar(4);
+  ASSERT_EQ(tablero().Turno(), 0);
   ASSERT_EQ(engine().targetFrameRate(), ConfiguracionRendimientoV1::kFpsBajo);
 
   TocarLinea({0, 0, Raya::LADO});

@@ -45,7 +45,7 @@ class Teclado : public JuegoE2E {
     PulsarConTab("Multijugador/Jugadores3");
     PulsarConTab("Multijugador/Tamano4");
     ASSERT_EQ(Lado(), 4);
-    ASSERT_EQ(tablero().LimiteJugadores, 3);
+    ASSERT_EQ(tablero().LimiteJugadores(), 3);
   }
   std::optional<Linea> Resaltada() { return Cursor().Actual(); }
   // A line's place on the grid of half cells: row first, as the arrows read it.
@@ -124,7 +124,7 @@ TEST_F(Teclado, ThreeSeatsPlayALocalMatchToTheEndByKeys) {
       Fotograma();
       continue;
     }
-    const int turno = tablero().Turno;
+    const int turno = tablero().Turno();
     const Linea l = ElegirLinea();
     DibujarConTeclas(l, lineas % 2 ? Key::Space : Key::Return);
     if (HasFatalFailure()) return;
@@ -139,7 +139,7 @@ TEST_F(Teclado, ThreeSeatsPlayALocalMatchToTheEndByKeys) {
     }
   }
   EXPECT_EQ(lineas, 24);
-  EXPECT_EQ(tablero().PuntosJugador[0] + tablero().PuntosJugador[1] + tablero().PuntosJugador[2], 9);
+  EXPECT_EQ(tablero().PuntosJugador()[0] + tablero().PuntosJugador()[1] + tablero().PuntosJugador()[2], 9);
   // And back to the main menu from the end screen.
   PulsarConTab("Fin/Menu");
   EXPECT_TRUE(e.principal->activeInHierarchy());
@@ -154,11 +154,11 @@ TEST_F(Teclado, AMatchAgainstTheComputerPlayedByKeys) {
   for (int fotogramas = 0; !e.finJuego->activeInHierarchy(); ++fotogramas) {
     ASSERT_LT(fotogramas, 20000) << "the match does not end";
     const puntos::Tablero& t = tablero();
-    if (t.Turno == 0 && !t.TurnoBloqueado && !t.GamePlayPause) {
+    if (t.Turno() == 0 && !t.TurnoBloqueado && !t.GamePlayPause) {
       DibujarConTeclas(ElegirLinea());
       if (HasFatalFailure()) return;
       ++propias;
-    } else if (t.Turno == 1 && Resaltada()) {
+    } else if (t.Turno() == 1 && Resaltada()) {
       // Enter in the computer's turn draws nothing for the player: the line
       // is free still, or the computer's own.
       const Linea resaltada = *Resaltada();
@@ -173,7 +173,7 @@ TEST_F(Teclado, AMatchAgainstTheComputerPlayedByKeys) {
     }
   }
   EXPECT_GT(propias, 0);
-  EXPECT_EQ(tablero().PuntosJugador[0] + tablero().PuntosJugador[1], 9);
+  EXPECT_EQ(tablero().PuntosJugador()[0] + tablero().PuntosJugador()[1], 9);
 }
 
 TEST_F(Teclado, KeysLeaveTheBoardAloneUnderThePauseMenuAndEscapeStillGoesBack) {

@@ -112,7 +112,7 @@ TEST_F(Tienda, BoxesUntilEverySkinIsOwnedThenTheEquippedSkinIsWorn) {
   Tocar("Arcade/a4");
   EXPECT_EQ(SkinMostrado(*e.controlador->VistaPreviaJugador[0]), "7");
   EXPECT_NE(tablero().VisualJugadorSeleccionada[1], "7");
-  if (tablero().Turno == 1) Pasar(0.5);
+  if (tablero().Turno() == 1) Pasar(0.5);
   const Linea l = ElegirLinea();
   TocarLinea(l);
   const auto& looks = l.raya == Raya::LADO ? Celda(l.i, l.j).VisualLado : Celda(l.i, l.j).VisualArriba;

@@ -21,8 +21,8 @@ class ZoomTablero : public JuegoE2E {
   Vec2 Pantalla(Vec2 mundo) { return e.camara->WorldToScreen(mundo, engine().screenSize()); }
   // The player's turn with the board free to touch.
   void EsperarTurno() {
-    for (int i = 0; i < 300 && (tablero().Turno != 0 || tablero().TurnoBloqueado); ++i) Fotograma();
-    ASSERT_EQ(tablero().Turno, 0);
+    for (int i = 0; i < 300 && (tablero().Turno() != 0 || tablero().TurnoBloqueado); ++i) Fotograma();
+    ASSERT_EQ(tablero().Turno(), 0);
   }
   // A free line whose bar shows in the board's zone now.
   Linea LibreALaVista() {
@@ -90,7 +90,7 @@ TEST_F(ZoomTablero, PinchThenATapDrawsTheLineUnderItAndADoubleTapResetsTheView) 
   Pasar(0.5);
   EXPECT_LT(e.camara->transform().position().x, camaraAntes.x) << "the board follows the finger to the right";
   EXPECT_EQ(LineasDibujadas(), dibujadas);
-  EXPECT_EQ(tablero().Turno, 0);
+  EXPECT_EQ(tablero().Turno(), 0);
 
   // A double tap on a free line: the view resets, no line is drawn.
   const Vec2 doble = PuntoDeLinea(LibreALaVista());

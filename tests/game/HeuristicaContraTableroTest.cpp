@@ -39,7 +39,7 @@ TEST_F(HeuristicaContraTablero, TwoOpponentsPlayAWholeMatchWithUndrawnLinesOnly)
     const int lines = 2 * m.n * (m.n - 1);
     int played = 0;
     while (!PuntoDatos::VerificarFinDeJuego(tablero->Registros(), m.n, m.n) && played <= lines) {
-      auto& who = tablero->Turno == 0 ? seat0 : seat1;
+      auto& who = tablero->Turno() == 0 ? seat0 : seat1;
       const JugadaDatos j = who.CalculatJugada(tablero->Registros(), "");
       ASSERT_TRUE(Libre(j)) << j.x << "," << j.y << "," << j.raya;
       const Vec2 at{static_cast<float>(j.x), static_cast<float>(j.y)};
@@ -47,7 +47,7 @@ TEST_F(HeuristicaContraTablero, TwoOpponentsPlayAWholeMatchWithUndrawnLinesOnly)
       ++played;
     }
     EXPECT_EQ(played, lines);
-    EXPECT_EQ(tablero->PuntosJugador[0] + tablero->PuntosJugador[1], (m.n - 1) * (m.n - 1));
+    EXPECT_EQ(tablero->PuntosJugador()[0] + tablero->PuntosJugador()[1], (m.n - 1) * (m.n - 1));
     engine.Advance(2.1, 30);
     ASSERT_EQ(juego->finales.size(), 1u);
 

@@ -182,7 +182,7 @@ TEST_F(JuegoPuntosYRayasTest, ComputerAnswersAPassAfterAQuarterSecondAndPlaysOnA
   Celda(1, 0).ArribaCompleto("5000");
 
   Lado(2, 3);  // the player's line closes nothing: the turn passes
-  ASSERT_EQ(tablero->Turno, 1);
+  ASSERT_EQ(tablero->Turno(), 1);
   EXPECT_EQ(SkinMostrado(*controlador->JugadorActual), tablero->VisualJugadorSeleccionada[1]);
   partida->SendMessage("CambioTurno");  // a repeated relay schedules no second move
   const double t0 = engine.time();
@@ -191,11 +191,11 @@ TEST_F(JuegoPuntosYRayasTest, ComputerAnswersAPassAfterAQuarterSecondAndPlaysOnA
   EXPECT_NEAR(primera - t0, 0.35, 0.011);
   EXPECT_EQ(Lineas(), antes + 1);
   EXPECT_TRUE(Celda(0, 1).EstaLadoActivo());
-  EXPECT_EQ(tablero->PuntosJugador[1], 1);
+  EXPECT_EQ(tablero->PuntosJugador()[1], 1);
 
   const double segunda = HastaLaProximaLinea();
   EXPECT_NEAR(segunda - primera, 0.8, 0.011);
-  ASSERT_EQ(tablero->Turno, 0);  // that line closed nothing
+  ASSERT_EQ(tablero->Turno(), 0);  // that line closed nothing
   EXPECT_EQ(HastaLaProximaLinea(2), -1);
   EXPECT_EQ(SkinMostrado(*controlador->JugadorActual), "1");
 }
@@ -216,9 +216,9 @@ TEST_F(JuegoPuntosYRayasTest, NoComputerMoveInMultiplayerOrOnlineMatches) {
     engine.Step();
     EXPECT_EQ(controlador->ModoJuegoActual, c.modo);
     const std::string indicador = SkinMostrado(*controlador->JugadorActual);
-    tablero->Turno = 0;
+    tablero->FijarTurno(0);
     Lado(0, 0);
-    ASSERT_EQ(tablero->Turno, 1);
+    ASSERT_EQ(tablero->Turno(), 1);
     EXPECT_FALSE(controlador->IsInvoking("OponenteJuega"));
     EXPECT_EQ(HastaLaProximaLinea(2), -1);
     EXPECT_EQ(SkinMostrado(*controlador->JugadorActual), indicador);
@@ -227,7 +227,7 @@ TEST_F(JuegoPuntosYRayasTest, NoComputerMoveInMultiplayerOrOnlineMatches) {
 
 TEST_F(JuegoPuntosYRayasTest, AMatchThatBeginsWithTheComputersTurnGetsItsMove) {
   Empezar();
-  tablero->Turno = 1;  // the computer closed the last box of the previous match
+  tablero->FijarTurno(1);  // the computer closed the last box of the previous match
   const double t0 = engine.time();
   controlador->OnClickCrearTableroCuadrado(4);
   EXPECT_EQ(SkinMostrado(*controlador->JugadorActual), tablero->VisualJugadorSeleccionada[1]);
@@ -238,12 +238,12 @@ TEST_F(JuegoPuntosYRayasTest, AMatchThatBeginsWithTheComputersTurnGetsItsMove) {
 TEST_F(JuegoPuntosYRayasTest, TheComputersSeatIsASettingOfTheScene) {
   Empezar();
   controlador->AsientoComputadora = 0;
-  tablero->Turno = 0;
+  tablero->FijarTurno(0);
   const double t0 = engine.time();
   controlador->OnClickCrearTableroCuadrado(4);
   // Seat 0 is the computer's now: it opens the match; seat 1 is left to a person.
   EXPECT_NEAR(HastaLaProximaLinea() - t0, 0.35, 0.011);
-  ASSERT_EQ(tablero->Turno, 1);
+  ASSERT_EQ(tablero->Turno(), 1);
   EXPECT_FALSE(controlador->IsInvoking("OponenteJuega"));
   EXPECT_EQ(HastaLaProximaLinea(2), -1);
 }
@@ -260,7 +260,7 @@ TEST_F(JuegoPuntosYRayasTest, APauseDuringTheComputersWaitDelaysItsMoveUntilPlay
   EXPECT_NE(HastaLaProximaLinea(0.4), -1);
   EXPECT_EQ(Lineas(), 2);
   // A finished match is not polled: nothing is pending after its end.
-  tablero->Turno = 1;
+  tablero->FijarTurno(1);
   tablero->GamePlayPause = tablero->TurnoBloqueado = true;
   controlador->OponenteJuega();
   EXPECT_FALSE(controlador->IsInvoking("OponenteJuega"));
@@ -271,7 +271,7 @@ TEST_F(JuegoPuntosYRayasTest, ThePlayersTouchesWaitWhileTheComputersMoveIsPendin
   controlador->OnClickCrearTableroCuadrado(4);
   engine.Step();
   Tocar(0, 0, Raya::LADO);  // passes the turn to the computer
-  ASSERT_EQ(tablero->Turno, 1);
+  ASSERT_EQ(tablero->Turno(), 1);
   // A tap during the wait would otherwise draw a line as the computer's.
   Tocar(3, 0, Raya::ARRIBA);
   EXPECT_FALSE(Celda(3, 0).EstaArribaActivo());
@@ -279,7 +279,7 @@ TEST_F(JuegoPuntosYRayasTest, ThePlayersTouchesWaitWhileTheComputersMoveIsPendin
   ASSERT_NE(HastaLaProximaLinea(), -1);  // the computer plays
   EXPECT_EQ(Lineas(), 2);
   // Its line closed nothing: the player's touches count again.
-  ASSERT_EQ(tablero->Turno, 0);
+  ASSERT_EQ(tablero->Turno(), 0);
   const int j = Celda(3, 0).EstaArribaActivo() ? 1 : 0;
   Tocar(3, j, Raya::ARRIBA);
   EXPECT_EQ(Lineas(), 3);
@@ -303,7 +303,7 @@ TEST_F(JuegoPuntosYRayasTest, AnArcadeLevelIdOpensThatBoardAgainstTheComputer) {
   Empezar();
   controlador->ArcadeMenu->SetActive(true);
   controlador->ModoJuegoActual = Modo::Multijugador;
-  tablero->LimiteJugadores = 3;
+  tablero->FijarLimiteJugadores(3);
   OlvidarEventos();
 
   partida->SendMessage("OnClickCargarNivel", "a7");
@@ -311,7 +311,7 @@ TEST_F(JuegoPuntosYRayasTest, AnArcadeLevelIdOpensThatBoardAgainstTheComputer) {
   EXPECT_EQ(std::tie(tablero->x, tablero->y), std::make_tuple(7, 7));
   EXPECT_EQ(controlador->NivelActual, "a7");
   EXPECT_EQ(controlador->ModoJuegoActual, Modo::arcade);
-  EXPECT_EQ(tablero->LimiteJugadores, 2);
+  EXPECT_EQ(tablero->LimiteJugadores(), 2);
   EXPECT_FALSE(tablero->TurnoBloqueado);
   EXPECT_FALSE(tablero->GamePlayPause);
   EXPECT_EQ(Paneles(), (Journal{"Principal.hideMenu", "Arcade.hideMenu"}));
@@ -357,7 +357,7 @@ TEST_F(JuegoPuntosYRayasTest, AChallengeLoadsWithItsPresetLinesAndNeutralBoxes) 
   EXPECT_EQ(UltimoEvento(), (AnalyticsEvent{"NivelDesafio", {{"NivelId", "3"}, {"Tablero", "7x7"}}}));
   // A neutral box is nobody's: the next line beside it scores nothing.
   Lado(0, 2);
-  EXPECT_EQ(tablero->PuntosJugador[0], 0);
+  EXPECT_EQ(tablero->PuntosJugador()[0], 0);
 }
 
 TEST_F(JuegoPuntosYRayasTest, AnUnknownChallengeLeavesTheMenusAndTheLevelAsTheyWere) {
@@ -382,7 +382,7 @@ TEST_F(JuegoPuntosYRayasTest, MultiplayerOpensWithTheChosenSeatsAndReportsTheBoa
   OlvidarEventos();
   partida->SendMessage("OnClickCrearTableroCuadradoMultijugador", 5);
 
-  EXPECT_EQ(tablero->LimiteJugadores, 4);
+  EXPECT_EQ(tablero->LimiteJugadores(), 4);
   EXPECT_EQ(controlador->ModoJuegoActual, Modo::Multijugador);
   for (int k = 0; k < 4; ++k) {
     EXPECT_TRUE(controlador->VistaPreviaJugador[k]->owner().activeSelf()) << k;
@@ -394,7 +394,7 @@ TEST_F(JuegoPuntosYRayasTest, MultiplayerOpensWithTheChosenSeatsAndReportsTheBoa
 
   // An arcade match afterwards has two seats again.
   controlador->OnClickCrearTableroCuadrado(4);
-  EXPECT_EQ(tablero->LimiteJugadores, 2);
+  EXPECT_EQ(tablero->LimiteJugadores(), 2);
   EXPECT_FALSE(controlador->VistaPreviaJugador[2]->owner().activeSelf());
   EXPECT_EQ(marcador->getPuntosJugador3(), "");
 }
@@ -428,7 +428,7 @@ TEST_F(JuegoPuntosYRayasTest, RestartPlaysTheSameMatchAgainInEveryMode) {
     SCOPED_TRACE(c.nombre);
     c.abrir();
     engine.Step();
-    tablero->Turno = 0;
+    tablero->FijarTurno(0);
     Arriba(0, 4);
     tablero->OnClickGamePlayPause();
     controlador->FinJuegoMenu->owner().SetActive(true);
@@ -438,7 +438,7 @@ TEST_F(JuegoPuntosYRayasTest, RestartPlaysTheSameMatchAgainInEveryMode) {
     partida->SendMessage("OnClickReiniciarJuego");
 
     EXPECT_EQ(tablero->x, c.lado);
-    EXPECT_EQ(tablero->LimiteJugadores, c.asientos);
+    EXPECT_EQ(tablero->LimiteJugadores(), c.asientos);
     EXPECT_EQ(controlador->NivelActual, c.nivel);
     EXPECT_FALSE(tablero->GamePlayPause);
     EXPECT_EQ(Lineas(), c.lineas);
@@ -508,8 +508,8 @@ TEST_F(JuegoPuntosYRayasTest, EndTitleAndTableFollowTheModeTheResultAndTheSeats)
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.r) + " " + c.titulo);
     controlador->ModoJuegoActual = c.modo;
-    tablero->LimiteJugadores = c.asientos;
-    tablero->PuntosJugador = c.cajas;
+    tablero->FijarLimiteJugadores(c.asientos);
+    tablero->FijarMarcador(c.cajas, tablero->Turno(), 0);
     tablero->MejorRachaJugador = c.rachas;
     tablero->MejorCombo = c.rachas[0];
     for (const Ref<Text>& t : {fin->VictoriaDerrotaText, fin->PuntosText, fin->EfectividadText, fin->MejorComboText})
@@ -526,8 +526,8 @@ TEST_F(JuegoPuntosYRayasTest, EndTitleAndTableFollowTheModeTheResultAndTheSeats)
   ASSERT_NE(idioma, nullptr);
   idioma->onClickCambiarIdioma("EN");
   controlador->ModoJuegoActual = Modo::Multijugador;
-  tablero->LimiteJugadores = 3;
-  tablero->PuntosJugador = {1, 2, 6, 0};
+  tablero->FijarLimiteJugadores(3);
+  tablero->FijarMarcador({1, 2, 6, 0}, tablero->Turno(), 0);
   controlador->FinJuego("2");
   EXPECT_EQ(fin->getVictoriaDerrota(), "Player 3 wins!");
 }
@@ -554,7 +554,7 @@ TEST_F(JuegoPuntosYRayasTest, StarsPayCoinsOnlyForABetterStarScore) {
   for (const auto& p : partidas) {
     SCOPED_TRACE(p.registro);
     heuristica->DificultadSelecionada = p.dificultad;
-    tablero->PuntosJugador = {p.p0, p.p1, 0, 0};
+    tablero->FijarMarcador({p.p0, p.p1, 0, 0}, tablero->Turno(), 0);
     tablero->Efectividad = static_cast<float>(p.p0) / static_cast<float>(p.p0 + p.p1);
     controlador->FinJuego(p.p0 > p.p1 ? "0" : "1");
     EXPECT_EQ(fin->EstrellasTotal, p.estrellas);
@@ -603,7 +603,7 @@ TEST_F(JuegoPuntosYRayasTest, EndScreenShowsTimeRunShareScoreAndHidesTheBanner) 
   Empezar();
   controlador->OnClickCargarNivel("a6");
   engine.Advance(75, 10);
-  tablero->PuntosJugador = {17, 8, 0, 0};
+  tablero->FijarMarcador({17, 8, 0, 0}, tablero->Turno(), 0);
   tablero->MejorCombo = 4;
   tablero->Efectividad = 17.f / 25.f;
   fin->NivelText->text = "x";
@@ -668,7 +668,7 @@ TEST_F(JuegoPuntosYRayasTest, AWholeMatchOnTheBoardEndsAtTheController) {
   controlador->OnClickCargarNivel("a4");
   // The player plays the opponent's move for seat 0; the computer answers on its own.
   for (int pasos = 0; pasos < 200 && !tablero->TurnoBloqueado; ++pasos) {
-    if (tablero->Turno == 0) {
+    if (tablero->Turno() == 0) {
       const JugadaDatos j = heuristica->CalculatJugada(tablero->Registros(), "");
       const Vec2 at{float(j.x), float(j.y)};
       RayaDeNumero(j.raya) == Raya::LADO ? tablero->ToqueLado(at) : tablero->ToqueArriba(at);
@@ -682,7 +682,7 @@ TEST_F(JuegoPuntosYRayasTest, AWholeMatchOnTheBoardEndsAtTheController) {
                                                            : "¡Empate!";
   EXPECT_EQ(fin->getVictoriaDerrota(), esperado);
   EXPECT_TRUE(fin->owner().activeSelf());
-  EXPECT_EQ(fin->PuntosText->text, std::to_string(tablero->PuntosJugador[0]));
+  EXPECT_EQ(fin->PuntosText->text, std::to_string(tablero->PuntosJugador()[0]));
 }
 
 // ---------------------------------------------------------------- level lists
@@ -692,14 +692,14 @@ TEST_F(JuegoPuntosYRayasTest, TheChallengeListShowsTheSizesLevelsWithTheirRecord
   Guardar("16", "no,9");
   controlador->DesafiosMenu->SetActive(true);
   controlador->ModoJuegoActual = Modo::Multijugador;
-  tablero->LimiteJugadores = 4;
+  tablero->FijarLimiteJugadores(4);
   journal.clear();
 
   partida->SendMessage("OnClickCargarDesafios", "6x6");
   engine.Step();
 
   EXPECT_EQ(controlador->ModoJuegoActual, Modo::desafio);
-  EXPECT_EQ(tablero->LimiteJugadores, 2);
+  EXPECT_EQ(tablero->LimiteJugadores(), 2);
   EXPECT_TRUE(controlador->DesafiosSeleccionarMenu->activeSelf());
   EXPECT_EQ(Paneles(), (Journal{"Desafios.hideMenu"}));
   const auto botones = BotonesDesafio();

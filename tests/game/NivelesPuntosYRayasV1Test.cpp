@@ -120,7 +120,7 @@ TEST_F(NivelesTest, LevelThreeEnclosesItsFourCorners) {
   EXPECT_EQ(CajasNeutras(), (std::set<std::pair<int, int>>{{0, 0}, {0, 5}, {5, 0}, {5, 5}}));
   // A line next to a preset box scores nothing for the seat.
   tablero->ToqueArriba({2, 0});
-  EXPECT_EQ(tablero->PuntosJugador[0] + tablero->PuntosJugador[1], 0);
+  EXPECT_EQ(tablero->PuntosJugador()[0] + tablero->PuntosJugador()[1], 0);
   EXPECT_EQ(Datos(0, 0).PuntoEstaCompleto, "5000");
 }
 
@@ -153,7 +153,7 @@ TEST_F(NivelesTest, LoadingAgainClearsWhatWasPlayed) {
   ASSERT_NE(Lineas(), nuevo);
   ASSERT_TRUE(niveles->CargarNivel("19"));
   EXPECT_EQ(Lineas(), nuevo);
-  EXPECT_EQ(tablero->PuntosJugador[0] + tablero->PuntosJugador[1], 0);
+  EXPECT_EQ(tablero->PuntosJugador()[0] + tablero->PuntosJugador()[1], 0);
 }
 
 TEST_F(NivelesTest, WithoutABoardNothingLoads) {

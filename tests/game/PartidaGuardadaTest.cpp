@@ -105,7 +105,7 @@ TEST_F(PartidaGuardadaJuego, EveryLineIsKeptAndTheMatchComesBackAsItWas) {
   controlador->OnClickCambiarLimiteJugadores(3);
   controlador->OnClickCrearTableroCuadradoMultijugador(4);
   EXPECT_FALSE(Guardada());  // nothing to keep before the first line
-  tablero->Turno = 0;
+  tablero->FijarTurno(0);
   Jugar({{'L', 0, 0}, {'A', 0, 0}, {'A', 1, 0}});  // three seats, three lines
   ASSERT_TRUE(Guardada());
   EXPECT_EQ(Guardada()->Tablero, tablero->Modelo().CadenaMinima());
@@ -123,8 +123,8 @@ TEST_F(PartidaGuardadaJuego, EveryLineIsKeptAndTheMatchComesBackAsItWas) {
 
   // Another board on the screen (as a new start would have), then continue.
   tablero->ReiniciarTablero(3, 3);
-  tablero->LimiteJugadores = 2;
-  tablero->Turno = 1;
+  tablero->FijarLimiteJugadores(2);
+  tablero->FijarTurno(1);
   controlador->ModoJuegoActual = Modo::arcade;
   controlador->PrincipalMenu.Get()->SetActive(true);
   ASSERT_TRUE(controlador->ContinuarPartida());
@@ -134,24 +134,24 @@ TEST_F(PartidaGuardadaJuego, EveryLineIsKeptAndTheMatchComesBackAsItWas) {
   EXPECT_EQ(tablero->Modelo().CadenaMinima(), tableroAntes);
   EXPECT_EQ(Celda(0, 0).EstaPuntoCompleto(), asientos[0]);
   EXPECT_EQ(controlador->ModoJuegoActual, Modo::Multijugador);
-  EXPECT_EQ(tablero->LimiteJugadores, 3);
-  EXPECT_EQ(tablero->Turno, 0);
-  EXPECT_EQ(tablero->PuntosJugador[0], 1);
-  EXPECT_EQ(tablero->ContCombo, 1);
+  EXPECT_EQ(tablero->LimiteJugadores(), 3);
+  EXPECT_EQ(tablero->Turno(), 0);
+  EXPECT_EQ(tablero->PuntosJugador()[0], 1);
+  EXPECT_EQ(tablero->ContCombo(), 1);
   EXPECT_EQ(std::vector<std::string>(tablero->VisualJugadorSeleccionada.begin(),
                                      tablero->VisualJugadorSeleccionada.begin() + 3),
             asientos);
   EXPECT_FALSE(controlador->PrincipalMenu.Get()->activeSelf());
   // Play goes on from there: the line closes nothing and the turn passes.
   Lado(2, 3);
-  EXPECT_EQ(tablero->Turno, 1);
+  EXPECT_EQ(tablero->Turno(), 1);
 }
 
 TEST_F(PartidaGuardadaJuego, AChallengeComesBackWithItsLevelAndTheComputersTurn) {
   Empezar();
   controlador->OnClickCargarDesafios("7x7");
   controlador->OnClickCargarNivel("3");
-  tablero->Turno = 0;
+  tablero->FijarTurno(0);
   // A line beside no preset box: the turn passes to the computer.
   Lado(2, 6);
   ASSERT_TRUE(Guardada());
@@ -181,7 +181,7 @@ TEST_F(PartidaGuardadaJuego, AChallengeComesBackWithItsLevelAndTheComputersTurn)
 TEST_F(PartidaGuardadaJuego, TheEndOfTheMatchAnotherMatchOrOnlinePlayKeepNothing) {
   Empezar();
   controlador->OnClickCrearTableroCuadradoMultijugador(2);  // one box
-  tablero->Turno = 0;
+  tablero->FijarTurno(0);
   Jugar({{'L', 0, 0}, {'A', 0, 0}});
   ASSERT_TRUE(Guardada());
   Jugar({{'A', 1, 0}, {'L', 0, 1}});  // the last box: the match is over

@@ -61,7 +61,7 @@ TEST_F(PistaEntrenadorTest, MarksTheCoachsLineForAMomentAndSaysWhy) {
   ASSERT_EQ(Marcas(), 1);
   EXPECT_NE(Celda(0, 1).Lado->FindChild("MarcaPista"), nullptr);
   EXPECT_FALSE(Celda(0, 1).EstaLadoActivo());
-  EXPECT_EQ(tablero->Turno, 0);
+  EXPECT_EQ(tablero->Turno(), 0);
 
   engine.Advance(pista->DuracionMarca + 0.1, 60);
   EXPECT_EQ(Marcas(), 0);
@@ -85,7 +85,7 @@ TEST_F(PistaEntrenadorTest, NoHintOnTheComputersTurnNorInLocalMatches) {
   PartidaConCaja();
   // The player's line passes the turn: the computer is thinking.
   Lado(2, 3);
-  ASSERT_EQ(tablero->Turno, 1);
+  ASSERT_EQ(tablero->Turno(), 1);
   pista->OnClickPista();
   EXPECT_EQ(pista->PistasUsadas(), 0);
   EXPECT_EQ(Marcas(), 0);
@@ -93,7 +93,7 @@ TEST_F(PistaEntrenadorTest, NoHintOnTheComputersTurnNorInLocalMatches) {
   controlador->OnClickCrearTableroCuadradoMultijugador(4);
   engine.Step();
   EXPECT_FALSE(boton->activeSelf());
-  tablero->Turno = 0;  // even on the first seat's turn
+  tablero->FijarTurno(0);  // even on the first seat's turn
   pista->OnClickPista();
   EXPECT_EQ(pista->PistasUsadas(), 0);
 }

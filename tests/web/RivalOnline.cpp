@@ -133,7 +133,7 @@ class Rival {
             {"tablero", Cadena()},
             {"jugadas", jugadas},
             {"cajas", cajas},
-            {"puntos", {t.PuntosJugador[0], t.PuntosJugador[1]}},
+            {"puntos", {t.PuntosJugador()[0], t.PuntosJugador()[1]}},
             {"skins", {t.VisualJugadorSeleccionada.at(0), t.VisualJugadorSeleccionada.at(1)}},
             {"fin", e_.finJuego && e_.finJuego->activeInHierarchy()},
             {"servidor", o_.servidor->uriBase}};

@@ -60,7 +60,7 @@ TEST(PartidaConRaton, AThreeByThreeArcadeMatchPlayedWithTheMouseEndsOnADrawnEndS
 
   int clics = 0;
   for (int frame = 0; frame < 60 * 60 && !escena.finJuego->activeInHierarchy(); ++frame) {
-    const bool miTurno = t.Turno == 0 && !t.EsperandoOponente && !t.TurnoBloqueado && !t.GamePlayPause;
+    const bool miTurno = t.Turno() == 0 && !t.EsperandoOponente && !t.TurnoBloqueado && !t.GamePlayPause;
     if (miTurno && frame % 10 == 0) {
       // The first free line, clicked in the middle of its bar.
       const std::vector<LineaTablero> libres = LineaTablero::Libres(t);

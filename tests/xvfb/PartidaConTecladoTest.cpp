@@ -112,7 +112,7 @@ TEST_F(PartidaConTeclado, ThreeSeatsPlayALocalMatchToTheEndAndGoBackToTheMenu) {
   PulsarConTab("Multijugador/Jugadores3");
   PulsarConTab("Multijugador/Tamano4");
   ASSERT_EQ(T().x, 4);
-  ASSERT_EQ(T().LimiteJugadores, 3);
+  ASSERT_EQ(T().LimiteJugadores(), 3);
   int lineas = 0;
   std::vector<int> porAsiento(3, 0);
   for (int fotogramas = 0; !e_.finJuego->activeInHierarchy(); ++fotogramas) {
@@ -121,14 +121,14 @@ TEST_F(PartidaConTeclado, ThreeSeatsPlayALocalMatchToTheEndAndGoBackToTheMenu) {
       Fotograma();
       continue;
     }
-    ++porAsiento.at(T().Turno);
+    ++porAsiento.at(T().Turno());
     Dibujar(Elegir(), lineas % 2 ? SDLK_SPACE : SDLK_RETURN);
     if (HasFatalFailure()) return;
     ++lineas;
   }
   EXPECT_EQ(lineas, 24);
   for (int k = 0; k < 3; ++k) EXPECT_GT(porAsiento[k], 0) << "seat " << k << " never played";
-  EXPECT_EQ(T().PuntosJugador[0] + T().PuntosJugador[1] + T().PuntosJugador[2], 9);
+  EXPECT_EQ(T().PuntosJugador()[0] + T().PuntosJugador()[1] + T().PuntosJugador()[2], 9);
   PulsarConTab("Fin/Menu");
   EXPECT_TRUE(e_.principal->activeInHierarchy());
 }
@@ -145,7 +145,7 @@ TEST_F(PartidaConTeclado, AMatchAgainstTheComputerPausedAndPlayedToTheEnd) {
   int propias = 0;
   for (int fotogramas = 0; !e_.finJuego->activeInHierarchy(); ++fotogramas) {
     ASSERT_LT(fotogramas, 20000) << "the match does not end";
-    if (T().Turno == 0 && !T().TurnoBloqueado && !T().GamePlayPause && !LineaTablero::Libres(T()).empty()) {
+    if (T().Turno() == 0 && !T().TurnoBloqueado && !T().GamePlayPause && !LineaTablero::Libres(T()).empty()) {
       Dibujar(Elegir(), SDLK_RETURN);
       if (HasFatalFailure()) return;
       ++propias;
@@ -155,7 +155,7 @@ TEST_F(PartidaConTeclado, AMatchAgainstTheComputerPausedAndPlayedToTheEnd) {
   }
   EXPECT_GT(propias, 2);
   EXPECT_TRUE(T().Modelo().Terminado());
-  EXPECT_EQ(T().PuntosJugador[0] + T().PuntosJugador[1], 9);
+  EXPECT_EQ(T().PuntosJugador()[0] + T().PuntosJugador()[1], 9);
 }
 
 }  // namespace

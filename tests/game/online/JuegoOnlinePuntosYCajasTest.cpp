@@ -159,7 +159,7 @@ TEST_F(JuegoOnlineTest, AYesAnswerOrTheOnlineButtonStartsAFreshEightByEightOnlin
     EXPECT_EQ(tablero->x, 8);
     EXPECT_EQ(tablero->y, 8);
     EXPECT_EQ(Celdas(), 64);
-    EXPECT_EQ(tablero->LimiteJugadores, 2);
+    EXPECT_EQ(tablero->LimiteJugadores(), 2);
     EXPECT_FALSE(tablero->TurnoBloqueado);
     EXPECT_EQ(Lineas(), 0);
     EXPECT_FALSE(controlador->PrincipalMenu->activeSelf());
@@ -440,9 +440,9 @@ TEST_F(EstadoOnlineTest, EachClientShowsTheServersPointsTurnAndSkinsFromItsOwnSe
     Recibir(c.uid, EstadoServidor({{"skinJugador2", c.skin2}, {"tablero", cadena}}));
     EXPECT_EQ(tablero->x, 3);
     EXPECT_EQ(controlador->ModoJuegoActual, Modo::Online);
-    EXPECT_EQ(tablero->PuntosJugador[0], c.puntos[0]);
-    EXPECT_EQ(tablero->PuntosJugador[1], c.puntos[1]);
-    EXPECT_EQ(tablero->Turno, c.turno);
+    EXPECT_EQ(tablero->PuntosJugador()[0], c.puntos[0]);
+    EXPECT_EQ(tablero->PuntosJugador()[1], c.puntos[1]);
+    EXPECT_EQ(tablero->Turno(), c.turno);
     EXPECT_EQ(tablero->TurnoBloqueado, c.bloqueado);
     const std::string mio = tablero->VisualJugadorSeleccionada[0];
     const std::string suyo = tablero->VisualJugadorSeleccionada[1];
@@ -496,10 +496,10 @@ TEST_F(EstadoOnlineTest, AnOlderStateOfTheGameIsNotDrawnOverANewerOne) {
   EmpezarOnline();
   Recibir("ana", EstadoServidor({{"version", "6"}, {"puntosJugador1", "3"}}));
   Recibir("ana", EstadoServidor({{"version", "5"}, {"puntosJugador1", "1"}}));
-  EXPECT_EQ(tablero->PuntosJugador[0], 3);
+  EXPECT_EQ(tablero->PuntosJugador()[0], 3);
   // A new game on the board is drawn whatever its version.
   Recibir("ana", EstadoServidor({{"idJuego", "8"}, {"version", "0"}, {"puntosJugador1", "0"}}));
-  EXPECT_EQ(tablero->PuntosJugador[0], 0);
+  EXPECT_EQ(tablero->PuntosJugador()[0], 0);
 }
 
 TEST_F(EstadoOnlineTest, TheTimeLeftCountsDownAndAtZeroTheStateIsAskedForOnce) {
@@ -544,7 +544,7 @@ TEST_F(CanalOnlineTest, TheRivalsMovesArriveOverTheChannelWithoutARefresh) {
   ASSERT_EQ(red->pending.size(), 1u);
   EXPECT_EQ(Url(), Base() + "/Eventos/10?una=1");
   Responder(200, Evento(EstadoServidor({{"version", "5"}, {"puntosJugador2", "2"}})));
-  EXPECT_EQ(tablero->PuntosJugador[1], 2);
+  EXPECT_EQ(tablero->PuntosJugador()[1], 2);
   // Then the next version after the one shown, and again after every event or ping.
   engine.Step();
   ASSERT_EQ(red->pending.size(), 1u);
@@ -553,7 +553,7 @@ TEST_F(CanalOnlineTest, TheRivalsMovesArriveOverTheChannelWithoutARefresh) {
   engine.Step();
   ASSERT_EQ(red->pending.size(), 1u);
   Responder(200, Evento(EstadoServidor({{"version", "6"}, {"puntosJugador2", "3"}, {"turno", "1"}})));
-  EXPECT_EQ(tablero->PuntosJugador[1], 3);
+  EXPECT_EQ(tablero->PuntosJugador()[1], 3);
   EXPECT_FALSE(tablero->TurnoBloqueado);  // ana's turn now
   engine.Step();
   EXPECT_EQ(Url(), Base() + "/Eventos/10?una=1&desde=6");
