@@ -1,6 +1,8 @@
 // The computer opponent's move on a 13 x 13 board, AnalisisJugadas against the plain
 // reference (new records for every board copy), on the same positions: the empty
-// board and one with half of its 312 lines drawn. Compare the medians, e.g.
+// board and one with half of its 312 lines drawn. Production reads the records,
+// Modelo the match's model as the game does (CompactBoard::FromModelo, every move).
+// Compare the medians, e.g.
 //   bench_opponent --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "board/AnalisisJugadas.h"
+#include "board/CompactBoard.h"
+#include "board/ModeloTablero.h"
 #include "board/PuntoDatos.h"
 #include "board/RandomSource.h"
 #include "tests/board/reference/ReferenciaHeuristica.h"
@@ -61,6 +65,12 @@ void Production(benchmark::State& state, Dificultad level, const MatrizPuntos& (
   for (auto _ : state) benchmark::DoNotOptimize(analisis.CalculatJugada(g, level));
 }
 
+void Modelo(benchmark::State& state, Dificultad level, const MatrizPuntos& (*board)()) {
+  AnalisisJugadas analisis(std::make_shared<puntos::StdRandomSource>(1));
+  const puntos::ModeloTablero m = puntos::ModeloTablero::DesdeRegistros(board());
+  for (auto _ : state) benchmark::DoNotOptimize(analisis.CalculatJugada(puntos::CompactBoard::FromModelo(m), level));
+}
+
 void Reference(benchmark::State& state, Dificultad level, const MatrizPuntos& (*board)()) {
   puntos::StdRandomSource azar(1);
   puntos::referencia::Heuristica heuristica(azar);
@@ -71,10 +81,14 @@ void Reference(benchmark::State& state, Dificultad level, const MatrizPuntos& (*
 }  // namespace
 
 BENCHMARK_CAPTURE(Production, dificil_empty, Dificultad::Dificil, &Empty)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Modelo, dificil_empty, Dificultad::Dificil, &Empty)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Reference, dificil_empty, Dificultad::Dificil, &Empty)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Production, dificil_half, Dificultad::Dificil, &HalfDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Modelo, dificil_half, Dificultad::Dificil, &HalfDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Reference, dificil_half, Dificultad::Dificil, &HalfDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Production, normal_empty, Dificultad::Normal, &Empty)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Modelo, normal_empty, Dificultad::Normal, &Empty)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Reference, normal_empty, Dificultad::Normal, &Empty)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Production, normal_half, Dificultad::Normal, &HalfDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Modelo, normal_half, Dificultad::Normal, &HalfDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Reference, normal_half, Dificultad::Normal, &HalfDrawn)->Unit(benchmark::kMicrosecond);

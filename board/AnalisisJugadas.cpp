@@ -44,27 +44,49 @@ std::int32_t AnalisisJugadas::PuntosJugada(const MatrizPuntos& _Tablero, const J
 }
 
 Jugada AnalisisJugadas::CalculatJugada(const MatrizPuntos& _Tablero, Dificultad DificultadSelecionada) {
+  return CalculatJugada(CompactBoard::FromGrid(_Tablero), DificultadSelecionada);
+}
+
+Jugada AnalisisJugadas::CalculatJugada(CompactBoard tablero, Dificultad DificultadSelecionada) {
   switch (DificultadSelecionada) {
-    case Dificultad::Facil: return CalcularJugadaFacil(_Tablero);
-    case Dificultad::Dificil: return CalcularJugadaDificil(_Tablero);
-    default: return CalcularJugadaNormal(_Tablero);
+    case Dificultad::Facil: return Facil(tablero);
+    case Dificultad::Dificil: return Dificil(tablero);
+    default: return Normal(tablero);
   }
 }
 
 Jugada AnalisisJugadas::CalcularJugadaRandom(const MatrizPuntos& _Tablero) {
-  const std::vector<Jugada> disponibles = CompactBoard::FromGrid(_Tablero).AvailableMoves();
+  return Random(CompactBoard::FromGrid(_Tablero));
+}
+
+Jugada AnalisisJugadas::CalcularJugadaFacil(const MatrizPuntos& _Tablero) {
+  CompactBoard board = CompactBoard::FromGrid(_Tablero);
+  return Facil(board);
+}
+
+Jugada AnalisisJugadas::CalcularJugadaNormal(const MatrizPuntos& _Tablero) {
+  CompactBoard board = CompactBoard::FromGrid(_Tablero);
+  return Normal(board);
+}
+
+Jugada AnalisisJugadas::CalcularJugadaDificil(const MatrizPuntos& _Tablero) {
+  CompactBoard board = CompactBoard::FromGrid(_Tablero);
+  return Dificil(board);
+}
+
+Jugada AnalisisJugadas::Random(const CompactBoard& board) {
+  const std::vector<Jugada> disponibles = board.AvailableMoves();
   if (disponibles.empty()) return {};
   return Pick(disponibles);
 }
 
-Jugada AnalisisJugadas::CalcularJugadaFacil(const MatrizPuntos& _Tablero) {
-  if (azar_->Value() > kFacilRandomShare) return CalcularJugadaNormal(_Tablero);
-  return CalcularJugadaRandom(_Tablero);
+Jugada AnalisisJugadas::Facil(CompactBoard& board) {
+  if (azar_->Value() > kFacilRandomShare) return Normal(board);
+  return Random(board);
 }
 
-Jugada AnalisisJugadas::CalcularJugadaNormal(const MatrizPuntos& _Tablero) {
+Jugada AnalisisJugadas::Normal(CompactBoard& board) {
   Log("calculo jugada normal");
-  CompactBoard board = CompactBoard::FromGrid(_Tablero);
   const std::vector<Jugada> disponibles = board.AvailableMoves();
   const std::size_t scored = std::min(kNormalCandidates, disponibles.size());
 
@@ -100,9 +122,8 @@ Jugada AnalisisJugadas::CalcularJugadaNormal(const MatrizPuntos& _Tablero) {
   return {};
 }
 
-Jugada AnalisisJugadas::CalcularJugadaDificil(const MatrizPuntos& _Tablero) {
+Jugada AnalisisJugadas::Dificil(CompactBoard& board) {
   Log("calculo jugada dificil");
-  CompactBoard board = CompactBoard::FromGrid(_Tablero);
   std::vector<Jugada> disponibles = board.AvailableMoves();
   const std::size_t scored = std::min(kDificilCandidates, disponibles.size());
 

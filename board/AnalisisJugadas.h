@@ -1,10 +1,10 @@
 #pragma once
 // AnalisisJugadas: the computer opponent's move analysis and move choice, free of the
-// engine. The HeuristicaPuntosYRayas component owns one and hands it the live board as
-// a grid of the cell views' records.
+// engine. The HeuristicaPuntosYRayas component owns one and hands it the live board
+// as a CompactBoard made from the match's model; a grid of records is read into one.
 //
-// The analysis never writes to the grid it is given: it reads it into a private
-// CompactBoard and scores moves there. Every strategy scans the available moves in
+// The analysis never writes to the board it is given: it scores moves on a private
+// CompactBoard. Every strategy scans the available moves in
 // the same order (cells i outer, j inner; Lado before Arriba) and scores them one
 // reply deep:
 // - Random: any available move.
@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/CompactBoard.h"
 #include "board/Jugada.h"
 #include "board/MatrizPuntos.h"
 #include "board/RandomSource.h"
@@ -62,8 +63,16 @@ class AnalisisJugadas {
   Jugada CalcularJugadaFacil(const MatrizPuntos& _Tablero);
   Jugada CalcularJugadaNormal(const MatrizPuntos& _Tablero);
   Jugada CalcularJugadaDificil(const MatrizPuntos& _Tablero);
+  // The same move of a board already in compact form (the match's model read by
+  // CompactBoard::FromModelo): equal answers and draws for the same lines and owners.
+  Jugada CalculatJugada(CompactBoard tablero, Dificultad DificultadSelecionada);
 
  private:
+  // The strategies on a private board; scoring leaves it as it was.
+  Jugada Random(const CompactBoard& board);
+  Jugada Facil(CompactBoard& board);
+  Jugada Normal(CompactBoard& board);
+  Jugada Dificil(CompactBoard& board);
   // A random element of a non-empty list. A draw outside [0, count) throws
   // std::out_of_range.
   const Jugada& Pick(const std::vector<Jugada>& list);

@@ -43,16 +43,13 @@ CompactBoard CompactBoard::FromGrid(const MatrizPuntos& grid) {
 }
 
 CompactBoard CompactBoard::FromModelo(const ModeloTablero& modelo) {
-  using L = ModeloTablero::Linea;
   CompactBoard board(modelo.x(), modelo.y());
+  const auto duenio = [](const std::string& texto) { return texto != ModeloTablero::kSinDuenio; };
   std::size_t k = 0;
-  for (std::int32_t i = 0; i < modelo.x(); ++i) {
-    for (std::int32_t j = 0; j < modelo.y(); ++j, ++k) {
-      board.cells_[k] = static_cast<std::uint8_t>((modelo.Trazada(i, j, L::Lado) ? kLado : 0) |
-                                                  (modelo.Trazada(i, j, L::Arriba) ? kArriba : 0) |
-                                                  (modelo.DuenioCaja(i, j) != "no" ? kOwned : 0));
-    }
-  }
+  modelo.ParaCadaCelda([&](const std::string& lado, const std::string& arriba, const std::string& caja) {
+    board.cells_[k++] = static_cast<std::uint8_t>((duenio(lado) ? kLado : 0) | (duenio(arriba) ? kArriba : 0) |
+                                                  (duenio(caja) ? kOwned : 0));
+  });
   board.replySum_ = board.ComputeReplySum();
   return board;
 }

@@ -61,6 +61,12 @@ class ModeloTablero {
   // scoring (a cell view showing an owner, a board string drawn onto the board).
   const std::string& Texto(std::int32_t i, std::int32_t j, Parte p) const;
   void FijarTexto(std::int32_t i, std::int32_t j, Parte p, std::string texto);
+  // Calls f(lado, arriba, caja) with the three texts of every cell in grid order
+  // (i outer, j inner): a whole-board read without a check per cell.
+  template <class F>
+  void ParaCadaCelda(F&& f) const {
+    for (const Celda& c : celdas_) f(c.lado, c.arriba, c.caja);
+  }
   // Whether box (i, j) exists, has its four sides drawn and no owner.
   bool CajaPorCerrar(std::int32_t i, std::int32_t j) const;
   // Every box has an owner (true on a board without boxes).

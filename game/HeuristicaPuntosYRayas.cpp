@@ -1,6 +1,7 @@
 #include "game/HeuristicaPuntosYRayas.h"
 
 #include "Tavix/idioma/idiomaV2.h"
+#include "board/CompactBoard.h"
 #include "game/Mensajes.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -31,13 +32,24 @@ void HeuristicaPuntosYRayas::Start() {
   MostrarDificultad();
 }
 
-JugadaDatos HeuristicaPuntosYRayas::CalculatJugada(const MatrizPuntos& _Tablero, std::string_view) {
-  const Jugada jugada = CalculatJugada(_Tablero, DificultadSelecionada);
+namespace {
+
+JugadaDatos Datos(const Jugada& jugada) {
   JugadaDatos datos;
   datos.x = jugada.x;
   datos.y = jugada.y;
   datos.raya = Numero(jugada.z);
   return datos;
+}
+
+}  // namespace
+
+JugadaDatos HeuristicaPuntosYRayas::CalculatJugada(const ModeloTablero& modelo, std::string_view) {
+  return Datos(analisis_->CalculatJugada(CompactBoard::FromModelo(modelo), DificultadSelecionada));
+}
+
+JugadaDatos HeuristicaPuntosYRayas::CalculatJugada(const MatrizPuntos& _Tablero, std::string_view) {
+  return Datos(CalculatJugada(_Tablero, DificultadSelecionada));
 }
 
 Jugada HeuristicaPuntosYRayas::CalculatJugada(const MatrizPuntos& _Tablero, Dificultad dificultad) {

@@ -19,6 +19,7 @@
 
 #include "board/AnalisisJugadas.h"
 #include "board/JugadaDatos.h"
+#include "board/ModeloTablero.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -43,8 +44,11 @@ class HeuristicaPuntosYRayas final : public ComponentOf<HeuristicaPuntosYRayas> 
 
   void Start() override;
 
-  // The game controller's entry: the move at the current level.
-  // _IdJugador is not used.
+  // The game controller's entry: the move at the current level on the match's
+  // model, read into the analysis's compact board in one step. _IdJugador is not
+  // used.
+  JugadaDatos CalculatJugada(const ModeloTablero& modelo, std::string_view _IdJugador);
+  // The same on a grid of records.
   JugadaDatos CalculatJugada(const MatrizPuntos& _Tablero, std::string_view _IdJugador);
   // The move at the given level; Normal for any value other than Facil and
   // Dificil. Each strategy works on its own copy of the board.

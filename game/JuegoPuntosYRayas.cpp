@@ -316,7 +316,7 @@ void JuegoPuntosYRayas::OponenteJuega() {
     log().Warning("OponenteJuega sin HeuristicaPuntosYRayas");
     return;
   }
-  const JugadaDatos jugada = h->CalculatJugada(t.Registros(), "");
+  const JugadaDatos jugada = h->CalculatJugada(t.Modelo(), "");
   const Vec2 celda{static_cast<float>(jugada.x), static_cast<float>(jugada.y)};
   const std::optional<Raya> raya = RayaDeNumero(jugada.raya);
   if (raya == Raya::LADO) {

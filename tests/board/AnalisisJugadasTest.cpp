@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "board/CompactBoard.h"
+#include "board/ModeloTablero.h"
 #include "board/PuntoDatos.h"
 #include "tests/board/JugadaPrinter.h"
 #include "tests/board/Lineas.h"
@@ -310,6 +313,40 @@ TEST(Strategies, CalculatJugadaChoosesTheLevel) {
     EXPECT_EQ(analisis.CalculatJugada(Board(3, 3, {}), c.level), L(0, 2));
     EXPECT_EQ(log.empty() ? "" : log.front(), c.firstLog);
     EXPECT_EQ(source->calls.size(), 1 + c.values.size());
+  }
+}
+
+// The match's model read into a compact board plays as its records do: the
+// same move and the same draws, at every level, on boards of every stage.
+TEST(Strategies, TheModelsCompactBoardPlaysAsItsRecords) {
+  std::mt19937 rng(11);
+  for (int partida = 0; partida < 30; ++partida) {
+    const int n = 3 + partida % 5;
+    ModeloTablero m(n, n);
+    if (partida % 3 == 0) {
+      m.Preasignar(0, 0, ModeloTablero::Linea::Lado);
+      m.Preasignar(0, 0, ModeloTablero::Linea::Arriba);
+    }
+    std::vector<std::pair<Jugada, ModeloTablero::Linea>> lineas;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
+        for (auto [z, l] :
+             {std::pair{Raya::LADO, ModeloTablero::Linea::Lado}, std::pair{Raya::ARRIBA, ModeloTablero::Linea::Arriba}})
+          if (m.Existe(i, j, l) && !m.Trazada(i, j, l)) lineas.push_back({{i, j, z}, l});
+    std::shuffle(lineas.begin(), lineas.end(), rng);
+    const std::size_t jugadas = lineas.size() * static_cast<std::size_t>(partida % 4) / 4;
+    for (std::size_t k = 0; k < jugadas; ++k)
+      m.Trazar(lineas[k].first.x, lineas[k].first.y, lineas[k].second, m.Turno() == 0 ? "3" : "8");
+
+    for (Dificultad nivel : {Dificultad::Facil, Dificultad::Normal, Dificultad::Dificil}) {
+      auto azarRegistros = std::make_shared<StdRandomSource>(partida),
+           azarModelo = std::make_shared<StdRandomSource>(partida);
+      AnalisisJugadas deRegistros(azarRegistros), deModelo(azarModelo);
+      EXPECT_EQ(deModelo.CalculatJugada(CompactBoard::FromModelo(m), nivel),
+                deRegistros.CalculatJugada(m.Registros(), nivel))
+          << partida << " " << static_cast<int>(nivel);
+      EXPECT_EQ(azarModelo->Range(0, 1 << 30), azarRegistros->Range(0, 1 << 30)) << "the same draws";
+    }
   }
 }
 
