@@ -17,9 +17,10 @@
 // pagina (the page's language, icons, quiet console, storage persistence and
 // quitting in a browser), carga (the loading bar from the first paint on a
 // slow network), axe (no accessibility violation on the menu, a match and
-// the settings), lighthouse (the mobile audit's accessibility, best practices
-// and SEO), espejo (a match played through the accessible mirror alone, the
-// arrows moving its focus over the lines as on the desktop),
+// the settings), lighthouse (the mobile audit's accessibility, best practices,
+// SEO and largest contentful paint), espejo (a match played through the
+// accessible mirror alone, the arrows moving its focus over the lines as on
+// the desktop),
 // online (run by
 // tests/web/run-online.sh: signs in on the identity emulator from the page's
 // panel and sends a move to puntos-server; not in the default list). Prints "ok CASE" or "FAIL CASE: why" per case
@@ -382,10 +383,11 @@ casos.axe = async (juego) => {
 
 // Lighthouse's mobile audit (a phone on a slow 4G network, 4x CPU, simulated)
 // of a first visit, in a browser of its own (Lighthouse clears the origin's
-// storage): accessibility and best practices 1.0, SEO at least 0.9. The
-// performance score is printed, not required: it needs a largest contentful
-// paint the canvas game does not give yet, and this shared machine makes
-// its simulated CPU times vary by half.
+// storage): accessibility and best practices 1.0, SEO at least 0.9, and the
+// largest contentful paint (the loading screen's name) within 2.5 s, which
+// it misses when the game's downloads start before that screen paints. The
+// performance score is printed, not required: this shared machine makes its
+// simulated CPU times, and so the blocking time, vary by half.
 casos.lighthouse = async (juego) => {
   const {navegador, cerrar} = await Navegador();
   try {
@@ -408,6 +410,10 @@ casos.lighthouse = async (juego) => {
     console.log(`lighthouse: ${JSON.stringify(puntos)}`);
     const bajos = (umbral, cats) => cats.filter((c) => !(puntos[c] >= umbral));
     const fallos = [...bajos(1, ['accessibility', 'best-practices']), ...bajos(0.9, ['seo'])];
+    const lcp = lhr.audits['largest-contentful-paint'].numericValue;
+    console.log(`lighthouse: largest contentful paint ${Math.round(lcp)} ms, total blocking time ` +
+                `${Math.round(lhr.audits['total-blocking-time'].numericValue)} ms`);
+    if (!(lcp <= 2500)) fallos.push(`largest contentful paint ${lcp} ms`);
     const motivos = Object.values(lhr.audits)
                         .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode === 'binary')
                         .map((a) => a.id);
