@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/Mensajes.h"
+
 namespace puntos {
 
 std::int32_t FlujoPartida::LeerEntero(std::string_view texto, const char* que) {
@@ -27,6 +29,90 @@ FlujoPartida::Nivel FlujoPartida::LeerNivel(const std::string& id) {
   const std::int32_t lado = LeerEntero(std::string_view(id).substr(desde), "tamanio");
   ComprobarLado(lado);
   return {true, lado, id};
+}
+
+namespace {
+
+// The opener steps every mode shares.
+void AbrirTablero(FlujoPartida::Mesa& mesa, std::int32_t lado, std::initializer_list<FlujoPartida::Menu> menus) {
+  mesa.FijarLado(lado);
+  mesa.InicializarJuego();
+  mesa.BorrarPartidaGuardada();
+  mesa.ReiniciarTablero();
+  mesa.OcultarFin();
+  for (const FlujoPartida::Menu menu : menus) mesa.OcultarMenu(menu);
+  mesa.OcultarMenu(FlujoPartida::Menu::PreguntaPartida);
+  // A match may begin with the computer's turn (it closed the last box of the
+  // previous one); no turn change comes then, so relay it here.
+  if (FlujoPartida::ContraComputadora(mesa.Modo())) mesa.RelevarComputadora();
+}
+
+}  // namespace
+
+void FlujoPartida::AbrirArcade(Mesa& mesa, std::int32_t lado) {
+  ComprobarLado(lado);
+  mesa.FijarAsientos(2);
+  mesa.Modo() = ModoJuego::arcade;
+  // Restart and the progress record follow the board actually open.
+  mesa.Nivel() = "a" + std::to_string(lado);
+  AbrirTablero(mesa, lado, {Menu::Principal, Menu::Arcade});
+}
+
+void FlujoPartida::AbrirMultijugador(Mesa& mesa, std::int32_t lado) {
+  ComprobarLado(lado);
+  mesa.Modo() = ModoJuego::Multijugador;
+  AbrirTablero(mesa, lado, {Menu::Principal, Menu::MultijugadorLocal});
+  mesa.Analitica("NivelArcade", {{"Tablero", mesa.TextoTablero()}});
+}
+
+void FlujoPartida::AbrirOnline(Mesa& mesa, std::int32_t lado) {
+  ComprobarLado(lado);
+  mesa.FijarAsientos(2);
+  mesa.Modo() = ModoJuego::Online;
+  AbrirTablero(mesa, lado, {Menu::Principal});
+}
+
+void FlujoPartida::CargarNivel(Mesa& mesa, std::string id) {
+  if (const Nivel nivel = LeerNivel(id); nivel.arcade) {
+    AbrirArcade(mesa, nivel.lado);
+    mesa.Nivel() = id;
+  } else if (mesa.CargarDesafio(id)) {
+    mesa.BorrarPartidaGuardada();
+    mesa.InicializarJuego();
+    mesa.OcultarFin();
+    for (const Menu menu : {Menu::Principal, Menu::DesafiosSeleccionar, Menu::Desafios, Menu::PreguntaPartida})
+      mesa.OcultarMenu(menu);
+    mesa.Nivel() = id;
+    mesa.VerificarTablero();
+    if (ContraComputadora(mesa.Modo())) mesa.RelevarComputadora();
+  }
+  mesa.Analitica("NivelDesafio", {{"NivelId", id}, {"Tablero", mesa.TextoTablero()}});
+}
+
+void FlujoPartida::SiguienteDesafio(Mesa& mesa) {
+  const std::optional<std::int32_t> proximo = mesa.Proximo();
+  if (!proximo) return;
+  CargarNivel(mesa, std::to_string(*proximo));
+  mesa.MostrarCarga();
+  mesa.Enviar(mensajes::kShowInterstitial);
+}
+
+void FlujoPartida::Reiniciar(Mesa& mesa) {
+  mesa.ReanudarTablero();
+  mesa.InicializarJuego();
+  mesa.Anotar("reiniciar");
+  if (AlReiniciar(mesa.Modo(), mesa.Nivel()) == Reinicio::MismoNivel) {
+    mesa.Anotar(mesa.Modo() == ModoJuego::desafio ? "desafio" : "arcade");
+    CargarNivel(mesa, mesa.Nivel());
+  } else {
+    mesa.Anotar("multijugador");
+    mesa.ReiniciarTablero();
+  }
+  mesa.VerificarTablero();
+  mesa.OcultarFin();
+  mesa.MostrarCarga();
+  mesa.Enviar(mensajes::kShowInterstitial);
+  mesa.Enviar(mensajes::kShowBanner);
 }
 
 FlujoPartida::Reinicio FlujoPartida::AlReiniciar(ModoJuego modo, const std::string& nivelActual) {

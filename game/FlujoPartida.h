@@ -1,9 +1,18 @@
 #pragma once
-// FlujoPartida: how matches are opened, restarted and brought back, as
-// values with no engine. The controller (JuegoPuntosYRayas) is its front: it
-// asks what a level id opens, what a restart plays again and which lines and
-// boxes of a saved match the rebuilt board does not show yet, and it hands
-// every start asked for from the menus to Pedir.
+// FlujoPartida: how matches are opened, restarted and brought back, with no
+// engine. The controller (JuegoPuntosYRayas) is its front: its openers, level
+// loads, next challenge and restart run here against the board and the menus
+// as a Mesa; it asks which lines and boxes of a saved match the rebuilt board
+// does not show yet; and it hands every start asked for from the menus to
+// Pedir.
+//
+// Opening a match: the seats (2, except a local match, which keeps the count
+// chosen last), the mode, the board at its size with the seats prepared, the
+// saved match dropped, a fresh board, the end screen and the menus it was
+// opened from hidden, and a first turn that is the computer's relayed to it.
+// A level id opens an arcade board ("a" and the side) or asks the level table
+// for a challenge; a restart plays the same level again against the
+// computer, and the same board otherwise.
 //
 // A start asked for while another match is unfinished (paused under the
 // menus, or kept in the store from an earlier run) is held, and the player is
@@ -13,6 +22,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +77,60 @@ class FlujoPartida {
   // cell. `actual` must have the saved size; a board string short of cells
   // throws std::out_of_range.
   static std::vector<Trazo> PorDibujar(const ModeloTablero& actual, const PartidaGuardada& guardada);
+
+  // The menus a match is opened from.
+  enum class Menu { Principal, Arcade, Desafios, DesafiosSeleccionar, MultijugadorLocal, PreguntaPartida };
+
+  // The board, the menus and the services as the flow drives them.
+  class Mesa {
+   public:
+    virtual ~Mesa() = default;
+    // The controller's mode and level of the current match.
+    virtual ModoJuego& Modo() = 0;
+    virtual std::string& Nivel() = 0;
+    // The seats of the next match, and the board's size in dots a side.
+    virtual void FijarAsientos(std::int32_t asientos) = 0;
+    virtual void FijarLado(std::int32_t lado) = 0;
+    // Seat previews, the computer's skin and the match analytics.
+    virtual void InicializarJuego() = 0;
+    virtual void BorrarPartidaGuardada() = 0;
+    // A fresh board at the current size, unpaused and unlocked.
+    virtual void ReiniciarTablero() = 0;
+    // The board unpaused.
+    virtual void ReanudarTablero() = 0;
+    // The level table: builds the board of a known challenge (false: unknown),
+    // and the level after the one loaded last (nothing without a table).
+    virtual bool CargarDesafio(const std::string& id) = 0;
+    virtual std::optional<std::int32_t> Proximo() const = 0;
+    // Boxes closed by a challenge's preset lines become neutral ones.
+    virtual void VerificarTablero() = 0;
+    virtual void OcultarFin() = 0;
+    virtual void OcultarMenu(Menu menu) = 0;
+    virtual void MostrarCarga() = 0;
+    // The turn indicator, and the computer's move when the seat in turn is its own.
+    virtual void RelevarComputadora() = 0;
+    virtual void Analitica(std::string nombre, std::map<std::string, std::string> datos) = 0;
+    // The board's size as "<x>x<y>".
+    virtual std::string TextoTablero() const = 0;
+    // A by-name message to the advert service, and a line in the log.
+    virtual void Enviar(std::string_view mensaje) = 0;
+    virtual void Anotar(const std::string& linea) = 0;
+  };
+
+  // The openers: an arcade board against the computer, a local match, an
+  // online board. A side below 2 dots throws before anything changes.
+  static void AbrirArcade(Mesa& mesa, std::int32_t lado);
+  static void AbrirMultijugador(Mesa& mesa, std::int32_t lado);
+  static void AbrirOnline(Mesa& mesa, std::int32_t lado);
+  // An arcade board or a challenge by its level id; a challenge the table
+  // does not know changes neither the level nor the menus. The analytics
+  // event "NivelDesafio" follows in every case but a bad arcade id, which
+  // throws before anything changes.
+  static void CargarNivel(Mesa& mesa, std::string id);
+  // The challenge after the one just played, under the loading screen.
+  static void SiguienteDesafio(Mesa& mesa);
+  // The current match again, under the loading screen.
+  static void Reiniciar(Mesa& mesa);
 
   // The unfinished match the question is about.
   class SinTerminar {

@@ -328,44 +328,16 @@ void JuegoPuntosYRayas::OponenteJuega() {
 
 // ---------------------------------------------------------------- opening matches
 
-void JuegoPuntosYRayas::AbrirTablero(std::int32_t _Tamanio, std::initializer_list<const Ref<SceneObject>*> paneles) {
-  Tablero& t = tablero();
-  t.FijarTablero(_Tamanio, _Tamanio);
-  InicializarJuego();
-  BorrarPartidaGuardada();
-  t.ReiniciarTablero();
-  if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
-  for (const Ref<SceneObject>* panel : paneles) Ocultar(*panel);
-  Ocultar(PreguntaPartidaMenu);
-  // A match may begin with the computer's turn (it closed the last box of the
-  // previous one); no "CambioTurno" comes then, so relay it here.
-  if (ContraComputadora()) {
-    ActualizaIndicadorTurno();
-    ProgramarOponente();
-  }
-}
-
 void JuegoPuntosYRayas::OnClickCrearTableroCuadrado(std::int32_t _Tamanio) {
-  FlujoPartida::ComprobarLado(_Tamanio);
-  tablero().FijarLimiteJugadores(2);
-  ModoJuegoActual = ModoJuego::arcade;
-  // Restart and the progress record follow the board actually open.
-  NivelActual = "a" + std::to_string(_Tamanio);
-  AbrirTablero(_Tamanio, {&PrincipalMenu, &ArcadeMenu});
+  FlujoPartida::AbrirArcade(*this, _Tamanio);
 }
 
 void JuegoPuntosYRayas::OnClickCrearTableroCuadradoMultijugador(std::int32_t _Tamanio) {
-  FlujoPartida::ComprobarLado(_Tamanio);
-  ModoJuegoActual = ModoJuego::Multijugador;
-  AbrirTablero(_Tamanio, {&PrincipalMenu, &MultijugadorLocalMenu});
-  Analitica("NivelArcade", {{"Tablero", TextoTablero()}});
+  FlujoPartida::AbrirMultijugador(*this, _Tamanio);
 }
 
 void JuegoPuntosYRayas::CrearTableroCuadradoOnline(std::int32_t _Tamanio) {
-  FlujoPartida::ComprobarLado(_Tamanio);
-  tablero().FijarLimiteJugadores(2);
-  ModoJuegoActual = ModoJuego::Online;
-  AbrirTablero(_Tamanio, {&PrincipalMenu});
+  FlujoPartida::AbrirOnline(*this, _Tamanio);
 }
 
 void JuegoPuntosYRayas::OnClickCambiarLimiteJugadores(std::int32_t _LimiteJugadores) {
@@ -379,73 +351,74 @@ void JuegoPuntosYRayas::OnClickCambiarLimiteJugadores(std::int32_t _LimiteJugado
   t.FijarLimiteJugadores(_LimiteJugadores);
 }
 
-void JuegoPuntosYRayas::OnClickCargarNivel(const std::string& _IdNivel) {
-  if (const FlujoPartida::Nivel nivel = FlujoPartida::LeerNivel(_IdNivel); nivel.arcade) {
-    OnClickCrearTableroCuadrado(nivel.lado);
-    NivelActual = _IdNivel;
-  } else if (NivelesPuntosYRayasV1* niveles = Niveles.Get()) {
-    if (niveles->CargarNivel(_IdNivel)) {
-      BorrarPartidaGuardada();
-      InicializarJuego();
-      if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
-      Ocultar(PrincipalMenu);
-      Ocultar(DesafiosSeleccionarMenu);
-      Ocultar(DesafiosMenu);
-      Ocultar(PreguntaPartidaMenu);
-      NivelActual = _IdNivel;
-      Tablero& t = tablero();
-      t.VerificarTodoTableroNivel();
-      if (ContraComputadora()) {
-        ActualizaIndicadorTurno();
-        ProgramarOponente();
-      }
-    }
-  } else {
-    log().Warning("OnClickCargarNivel sin NivelesPuntosYRayasV1 " + _IdNivel);
-  }
-  Analitica("NivelDesafio", {{"NivelId", _IdNivel}, {"Tablero", TextoTablero()}});
-}
+void JuegoPuntosYRayas::OnClickCargarNivel(const std::string& _IdNivel) { FlujoPartida::CargarNivel(*this, _IdNivel); }
 
 void JuegoPuntosYRayas::OnClickBotonNivelBloqueadoConEstrellas(const std::string& _IdNivel) {
   // The level cards are the menus' starts: an unfinished match is asked about first.
   PedirPartida([this, _IdNivel] { OnClickCargarNivel(_IdNivel); });
 }
 
-void JuegoPuntosYRayas::OnClickContinuarSiguienteDesafio() {
+void JuegoPuntosYRayas::OnClickContinuarSiguienteDesafio() { FlujoPartida::SiguienteDesafio(*this); }
+
+void JuegoPuntosYRayas::OnClickReiniciarJuego() { FlujoPartida::Reiniciar(*this); }
+
+void JuegoPuntosYRayas::FijarAsientos(std::int32_t asientos) { tablero().FijarLimiteJugadores(asientos); }
+
+void JuegoPuntosYRayas::FijarLado(std::int32_t lado) { tablero().FijarTablero(lado, lado); }
+
+void JuegoPuntosYRayas::ReiniciarTablero() { tablero().ReiniciarTablero(); }
+
+void JuegoPuntosYRayas::ReanudarTablero() { tablero().OnClickGamePlayContinue(); }
+
+bool JuegoPuntosYRayas::CargarDesafio(const std::string& id) {
   NivelesPuntosYRayasV1* niveles = Niveles.Get();
   if (!niveles) {
-    log().Warning("OnClickContinuarSiguienteDesafio sin NivelesPuntosYRayasV1");
-    return;
+    log().Warning("OnClickCargarNivel sin NivelesPuntosYRayasV1 " + id);
+    return false;
   }
-  OnClickCargarNivel(std::to_string(niveles->proximo));
-  if (PantallaCarga* carga = CargaMenu.Get()) {
-    carga->owner().SetActive(true);
-    carga->MostrarCarga();
-  }
-  Enviar(mensajes::kShowInterstitial);
+  return niveles->CargarNivel(id);
 }
 
-void JuegoPuntosYRayas::OnClickReiniciarJuego() {
-  Tablero& t = tablero();
-  t.OnClickGamePlayContinue();
-  InicializarJuego();
-  log().Info("reiniciar");
-  if (FlujoPartida::AlReiniciar(ModoJuegoActual, NivelActual) == FlujoPartida::Reinicio::MismoNivel) {
-    log().Info(ModoJuegoActual == ModoJuego::desafio ? "desafio" : "arcade");
-    OnClickCargarNivel(NivelActual);
-  } else {
-    log().Info("multijugador");
-    t.ReiniciarTablero();
+std::optional<std::int32_t> JuegoPuntosYRayas::Proximo() const {
+  const NivelesPuntosYRayasV1* niveles = Niveles.Get();
+  if (!niveles) {
+    log().Warning("OnClickContinuarSiguienteDesafio sin NivelesPuntosYRayasV1");
+    return std::nullopt;
   }
-  t.VerificarTodoTableroNivel();
+  return niveles->proximo;
+}
+
+void JuegoPuntosYRayas::VerificarTablero() { tablero().VerificarTodoTableroNivel(); }
+
+void JuegoPuntosYRayas::OcultarFin() {
   if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
+}
+
+void JuegoPuntosYRayas::OcultarMenu(FlujoPartida::Menu menu) {
+  using Menu = FlujoPartida::Menu;
+  switch (menu) {
+    case Menu::Principal: return Ocultar(PrincipalMenu);
+    case Menu::Arcade: return Ocultar(ArcadeMenu);
+    case Menu::Desafios: return Ocultar(DesafiosMenu);
+    case Menu::DesafiosSeleccionar: return Ocultar(DesafiosSeleccionarMenu);
+    case Menu::MultijugadorLocal: return Ocultar(MultijugadorLocalMenu);
+    case Menu::PreguntaPartida: return Ocultar(PreguntaPartidaMenu);
+  }
+}
+
+void JuegoPuntosYRayas::MostrarCarga() {
   if (PantallaCarga* carga = CargaMenu.Get()) {
     carga->owner().SetActive(true);
     carga->MostrarCarga();
   }
-  Enviar(mensajes::kShowInterstitial);
-  Enviar(mensajes::kShowBanner);
 }
+
+void JuegoPuntosYRayas::RelevarComputadora() {
+  ActualizaIndicadorTurno();
+  ProgramarOponente();
+}
+
+void JuegoPuntosYRayas::Anotar(const std::string& linea) { log().Info(linea); }
 
 // ---------------------------------------------------------------- the unfinished match
 

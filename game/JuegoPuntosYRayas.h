@@ -40,6 +40,9 @@
 //    pending call at a time; it is dropped when the turn is no longer the
 //    computer's in a match against it, and asked again 0.35 s later while the
 //    match is paused (not finished) (AgendaOponente).
+//  - Opening a match in each mode, loading a level, the next challenge and
+//    a restart are FlujoPartida's, run against the controller as its Mesa
+//    (the board, the menus, the level table, the services).
 //  - Stars, level records, coins and unlocking are ProgresoNiveles' rules;
 //    the loot boxes are CajasBotin's. The controller is the front that
 //    receives the messages and buttons and reaches the scene.
@@ -88,6 +91,7 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
                                 public ITablero,
                                 public IBotonNivelBloqueadoConEstrellas,
                                 public IPartida,
+                                private FlujoPartida::Mesa,
                                 private FlujoPartida::SinTerminar {
  public:
   using ModoJuego = FlujoPartida::ModoJuego;
@@ -186,7 +190,7 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void OponenteJuega();
   void DefinirNivelesDesbloqueados();
   // Seat previews, the computer's skin draw and the match analytics.
-  void InicializarJuego();
+  void InicializarJuego() override;
 
   // Loot boxes and the skin store.
   void videoRecompensaCompleto(const std::string& recompensa);
@@ -213,14 +217,12 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   // The board, or an error: nearly every operation needs it.
   Tablero& tablero() const;
   // Board size as "<x>x<y>".
-  std::string TextoTablero() const;
-  // Opener steps 3 to 6 and the relay of a first turn that is the computer's.
-  void AbrirTablero(std::int32_t _Tamanio, std::initializer_list<const Ref<SceneObject>*> paneles);
+  std::string TextoTablero() const override;
   // Schedules the computer's move when the seat in turn is the computer's.
   void ProgramarOponente();
   void SorteoSkinOponente();
-  void Analitica(std::string nombre, std::map<std::string, std::string> datos = {});
-  void Enviar(std::string_view mensaje);
+  void Analitica(std::string nombre, std::map<std::string, std::string> datos = {}) override;
+  void Enviar(std::string_view mensaje) override;
   // Unlocks the level after the one just won, when it was locked.
   void DesbloquearSiguiente();
   // The progress rules and the loot boxes over the engine's store.
@@ -236,9 +238,24 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
 
   // Stores the match in play after a line, or drops it once it is over.
   void GuardarPartida();
-  void BorrarPartidaGuardada();
+  void BorrarPartidaGuardada() override;
   // Shows each seat's skin on its preview cell.
   void MostrarVistasPrevias();
+  // The board and the menus as the flow drives them (FlujoPartida::Mesa).
+  ModoJuego& Modo() override { return ModoJuegoActual; }
+  std::string& Nivel() override { return NivelActual; }
+  void FijarAsientos(std::int32_t asientos) override;
+  void FijarLado(std::int32_t lado) override;
+  void ReiniciarTablero() override;
+  void ReanudarTablero() override;
+  bool CargarDesafio(const std::string& id) override;
+  std::optional<std::int32_t> Proximo() const override;
+  void VerificarTablero() override;
+  void OcultarFin() override;
+  void OcultarMenu(FlujoPartida::Menu menu) override;
+  void MostrarCarga() override;
+  void RelevarComputadora() override;
+  void Anotar(const std::string& linea) override;
   // The unfinished match as the flow sees it.
   bool Hay() const override { return HayPartidaSinTerminar(); }
   void Reanudar() override;

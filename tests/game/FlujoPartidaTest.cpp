@@ -4,6 +4,9 @@
 // unfinished match is left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -143,6 +146,166 @@ TEST(FlujoPartidaTest, StartingAnewDropsTheUnfinishedMatchThenOpensTheLatestStar
   flujo.EmpezarNueva(partida);
   EXPECT_FALSE(flujo.Preguntando());
   EXPECT_EQ(partida.hechos, (std::vector<std::string>{"descartada", "abierta multijugador"}));
+}
+
+// The board and the menus as a record of what the flow asked of them.
+class MesaDePrueba final : public FlujoPartida::Mesa {
+ public:
+  FlujoPartida::ModoJuego modo = FlujoPartida::ModoJuego::arcade;
+  std::string nivel;
+  std::int32_t lado = 3;
+  bool desafioConocido = true;
+  std::optional<std::int32_t> proximo = 17;
+  std::vector<std::string> hechos;
+
+  FlujoPartida::ModoJuego& Modo() override { return modo; }
+  std::string& Nivel() override { return nivel; }
+  void FijarAsientos(std::int32_t n) override { Hecho("asientos " + std::to_string(n)); }
+  void FijarLado(std::int32_t n) override {
+    lado = n;
+    Hecho("lado " + std::to_string(n));
+  }
+  void InicializarJuego() override { Hecho("inicializar"); }
+  void BorrarPartidaGuardada() override { Hecho("borrar guardada"); }
+  void ReiniciarTablero() override { Hecho("tablero nuevo"); }
+  void ReanudarTablero() override { Hecho("reanudar"); }
+  bool CargarDesafio(const std::string& id) override {
+    Hecho("cargar desafio " + id);
+    // The level table builds the level's board, or a 3 x 3 one for an unknown id.
+    lado = desafioConocido ? 6 : 3;
+    return desafioConocido;
+  }
+  std::optional<std::int32_t> Proximo() const override { return proximo; }
+  void VerificarTablero() override { Hecho("verificar"); }
+  void OcultarFin() override { Hecho("ocultar fin"); }
+  void OcultarMenu(FlujoPartida::Menu m) override { Hecho("ocultar " + std::to_string(static_cast<int>(m))); }
+  void MostrarCarga() override { Hecho("carga"); }
+  void RelevarComputadora() override { Hecho("relevar"); }
+  void Analitica(std::string nombre, std::map<std::string, std::string> datos) override {
+    std::string linea = "analitica " + nombre;
+    for (const auto& [k, v] : datos) linea += " " + k + "=" + v;
+    Hecho(linea);
+  }
+  std::string TextoTablero() const override { return std::to_string(lado) + "x" + std::to_string(lado); }
+  void Enviar(std::string_view mensaje) override { Hecho("enviar " + std::string(mensaje)); }
+  void Anotar(const std::string& linea) override { Hecho("log " + linea); }
+
+ private:
+  void Hecho(std::string h) { hechos.push_back(std::move(h)); }
+};
+
+// The menus by their numbers in FlujoPartida::Menu.
+const std::string kPrincipal = "ocultar 0", kArcade = "ocultar 1", kDesafios = "ocultar 2", kSeleccionar = "ocultar 3",
+                  kLocal = "ocultar 4", kPregunta = "ocultar 5";
+
+TEST(FlujoPartidaTest, EachOpenerSetsItsSeatsModeAndMenusAndOnlyTheComputerIsRelayed) {
+  using V = std::vector<std::string>;
+  const V comunes = {"lado 7", "inicializar", "borrar guardada", "tablero nuevo", "ocultar fin"};
+  const auto con = [&](V antes, V menus, V despues) {
+    V v = std::move(antes);
+    v.insert(v.end(), comunes.begin(), comunes.end());
+    v.insert(v.end(), menus.begin(), menus.end());
+    v.push_back(kPregunta);
+    v.insert(v.end(), despues.begin(), despues.end());
+    return v;
+  };
+  struct Caso {
+    const char* nombre;
+    void (*abrir)(FlujoPartida::Mesa&, std::int32_t);
+    Modo modo;
+    std::string nivel;
+    V hechos;
+  };
+  const Caso casos[] = {
+      {"arcade", FlujoPartida::AbrirArcade, Modo::arcade, "a7",
+       con({"asientos 2"}, {kPrincipal, kArcade}, {"relevar"})},
+      // A local match keeps the seats chosen last and the level it had.
+      {"local", FlujoPartida::AbrirMultijugador, Modo::Multijugador, "18",
+       con({}, {kPrincipal, kLocal}, {"analitica NivelArcade Tablero=7x7"})},
+      {"online", FlujoPartida::AbrirOnline, Modo::Online, "18", con({"asientos 2"}, {kPrincipal}, {})},
+  };
+  for (const Caso& c : casos) {
+    MesaDePrueba mesa;
+    mesa.modo = Modo::desafio;
+    mesa.nivel = "18";
+    c.abrir(mesa, 7);
+    EXPECT_EQ(mesa.modo, c.modo) << c.nombre;
+    EXPECT_EQ(mesa.nivel, c.nivel) << c.nombre;
+    EXPECT_EQ(mesa.hechos, c.hechos) << c.nombre;
+    // A side below 2 dots changes nothing.
+    MesaDePrueba otra;
+    EXPECT_THROW(c.abrir(otra, 1), std::invalid_argument) << c.nombre;
+    EXPECT_TRUE(otra.hechos.empty()) << c.nombre;
+  }
+}
+
+TEST(FlujoPartidaTest, ALevelIdLoadsAnArcadeBoardOrAChallengeAndIsAlwaysReported) {
+  MesaDePrueba arcade;
+  FlujoPartida::CargarNivel(arcade, "a7");
+  EXPECT_EQ(arcade.modo, Modo::arcade);
+  EXPECT_EQ(arcade.nivel, "a7");
+  EXPECT_EQ(arcade.hechos.back(), "analitica NivelDesafio NivelId=a7 Tablero=7x7");
+
+  // A challenge is played in the mode its list has set.
+  MesaDePrueba desafio;
+  desafio.modo = Modo::desafio;
+  FlujoPartida::CargarNivel(desafio, "18");
+  EXPECT_EQ(desafio.nivel, "18");
+  EXPECT_EQ(desafio.hechos,
+            (std::vector<std::string>{"cargar desafio 18", "borrar guardada", "inicializar", "ocultar fin", kPrincipal,
+                                      kSeleccionar, kDesafios, kPregunta, "verificar", "relevar",
+                                      "analitica NivelDesafio NivelId=18 Tablero=6x6"}));
+
+  // Unknown to the level table: the level and the menus stay, the report goes.
+  MesaDePrueba desconocido;
+  desconocido.nivel = "a5";
+  desconocido.desafioConocido = false;
+  FlujoPartida::CargarNivel(desconocido, "99");
+  EXPECT_EQ(desconocido.nivel, "a5");
+  EXPECT_EQ(desconocido.hechos,
+            (std::vector<std::string>{"cargar desafio 99", "analitica NivelDesafio NivelId=99 Tablero=3x3"}));
+
+  // A bad arcade id stops before anything, the report included.
+  MesaDePrueba malo;
+  EXPECT_THROW(FlujoPartida::CargarNivel(malo, "ax"), std::invalid_argument);
+  EXPECT_TRUE(malo.hechos.empty());
+}
+
+TEST(FlujoPartidaTest, ARestartReplaysTheLevelOrRebuildsTheSameBoardUnderTheLoadingScreen) {
+  const std::vector<std::string> final = {"verificar", "ocultar fin", "carga", "enviar showInterstitial",
+                                          "enviar showBanner"};
+  MesaDePrueba desafio;
+  desafio.modo = Modo::desafio;
+  desafio.nivel = "18";
+  FlujoPartida::Reiniciar(desafio);
+  EXPECT_EQ(desafio.nivel, "18");
+  EXPECT_EQ(std::count(desafio.hechos.begin(), desafio.hechos.end(), "cargar desafio 18"), 1);
+  EXPECT_TRUE(std::equal(final.rbegin(), final.rend(), desafio.hechos.rbegin()));
+  EXPECT_EQ(desafio.hechos.front(), "reanudar");
+
+  MesaDePrueba local;
+  local.modo = Modo::Multijugador;
+  local.nivel = "a6";
+  FlujoPartida::Reiniciar(local);
+  std::vector<std::string> esperado = {"reanudar", "inicializar", "log reiniciar", "log multijugador", "tablero nuevo"};
+  esperado.insert(esperado.end(), final.begin(), final.end());
+  EXPECT_EQ(local.hechos, esperado);
+  EXPECT_EQ(local.modo, Modo::Multijugador);
+}
+
+TEST(FlujoPartidaTest, TheNextChallengeLoadsTheLevelAfterTheLastOne) {
+  MesaDePrueba mesa;
+  mesa.modo = Modo::desafio;
+  FlujoPartida::SiguienteDesafio(mesa);
+  EXPECT_EQ(mesa.nivel, "17");
+  EXPECT_EQ(mesa.hechos.front(), "cargar desafio 17");
+  EXPECT_EQ(std::vector<std::string>(mesa.hechos.end() - 2, mesa.hechos.end()),
+            (std::vector<std::string>{"carga", "enviar showInterstitial"}));
+  // Without a level table nothing happens.
+  MesaDePrueba sinTabla;
+  sinTabla.proximo.reset();
+  FlujoPartida::SiguienteDesafio(sinTabla);
+  EXPECT_TRUE(sinTabla.hechos.empty());
 }
 
 }  // namespace
