@@ -362,10 +362,20 @@ Response Router::Route(const Request& req, const Verification& who) const {
   if (prefixed("/VerJuego/")) {
     method(get, "GET");
     const std::int64_t id = PathId(target.substr(std::string_view("/VerJuego/").size()));
+    const std::string ahora = ahora_();
+    // The board's generation before it is read: the answer made now is good for as
+    // long as the generation and the second stay the same.
+    const std::optional<std::uint64_t> generacion = storage_.Generacion(id);
+    if (generacion) {
+      if (std::optional<std::string> kept = vistas_.Buscar(id, *generacion, ahora))
+        return Json(http::status::ok, std::move(*kept), v, ka);
+    }
     // A player who has just written reads what the writes left, not a standby that may lag.
     const std::optional<TableroEstado> e = EscribioHaceNada(uid) ? storage_.TableroAlDia(id) : storage_.Tablero(id);
     if (!e) throw Refused{http::status::not_found, "no board with that id"};
-    return Json(http::status::ok, VistaJuego::Json(*e, ahora_()), v, ka);
+    std::string cuerpo = VistaJuego::Json(*e, ahora);
+    if (generacion) vistas_.Guardar(id, *generacion, ahora, cuerpo);
+    return Json(http::status::ok, std::move(cuerpo), v, ka);
   }
   if (post) Escribio(uid);
   if (target == "/Jugada") {

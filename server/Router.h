@@ -60,6 +60,7 @@
 #include "server/RateLimiter.h"
 #include "server/Storage.h"
 #include "server/TokenVerifier.h"
+#include "server/VistasGuardadas.h"
 
 namespace puntos::server {
 
@@ -132,6 +133,9 @@ class Router {
 
   Storage& storage_;
   TokenVerifier& verifier_;
+  // VerJuego's answers, kept while their board and second stay the same (stores
+  // that count their boards' writes only).
+  mutable VistasGuardadas vistas_;
   std::unique_ptr<RateLimiter> writes_;  // per account; none: no limit
   int tablerosPorCuenta_ = 0;
   mutable std::atomic<long> storageErrors_{0};

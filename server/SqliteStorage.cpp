@@ -344,12 +344,12 @@ SqliteStorage::Prestamo SqliteStorage::Leer() {
   return Prestamo(this, std::make_unique<Conexion>(path_));
 }
 
-void SqliteStorage::Escribir(std::function<void(Conexion&)> job) {
+void SqliteStorage::Escribir(std::function<void(Conexion&)> job, bool nombraTableros) {
   std::future<void> listo;
   {
     std::lock_guard lock(colaMutex_);
     if (parar_) throw std::runtime_error("sqlite: storage is closing");
-    cola_.push_back(Trabajo{std::move(job), {}});
+    cola_.push_back(Trabajo{std::move(job), {}, nombraTableros});
     listo = cola_.back().hecho.get_future();
   }
   colaCv_.notify_one();
@@ -375,6 +375,7 @@ void SqliteStorage::BucleEscritor() {
       escritor_->Exec("BEGIN IMMEDIATE");
       for (std::size_t k = 0; k < grupo.size(); ++k) {
         escritor_->Exec("SAVEPOINT trabajo");
+        if (!grupo[k].nombraTableros) todosTocados_ = true;
         try {
           grupo[k].ejecutar(*escritor_);
           escritor_->Exec("RELEASE trabajo");
@@ -392,11 +393,18 @@ void SqliteStorage::BucleEscritor() {
     }
     if (!fallo) {
       {
+        std::lock_guard lock(generacionesMutex_);
+        if (todosTocados_) ++epoca_;
+        for (const std::int64_t id : tocados_) ++generaciones_[id];
+      }
+      {
         std::lock_guard lock(copiaMutex_);
         copiar_ = true;
       }
       copiaCv_.notify_one();
     }
+    tocados_.clear();
+    todosTocados_ = false;
     for (std::size_t k = 0; k < grupo.size(); ++k) {
       if (fallo) {
         grupo[k].hecho.set_exception(fallo);
@@ -427,8 +435,15 @@ void SqliteStorage::BucleCopia() {
   }
 }
 
+std::optional<std::uint64_t> SqliteStorage::Generacion(std::int64_t tableroId) {
+  std::lock_guard lock(generacionesMutex_);
+  const auto it = generaciones_.find(tableroId);
+  return (epoca_ << 40) + (it == generaciones_.end() ? 0 : it->second);
+}
+
 void SqliteStorage::Sembrar(const std::vector<Sala>& salas, const std::vector<TableroOnline>& tableros) {
   Escribir([&](Conexion& c) {
+    todosTocados_ = true;
     for (const Sala& s : salas) {
       Sentencia(c,
                 "INSERT INTO salas(id, nombre_codigo, regla_max_tablero, regla_max_tiempo_jugada, regla_min_puntos,"
@@ -492,7 +507,12 @@ std::optional<TableroEstado> SqliteStorage::Tablero(std::int64_t id) {
 
 Storage::CreacionTablero SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador) {
   CreacionTablero r;
-  Escribir([&](Conexion& c) { r = CrearEn(c, nuevo, maximo, maximoDelJugador); });
+  Escribir(
+      [&](Conexion& c) {
+        r = CrearEn(c, nuevo, maximo, maximoDelJugador);
+        if (r.id) tocados_.push_back(*r.id);
+      },
+      true);
   return r;
 }
 
@@ -527,7 +547,12 @@ Storage::CreacionTablero SqliteStorage::CrearEn(Conexion& c, const TableroOnline
 
 Storage::Decision SqliteStorage::ActualizarJuego(std::int64_t tableroId, const Decidir& decidir) {
   Decision d = Rechazo{500, "not run"};
-  Escribir([&](Conexion& c) { d = ActualizarEn(c, tableroId, decidir); });
+  Escribir(
+      [&](Conexion& c) {
+        tocados_.push_back(tableroId);
+        d = ActualizarEn(c, tableroId, decidir);
+      },
+      true);
   return d;
 }
 
@@ -584,53 +609,63 @@ std::optional<Respuesta> SqliteStorage::ActualizarJuego(std::int64_t tableroId, 
                                                         const Registro& registro, bool contarSala,
                                                         const ResponderJuego& responder) {
   std::optional<Respuesta> out;
-  Escribir([&](Conexion& c) {
-    out = Guardada(c, registro);
-    if (out) return;
-    const Decision d = ActualizarEn(c, tableroId, decidir);
-    ConteoJuegos conteo;
-    if (contarSala) {
-      Sentencia s(c, "SELECT sala_id FROM tableros WHERE id = ?");
-      s.Bind(tableroId);
-      if (s.Paso()) conteo = ContarEn(c, s.Int(0));
-    }
-    out = responder(d, conteo);
-    if (out) Guardar(c, registro, *out, ++registradas_ % 256 == 0);
-  });
+  Escribir(
+      [&](Conexion& c) {
+        out = Guardada(c, registro);
+        if (out) return;
+        tocados_.push_back(tableroId);
+        const Decision d = ActualizarEn(c, tableroId, decidir);
+        ConteoJuegos conteo;
+        if (contarSala) {
+          Sentencia s(c, "SELECT sala_id FROM tableros WHERE id = ?");
+          s.Bind(tableroId);
+          if (s.Paso()) conteo = ContarEn(c, s.Int(0));
+        }
+        out = responder(d, conteo);
+        if (out) Guardar(c, registro, *out, ++registradas_ % 256 == 0);
+      },
+      true);
   return out;
 }
 
 Respuesta SqliteStorage::CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador,
                                       const Registro& registro, const ResponderTablero& responder) {
   Respuesta out;
-  Escribir([&](Conexion& c) {
-    if (std::optional<Respuesta> kept = Guardada(c, registro)) {
-      out = *kept;
-      return;
-    }
-    out = responder(CrearEn(c, nuevo, maximo, maximoDelJugador));
-    Guardar(c, registro, out, ++registradas_ % 256 == 0);
-  });
+  Escribir(
+      [&](Conexion& c) {
+        if (std::optional<Respuesta> kept = Guardada(c, registro)) {
+          out = *kept;
+          return;
+        }
+        const CreacionTablero creado = CrearEn(c, nuevo, maximo, maximoDelJugador);
+        if (creado.id) tocados_.push_back(*creado.id);
+        out = responder(creado);
+        Guardar(c, registro, out, ++registradas_ % 256 == 0);
+      },
+      true);
   return out;
 }
 
 int SqliteStorage::LiberarTableros(const std::string& antesDe) {
   int libres = 0;
-  Escribir([&](Conexion& c) {
-    std::vector<std::int64_t> ids;
-    {
-      Sentencia s(c,
-                  "SELECT t.id FROM tableros t WHERE t.id_jugador <> '' AND t.creado < ? AND NOT EXISTS"
-                  " (SELECT 1 FROM juegos j WHERE j.tablero_id = t.id AND j.ultima_actividad >= ?)");
-      s.Bind(antesDe).Bind(antesDe);
-      while (s.Paso()) ids.push_back(s.Int(0));
-    }
-    for (const std::int64_t id : ids) {
-      Sentencia(c, "DELETE FROM juegos WHERE tablero_id = ?").Bind(id).Hacer();
-      Sentencia(c, "DELETE FROM tableros WHERE id = ?").Bind(id).Hacer();
-    }
-    libres = static_cast<int>(ids.size());
-  });
+  Escribir(
+      [&](Conexion& c) {
+        std::vector<std::int64_t> ids;
+        {
+          Sentencia s(c,
+                      "SELECT t.id FROM tableros t WHERE t.id_jugador <> '' AND t.creado < ? AND NOT EXISTS"
+                      " (SELECT 1 FROM juegos j WHERE j.tablero_id = t.id AND j.ultima_actividad >= ?)");
+          s.Bind(antesDe).Bind(antesDe);
+          while (s.Paso()) ids.push_back(s.Int(0));
+        }
+        tocados_.insert(tocados_.end(), ids.begin(), ids.end());
+        for (const std::int64_t id : ids) {
+          Sentencia(c, "DELETE FROM juegos WHERE tablero_id = ?").Bind(id).Hacer();
+          Sentencia(c, "DELETE FROM tableros WHERE id = ?").Bind(id).Hacer();
+        }
+        libres = static_cast<int>(ids.size());
+      },
+      true);
   return libres;
 }
 

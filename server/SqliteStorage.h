@@ -23,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/Storage.h"
@@ -52,6 +53,9 @@ class SqliteStorage final : public Storage {
   Respuesta CrearTablero(const TableroOnline& nuevo, int maximo, int maximoDelJugador, const Registro& registro,
                          const ResponderTablero& responder) override;
   Emparejamiento Esperar(const PeticionEspera& peticion) override;
+  // Counted by this store's writer after each commit: the file's writes must all go
+  // through this store (one server process on the file).
+  std::optional<std::uint64_t> Generacion(std::int64_t tableroId) override;
 
   class Conexion;
 
@@ -59,10 +63,13 @@ class SqliteStorage final : public Storage {
   struct Trabajo {
     std::function<void(Conexion&)> ejecutar;
     std::promise<void> hecho;
+    bool nombraTableros = false;  // the job adds the boards it writes to tocados_
   };
 
   // Runs `job` on the writer inside the next group transaction; returns after commit.
-  void Escribir(std::function<void(Conexion&)> job);
+  // A job that does not name the boards it writes (nombraTableros) may have written
+  // any: every board's generation changes with its commit.
+  void Escribir(std::function<void(Conexion&)> job, bool nombraTableros = false);
   void BucleEscritor();
   void BucleCopia();
   static Decision ActualizarEn(Conexion& c, std::int64_t tableroId, const Decidir& decidir);
@@ -80,7 +87,15 @@ class SqliteStorage final : public Storage {
   std::deque<Trabajo> cola_;
   bool parar_ = false;
   std::thread hilo_;
-  long registradas_ = 0;  // recorded writes, on the writer thread; every 256th clears expired answers
+  long registradas_ = 0;
+  // The boards the running group wrote (writer thread only); `todos` for a write
+  // that may touch any board.
+  std::vector<std::int64_t> tocados_;
+  bool todosTocados_ = false;
+  std::mutex generacionesMutex_;
+  std::unordered_map<std::int64_t, std::uint64_t> generaciones_;
+  std::uint64_t epoca_ = 0;  // rises when a write may have touched any board  // recorded writes, on the writer thread;
+                             // every 256th clears expired answers
 
   std::unique_ptr<Conexion> copiador_;  // the checkpoints' connection
   std::mutex copiaMutex_;

@@ -65,6 +65,12 @@ class Storage {
   // Tablero may read a standby that has not applied the write yet.
   virtual std::optional<TableroEstado> TableroAlDia(std::int64_t id) { return Tablero(id); }
 
+  // A number that changes whenever a write to the board commits, read before the
+  // board itself: equal numbers mean nothing was written between the reads. Only a
+  // store that sees every write (SqliteStorage: one process owns the file's writes)
+  // answers; the others, whose writes may come from other instances, answer empty.
+  virtual std::optional<std::uint64_t> Generacion(std::int64_t /*tableroId*/) { return std::nullopt; }
+
   struct CreacionTablero {
     std::optional<std::int64_t> id;  // empty when a cap was reached
     int usados = 0;                  // boards in the room afterwards

@@ -6,8 +6,9 @@
 #           spreads its connections over both); PostgreSQL runs with fsync and
 #           synchronous_commit on, in a private cluster (tests/server/run-with-postgres)
 #   sizes   the same on SQLite with boards of 13 x 13 and 40 x 40
-#   get     GET /VerJuego over 100 boards (wrk, 64 connections) against puntos-server and
-#           against nginx serving a static file of the same size as one answer
+#   get     GET /VerJuego over 100 boards (wrk, 64 and 256 connections) against
+#           puntos-server and against nginx serving a static file of the same size as one
+#           answer
 #   flood   real players' GET /VerJuego (server_load get) alone, then with 64 more
 #           connections sending made-up tokens, with a token ttl of 5 s so the run
 #           crosses several cache expiries
@@ -103,8 +104,10 @@ curl -s -H "Authorization: test-token-0" "http://127.0.0.1:$sqlite_port/VerJuego
 size=$(stat -c %s "$work/verjuego.json")
 echo "figures: one VerJuego answer body is $size bytes"
 export BOARDS_FILE="$work/boards.txt"
-echo -n "puntos-server GET /VerJuego: "
-wrk -t 8 -c 64 -d "${secs}s" --latency -s bench/server/verjuego.lua "http://127.0.0.1:$sqlite_port" | grep '^wrk:'
+for c in 64 256; do
+  echo -n "puntos-server GET /VerJuego, $c connections: "
+  wrk -t 8 -c $c -d "${secs}s" --latency -s bench/server/verjuego.lua "http://127.0.0.1:$sqlite_port" | grep '^wrk:'
+done
 
 mkdir -p "$work/nginx/html" "$work/nginx/tmp"
 cp "$work/verjuego.json" "$work/nginx/html/verjuego.json"
@@ -129,8 +132,10 @@ nginx -c "$work/nginx/nginx.conf" -g 'daemon off;' &
 nginx_pid=$!
 pids+=($nginx_pid)
 wait_port $nginx_port
-echo -n "nginx static file of $size bytes:  "
-wrk -t 8 -c 64 -d "${secs}s" --latency -s bench/server/verjuego.lua "http://127.0.0.1:$nginx_port" | grep '^wrk:'
+for c in 64 256; do
+  echo -n "nginx static file of $size bytes, $c connections:  "
+  wrk -t 8 -c $c -d "${secs}s" --latency -s bench/server/verjuego.lua "http://127.0.0.1:$nginx_port" | grep '^wrk:'
+done
 stop_server $nginx_pid
 
 echo "== made-up tokens against real players (token ttl 5 s)"

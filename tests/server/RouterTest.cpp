@@ -123,6 +123,37 @@ TEST_P(RouterTest, DefaultBoardIsThereAndItsFirstMoveStartsTheGame) {
   EXPECT_EQ(after["estado"], "jugando");
 }
 
+// VerJuego's answers may be kept between reads: each is the one a router that keeps
+// nothing gives at that moment, through moves, the clock's seconds, and a board freed
+// and another made under its id.
+TEST_P(RouterTest, VerJuegoAnswersAreThoseOfTheMomentThroughMovesTimeAndFreedBoards) {
+  auto same = [&](const std::string& path, const char* when) {
+    for (int k = 0; k < 2; ++k) {
+      const Response kept = Do(Get(path));
+      const Response made = Router(*storage_, verifier_, [this] { return ahora_; }).HandleRequest(Get(path));
+      EXPECT_EQ(kept.result_int(), made.result_int()) << when;
+      EXPECT_EQ(kept.body(), made.body()) << when;
+    }
+  };
+  const Response creado = Do(Post("/CrearTablero", R"({"sala_id":1,"x":3,"y":3})"));
+  ASSERT_EQ(creado.result_int(), 200) << creado.body();
+  const std::string board = Json(creado)["id"];
+  const std::string path = "/VerJuego/" + board;
+  same(path, "new board");
+  Move("tok-ana", std::stoi(board), 0, 0, "LADO", "6");
+  same(path, "after a move in the same second");
+  Move("tok-bea", std::stoi(board), 1, 0, "LADO", "7");
+  same(path, "after the second seat's move");
+  ahora_ = "2030-01-02T03:04:35Z";  // 30 of the room's 60 s gone
+  same(path, "30 s later");
+  EXPECT_EQ(Ver(std::stoi(board))["segundosRestantes"], "30");
+  ASSERT_EQ(storage_->LiberarTableros("2099-01-01T00:00:00Z"), 1);
+  EXPECT_EQ(Do(Get(path)).result_int(), 404);
+  const Response otro = Do(Post("/CrearTablero", R"({"sala_id":1,"x":4,"y":4})"));
+  ASSERT_EQ(otro.result_int(), 200) << otro.body();
+  same("/VerJuego/" + std::string(Json(otro)["id"]), "a board made after one was freed");
+}
+
 TEST_P(RouterTest, WholeGameSeatsTwoPlayersKeepsTurnsScoresAndEnds) {
   struct Step {
     const char* who;
