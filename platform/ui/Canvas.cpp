@@ -52,4 +52,9 @@ bool Canvas::RightToLeftAt(const SceneObject& object) {
   return root && root->rightToLeft;
 }
 
+float Canvas::TextScaleAt(const SceneObject& object) {
+  const Canvas* root = Root(object);
+  return root ? root->textScale : 1.f;
+}
+
 }  // namespace puntos

@@ -37,6 +37,10 @@ class Canvas final : public ComponentOf<Canvas> {
   // and grids place their children from the right, texts aligned to one
   // side take the other, and horizontal sliders run from the right.
   bool rightToLeft = false;
+  // The player's text size under a root Canvas (1, 1.25, 1.5): every label
+  // is drawn up to this many times its authored size where its rectangle has
+  // the room, and never smaller than it would be at 1.
+  float textScale = 1;
 
   // Screen pixels per reference pixel (1 without a reference resolution).
   float scaleFactor() const;
@@ -51,6 +55,8 @@ class Canvas final : public ComponentOf<Canvas> {
   static Canvas* Root(const SceneObject& object);
   // Whether `object` is under a right-to-left root Canvas.
   static bool RightToLeftAt(const SceneObject& object);
+  // The text scale of the root Canvas above `object` (1 without one).
+  static float TextScaleAt(const SceneObject& object);
 
   // Gives the engine's pointer input the UI raycaster, once per engine: there
   // is no UI to hit before the first Canvas.

@@ -1,9 +1,11 @@
 #include "platform/ui/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutElement.h"
@@ -31,7 +33,9 @@ LayoutSizes TextSizes(const SceneObject& o, const Text& text) {
   const float scale = rt ? rt->scaleFactor() : 1.f;
   if (scale <= 0) return s;
   TextMeasurer& m = o.engine().Service<TextMeasurement>().measurer();
-  const int authored = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  // The player's text size raises what a label asks for, not its minimum.
+  const float agrandado = std::clamp(Canvas::TextScaleAt(o), 1.f, 4.f);
+  const int authored = std::max(1, static_cast<int>(std::lround(text.fontSize * scale * agrandado)));
   const float smallest = text.minFontSize > 0 ? std::min(text.minFontSize, text.fontSize) : text.fontSize;
   const int minimum = std::max(1, static_cast<int>(std::lround(smallest * scale)));
   constexpr float kUnbounded = std::numeric_limits<float>::infinity();

@@ -127,10 +127,12 @@ float WidestWord(TextMeasurer& measurer, const Text& text, int pixels) {
   return widest;
 }
 
-FittedText FitText(TextMeasurer& measurer, const Text& text, const Rect& box, float scale) {
+FittedText FitText(TextMeasurer& measurer, const Text& text, const Rect& box, float scale, float textScale) {
   FittedText out;
   out.runs = text.runs();
-  const int authored = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  const float agrandado = std::isfinite(textScale) ? std::clamp(textScale, 1.f, 4.f) : 1.f;
+  const int authored = std::max(1, static_cast<int>(std::lround(text.fontSize * scale * agrandado)));
+  // A label without its own minimum shrinks no further than its size at 1.
   const float smallest = text.minFontSize > 0 ? std::min(text.minFontSize, text.fontSize) : text.fontSize;
   const int minimum = std::clamp(static_cast<int>(std::lround(smallest * scale)), 1, authored);
   // Half a pixel of slack for rounding in the rectangles.

@@ -21,8 +21,10 @@ struct FittedText {
 };
 
 // Fits `text` into `box` (screen pixels); `scale` is screen pixels per
-// reference pixel (the canvas scale factor).
-FittedText FitText(TextMeasurer& measurer, const Text& text, const Rect& box, float scale);
+// reference pixel (the canvas scale factor). `textScale` (at least 1, the
+// player's text size) raises the size tried first; the smallest size stays
+// the label's own, so a label that fits at 1 fits at any text scale.
+FittedText FitText(TextMeasurer& measurer, const Text& text, const Rect& box, float scale, float textScale = 1);
 
 // The text's size in screen pixels at `pixels`, wrapped to `maxWidth` when
 // the label wraps (unbounded width: one line per paragraph).

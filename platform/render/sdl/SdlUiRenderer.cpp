@@ -218,7 +218,7 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         items.push_back({order, std::move(d)});
       } else if (const auto* text = ComponentAs<Text>(&c)) {
         if (std::lround(text->fontSize * rt->scaleFactor()) <= 0) continue;
-        FittedText fitted = FitText(measurer_, *text, rect, rt->scaleFactor());
+        FittedText fitted = FitText(measurer_, *text, rect, rt->scaleFactor(), Canvas::TextScaleAt(*o));
         const int pixels = fitted.pixels;
         std::vector<TextRun> runs = std::move(fitted.runs);
         // Labels keep their colour while pressed, so they stay readable on the darkened face.

@@ -415,6 +415,36 @@ TEST_F(LayoutTest, TextShrinksBetweenItsMinimumAndAuthoredSizeAndWraps) {
   }
 }
 
+// The player's text size: a label grows as far as its box has room, up to
+// the scale, and shrinks no further than it would at 1.
+TEST_F(LayoutTest, TextScaleGrowsLabelsOnlyAsFarAsTheirBoxAllows) {
+  HalfWidthMeasurer m;
+  const struct {
+    const char* label;
+    float minFontSize;
+    Rect box;
+    float textScale;
+    int pixels;
+    bool fits;
+  } casos[] = {
+      {"room for all of it", 0, {0, 0, 200, 100}, 1.5f, 30, true},
+      {"room for part of it", 0, {0, 0, 110, 100}, 1.5f, 22, true},
+      {"1.25", 0, {0, 0, 200, 100}, 1.25f, 25, true},
+      {"no room: the size at 1, not smaller", 0, {0, 0, 100, 100}, 1.5f, 20, true},
+      {"too long even at 1: its own minimum", 10, {0, 0, 60, 100}, 1.5f, 12, true},
+      {"a scale under 1 counts as 1", 0, {0, 0, 200, 100}, 0.5f, 20, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.label);
+    Text t("abcdefghij");  // 10 characters: 5 px wide each at 10 px
+    t.fontSize = 20;
+    t.minFontSize = c.minFontSize;
+    const FittedText f = FitText(m, t, c.box, 1, c.textScale);
+    EXPECT_EQ(f.pixels, c.pixels);
+    EXPECT_EQ(f.fits, c.fits);
+  }
+}
+
 TEST_F(LayoutTest, WrappedRichTextKeepsItsColours) {
   HalfWidthMeasurer m;
   Text t("ab <color=#FF0000>cd ef</color>");
