@@ -15,8 +15,11 @@ namespace puntos {
 // kMedioAnchoVisible on each side of the centre.
 inline constexpr float kLadoTarjeta = 15.2f;
 inline constexpr float kMedioAnchoVisible = 7.8f;
-// Boards with this many dots a side and more can be zoomed and panned.
+// Boards with this many dots a side and more can be zoomed and panned; so
+// can any board whose lines' touch zones would show thinner than
+// kToqueMinimo screen pixels in the fitted view.
 inline constexpr int kLadoConZoom = 11;
+inline constexpr float kToqueMinimo = 44;
 
 // Fits the orthographic camera to the screen every frame: the board card
 // (with a thin margin) as large as the in-match display's board zone allows,
@@ -24,8 +27,9 @@ inline constexpr int kLadoConZoom = 11;
 // width, or the height of a wide window, a little below the middle.
 // That fitted view is the unzoomed one of the camera's deslizarCamaraConTouch
 // (when it has one), which is on, with the gesture area's collider, while a
-// board of kLadoConZoom dots or more shows in the zone; the view resets when
-// the board's size changes or the zone goes away.
+// board of kLadoConZoom dots or more, or one whose touch zones would be
+// thinner than kToqueMinimo, shows in the zone; the view resets when the
+// board's size changes or the zone goes away.
 class AjusteCamaraTablero final : public ComponentOf<AjusteCamaraTablero> {
  public:
   Ref<RectTransform> zona;
@@ -45,12 +49,20 @@ class AjusteCamaraTablero final : public ComponentOf<AjusteCamaraTablero> {
     const int lado = enJuego ? t->x : 0;
     if (lado != ladoVisto_) gestos->Reiniciar();
     ladoVisto_ = lado;
-    const bool on = lado >= kLadoConZoom;
+    const bool on = lado >= kLadoConZoom || (lado > 1 && GrosorZona(*t, z->rect()) < kToqueMinimo);
     gestos->SetActivo(on);
     if (Collider2D* area = areaGestos.Get()) area->SetEnabled(on);
     // The limits hold for what shows in the zone, clear of the scores and buttons.
     if (Camera* camara = owner().GetComponent<Camera>())
       gestos->FijarBase(camara->orthographicSize, transform().localPosition.xy(), enJuego ? z->rect() : Rect{});
+  }
+
+  // How thick, in screen pixels, a line's touch zone (half the spacing)
+  // shows in the fitted view of `zona` (the board zone's rectangle).
+  static float GrosorZona(const Tablero& t, const Rect& zona) {
+    if (t.x < 2 || zona.width <= 1 || zona.height <= 1) return 0;
+    const float pixelesPorUnidad = std::min(zona.width, zona.height) / (kLadoTarjeta + 0.3f);
+    return t.TamanioX / static_cast<float>(t.x - 1) / 2 * pixelesPorUnidad;
   }
 
  private:

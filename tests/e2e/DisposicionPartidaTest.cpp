@@ -3,10 +3,14 @@
 // the left and a side column with the scores above the buttons. Turning the
 // window and turning it back gives the same screen again. The coach's hint
 // has a band of its own under the scores: its sentence covers neither the
-// scores nor the board, and the board does not move when it shows.
+// scores nor the board, and the board does not move when it shows. A line's
+// touch zone is at least 44 px thick, or the board can be zoomed.
+#include <iostream>
 #include <map>
 #include <string>
 
+#include "Tavix/escena/deslizarCamaraConTouch.h"
+#include "app/escena/AjusteCamaraTablero.h"
 #include "game/PistaEntrenador.h"
 #include "tests/e2e/JuegoE2E.h"
 
@@ -124,6 +128,32 @@ TEST_F(DisposicionPartida, ALocalMatchGivesTheHintsBandToTheBoard) {
   Pasar(0.5);
   EXPECT_FALSE(Descendiente(*e.marcador, "FranjaPista").activeSelf());
   EXPECT_GT(Parte("ZonaTablero").height, contraComputadora.height);
+}
+
+// Measured on the screen, through the camera: the collider of cell (0, 0)'s
+// Lado line, across the line, on every arcade size in both window shapes.
+TEST_F(DisposicionPartida, LineTouchZonesAreAtLeast44PixelsOrTheBoardZooms) {
+  Abrir();
+  for (const Vec2 ventana : {Vec2{540, 960}, Vec2{1280, 720}}) {
+    Ventana(ventana);
+    std::string medidas;
+    for (int n = 4; n <= 15; ++n) {
+      SCOPED_TRACE(std::to_string(n) + " dots, " + std::to_string(ventana.x));
+      e.controlador->OnClickCrearTableroCuadrado(n);
+      Pasar(0.3);
+      SceneObject& zona = Descendiente(Celda(0, 0).owner(), "ZonaLado");
+      const float alto = zona.GetComponent<BoxCollider2D>()->size.y * zona.transform().lossyScale().y;
+      const Vec3 c = zona.transform().position();
+      const Vec2 s = engine().screenSize();
+      const float px = std::abs(e.camara->WorldToScreen({c.x, c.y + alto / 2}, s).y -
+                                e.camara->WorldToScreen({c.x, c.y - alto / 2}, s).y);
+      const bool zoom = e.camara->owner().GetComponent<deslizarCamaraConTouch>()->activo;
+      EXPECT_TRUE(px >= kToqueMinimo || zoom) << px << " px and no zoom";
+      EXPECT_EQ(zoom, n >= kLadoConZoom || px < kToqueMinimo) << px << " px";
+      medidas += " " + std::to_string(n) + ":" + std::to_string(static_cast<int>(px)) + (zoom ? "z" : "");
+    }
+    std::cout << "touch zones at " << ventana.x << "x" << ventana.y << " (dots:px, z = zoom):" << medidas << "\n";
+  }
 }
 
 }  // namespace

@@ -135,14 +135,15 @@ TEST_F(ZoomTablero, TheWheelZoomsLargeBoardsOnlyAndTheViewResetsWithTheNextBoard
   EXPECT_LE(abajo.x, 7.6f + 1e-3f);
   EXPECT_GE(abajo.y, -7.6f - 1e-3f);
 
-  // Back to the menu and a small board: the view is the fitted one, no zoom.
+  // Back to the menu and a small board (its touch zones thick enough): the
+  // view is the fitted one, no zoom.
   Tocar("Marcador/Menu");
   Tocar("Pausa/Menu");
   Tocar("Principal/Arcade");
-  Tocar("Arcade/a6");
+  Tocar("Arcade/a5");
   EmpezarNueva();
   Fotograma();
-  ASSERT_EQ(Lado(), 6);
+  ASSERT_EQ(Lado(), 5);
   EXPECT_FLOAT_EQ(Deslizar().zoom(), 1);
   engine().input().Wheel(Pantalla({0, 0}), 3);
   Fotograma();
