@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/EscenaJuego.h"
+#include "app/escena/AjustesAccesibilidad.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -64,6 +65,7 @@ void ConstruirConGuion(Scene& scene, const OpcionesPantalla& o, std::vector<Guio
   opciones.carpetaAssets = o.carpetaAssets;
   opciones.semilla = o.semilla ? o.semilla : semilla;
   if (!o.idioma.empty()) scene.engine().preferences().SetString("idiomaV2", o.idioma);
+  if (o.tamanoTexto) scene.engine().preferences().SetInt(AjustesAccesibilidad::kClaveTexto, *o.tamanoTexto);
   ConstruirEscenaJuego(scene, opciones);
   if (!pasos.empty()) scene.CreateObject("Guion").AddComponent<Guion>(std::move(pasos));
 }

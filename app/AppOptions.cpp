@@ -24,6 +24,7 @@ std::string AppUsage() {
       "usage: puntos [options]\n"
       "  --open NAME            start on the screen NAME (below)\n"
       "  --lang XX              show the game in language XX (ES EN AR IT DE FR ID PT)\n"
+      "  --text-size N          show the texts at N per cent (100, 125 or 150), as the setting does\n"
       "  --size WxH             window size in pixels (default 540x960)\n"
       "  --fps N                target frame rate until the game sets its own (default 60)\n"
       "  --demo N               the computer plays the player's seat too, N matches (0: for ever), then\n"
@@ -31,9 +32,9 @@ std::string AppUsage() {
       "  --measure-frames N     log the median and p95 time of the next N frames' work, then exit\n"
       "  --screenshot FILE.png  run, write a screenshot to FILE.png and exit\n"
       "  --after SECONDS        engine time to run before the screenshot (default 0)\n"
-      "  --check-layout         build every screen in every language at five window sizes, print\n"
-      "                         each layout problem and the count; exit 1 when there are any\n"
-      "                         (--open, --lang and --size narrow it to one screen, language, size)\n"
+      "  --check-layout         build every screen in every language at five window sizes and\n"
+      "                         three text sizes, print each layout problem and the count; exit 1\n"
+      "                         when there are any (--open, --lang, --size and --text-size narrow it)\n"
       "  --help                 show this text\n"
       "screens (--open); the scripted ones start from a first start and keep no progress:\n";
   // One column for the help texts, as wide as the longest name needs.
@@ -60,7 +61,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       continue;
     }
     const bool takesValue = flag == "--screenshot" || flag == "--after" || flag == "--size" || flag == "--open" ||
-                            flag == "--fps" || flag == "--lang" || flag == "--demo" || flag == "--measure-frames";
+                            flag == "--fps" || flag == "--lang" || flag == "--demo" || flag == "--measure-frames" ||
+                            flag == "--text-size";
     if (!takesValue) {
       error = "unknown option " + flag;
       return std::nullopt;
@@ -97,6 +99,13 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       }
     } else if (flag == "--lang") {
       o.lang = value;
+    } else if (flag == "--text-size") {
+      int n = 0;
+      if (!ParseNumber(value, n) || (n != 100 && n != 125 && n != 150)) {
+        error = "--text-size takes 100, 125 or 150, not " + value;
+        return std::nullopt;
+      }
+      o.textSize = n;
     } else if (flag == "--demo" || flag == "--measure-frames") {
       int n = 0;
       if (!ParseNumber(value, n) || n < (flag == "--demo" ? 0 : 1) || n > 1000000) {

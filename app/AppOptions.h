@@ -21,6 +21,7 @@ struct AppOptions {
   int fps = 60;                      // target frame rate
   std::optional<std::string> open;   // the screen to start on
   std::optional<std::string> lang;   // a language code to force
+  std::optional<int> textSize;       // the text size setting to force (100, 125 or 150)
   std::optional<int> demo;           // matches the computer plays for the player too (0: for ever)
   std::optional<int> measureFrames;  // frames to time (median and p95 logged), then exit
 };

@@ -388,7 +388,7 @@ std::vector<std::string> LayoutProblems(Engine& engine) {
     }
     for (const Text* t : o->GetComponents<Text>()) {
       if (!t->enabled() || t->shownText().empty() || t->color.a <= 0.01f) continue;
-      const FittedText f = FitText(medidor, *t, rect, rt->scaleFactor());
+      const FittedText f = FitText(medidor, *t, rect, rt->scaleFactor(), Canvas::TextScaleAt(*o));
       if (!f.fits)
         problems.push_back("label " + Ruta(*o) + " (\"" + Recorte(t->shownText()) + "\") does not fit its " +
                            Tamano(rect.size()) + " rect at its minimum size");
@@ -458,50 +458,55 @@ int CheckLayout(const LayoutCheckOptions& options, std::ostream& out) {
     for (const ScreenEntry& s : Screens()) pantallas.push_back(s.sample.empty() ? s.name : s.name + ":" + s.sample);
   const std::vector<std::string> idiomas = options.languages.empty() ? IdiomasDelJuego() : options.languages;
   const std::vector<Vec2> tamanos = options.sizes.empty() ? LayoutCheckSizes() : options.sizes;
+  const std::vector<int> textos = options.textSizes.empty() ? std::vector<int>{100, 125, 150} : options.textSizes;
   int revisadas = 0, problemas = 0, conocidos = 0;
   for (const std::string& pantalla : pantallas) {
     for (const std::string& idioma : idiomas) {
       for (const Vec2 tamano : tamanos) {
-        const std::string donde = pantalla + " " + idioma + " " + Tamano(tamano) + ": ";
-        Engine engine;
-        // What goes wrong while the screen is built and scripted is a problem too.
-        std::vector<std::string> errores;
-        engine.logger().SetSink([&errores](LogLevel level, std::string_view line) {
-          if (level == LogLevel::Error) errores.emplace_back(line);
-        });
-        engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
-        engine.SetScreenSize(tamano);
-        if (options.prepare) options.prepare(engine);
-        OpcionesPantalla opciones;
-        opciones.idioma = idioma;
-        std::string error;
-        ++revisadas;
-        if (!OpenScreen(engine, pantalla, error, opciones)) {
-          out << donde << error << "\n";
-          ++problemas;
-          continue;
-        }
-        // The script's taps, then a second for the last animations.
-        engine.Advance(0.1, kFps);
-        for (double t = 0; t < kLimiteGuion; t += 0.5) {
-          const SceneObject* o = engine.scene().Find("Guion");
-          const Guion* g = o ? o->GetComponent<Guion>() : nullptr;
-          if (!g || g->terminado()) break;
-          engine.Advance(0.5, kFps);
-        }
-        engine.Advance(1, kFps);
-        for (const std::string& e : errores) {
-          out << donde << "error: " << e << "\n";
-          ++problemas;
-        }
-        for (const std::string& p : LayoutProblems(engine)) {
-          if (const Conocido* c = BuscaConocido(pantalla, p)) {
-            out << donde << "known (" << c->porque << "): " << p << "\n";
-            ++conocidos;
+        for (const int texto : textos) {
+          const std::string donde = pantalla + " " + idioma + " " + Tamano(tamano) +
+                                    (texto == 100 ? "" : " text " + std::to_string(texto) + "%") + ": ";
+          Engine engine;
+          // What goes wrong while the screen is built and scripted is a problem too.
+          std::vector<std::string> errores;
+          engine.logger().SetSink([&errores](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errores.emplace_back(line);
+          });
+          engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
+          engine.SetScreenSize(tamano);
+          if (options.prepare) options.prepare(engine);
+          OpcionesPantalla opciones;
+          opciones.idioma = idioma;
+          opciones.tamanoTexto = texto;
+          std::string error;
+          ++revisadas;
+          if (!OpenScreen(engine, pantalla, error, opciones)) {
+            out << donde << error << "\n";
+            ++problemas;
             continue;
           }
-          out << donde << p << "\n";
-          ++problemas;
+          // The script's taps, then a second for the last animations.
+          engine.Advance(0.1, kFps);
+          for (double t = 0; t < kLimiteGuion; t += 0.5) {
+            const SceneObject* o = engine.scene().Find("Guion");
+            const Guion* g = o ? o->GetComponent<Guion>() : nullptr;
+            if (!g || g->terminado()) break;
+            engine.Advance(0.5, kFps);
+          }
+          engine.Advance(1, kFps);
+          for (const std::string& e : errores) {
+            out << donde << "error: " << e << "\n";
+            ++problemas;
+          }
+          for (const std::string& p : LayoutProblems(engine)) {
+            if (const Conocido* c = BuscaConocido(pantalla, p)) {
+              out << donde << "known (" << c->porque << "): " << p << "\n";
+              ++conocidos;
+              continue;
+            }
+            out << donde << p << "\n";
+            ++problemas;
+          }
         }
       }
     }

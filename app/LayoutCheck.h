@@ -36,6 +36,7 @@ struct LayoutCheckOptions {
   std::vector<std::string> screens;    // --open names; empty: every screen (with its sample argument)
   std::vector<std::string> languages;  // empty: every language of the game
   std::vector<Vec2> sizes;             // empty: the five sizes below
+  std::vector<int> textSizes;          // empty: the text size setting's 100, 125 and 150 per cent
   std::function<void(Engine&)> prepare;
 };
 

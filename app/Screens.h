@@ -20,6 +20,7 @@ class Scene;
 
 struct OpcionesPantalla {
   std::string idioma;                    // a language code to force ("AR"), empty: the stored one
+  std::optional<int> tamanoTexto;        // the text size setting to force (100, 125, 150)
   std::optional<int> demo;               // matches the computer plays as seat 0 too (0: for ever)
   std::filesystem::path carpetaAssets;   // empty: the installed assets
   std::optional<std::uint64_t> semilla;  // the scene's draws; screens that need one fix their own

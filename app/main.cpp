@@ -159,7 +159,8 @@ void Run(Engine& engine, Sdl2Backend& backend, const AppOptions& options, Reloj:
 
 // The layout check, measuring text with the fonts of an SDL window that is
 // never shown (the offscreen driver unless another is asked for). --open,
-// --lang and --size narrow it to one screen, language or window size.
+// --lang, --size and --text-size narrow it to one screen, language, window
+// size or text size.
 int CheckLayoutWithFonts(const AppOptions& options) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Logger logger;
@@ -168,6 +169,7 @@ int CheckLayoutWithFonts(const AppOptions& options) {
   LayoutCheckOptions check;
   if (options.open) check.screens = {*options.open};
   if (options.lang) check.languages = {*options.lang};
+  if (options.textSize) check.textSizes = {*options.textSize};
   if (options.sizeGiven) check.sizes = {Vec2{static_cast<float>(options.width), static_cast<float>(options.height)}};
   check.prepare = [&backend](Engine& engine) { backend->Attach(engine); };
   return CheckLayout(check, std::cout) > 0 ? 1 : 0;
@@ -230,6 +232,7 @@ int main(int argc, char** argv) {
   engine.SetTargetFrameRate(options->fps);
   OpcionesPantalla pantalla;
   pantalla.idioma = options->lang.value_or("");
+  pantalla.tamanoTexto = options->textSize;
   pantalla.demo = options->demo;
   // PUNTOS_SERVIDORES: the game servers' addresses, comma-separated, tried in turn.
   if (const char* servidores = std::getenv("PUNTOS_SERVIDORES"); servidores && *servidores) {

@@ -60,7 +60,7 @@ void CeremoniaCaja::Update() {
     inicio_ = -1;
   }
   if (vista) vista->SetActive(!hayPremio && !(cerrada && cerrada->activeSelf()));
-  Mostrar(hayPremio ? engine().time() - inicio_ : -1);
+  Mostrar(!hayPremio ? -1 : sinAnimacion ? kSacudida + kApertura : engine().time() - inicio_);
 }
 
 void CeremoniaCaja::Mostrar(double t) {

@@ -30,6 +30,8 @@ class CeremoniaCaja final : public ComponentOf<CeremoniaCaja> {
   Ref<SceneObject> premio;   // the panel's reward
   Ref<Punto> celda;          // shows the won skin
   Ref<Text> nombre;          // the won skin's name, under it
+  // Reduced motion: no shake, the reward shows opened at once.
+  bool sinAnimacion = false;
 
   // Made by Construir on the stage.
   Ref<SceneObject> vista;    // the locked box before one is bought

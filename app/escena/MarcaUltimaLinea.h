@@ -35,6 +35,8 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
 
   Ref<Tablero> tablero;
   std::vector<Marca> marcas;
+  // Reduced motion: a new line shows whole at once.
+  bool sinAnimacion = false;
 
   static constexpr double kCrecer = 0.12;  // seconds a new line takes to reach its second dot
   static constexpr double kBrillo = 0.6;   // seconds the glow takes to fade into the outline
@@ -65,7 +67,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
           if (!dibujada || antes) continue;
           antes = 1;
           Marcar(*t, asiento, {i, j, arriba});
-          crecen_.push_back({{i, j, arriba}, engine().time()});
+          if (!sinAnimacion) crecen_.push_back({{i, j, arriba}, engine().time()});
         }
       }
     }

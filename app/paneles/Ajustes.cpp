@@ -119,6 +119,9 @@ void PantallaDeAjustes::Construir() {
         });
   }
   e_.audio = *audio;
+  // A row for the buttons other screens add (how to play, accessibility).
+  SceneObject& extras = Ancha("Extras", contenido, 110);
+  extras.AddComponent<HorizontalStack>(40.f);
   Hueco(contenido);
   VolverApilado("Ajustes", contenido);
   e_.ajustes = p;

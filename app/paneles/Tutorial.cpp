@@ -40,12 +40,13 @@ void PantallaDeTutorial::Construir() {
     filaEntrada.SetSiblingIndex(iconos->siblingIndex());
   Boton("Principal/ComoSeJuega", Pieza("ComoSeJuega", filaEntrada, 640, 86), "comoSeJuega", false, kPizarraClara,
         kPapel, kLetraPequena);
-  // Once the menu stops offering it, the story stays in the settings, above
-  // the gap before their back button.
-  if (SceneObject* ajustes = e_.ajustes.Get()) {
-    if (SceneObject* contenido = ajustes->FindChild("Contenido")) {
-      Button& b = BotonApilado("Ajustes", *contenido, "ComoSeJuega", "comoSeJuega", kPizarraClara, kPapel, 840, 110);
-      if (SceneObject* hueco = contenido->FindChild("Hueco")) b.owner().SetSiblingIndex(hueco->siblingIndex());
+  // Once the menu stops offering it, the story stays in the settings' row of
+  // further buttons.
+  if (SceneObject* contenido = e_.ajustes ? e_.ajustes->FindChild("Contenido") : nullptr) {
+    if (SceneObject* extras = contenido->FindChild("Extras")) {
+      SceneObject& b = Pieza("ComoSeJuega", *extras, -1, -1);
+      b.GetComponent<LayoutElement>()->flexibleWidth = 1;
+      Boton("Ajustes/ComoSeJuega", b, "comoSeJuega", false, kPizarraClara, kPapel, kLetraPequena + 4);
     }
   }
   // The story over everything else, on a veil that keeps the menu's touches.

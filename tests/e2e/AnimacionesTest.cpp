@@ -1,5 +1,7 @@
 // What moves on screen as the player plays: a closed box's face grows into
-// place instead of appearing at once.
+// place instead of appearing at once; the accessibility settings (text size,
+// reduced motion) kept across starts and applied.
+#include "app/escena/AjustesAccesibilidad.h"
 #include "app/escena/CrecerCajas.h"
 #include "tests/e2e/JuegoE2E.h"
 
@@ -40,6 +42,45 @@ TEST_F(Animaciones, AClosedBoxGrowsFromItsCentreToItsFullFace) {
   EXPECT_LT(aMitad, llena.x);
   Pasar(CrecerCajas::kCrecer);
   EXPECT_EQ(cara.transform().localScale, llena) << "and ends exactly at its size";
+}
+
+TEST_F(Animaciones, TextSizeIsChosenInTheSettingsAndKeptForTheNextStart) {
+  Abrir();
+  EXPECT_EQ(e.lienzo->textScale, 1.f);
+  Tocar("Principal/Ajustes");
+  Tocar("Ajustes/Accesibilidad");
+  for (const int t : {150, 125}) {
+    Tocar("Accesibilidad/Tamano" + std::to_string(t));
+    EXPECT_EQ(e.lienzo->textScale, static_cast<float>(t) / 100) << t;
+    EXPECT_EQ(prefs().GetInt(AjustesAccesibilidad::kClaveTexto), t);
+  }
+  Tocar("Accesibilidad/Volver");
+  EXPECT_TRUE(Visible("Ajustes/Volver"));
+  Reabrir();
+  EXPECT_EQ(e.lienzo->textScale, 1.25f);
+
+  // A stored size that is none of the three reads as 100 %.
+  prefs().SetInt(AjustesAccesibilidad::kClaveTexto, 400);
+  Reabrir();
+  EXPECT_EQ(e.lienzo->textScale, 1.f);
+}
+
+TEST_F(Animaciones, ReducedMotionShowsAClosedBoxAndALineWholeAtOnce) {
+  Abrir();
+  Tocar("Principal/Ajustes");
+  Tocar("Ajustes/Accesibilidad");
+  TocarObjeto(Descendiente(*engine().scene().Find("AccesibilidadMenu"), "Movimiento"));
+  EXPECT_EQ(prefs().GetInt(AjustesAccesibilidad::kClaveMovimiento), 1);
+  Reabrir();  // kept for the next start
+  HastaLaCuartaLinea();
+  const std::string skin = tablero().VisualJugadorSeleccionada[1];
+  const Vec3 llena = Cara(skin).transform().localScale;
+  TocarLinea({0, 1, Raya::LADO});
+  EXPECT_EQ(Cara(skin).transform().localScale, llena) << "no growth";
+  for (const Ref<SceneObject>& look : Celda(0, 1).VisualLado) {
+    if (!look->activeSelf()) continue;
+    EXPECT_EQ(look->transform().localScale.x, 1.f) << "the line whole at once";
+  }
 }
 
 }  // namespace
