@@ -1,5 +1,6 @@
 #include "game/FlujoPartida.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <utility>
@@ -113,6 +114,49 @@ void FlujoPartida::Reiniciar(Mesa& mesa) {
   mesa.MostrarCarga();
   mesa.Enviar(mensajes::kShowInterstitial);
   mesa.Enviar(mensajes::kShowBanner);
+}
+
+std::optional<PartidaGuardada> FlujoPartida::Foto(ModoJuego modo, const std::string& nivel, const ModeloTablero& modelo,
+                                                  const std::vector<std::string>& skins, std::int32_t mejorCombo) {
+  if (modelo.Terminado()) return std::nullopt;
+  PartidaGuardada p;
+  p.Modo = static_cast<std::int32_t>(modo);
+  p.Nivel = nivel;
+  p.X = modelo.x();
+  p.Y = modelo.y();
+  p.Turno = modelo.Turno();
+  p.LimiteJugadores = modelo.Asientos();
+  const std::size_t asientos = std::min(skins.size(), static_cast<std::size_t>(modelo.Asientos()));
+  p.Asientos.assign(skins.begin(), skins.begin() + static_cast<std::ptrdiff_t>(asientos));
+  p.Puntos = modelo.Marcador();
+  p.ContCombo = modelo.Combo();
+  p.MejorCombo = mejorCombo;
+  p.Tablero = modelo.CadenaMinima();
+  return p;
+}
+
+void FlujoPartida::Restaurar(Mesa& mesa, const PartidaGuardada& p) {
+  mesa.Modo() = static_cast<ModoJuego>(p.Modo);
+  mesa.Nivel() = p.Nivel;
+  mesa.FijarAsientos(p.LimiteJugadores);
+  mesa.FijarSkins(p.Asientos);
+  const bool nivelCargado = mesa.Modo() == ModoJuego::desafio && mesa.CargarDesafio(p.Nivel) &&
+                            mesa.Modelo().x() == p.X && mesa.Modelo().y() == p.Y;
+  if (!nivelCargado) mesa.ReiniciarTablero(p.X, p.Y);
+  // Both the fresh board and the level's preset lines are merged with the
+  // stored board, which holds every drawn line and owned box.
+  for (const Trazo& trazo : PorDibujar(mesa.Modelo(), p)) mesa.Dibujar(trazo);
+  mesa.FijarMarcador(p);
+  mesa.JugarTablero();
+  mesa.MostrarVistasPrevias();
+  mesa.OcultarFin();
+  for (const Menu menu : {Menu::Principal, Menu::Arcade, Menu::Desafios, Menu::DesafiosSeleccionar,
+                          Menu::MultijugadorLocal, Menu::PreguntaPartida})
+    mesa.OcultarMenu(menu);
+  mesa.ActualizarInterfazJuego();
+  mesa.ActualizaIndicadorTurno();
+  if (ContraComputadora(mesa.Modo())) mesa.RelevarComputadora();
+  mesa.Anotar("continuing the saved match " + p.Nivel);
 }
 
 FlujoPartida::Reinicio FlujoPartida::AlReiniciar(ModoJuego modo, const std::string& nivelActual) {

@@ -115,6 +115,21 @@ class FlujoPartida {
     // A by-name message to the advert service, and a line in the log.
     virtual void Enviar(std::string_view mensaje) = 0;
     virtual void Anotar(const std::string& linea) = 0;
+
+    // What bringing a saved match back needs besides: the board's model, the
+    // seats' skins, a fresh board of x by y dots, one line or box drawn on
+    // its cell view, the scores, turn and runs, the board played again
+    // (unpaused, unlocked), the seat previews, the in-match display and the
+    // turn indicator.
+    virtual const ModeloTablero& Modelo() const = 0;
+    virtual void FijarSkins(const std::vector<std::string>& skins) = 0;
+    virtual void ReiniciarTablero(std::int32_t x, std::int32_t y) = 0;
+    virtual void Dibujar(const Trazo& trazo) = 0;
+    virtual void FijarMarcador(const PartidaGuardada& guardada) = 0;
+    virtual void JugarTablero() = 0;
+    virtual void MostrarVistasPrevias() = 0;
+    virtual void ActualizarInterfazJuego() = 0;
+    virtual void ActualizaIndicadorTurno() = 0;
   };
 
   // The openers: an arcade board against the computer, a local match, an
@@ -131,6 +146,18 @@ class FlujoPartida {
   static void SiguienteDesafio(Mesa& mesa);
   // The current match again, under the loading screen.
   static void Reiniciar(Mesa& mesa);
+
+  // The record of the match on `modelo` to keep in the store, with each
+  // seat's skin (of `skins`, one per seat) and seat 0's longest run; nothing
+  // for a finished match, which is not kept.
+  static std::optional<PartidaGuardada> Foto(ModoJuego modo, const std::string& nivel, const ModeloTablero& modelo,
+                                             const std::vector<std::string>& skins, std::int32_t mejorCombo);
+  // Puts a saved match back on the board: its mode, level and seats, its
+  // board (a challenge on its level's board, for the level that follows it,
+  // when the level table builds it at the saved size; a fresh one
+  // otherwise) with every saved line and box, its scores and turn, the menus
+  // hidden and a turn that is the computer's relayed to it.
+  static void Restaurar(Mesa& mesa, const PartidaGuardada& guardada);
 
   // The unfinished match the question is about.
   class SinTerminar {

@@ -425,26 +425,10 @@ void JuegoPuntosYRayas::Anotar(const std::string& linea) { log().Info(linea); }
 void JuegoPuntosYRayas::GuardarPartida() {
   if (ModoJuegoActual == ModoJuego::Online) return;
   const Tablero& t = tablero();
-  if (t.Modelo().Terminado()) {
-    BorrarPartidaGuardada();
-    return;
-  }
-  PartidaGuardada p;
-  p.Modo = static_cast<std::int32_t>(ModoJuegoActual);
-  p.Nivel = NivelActual;
-  p.X = t.x;
-  p.Y = t.y;
-  p.Turno = t.Turno();
-  p.LimiteJugadores = t.LimiteJugadores();
-  p.Asientos.assign(t.VisualJugadorSeleccionada.begin(),
-                    t.VisualJugadorSeleccionada.begin() +
-                        std::min<std::ptrdiff_t>(t.LimiteJugadores(),
-                                                 static_cast<std::ptrdiff_t>(t.VisualJugadorSeleccionada.size())));
-  p.Puntos = t.PuntosJugador();
-  p.ContCombo = t.ContCombo();
-  p.MejorCombo = t.MejorCombo;
-  p.Tablero = t.Modelo().CadenaMinima();
-  p.Guardar(engine().preferences());
+  const std::optional<PartidaGuardada> foto =
+      FlujoPartida::Foto(ModoJuegoActual, NivelActual, t.Modelo(), t.VisualJugadorSeleccionada, t.MejorCombo);
+  if (foto) foto->Guardar(engine().preferences());
+  else BorrarPartidaGuardada();
 }
 
 void JuegoPuntosYRayas::BorrarPartidaGuardada() {
@@ -468,43 +452,41 @@ bool JuegoPuntosYRayas::ContinuarPartida() {
     }
     return false;
   }
-  const PartidaGuardada& p = *guardada;
+  FlujoPartida::Restaurar(*this, *guardada);
+  return true;
+}
+
+void JuegoPuntosYRayas::FijarSkins(const std::vector<std::string>& skins) {
+  std::vector<std::string>& asientos = tablero().VisualJugadorSeleccionada;
+  if (asientos.size() < skins.size()) asientos.resize(skins.size());
+  std::copy(skins.begin(), skins.end(), asientos.begin());
+}
+
+void JuegoPuntosYRayas::ReiniciarTablero(std::int32_t x, std::int32_t y) { tablero().ReiniciarTablero(x, y); }
+
+void JuegoPuntosYRayas::Dibujar(const FlujoPartida::Trazo& trazo) {
   Tablero& t = tablero();
-  ModoJuegoActual = static_cast<ModoJuego>(p.Modo);
-  NivelActual = p.Nivel;
-  t.FijarLimiteJugadores(p.LimiteJugadores);
-  if (t.VisualJugadorSeleccionada.size() < p.Asientos.size()) t.VisualJugadorSeleccionada.resize(p.Asientos.size());
-  std::copy(p.Asientos.begin(), p.Asientos.end(), t.VisualJugadorSeleccionada.begin());
-  // A challenge reloads its level first, for the level that follows it.
-  NivelesPuntosYRayasV1* niveles = Niveles.Get();
-  const bool nivelCargado =
-      ModoJuegoActual == ModoJuego::desafio && niveles && niveles->CargarNivel(p.Nivel) && t.x == p.X && t.y == p.Y;
-  if (!nivelCargado) t.ReiniciarTablero(p.X, p.Y);
-  // Both the fresh board and the level's preset lines are merged with the
-  // stored board, which holds every drawn line and owned box.
+  Punto* celda = t.Puntos.at(static_cast<std::size_t>(trazo.i)).at(static_cast<std::size_t>(trazo.j)).Get();
+  if (!celda) return;
   using Parte = ModeloTablero::Parte;
-  for (const FlujoPartida::Trazo& trazo : FlujoPartida::PorDibujar(t.Modelo(), p)) {
-    Punto* celda = t.Puntos.at(static_cast<std::size_t>(trazo.i)).at(static_cast<std::size_t>(trazo.j)).Get();
-    if (!celda) continue;
-    if (trazo.parte == Parte::Lado) celda->LadoCompleto(trazo.duenio);
-    else if (trazo.parte == Parte::Arriba) celda->ArribaCompleto(trazo.duenio);
-    else celda->PuntoCompleto(trazo.duenio);
-  }
+  if (trazo.parte == Parte::Lado) celda->LadoCompleto(trazo.duenio);
+  else if (trazo.parte == Parte::Arriba) celda->ArribaCompleto(trazo.duenio);
+  else celda->PuntoCompleto(trazo.duenio);
+}
+
+void JuegoPuntosYRayas::FijarMarcador(const PartidaGuardada& p) {
+  Tablero& t = tablero();
   t.FijarMarcador(p.Puntos, p.Turno, p.ContCombo);
   t.MejorCombo = p.MejorCombo;
   // The record keeps seat 0's longest run only; the other seats' count from here.
   t.MejorRachaJugador = {};
   t.MejorRachaJugador[0] = p.MejorCombo;
+}
+
+void JuegoPuntosYRayas::JugarTablero() {
+  Tablero& t = tablero();
   t.GamePlayPause = false;
   t.TurnoBloqueado = false;
-  MostrarVistasPrevias();
-  if (UiFinJuego* fin = FinJuegoMenu.Get()) fin->OcultarMenu();
-  OcultarMenus();
-  ActualizarInterfazJuego();
-  ActualizaIndicadorTurno();
-  if (ContraComputadora()) ProgramarOponente();
-  log().Info("continuing the saved match " + p.Nivel);
-  return true;
 }
 
 void JuegoPuntosYRayas::OcultarMenus() {

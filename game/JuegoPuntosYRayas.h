@@ -49,7 +49,7 @@
 //  - An unfinished match outside online play is kept in the store after
 //    every accepted line (PartidaGuardada, one key, so one transaction) and
 //    dropped when it ends or another match is opened; ContinuarPartida puts
-//    it back on the board. A stored record that does not read is logged in
+//    it back on the board (FlujoPartida::Foto and Restaurar). A stored record that does not read is logged in
 //    one line and dropped.
 //  - A start asked for from the menus (PedirPartida, and every level card)
 //    while a match is unfinished shows PreguntaPartidaMenu first; only the
@@ -145,7 +145,7 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
 
   // Board messages.
   void CambioTurno();
-  void ActualizarInterfazJuego();
+  void ActualizarInterfazJuego() override;
   // The board's end report. An online match ends when the game server says
   // so (the online flow calls MostrarFinJuego), so there it is not used.
   void FinJuego(const std::string& _IdString) override;
@@ -186,7 +186,7 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
 
   // Called by other components.
   void CrearTableroCuadradoOnline(std::int32_t _Tamanio);
-  void ActualizaIndicadorTurno();
+  void ActualizaIndicadorTurno() override;
   void OponenteJuega();
   void DefinirNivelesDesbloqueados();
   // Seat previews, the computer's skin draw and the match analytics.
@@ -240,7 +240,7 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void GuardarPartida();
   void BorrarPartidaGuardada() override;
   // Shows each seat's skin on its preview cell.
-  void MostrarVistasPrevias();
+  void MostrarVistasPrevias() override;
   // The board and the menus as the flow drives them (FlujoPartida::Mesa).
   ModoJuego& Modo() override { return ModoJuegoActual; }
   std::string& Nivel() override { return NivelActual; }
@@ -256,6 +256,12 @@ class JuegoPuntosYRayas final : public ComponentOf<JuegoPuntosYRayas>,
   void MostrarCarga() override;
   void RelevarComputadora() override;
   void Anotar(const std::string& linea) override;
+  const ModeloTablero& Modelo() const override { return tablero().Modelo(); }
+  void FijarSkins(const std::vector<std::string>& skins) override;
+  void ReiniciarTablero(std::int32_t x, std::int32_t y) override;
+  void Dibujar(const FlujoPartida::Trazo& trazo) override;
+  void FijarMarcador(const PartidaGuardada& guardada) override;
+  void JugarTablero() override;
   // The unfinished match as the flow sees it.
   bool Hay() const override { return HayPartidaSinTerminar(); }
   void Reanudar() override;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/FlujoPartida.h"
@@ -156,6 +157,7 @@ class MesaDePrueba final : public FlujoPartida::Mesa {
   std::int32_t lado = 3;
   bool desafioConocido = true;
   std::optional<std::int32_t> proximo = 17;
+  ModeloTablero modelo{3, 3};
   std::vector<std::string> hechos;
 
   FlujoPartida::ModoJuego& Modo() override { return modo; }
@@ -171,8 +173,11 @@ class MesaDePrueba final : public FlujoPartida::Mesa {
   void ReanudarTablero() override { Hecho("reanudar"); }
   bool CargarDesafio(const std::string& id) override {
     Hecho("cargar desafio " + id);
-    // The level table builds the level's board, or a 3 x 3 one for an unknown id.
+    // The level table builds the level's board, with a preset line, or a 3 x
+    // 3 one for an unknown id.
     lado = desafioConocido ? 6 : 3;
+    modelo = ModeloTablero(lado, lado);
+    if (desafioConocido) modelo.Preasignar(0, 0, Linea::Lado);
     return desafioConocido;
   }
   std::optional<std::int32_t> Proximo() const override { return proximo; }
@@ -189,6 +194,24 @@ class MesaDePrueba final : public FlujoPartida::Mesa {
   std::string TextoTablero() const override { return std::to_string(lado) + "x" + std::to_string(lado); }
   void Enviar(std::string_view mensaje) override { Hecho("enviar " + std::string(mensaje)); }
   void Anotar(const std::string& linea) override { Hecho("log " + linea); }
+  const ModeloTablero& Modelo() const override { return modelo; }
+  void FijarSkins(const std::vector<std::string>& skins) override {
+    std::string linea = "skins";
+    for (const std::string& k : skins) linea += " " + k;
+    Hecho(linea);
+  }
+  void ReiniciarTablero(std::int32_t x, std::int32_t y) override {
+    modelo = ModeloTablero(x, y);
+    Hecho("tablero nuevo " + std::to_string(x) + "x" + std::to_string(y));
+  }
+  void Dibujar(const FlujoPartida::Trazo& t) override { modelo.FijarTexto(t.i, t.j, t.parte, t.duenio); }
+  void FijarMarcador(const PartidaGuardada& p) override {
+    Hecho("marcador turno " + std::to_string(p.Turno) + " combo " + std::to_string(p.ContCombo));
+  }
+  void JugarTablero() override { Hecho("jugar"); }
+  void MostrarVistasPrevias() override { Hecho("vistas"); }
+  void ActualizarInterfazJuego() override { Hecho("interfaz"); }
+  void ActualizaIndicadorTurno() override { Hecho("indicador"); }
 
  private:
   void Hecho(std::string h) { hechos.push_back(std::move(h)); }
@@ -306,6 +329,69 @@ TEST(FlujoPartidaTest, TheNextChallengeLoadsTheLevelAfterTheLastOne) {
   sinTabla.proximo.reset();
   FlujoPartida::SiguienteDesafio(sinTabla);
   EXPECT_TRUE(sinTabla.hechos.empty());
+}
+
+TEST(FlujoPartidaTest, TheRecordOfAMatchHoldsItsSeatsAndIsNotKeptOnceFinished) {
+  ModeloTablero m(3, 3, 3);
+  m.Trazar(0, 0, Linea::Lado, "1");
+  m.Trazar(0, 0, Linea::Arriba, "7");
+  const std::vector<std::string> skins = {"1", "7", "9", "3"};
+  const std::optional<PartidaGuardada> foto = FlujoPartida::Foto(Modo::Multijugador, "", m, skins, 2);
+  ASSERT_TRUE(foto);
+  EXPECT_EQ(foto->Modo, static_cast<std::int32_t>(Modo::Multijugador));
+  EXPECT_EQ(foto->LimiteJugadores, 3);
+  EXPECT_EQ(foto->Asientos, (std::vector<std::string>{"1", "7", "9"}));  // one skin a seat
+  EXPECT_EQ(foto->Turno, 2);
+  EXPECT_EQ(foto->MejorCombo, 2);
+  EXPECT_EQ(foto->Tablero, m.CadenaMinima());
+  // The record reads back as written.
+  std::string error;
+  EXPECT_EQ(PartidaGuardada::Leer(foto->Escribir(), error), foto) << error;
+
+  // Every box owned: a finished match is not kept.
+  ModeloTablero fin(2, 2);
+  for (const auto& [i, j, l] :
+       {std::tuple{0, 0, Linea::Lado}, {0, 0, Linea::Arriba}, {0, 1, Linea::Lado}, std::tuple{1, 0, Linea::Arriba}})
+    fin.Trazar(i, j, l, "1");
+  ASSERT_TRUE(fin.Terminado());
+  EXPECT_FALSE(FlujoPartida::Foto(Modo::arcade, "a2", fin, skins, 1));
+}
+
+TEST(FlujoPartidaTest, ASavedChallengeComesBackOnItsLevelAndALocalMatchOnAFreshBoard) {
+  // A 6 x 6 challenge with the level's preset line and two of the player's lines.
+  ModeloTablero jugada(6, 6);
+  jugada.Preasignar(0, 0, Linea::Lado);
+  jugada.Trazar(2, 2, Linea::Lado, "1");
+  jugada.Trazar(3, 3, Linea::Arriba, "1");
+  PartidaGuardada p = *FlujoPartida::Foto(Modo::desafio, "18", jugada, {"1", "7"}, 0);
+
+  MesaDePrueba desafio;
+  FlujoPartida::Restaurar(desafio, p);
+  EXPECT_EQ(desafio.modo, Modo::desafio);
+  EXPECT_EQ(desafio.nivel, "18");
+  EXPECT_EQ(desafio.modelo.CadenaMinima(), jugada.CadenaMinima());
+  EXPECT_EQ(desafio.hechos, (std::vector<std::string>{
+                                "asientos 2", "skins 1 7", "cargar desafio 18", "marcador turno 0 combo 0", "jugar",
+                                "vistas", "ocultar fin", kPrincipal, kArcade, kDesafios, kSeleccionar, kLocal,
+                                kPregunta, "interfaz", "indicador", "relevar", "log continuing the saved match 18"}));
+
+  // The level table builds the level at another size: a fresh board of the saved size.
+  MesaDePrueba otroTamanio;
+  ModeloTablero chica(4, 4);
+  chica.Trazar(1, 1, Linea::Lado, "1");
+  p = *FlujoPartida::Foto(Modo::desafio, "18", chica, {"1", "7"}, 0);
+  FlujoPartida::Restaurar(otroTamanio, p);
+  EXPECT_EQ(otroTamanio.hechos.at(3), "tablero nuevo 4x4");
+  EXPECT_EQ(otroTamanio.modelo.CadenaMinima(), chica.CadenaMinima());
+
+  // A local match: a fresh board, and no move asked of the computer.
+  MesaDePrueba local;
+  p = *FlujoPartida::Foto(Modo::Multijugador, "", chica, {"1", "7"}, 0);
+  FlujoPartida::Restaurar(local, p);
+  EXPECT_EQ(local.modo, Modo::Multijugador);
+  EXPECT_EQ(local.hechos.at(2), "tablero nuevo 4x4");
+  EXPECT_EQ(std::count(local.hechos.begin(), local.hechos.end(), "relevar"), 0);
+  EXPECT_EQ(local.modelo.CadenaMinima(), chica.CadenaMinima());
 }
 
 }  // namespace
