@@ -307,8 +307,11 @@ SqliteStorage::SqliteStorage(const std::string& path) : path_(path) {
           .Hacer();
     }
   }
-  // Checkpoints run on their own thread (BucleCopia), not in the writer's commits.
-  escritor_->Exec("PRAGMA wal_autocheckpoint=0");
+  // Checkpoints run on their own thread (BucleCopia) after the writer's commits; the
+  // writer's own (every 1000 log pages, SQLite's default) then finds little left to
+  // copy, and it is what lets the log start again from its beginning: that only
+  // happens when a write begins with the whole log copied, which the writer's own
+  // checkpoint, run between its transactions, leaves it.
   copiador_ = std::make_unique<Conexion>(path_);
   hiloCopia_ = std::thread([this] { BucleCopia(); });
   hilo_ = std::thread([this] { BucleEscritor(); });

@@ -10,8 +10,8 @@
 // Reads use a pool of separate connections: WAL lets them run beside the writer, and
 // each read is a single statement, so it sees one consistent snapshot.
 // The log is copied back into the database file (checkpointed) by a thread of its own
-// after the writer's commits, not by the writer inside them, so the cost of a move's
-// pages is paid beside the writes instead of between them.
+// after the writer's commits, so most of the cost of a move's pages is paid beside the
+// writes instead of between them; the writer's own checkpoints copy the rest.
 // All SQL is prepared with bound parameters.
 
 #include <condition_variable>

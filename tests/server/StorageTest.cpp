@@ -292,6 +292,59 @@ TEST(SqliteStorageTest, MovesReachTheDatabaseFileWhileTheStoreIsOpen) {
   EXPECT_EQ(jugadas, 1);
 }
 
+// Under moves that never pause, the log still starts again from its beginning: its
+// file stays a few MiB however much is written through it.
+TEST(SqliteStorageTest, TheLogStaysSmallUnderMovesThatNeverPause) {
+  TempDb file;
+  SqliteStorage store(file.path());
+  const SalasConfig salas = TestSalas();
+  store.Sembrar(salas.salas, salas.tableros);
+  constexpr int kHilos = 8;
+  std::vector<std::int64_t> boards;
+  for (int k = 0; k < kHilos; ++k) {
+    const auto c = store.CrearTablero(TableroOnline{0, 1, 8, 8, "p" + std::to_string(k)}, 1000, 0);
+    ASSERT_TRUE(c.id);
+    boards.push_back(*c.id);
+  }
+  // About 64 MiB of the boards' pages go through the log (a move dirties at least its
+  // game's page), unless the machine is too slow to write them in 30 s.
+  constexpr long kJugadas = 16384;
+  std::atomic<long> hechas{0};
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  std::vector<std::thread> hilos;
+  for (int k = 0; k < kHilos; ++k) {
+    hilos.emplace_back([&, k] {
+      const std::string uid = "p" + std::to_string(k);
+      while (hechas.load() < kJugadas && std::chrono::steady_clock::now() < fin) {
+        // One seat plays every line but the last row's and column's missing ones; the
+        // finished game is followed by a new one.
+        for (int x = 0; x < 8; ++x) {
+          for (int y = 0; y < 8; ++y) {
+            for (Raya r : {Raya::LADO, Raya::ARRIBA}) {
+              if ((r == Raya::LADO && x == 7) || (r == Raya::ARRIBA && y == 7)) continue;
+              Movimiento m{boards[static_cast<std::size_t>(k)], x, y, r, "6"};
+              const Storage::Decision d =
+                  store.ActualizarJuego(m.idTablero, [&](const TableroEstado& e) -> Storage::Decision {
+                    Juego j = e.juego && e.juego->estado == kJugando ? *e.juego : Reglas::NuevoJuego(e.tablero, "t");
+                    j.idJugador1 = uid;
+                    j.turno = 1;  // the one seat is always in turn
+                    TableroEstado propio = e;
+                    propio.juego = j;
+                    return Reglas::AplicarJugada(propio, uid, m, "t", uid);
+                  });
+              ASSERT_TRUE(std::holds_alternative<Juego>(d));
+              ++hechas;
+            }
+          }
+        }
+      }
+    });
+  }
+  for (auto& h : hilos) h.join();
+  if (hechas.load() < kJugadas) GTEST_SKIP() << "only " << hechas.load() << " moves in 30 s";
+  EXPECT_LT(std::filesystem::file_size(file.path() + "-wal"), 24u << 20);
+}
+
 // A file from before boards kept their creation time: its player boards count as made
 // when the file is opened, so none is freed at once and all are in time.
 TEST(SqliteStorageTest, AnOlderFilesBoardsCountFromTheDayItIsOpened) {
