@@ -38,7 +38,8 @@ void PantallaDePrincipal::Construir() {
   pila.padding = {kMargen, 150, kMargen, 40};
   pila.alignment = LayoutAlign::Start;
   // A small board plays itself behind the title (drawn before it, outside the stack).
-  SceneObject& tableroTitulo = Elemento("TableroTitulo", contenido, {0.5f, 0}, {0.5f, 0}, {-330, 165}, {330, 385});
+  // Its last row of dots ends clear of the first button.
+  SceneObject& tableroTitulo = Elemento("TableroTitulo", contenido, {0.5f, 0}, {0.5f, 0}, {-330, 130}, {330, 350});
   tableroTitulo.AddComponent<LayoutElement>().ignoreLayout = true;
   tableroTitulo.AddComponent<TableroAnimado>();
   TextoEn(Pieza("Titulo", contenido, -1, 200), "Puntos", 150, kPapel, TextAlignment::Center, FontStyle::Bold);
