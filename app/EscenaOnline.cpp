@@ -30,6 +30,9 @@ namespace {
 
 using namespace estilo;
 
+// The connection notice's row in the match display's header.
+constexpr float kAltoAvisoConexion = 100;
+
 // A panel whose root stays active (so that by-name messages reach it) and
 // whose content child is switched on by "showMenu" / "show" and off by
 // "hideMenu" / "hide": the yes/no dialog is opened by name, and the animated
@@ -330,10 +333,11 @@ void PantallaOnline::BotonVerJuego() {
   // Beside it, the time the seat in turn has left.
   SceneObject& tiempo = Pieza("Tiempo", estado, 90, 90);
   o_.juegoOnline->TextoTiempo = TextoEn(tiempo, "", kLetraPequena + 4, kPapel, TextAlignment::Center, FontStyle::Bold);
-  // While the push channel is down, "Reconectando…" in a strip over the scores.
+  // While the push channel is down, "Reconectando…" in a row of its own at
+  // the top of the header, which grows by it.
   SceneObject& cabecera = *e_.marcador->FindChild("Cabecera");
-  SceneObject& aviso = Elemento("AvisoConexion", cabecera, {0, 0}, {1, 0}, {0, 0}, {0, 120});
-  aviso.AddComponent<LayoutElement>().ignoreLayout = true;
+  SceneObject& aviso = Pieza("AvisoConexion", cabecera, -1, kAltoAvisoConexion);
+  aviso.SetSiblingIndex(0);
   Imagen(aviso, "boton", kPizarraClara);
   o_.juegoOnline->TextoConexion = TextoEn(Elemento("Texto", aviso, {0, 0}, {1, 1}, {30, 10}, {-30, -10}), "",
                                           kLetraBoton - 8, kPapel, TextAlignment::Center, FontStyle::Bold);

@@ -224,9 +224,6 @@ constexpr Conocido kConocidos[] = {
     {"pista", " is hidden under Marcador/Cabecera/AvisoPista", "the hint's sentence is getting a place of its own"},
     {"pista", " is hidden under Marcador/Lateral/Cabecera/AvisoPista",
      "the hint's sentence is getting a place of its own"},
-    {"online", " is hidden under Marcador/Cabecera/AvisoConexion", "the connection notice goes where the hint goes"},
-    {"online", " is hidden under Marcador/Lateral/Cabecera/AvisoConexion",
-     "the connection notice goes where the hint goes"},
 };
 
 const Conocido* BuscaConocido(const std::string& pantalla, const std::string& problema) {

@@ -6,7 +6,6 @@
 #include "Tavix/idioma/idiomaV2.h"
 #include "game/EscaleraDesafios.h"
 #include "game/JuegoPuntosYRayas.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 
 namespace puntos {
@@ -20,9 +19,7 @@ class NivelEnEscalera final : public ComponentOf<NivelEnEscalera> {
  public:
   Ref<JuegoPuntosYRayas> controlador;
   Ref<Text> texto;
-  Ref<SceneObject> fila;           // the row holding the text
-  Ref<LayoutElement> cabecera;     // the header, taller by the row while it shows
-  float altoSin = 0, altoCon = 0;  // the header's height without and with the row
+  Ref<SceneObject> fila;  // the row holding the text
 
   void Update() override {
     const JuegoPuntosYRayas* c = controlador.Get();
@@ -32,7 +29,6 @@ class NivelEnEscalera final : public ComponentOf<NivelEnEscalera> {
     if (Text* t = texto.Get(); t && t->text != frase) t->text = frase;
     const bool mostrar = !frase.empty();
     if (SceneObject* f = fila.Get(); f && f->activeSelf() != mostrar) f->SetActive(mostrar);
-    if (LayoutElement* le = cabecera.Get()) le->preferredHeight = mostrar ? altoCon : altoSin;
   }
 
   // The place of level `id` in the ladder, counted from 1, and the ladder's

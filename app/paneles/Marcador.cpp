@@ -42,17 +42,18 @@ void PantallaDeMarcador::Construir() {
   // The scores of the seats in play, then the turn indicator and the combo.
   // Each seat a tile: its name, its skin and its boxes; the tile of the
   // seat in turn framed in the accent colour.
+  // The header is as tall as the rows it shows: a row that comes and goes
+  // (a challenge's level, an online match's connection notice) takes room
+  // of its own instead of lying over the scores.
   SceneObject& cabecera = Pila("Cabecera", o, 10);
-  auto& altoCabecera = cabecera.AddComponent<LayoutElement>(kAncho - 2 * kMargen, 420.f);
+  cabecera.GetComponent<VerticalStack>()->padding.bottom = 10;
+  cabecera.AddComponent<LayoutElement>(kAncho - 2 * kMargen, -1.f);
   // In a challenge, the level and its place in the ladder above the tiles.
   SceneObject& nivel = Pieza("Nivel", cabecera, -1, 56);
   auto& escalera = o.AddComponent<NivelEnEscalera>();
   escalera.controlador = e_.controlador;
   escalera.texto = TextoEn(nivel, "", kLetraPequena, kAcento, TextAlignment::Center, FontStyle::Bold);
   escalera.fila = nivel;
-  escalera.cabecera = altoCabecera;
-  escalera.altoSin = 420;
-  escalera.altoCon = 420 + 56 + 10;
   nivel.SetActive(false);
   SceneObject& fila = Hilera("Asientos", cabecera, 8);
   fila.AddComponent<LayoutElement>(-1.f, 310.f);

@@ -305,7 +305,8 @@ void JuegoOnlinePuntosYCajas::CanalCaido() {
 }
 
 void JuegoOnlinePuntosYCajas::MostrarConexion() {
-  if (Text* texto = TextoConexion.Get()) texto->text = reconectando_ ? std::string(kReconectando) : std::string();
+  if (Text* texto = TextoConexion.Get())
+    texto->text = reconectando_ ? idiomaV2::textoTraducido(engine(), kReconectando) : std::string();
   if (SceneObject* aviso = AvisoConexion.Get(); aviso && aviso->activeSelf() != reconectando_)
     aviso->SetActive(reconectando_);
 }
@@ -313,7 +314,9 @@ void JuegoOnlinePuntosYCajas::MostrarConexion() {
 void JuegoOnlinePuntosYCajas::MostrarTiempo(std::int32_t segundos) {
   Text* texto = TextoTiempo.Get();
   if (!texto) return;
-  const std::string nuevo = reconectando_ ? std::string(kReconectando) : segundos < 0 ? std::string() : Reloj(segundos);
+  const std::string nuevo = reconectando_  ? idiomaV2::textoTraducido(engine(), kReconectando)
+                            : segundos < 0 ? std::string()
+                                           : Reloj(segundos);
   if (texto->text != nuevo) texto->text = nuevo;
 }
 

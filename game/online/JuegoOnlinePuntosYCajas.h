@@ -64,8 +64,8 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   static constexpr std::int32_t kTamanioOnline = 8;
   // The skin id moves are sent with until a match gives the player's own.
   static constexpr std::string_view kSkinJugada = "6";
-  // Shown while the push channel is down.
-  static constexpr std::string_view kReconectando = "Reconectando…";
+  // The text id of what shows while the push channel is down ("Reconectando…").
+  static constexpr std::string_view kReconectando = "reconectando";
   // The longest wait before the channel is asked for again, in seconds.
   static constexpr double kEsperaMaxima = 30;
   // The local user's active game id once an online match starts.

@@ -15,6 +15,7 @@
 #include "app/Screens.h"
 #include "app/arte/Dibujos.h"
 #include "app/escena/TeclaAtras.h"
+#include "game/online/JuegoOnlinePuntosYCajas.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/SecureStore.h"
 #include "platform/render/Sprite.h"
@@ -196,6 +197,35 @@ TEST_F(Pantallas, TheLoadingScreenAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
   o = ReferenciasEscenaOnline(engine_->scene());
   EXPECT_TRUE(contenido(o.sinInternet));
   EXPECT_TRUE(e.principal->activeInHierarchy());
+}
+
+// An online match whose push channel is down says so in the player's
+// language, in a row of its own above the seats' tiles, upright and in the
+// side column of wide windows.
+TEST_F(Pantallas, TheConnectionNoticeIsThePlayersLanguageInARowAboveTheScores) {
+  struct Caso {
+    const char* idioma;
+    Vec2 ventana;
+    const char* texto;
+  };
+  const Caso casos[] = {{"ES", {540, 960}, "Reconectando…"},
+                        {"EN", {1280, 720}, "Reconnecting…"},
+                        {"DE", {540, 960}, "Verbinde erneut…"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    EscenaJuego e = Abrir("online", 0.1, c.idioma);
+    engine_->SetScreenSize(c.ventana);
+    engine_->Advance(3, 60);
+    const auto* online = e.juego->GetComponent<JuegoOnlinePuntosYCajas>();
+    ASSERT_TRUE(online && online->AvisoConexion);
+    const SceneObject& aviso = *online->AvisoConexion;
+    ASSERT_TRUE(aviso.activeInHierarchy());
+    EXPECT_EQ(online->TextoConexion->text, c.texto);
+    const Rect sobre = aviso.GetComponent<RectTransform>()->rect();
+    const SceneObject& asientos = *aviso.parent()->FindChild("Asientos");
+    const Rect tiles = asientos.GetComponent<RectTransform>()->rect();
+    EXPECT_LE(sobre.y + sobre.height, tiles.y) << "the notice lies over the seats' tiles";
+  }
 }
 
 // The question screens show what their names say, each on a card of its own

@@ -575,7 +575,7 @@ TEST_F(CanalOnlineTest, ADroppedChannelBacksOffMovesToTheNextServerAndResyncs) {
     FailTransport(*red, "refused");
     engine.Step();
     EXPECT_TRUE(aviso->activeSelf());
-    EXPECT_EQ(online->TextoConexion->text, std::string(JuegoOnlinePuntosYCajas::kReconectando));
+    EXPECT_EQ(online->TextoConexion->text, idiomaV2::textoTraducido(engine, JuegoOnlinePuntosYCajas::kReconectando));
     EXPECT_EQ(servidor->uriBase, k % 2 == 0 ? "http://dos:8080" : "http://uno:8080");
     engine.Advance(esperas[k] - 0.1);
     EXPECT_EQ(red->requests.size(), pedidas) << "asked again too early";
