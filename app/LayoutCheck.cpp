@@ -210,31 +210,6 @@ Textos TextosDe(const IdiomaEstado& estado) {
 
 }  // namespace
 
-namespace {
-
-// Problems known and being mended elsewhere, by screen (its name before any
-// ":") and a part of the problem's line: printed, not counted. Each entry goes
-// when its mend lands.
-struct Conocido {
-  std::string_view pantalla;
-  std::string_view parte;
-  std::string_view porque;
-};
-constexpr Conocido kConocidos[] = {
-    {"pista", " is hidden under Marcador/Cabecera/AvisoPista", "the hint's sentence is getting a place of its own"},
-    {"pista", " is hidden under Marcador/Lateral/Cabecera/AvisoPista",
-     "the hint's sentence is getting a place of its own"},
-};
-
-const Conocido* BuscaConocido(const std::string& pantalla, const std::string& problema) {
-  const std::string_view nombre = std::string_view(pantalla).substr(0, pantalla.find(':'));
-  for (const auto& c : kConocidos)
-    if (c.pantalla == nombre && problema.find(c.parte) != std::string::npos) return &c;
-  return nullptr;
-}
-
-}  // namespace
-
 const std::vector<Vec2>& LayoutCheckSizes() {
   static const std::vector<Vec2> sizes = {{540, 960}, {1080, 1920}, {1280, 720}, {768, 1024}, {360, 640}};
   return sizes;
@@ -456,7 +431,7 @@ int CheckLayout(const LayoutCheckOptions& options, std::ostream& out) {
   const std::vector<std::string> idiomas = options.languages.empty() ? IdiomasDelJuego() : options.languages;
   const std::vector<Vec2> tamanos = options.sizes.empty() ? LayoutCheckSizes() : options.sizes;
   const std::vector<int> textos = options.textSizes.empty() ? std::vector<int>{100, 125, 150} : options.textSizes;
-  int revisadas = 0, problemas = 0, conocidos = 0;
+  int revisadas = 0, problemas = 0;
   for (const std::string& pantalla : pantallas) {
     for (const std::string& idioma : idiomas) {
       for (const Vec2 tamano : tamanos) {
@@ -496,11 +471,6 @@ int CheckLayout(const LayoutCheckOptions& options, std::ostream& out) {
             ++problemas;
           }
           for (const std::string& p : LayoutProblems(engine)) {
-            if (const Conocido* c = BuscaConocido(pantalla, p)) {
-              out << donde << "known (" << c->porque << "): " << p << "\n";
-              ++conocidos;
-              continue;
-            }
             out << donde << p << "\n";
             ++problemas;
           }
@@ -508,9 +478,7 @@ int CheckLayout(const LayoutCheckOptions& options, std::ostream& out) {
       }
     }
   }
-  out << revisadas << " screens checked, " << problemas << " problems";
-  if (conocidos > 0) out << " (and " << conocidos << " known ones being mended)";
-  out << "\n";
+  out << revisadas << " screens checked, " << problemas << " problems\n";
   return problemas;
 }
 
