@@ -49,9 +49,9 @@ void Construir(PaginaGaleria& p) {
       if (controladorDeDialogo* d = panel->Get()) (d->*op)();
     };
   };
-  p.Botones({{"mostrar", llamar(&controladorDeDialogo::mostrarDialogo)},
-             {"anterior", llamar(&controladorDeDialogo::textoAnterior)},
-             {"ocultar", llamar(&controladorDeDialogo::ocultarDialogo)}});
+  p.Botones({{"show", llamar(&controladorDeDialogo::mostrarDialogo)},
+             {"previous", llamar(&controladorDeDialogo::textoAnterior)},
+             {"hide", llamar(&controladorDeDialogo::ocultarDialogo)}});
   controladorDeDialogo& dialogo = ConstruirPanelHistoria(p.scene(), p.Fila(640), historia);
   dialogo.NombreJugador = "Ana";
   *panel = &dialogo;

@@ -112,7 +112,7 @@ void Construir(PaginaGaleria& p) {
   p.Vivo([&inventario, &juego] { return "coins " + std::to_string(inventario.getDinero()) + "; " + juego.ultimo; }, 80,
          36);
 
-  // Icons of the tab "armas", by numeric id.
+  // Icons of the tab "weapons", by numeric id.
   SceneObject& iconos = Elemento(s, "IconosArmas", p.area());
   iconos.SetActive(false);
   auto& catalogo = iconos.AddComponent<contenedorDeObjetos>();
@@ -126,7 +126,7 @@ void Construir(PaginaGaleria& p) {
   SceneObject* lista = nullptr;
   tiendaConPestaniasTavix* tienda = nullptr;
   // The tab buttons get their actions once the store exists.
-  std::vector<Button*> pestanias = p.Botones({{"armas", nullptr}, {"pociones", nullptr}, {"+100", nullptr}}, 90);
+  std::vector<Button*> pestanias = p.Botones({{"weapons", nullptr}, {"potions", nullptr}, {"+100", nullptr}}, 90);
   lista = &p.Fila(4 * 118 + 3 * 10);
   lista->AddComponent<VerticalStack>(10.f).alignment = LayoutAlign::Start;
   SceneObject& plantilla = PlantillaBoton(s, p.area());
@@ -134,26 +134,26 @@ void Construir(PaginaGaleria& p) {
     t.v_botonDeCompra = plantilla;
     t.v_contenedorBotonesDeCompra = *lista;
     t.setDuenio(&duenio);
-    t.todosLosObjetos()["armas"] = catalogo;
-    t.listaDePestaniasConIds() = {{"armas", {"10", "11", "12", "13"}}, {"pociones", {"20", "21"}}};
+    t.todosLosObjetos()["weapons"] = catalogo;
+    t.listaDePestaniasConIds() = {{"weapons", {"10", "11", "12", "13"}}, {"potions", {"20", "21"}}};
     t.actualizarTodosLosDatos({
-        {"10", {"Espada", "40", "Corta", "3", "", "5;10;20", "False", "True"}},
-        {"11", {"Cofre", "99.9", "Guarda", "7", "", "5;10;20", "False", "True"}},
-        {"12", {"Furia", "150", "Rapida", "0", "", "2;4", "False", "True"}},
-        {"13", {"Gratis?", "-50", "Precio negativo", "1", "", "5", "False", "True"}},
-        {"20", {"Pocion", "25", "Cura", "4", "", "5", "False", "True"}},
-        {"21", {"Elixir", "500", "Agotado", "5", "", "5", "True", "False"}},
+        {"10", {"Sword", "40", "Short", "3", "", "5;10;20", "False", "True"}},
+        {"11", {"Chest", "99.9", "Keeps", "7", "", "5;10;20", "False", "True"}},
+        {"12", {"Fury", "150", "Fast", "0", "", "2;4", "False", "True"}},
+        {"13", {"Free?", "-50", "Negative price", "1", "", "5", "False", "True"}},
+        {"20", {"Potion", "25", "Heals", "4", "", "5", "False", "True"}},
+        {"21", {"Elixir", "500", "Sold out", "5", "", "5", "True", "False"}},
     });
   });
   lista->AddComponent<RefrescoTienda>().inventario = &inventario;
   juego.tienda = tienda;
-  pestanias[0]->onClick.AddListener([tienda] { tienda->mostrarPestania("armas"); });
-  pestanias[1]->onClick.AddListener([tienda] { tienda->mostrarPestania("pociones"); });
+  pestanias[0]->onClick.AddListener([tienda] { tienda->mostrarPestania("weapons"); });
+  pestanias[1]->onClick.AddListener([tienda] { tienda->mostrarPestania("potions"); });
   pestanias[2]->onClick.AddListener([tienda, &inventario] {
     inventario.agregarDinero(100);
     tienda->mostrarPestania(tienda->pestaniaActual);
   });
-  tienda->mostrarPestania("armas");
+  tienda->mostrarPestania("weapons");
 
   // The purchase menu of one inventory item.
   SceneObject& panel = p.Fila(230);
@@ -176,14 +176,14 @@ void Construir(PaginaGaleria& p) {
     m.v_costoMoneda2 = Letrero(Elemento(s, "Costo2", panel, {0.81f, 0}, {1, 0.5f}), "", 40, kGris);
     m.v_contenedorDeRequerimientos = requisitos;
     m.v_requerimientoPrefab = fila;
-    m.v_botonComprar = &p.Boton(comprar, "comprar", nullptr);
+    m.v_botonComprar = &p.Boton(comprar, "buy", nullptr);
   });
   juego.menu = &compra;
   panel.AddComponent<CompraDelMenu>().juego = &juego;
   MapaOrdenado<std::int32_t> necesita;
-  necesita.Agregar("madera", 3);
-  necesita.Agregar("hierro", 1);
-  compra.setItem(Item(1005, "Escudo de roble", "Para el nivel 3", 60, 2, necesita));
+  necesita.Agregar("wood", 3);
+  necesita.Agregar("iron", 1);
+  compra.setItem(Item(1005, "Oak shield", "For level 3", 60, 2, necesita));
   p.Bitacora(130, 2);
 }
 

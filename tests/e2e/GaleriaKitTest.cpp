@@ -75,7 +75,7 @@ TEST_F(GaleriaKitTest, TiendaCompraYMejoraConMonedas) {
   EXPECT_EQ(inventario->getDinero(), 300);
   EXPECT_EQ(tienda->botonesActivos.size(), 4u);
 
-  Tocar("40");  // Espada, level 3 -> 4
+  Tocar("40");  // the sword, level 3 -> 4
   EXPECT_EQ(inventario->getDinero(), 260);
   EXPECT_EQ(tienda->v_listaDeDatos.at("10")[3], "4");
   Tocar("99.9");  // 99 coins
@@ -89,13 +89,13 @@ TEST_F(GaleriaKitTest, TiendaCompraYMejoraConMonedas) {
   Tocar("150");  // more than the coins left
   EXPECT_EQ(inventario->getDinero(), 111);
 
-  Tocar("pociones");
-  EXPECT_EQ(tienda->pestaniaActual, "pociones");
+  Tocar("potions");
+  EXPECT_EQ(tienda->pestaniaActual, "potions");
   ASSERT_EQ(tienda->botonesActivos.size(), 2u);
   EXPECT_FALSE(
       tienda->botonesActivos[1]->GetComponent<botonComprarYMejorarItemV1>()->v_botonComprarYMejorar->interactable);
 
-  Tocar("comprar");  // the purchase menu's item, 60 coins
+  Tocar("buy");  // the purchase menu's item, 60 coins
   EXPECT_EQ(inventario->getDinero(), 51);
   EXPECT_EQ(inventario->getCantidadItem("1005"), 1);
 }
