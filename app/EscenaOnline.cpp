@@ -13,6 +13,7 @@
 #include "app/PantallaJuego.h"
 #include "app/TransporteGrabado.h"
 #include "app/escena/SoloEnPartidaOnline.h"
+#include "game/online/BuscarRivalOnline.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/SecureStore.h"
 #include "platform/engine/Engine.h"
@@ -66,8 +67,12 @@ class SesionOnline final : public ComponentOf<SesionOnline> {
   Ref<SceneObject> inicioSesion;
   Ref<SceneObject> registro;
   Ref<SceneObject> perfil;
+  Ref<BuscarRivalOnline> buscar;
+  Ref<SceneObject> buscarPanel;
   // Set when the player opens the sign-in panel; the next token opens the profile.
   bool abrirPerfil = false;
+  // An invite code to take once signed in (the page's ?partida=CODE).
+  std::string codigoPendiente;
 
   FirebaseLoginBackEnd* login() const { return static_cast<FirebaseLoginBackEnd*>(identidad.Get()); }
   bool HaIniciadoSesion() const {
@@ -84,6 +89,15 @@ class SesionOnline final : public ComponentOf<SesionOnline> {
     // finds the local seat with it.
     if (ControladorOnlinePuntosYCajas* c = servidor.Get(); c && !token.empty() && login() && login()->user) {
       c->UsuarioLocal.uid = login()->user->localId;
+    }
+    if (!token.empty() && !codigoPendiente.empty()) {
+      // Signed in with a friend's code waiting: straight to the rival search, joining.
+      abrirPerfil = false;
+      PiezasEscena::Ocultar(inicioSesion);
+      PiezasEscena::Ocultar(registro);
+      PiezasEscena::Mostrar(buscarPanel);
+      if (BuscarRivalOnline* b = buscar.Get()) b->UnirseCon(std::exchange(codigoPendiente, {}));
+      return;
     }
     if (token.empty() || !abrirPerfil) return;
     abrirPerfil = false;
@@ -128,6 +142,8 @@ class PantallaOnline final : public PantallaJuego {
   void ErrorSesion();
   void SinInternet();
   void DialogoOnline();
+  void BuscarRival();
+  void Revancha();
   void BotonPrincipal();
   void BotonVerJuego();
 
@@ -143,6 +159,9 @@ void PantallaOnline::Componentes() {
   o_.juegoOnline->_Tablero = e_.tablero;
   o_.juegoOnline->Servidor = o_.servidor;
   o_.juegoOnline->JuegoOffline = e_.controlador;
+  o_.buscar = juego.AddComponent<BuscarRivalOnline>();
+  o_.buscar->Servidor = o_.servidor;
+  o_.buscar->JuegoOnline = o_.juegoOnline;
 }
 
 void PantallaOnline::Identidad() {
@@ -222,6 +241,7 @@ void PantallaOnline::Perfil() {
       TextoEn(Ancha("Correo", c, 90), "", kLetraPequena + 4, kGris, TextAlignment::Center, FontStyle::Regular);
   Hueco(c, 0.3f);
   BotonApilado("Perfil", c, "Jugar", "partidaEnLinea", kAcento, kTinta, 840, 140);
+  BotonApilado("Perfil", c, "BuscarRival", "buscarRival", kAcento, kTinta, 840, 140);
   // Only one of the two is offered, in one place: sign in while signed out,
   // sign out while signed in.
   SceneObject& sesion = Pieza("Sesion", c, 840, 140);
@@ -309,6 +329,58 @@ void PantallaOnline::DialogoOnline() {
   o_.dialogoPanel = raiz;
   Registrar("dialogoOnline", p, "DialogoOnline/No");
   o_.juegoOnline->DialogoServidor = dialogo;
+}
+
+void PantallaOnline::BuscarRival() {
+  SceneObject& p = Panel("BuscarRivalMenu");
+  SceneObject& c = Contenido(p, 20);
+  TituloApilado(c, "buscarRival", kLetraBoton + 16);
+  BuscarRivalOnline& buscar = *o_.buscar;
+  BotonApilado("BuscarRival", c, "Rapida", "partidaRapida", kAcento, kTinta, 840, 130);
+  BotonApilado("BuscarRival", c, "Invitar", "invitar", kPapel, kTinta, 840, 130);
+  // The invite's code, large, for the player to read out or type into a message.
+  buscar.TextoCodigo =
+      TextoEn(Ancha("Codigo", c, 120), "", kLetraTitulo, kAcento, TextAlignment::Center, FontStyle::Bold);
+  o_.codigoAmigo = Campo(c, "CodigoAmigo", "codigoAmigo");
+  buscar.CampoCodigo = o_.codigoAmigo;
+  BotonApilado("BuscarRival", c, "Unirse", "unirse", kPapel, kTinta, 840, 130);
+  o_.estadoBuscar =
+      TextoEn(Ancha("Estado", c, 170), "", kLetraPequena + 8, kPapel, TextAlignment::Center, FontStyle::Regular);
+  o_.estadoBuscar->wrap = true;
+  buscar.TextoEstado = o_.estadoBuscar;
+  Hueco(c);
+  BotonApilado("BuscarRival", c, "Cancelar", "cancelar", kPizarraClara, kPapel, 840, 120);
+  VolverApilado("BuscarRival", c);
+  o_.buscarPanel = p;
+  Registrar("buscarRival", p, "BuscarRival/Volver");
+}
+
+void PantallaOnline::Revancha() {
+  // On the end screen, above its menu button: shown only at the end of an online game.
+  SceneObject& c = *e_.finJuego->FindChild("Contenido");
+  SceneObject& texto = Ancha("Revancha", c, 80);
+  o_.juegoOnline->TextoRevancha = TextoEn(texto, "", kLetraPequena + 6, kPapel, TextAlignment::Center, FontStyle::Bold);
+  Button& pedir = BotonApilado("Fin", c, "Revancha", "revancha", kAcento, kTinta);
+  SceneObject& respuesta = Hilera("RespuestaRevancha", c, 30);
+  respuesta.AddComponent<LayoutElement>(840.f, 130.f);
+  const auto boton = [&](const std::string& nombre, const std::string& id, Color fondo) {
+    SceneObject& o = Pieza(nombre, respuesta, 0, -1);
+    o.GetComponent<LayoutElement>()->flexibleWidth = 1;
+    Boton("Fin/" + nombre, o, id, false, fondo, kTinta);
+  };
+  boton("AceptarRevancha", "aceptar", kAcento);
+  boton("RechazarRevancha", "rechazar", kPapel);
+  // Before the menu button, in the column's order.
+  if (SceneObject* menu = c.FindChild("Menu")) {
+    const int donde = menu->siblingIndex();
+    texto.SetSiblingIndex(donde);
+    pedir.owner().SetSiblingIndex(donde + 1);
+    respuesta.SetSiblingIndex(donde + 2);
+  }
+  o_.juegoOnline->BotonRevancha = pedir.owner();
+  o_.juegoOnline->RespuestaRevancha = respuesta;
+  pedir.owner().SetActive(false);
+  respuesta.SetActive(false);
 }
 
 void PantallaOnline::BotonPrincipal() {
@@ -424,6 +496,39 @@ void PantallaOnline::Enlazar() {
     l->CerrarSesion();
   });
   Al("Perfil/Volver", [o] { Ocultar(o.perfil); });
+  Al("Perfil/BuscarRival", [o] { Mostrar(o.buscarPanel); });
+
+  const Ref<BuscarRivalOnline> buscar = o_.buscar;
+  o_.buscar->AlEmparejar = [o] {
+    Ocultar(o.buscarPanel);
+    Ocultar(o.perfil);
+    Ocultar(o.inicioSesion);
+  };
+  Al("BuscarRival/Rapida", [buscar] {
+    if (BuscarRivalOnline* b = buscar.Get()) b->OnClickPartidaRapida();
+  });
+  Al("BuscarRival/Invitar", [buscar] {
+    if (BuscarRivalOnline* b = buscar.Get()) b->OnClickInvitar();
+  });
+  Al("BuscarRival/Unirse", [buscar] {
+    if (BuscarRivalOnline* b = buscar.Get()) b->OnClickUnirse();
+  });
+  Al("BuscarRival/Cancelar", [buscar] {
+    if (BuscarRivalOnline* b = buscar.Get()) b->OnClickCancelar();
+  });
+  Al("BuscarRival/Volver", [buscar, o] {
+    if (BuscarRivalOnline* b = buscar.Get()) b->OnClickCancelar();
+    Ocultar(o.buscarPanel);
+  });
+  Al("Fin/Revancha", [online] {
+    if (JuegoOnlinePuntosYCajas* j = online.Get()) j->OnClickRevancha();
+  });
+  Al("Fin/AceptarRevancha", [online] {
+    if (JuegoOnlinePuntosYCajas* j = online.Get()) j->OnClickRevancha();
+  });
+  Al("Fin/RechazarRevancha", [online] {
+    if (JuegoOnlinePuntosYCajas* j = online.Get()) j->OnClickRechazarRevancha();
+  });
 
   Al("Marcador/VerJuego", [online] {
     if (JuegoOnlinePuntosYCajas* j = online.Get()) j->OnClickVerJuego();
@@ -446,10 +551,14 @@ void PantallaOnline::Construir() {
   InicioSesion();
   Registro();
   Recuperar();
+  BuscarRival();
   DialogoOnline();
   SinInternet();
   ErrorSesion();
+  Revancha();
   sesion_->inicioSesion = o_.inicioSesion;
+  sesion_->buscar = o_.buscar;
+  sesion_->buscarPanel = o_.buscarPanel;
   sesion_->registro = o_.registro;
   sesion_->perfil = o_.perfil;
   BotonPrincipal();
@@ -458,6 +567,19 @@ void PantallaOnline::Construir() {
 }
 
 }  // namespace
+
+void UnirseAlIniciarSesion(const Scene& scene, const std::string& codigo) {
+  auto* sesion = const_cast<SesionOnline*>(scene.FindComponent<SesionOnline>(true));
+  if (!sesion || codigo.empty()) return;
+  if (sesion->HaIniciadoSesion()) {
+    PiezasEscena::Mostrar(sesion->buscarPanel);
+    if (BuscarRivalOnline* b = sesion->buscar.Get()) b->UnirseCon(codigo);
+    return;
+  }
+  // Signed out: the sign-in panel first; the token that follows takes the code.
+  sesion->codigoPendiente = codigo;
+  PiezasEscena::Mostrar(sesion->inicioSesion);
+}
 
 EscenaOnline ReferenciasEscenaOnline(const Scene& scene) {
   if (const auto* refs = scene.FindComponent<ReferenciasOnline>(true)) return refs->escena;
@@ -496,14 +618,36 @@ HttpOutcome InicioRechazado() {
   return r;
 }
 
-// The screen's network answers a sign-in with `respuesta`, and its secrets
-// stay in memory.
-void RedDeMuestra(Scene& scene, HttpOutcome respuesta) {
+HttpOutcome Ok(std::string texto) {
+  HttpOutcome r;
+  r.status = 200;
+  r.statusLine = "HTTP/1.1 200 OK";
+  r.text = std::move(texto);
+  return r;
+}
+
+// A finished 3 x 3 game of the sample account (seat 1) against Bea, who won and asks
+// for a rematch.
+std::string FinConRevancha() {
+  std::string vacio;
+  for (int k = 0; k < 9; ++k) vacio += "no,no,no|";
+  return R"({"id":"10","Tamanio":"3x3","idJuego":"7","tablero":")" +
+         std::string("1,1,1|2,1,2|2,2,2|1,1,no|2,2,2|1,2,no|2,no,no|2,no,no|no,no,no|") +
+         R"(","cajas":"120120000","idJugador1":"uid-ana","idJugador2":"uid-bea","nombreJugador1":"Ana-López",)"
+         R"("nombreJugador2":"Bea","skinJugador1":"1","skinJugador2":"2","puntosJugador1":"1","puntosJugador2":"3",)"
+         R"("turno":"2","jugadorIdTurno":"","estado":"terminado","resultado":"jugador2","segundosRestantes":"",)"
+         R"("version":"13","totalJugadas":"12","revancha":"2"})";
+}
+
+// The screen's network answers a sign-in with `respuesta` (and the game
+// server's paths with `mas`), and its secrets stay in memory.
+void RedDeMuestra(Scene& scene, HttpOutcome respuesta, std::vector<TransporteGrabado::Respuesta> mas = {}) {
   Engine& engine = scene.engine();
   engine.SetService(
       std::make_shared<SecureStore>(engine.logger(), "puntos-pantalla", SecureStore::Backend::MemoryOnly));
   std::vector<TransporteGrabado::Respuesta> respuestas{
       {std::string(FirebaseLoginBackEnd::kRutaIniciarSession), std::move(respuesta)}};
+  for (TransporteGrabado::Respuesta& r : mas) respuestas.push_back(std::move(r));
   engine.SetService(std::make_shared<HttpClient>(engine, std::make_unique<TransporteGrabado>(std::move(respuestas))));
 }
 
@@ -532,12 +676,14 @@ std::vector<Guion::Paso> IniciarSesion() {
           Escribir(&EscenaOnline::contrasena, kClaveMuestra), Esperar(0.1), Tocar("InicioSesion/Entrar")};
 }
 
-// Signed in with the identity service answering `respuesta`, then `despues`.
+// Signed in with the identity service answering `respuesta` (the game server
+// answering as `servidor` says), then `despues`.
 ScreenEntry TrasIniciarSesion(std::string nombre, std::string ayuda, HttpOutcome (*respuesta)(),
-                              std::vector<Guion::Paso> despues) {
+                              std::vector<Guion::Paso> despues,
+                              std::vector<TransporteGrabado::Respuesta> servidor = {}) {
   return {std::move(nombre), std::move(ayuda), SinArgumento,
-          [respuesta, despues](Scene& s, std::string_view, const OpcionesPantalla& o) {
-            RedDeMuestra(s, respuesta());
+          [respuesta, despues, servidor](Scene& s, std::string_view, const OpcionesPantalla& o) {
+            RedDeMuestra(s, respuesta(), servidor);
             std::vector<Guion::Paso> pasos = IniciarSesion();
             pasos.insert(pasos.end(), despues.begin(), despues.end());
             pasos.push_back(Esperar(0.3));
@@ -546,40 +692,61 @@ ScreenEntry TrasIniciarSesion(std::string nombre, std::string ayuda, HttpOutcome
 }
 
 [[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaOnline>(
-    1500, {{"sesion", "the online sign-in panel (signed out)", SinArgumento, DesdeMenu({Tocar("Principal/Online")})},
-           {"registro", "the online account form", SinArgumento,
-            DesdeMenu({Tocar("Principal/Online"), Tocar("InicioSesion/Registro")})},
-           // The flow's own "play online" action: no account or server is needed to see
-           // the board an online match opens on, with its refresh button.
-           {"online", "an online match as it opens: the 8 x 8 board and the refresh button", SinArgumento,
-            DesdeMenu({[](Guion& g) {
-                         if (auto* j = ReferenciasEscenaOnline(g.owner().scene()).juegoOnline.Get())
-                           j->OnClickJuegoOnline();
-                         return true;
-                       },
-                       Esperar(0.7)})},
-           TrasIniciarSesion(
-               "perfil", "the online profile of a player just signed in (the identity service's answer played back)",
-               InicioAceptado, {}),
-           // Online play asks first only when it would leave a match: here one is paused.
-           {"dialogo", "the question before an online match leaves a paused one, asked from the profile", SinArgumento,
-            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
-              RedDeMuestra(s, InicioAceptado());
-              std::vector<Guion::Paso> pasos = PartidaArcade(4, o);
-              for (Guion::Paso paso : {Tocar("Marcador/Menu"), Esperar(0.3), Tocar("Pausa/Menu"), Esperar(0.3)})
-                pasos.push_back(std::move(paso));
-              for (Guion::Paso& paso : IniciarSesion()) pasos.push_back(std::move(paso));
-              pasos.push_back(Tocar("Perfil/Jugar"));
-              pasos.push_back(Esperar(0.3));
-              ConstruirConGuion(s, o, std::move(pasos));
-            }},
-           TrasIniciarSesion("error-sesion", "the sign-in error: the identity service refused the password typed",
-                             InicioRechazado, {}),
-           {"sin-internet", "the panel a start without a network shows", SinArgumento,
-            [](Scene& s, std::string_view, const OpcionesPantalla& o) {
-              s.engine().Service<DeviceService>().SetNetworkReachable(false);
-              ConstruirConGuion(s, o, {Esperar(0.3)});
-            }}});
+    1500,
+    {{"sesion", "the online sign-in panel (signed out)", SinArgumento, DesdeMenu({Tocar("Principal/Online")})},
+     {"registro", "the online account form", SinArgumento,
+      DesdeMenu({Tocar("Principal/Online"), Tocar("InicioSesion/Registro")})},
+     // The flow's own "play online" action: no account or server is needed to see
+     // the board an online match opens on, with its refresh button.
+     {"online", "an online match as it opens: the 8 x 8 board and the refresh button", SinArgumento,
+      DesdeMenu({[](Guion& g) {
+                   if (auto* j = ReferenciasEscenaOnline(g.owner().scene()).juegoOnline.Get()) j->OnClickJuegoOnline();
+                   return true;
+                 },
+                 Esperar(0.7)})},
+     TrasIniciarSesion("perfil",
+                       "the online profile of a player just signed in (the identity service's answer played back)",
+                       InicioAceptado, {}),
+     // Online play asks first only when it would leave a match: here one is paused.
+     {"dialogo", "the question before an online match leaves a paused one, asked from the profile", SinArgumento,
+      [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+        RedDeMuestra(s, InicioAceptado());
+        std::vector<Guion::Paso> pasos = PartidaArcade(4, o);
+        for (Guion::Paso paso : {Tocar("Marcador/Menu"), Esperar(0.3), Tocar("Pausa/Menu"), Esperar(0.3)})
+          pasos.push_back(std::move(paso));
+        for (Guion::Paso& paso : IniciarSesion()) pasos.push_back(std::move(paso));
+        pasos.push_back(Tocar("Perfil/Jugar"));
+        pasos.push_back(Esperar(0.3));
+        ConstruirConGuion(s, o, std::move(pasos));
+      }},
+     TrasIniciarSesion(
+         "rival", "the rival search of a signed-in player, waiting in the quick-match queue", InicioAceptado,
+         {Tocar("Perfil/BuscarRival"), Tocar("BuscarRival/Rapida")},
+         {{"/PartidaRapida", Ok(R"({"resultado":"esperando"})")}, {"/Espera", Ok(R"({"resultado":"esperando"})")}}),
+     TrasIniciarSesion("invitar", "an invite's code, shown to hand a friend while the player waits", InicioAceptado,
+                       {Tocar("Perfil/BuscarRival"), Tocar("BuscarRival/Invitar")},
+                       {{"/Invitar", Ok(R"({"resultado":"esperando","codigo":"K7M2QX","caduca":"600"})")},
+                        {"/Espera", Ok(R"({"resultado":"esperando","codigo":"K7M2QX","caduca":"598"})")}}),
+     TrasIniciarSesion("revancha", "the end of an online game lost to a rival who asks for a rematch", InicioAceptado,
+                       {Tocar("Perfil/Volver"),
+                        [](Guion& g) {
+                          const EscenaOnline refs = ReferenciasEscenaOnline(g.owner().scene());
+                          if (auto* j = refs.juegoOnline.Get()) {
+                            j->EnVivo = false;
+                            j->OnClickJuegoOnline();
+                            j->OnClickVerJuego();
+                          }
+                          return true;
+                        },
+                        Esperar(2.5)},
+                       {{"/VerJuego/", Ok(FinConRevancha())}}),
+     TrasIniciarSesion("error-sesion", "the sign-in error: the identity service refused the password typed",
+                       InicioRechazado, {}),
+     {"sin-internet", "the panel a start without a network shows", SinArgumento,
+      [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+        s.engine().Service<DeviceService>().SetNetworkReachable(false);
+        ConstruirConGuion(s, o, {Esperar(0.3)});
+      }}});
 
 }  // namespace
 }  // namespace pantallas::online

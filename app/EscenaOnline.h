@@ -14,11 +14,16 @@
 //    the sign-in error (message and OK), no network, and the yes/no dialog
 //    that accepts an online match, each registered by name with its back
 //    button ("inicioSesion", "registro", "recuperar", "perfil",
-//    "errorSesion", "sinInternet", "dialogoOnline");
+//    "errorSesion", "sinInternet", "dialogoOnline", "buscarRival");
 //  - "Principal/Online" in the main menu, between multiplayer and the store:
 //    signed out it opens the sign-in panel; signed in it opens the online
 //    match, asking the accept dialog first only while a match is unfinished
 //    (it would be left);
+//  - the rival search panel, from the profile's "Buscar rival": quick match,
+//    an invite code to hand a friend, a friend's code to type in, and what
+//    the search is doing (BuscarRivalOnline on "Juego");
+//  - on the end screen of an online game, the rematch: ask for one, or
+//    accept or decline the rival's;
 //  - "Marcador/VerJuego" in the scoreboard's turn row, shown only during an
 //    online match: asks the server for the game's state (OnClickVerJuego),
 //    which brings the other player's lines; beside it the time the seat in
@@ -30,12 +35,16 @@
 // "Registro/Volver", "Recuperar/Enviar", "Recuperar/Volver",
 // "ErrorSesion/Aceptar", "SinInternet/Aceptar", "Perfil/Jugar",
 // "Perfil/IniciarSesion", "Perfil/CerrarSesion", "Perfil/Volver",
-// "DialogoOnline/Si", "DialogoOnline/No", "Marcador/VerJuego".
+// "DialogoOnline/Si", "DialogoOnline/No", "Marcador/VerJuego",
+// "Perfil/BuscarRival", "BuscarRival/Rapida", "BuscarRival/Invitar",
+// "BuscarRival/Unirse", "BuscarRival/Cancelar", "BuscarRival/Volver",
+// "Fin/Revancha", "Fin/AceptarRevancha", "Fin/RechazarRevancha".
 
 #include "Tavix/identidad/FirebaseLoginBackEnd.h"
 #include "Tavix/identidad/FirebaseWebAuthUserTavixView.h"
 #include "Tavix/ui/Dialogo.h"
 #include "app/EscenaJuego.h"
+#include "game/online/BuscarRivalOnline.h"
 #include "game/online/ControladorOnlinePuntosYCajas.h"
 #include "game/online/JuegoOnlinePuntosYCajas.h"
 #include "platform/ui/InputField.h"
@@ -46,6 +55,7 @@ namespace puntos {
 struct EscenaOnline {
   Ref<ControladorOnlinePuntosYCajas> servidor;
   Ref<JuegoOnlinePuntosYCajas> juegoOnline;
+  Ref<BuscarRivalOnline> buscar;
   Ref<Dialogo> dialogo;
   // The identity client, held as a component: its field Token hides the
   // engine's token that a Ref<FirebaseLoginBackEnd> would need.
@@ -60,11 +70,18 @@ struct EscenaOnline {
   Ref<SceneObject> errorSesion;
   Ref<SceneObject> sinInternet;   // shown while its content child is active
   Ref<SceneObject> dialogoPanel;  // shown while its content child is active
+  Ref<SceneObject> buscarPanel;   // the rival search: quick match, invite, a friend's code
 
   Ref<InputField> correo;
   Ref<InputField> contrasena;
   Ref<Text> error;
+  Ref<InputField> codigoAmigo;
+  Ref<Text> estadoBuscar;
 };
+
+// Takes a friend's invite code as soon as the player is signed in (at once
+// when they are): the page's ?partida=CODE link.
+void UnirseAlIniciarSesion(const Scene& scene, const std::string& codigo);
 
 // The online references of the built scene (empty when it holds none).
 EscenaOnline ReferenciasEscenaOnline(const Scene& scene);

@@ -13,7 +13,8 @@
 // server=URL and identity=URL point online play at another game server and
 // identity service on this machine (loopback only, so that a link cannot send
 // a player's password or token elsewhere); server= may list several servers,
-// comma-separated, which the push channel tries in turn.
+// comma-separated, which the push channel tries in turn. partida=CODE is a
+// friend's invite: once signed in, the player joins that friend's match.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -27,6 +28,7 @@
 
 #include "Tavix/identidad/FirebaseLoginBackEnd.h"
 #include "Tavix/idioma/idiomaV2.h"
+#include "app/EscenaOnline.h"
 #include "app/Screens.h"
 #include "app/arte/web/ArteWeb.h"
 #include "app/web/Espejo.h"
@@ -210,7 +212,11 @@ void Arrancar(bool guardado) {
   OpcionesPantalla pantalla;
   pantalla.idioma = Query("lang");
   if (!demo.empty()) pantalla.demo = std::atoi(demo.c_str());
-  pantalla.despues = [&logger = engine.logger()](Scene& scene) { DireccionesOnline(scene, logger); };
+  pantalla.despues = [&logger = engine.logger()](Scene& scene) {
+    DireccionesOnline(scene, logger);
+    // A friend's invite link: the code is taken once the player is signed in.
+    if (const std::string codigo = Query("partida"); !codigo.empty()) UnirseAlIniciarSesion(scene, codigo);
+  };
   std::string error;
   // A browser: no quitting (a tab cannot close itself), so no rate-and-quit.
   engine.Service<DeviceService>().SetPlatform(DevicePlatform::WebGL);

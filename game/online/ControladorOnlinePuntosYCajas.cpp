@@ -203,6 +203,62 @@ void ControladorOnlinePuntosYCajas::CrearJuego(const std::string& id) {
   });
 }
 
+void ControladorOnlinePuntosYCajas::PedirRival(HttpMethod metodo, const std::string& ruta, std::string cuerpo,
+                                               Listo listo) {
+  HttpRequest peticion;
+  peticion.method = metodo;
+  peticion.url = uriBase + ruta;
+  if (metodo == HttpMethod::Post) {
+    peticion.body = std::move(cuerpo);
+    peticion.headers = {{"Content-Type", "application/json"}, {"Idempotency-Key", NuevaClave()}};
+  }
+  // A text that does not read is an answer with nothing in it: the caller goes by the status.
+  const auto leer = [](const std::string& texto) {
+    try {
+      return FromJson<RivalResponseJson>(texto);
+    } catch (const std::exception&) {
+      return RivalResponseJson{};
+    }
+  };
+  HttpClient::Of(engine())
+      .Send(peticion)
+      .BoundTo(*this)
+      .Then([listo, leer](const HttpResponse& respuesta) {
+        if (listo) listo(respuesta.status, leer(respuesta.text));
+      })
+      .Catch([listo, leer](const HttpError& error) {
+        if (listo) listo(error.status, leer(error.text));
+      });
+}
+
+void ControladorOnlinePuntosYCajas::PartidaRapida(std::int32_t tamanio, const std::string& skin, Listo listo) {
+  PedirRival(HttpMethod::Post, "/PartidaRapida",
+             "{\"tamanio\":" + std::to_string(tamanio) + ",\"skinId\":" + JsonString(skin) + "}", std::move(listo));
+}
+
+void ControladorOnlinePuntosYCajas::Invitar(std::int32_t tamanio, const std::string& skin, Listo listo) {
+  PedirRival(HttpMethod::Post, "/Invitar",
+             "{\"tamanio\":" + std::to_string(tamanio) + ",\"skinId\":" + JsonString(skin) + "}", std::move(listo));
+}
+
+void ControladorOnlinePuntosYCajas::Unirse(const std::string& codigo, const std::string& skin, Listo listo) {
+  PedirRival(HttpMethod::Post, "/Unirse", "{\"codigo\":" + JsonString(codigo) + ",\"skinId\":" + JsonString(skin) + "}",
+             std::move(listo));
+}
+
+void ControladorOnlinePuntosYCajas::Espera(Listo listo) {
+  PedirRival(HttpMethod::Get, "/Espera", {}, std::move(listo));
+}
+
+void ControladorOnlinePuntosYCajas::CancelarEspera(Listo listo) {
+  PedirRival(HttpMethod::Delete, "/Espera", {}, std::move(listo));
+}
+
+void ControladorOnlinePuntosYCajas::Revancha(const std::string& idTablero, bool acepta, Listo listo) {
+  PedirRival(HttpMethod::Post, "/Revancha",
+             "{\"idTablero\":" + NumeroJson(idTablero) + (acepta ? "}" : ",\"acepta\":false}"), std::move(listo));
+}
+
 void ControladorOnlinePuntosYCajas::VerificarIdFirebase(const std::string&) {
   throw std::logic_error("not implemented");
 }

@@ -39,6 +39,7 @@
 #include "board/Tablero.h"
 #include "game/online/IJuegoOnlinePuntosYCajas.h"
 #include "game/online/JugadaJson.h"
+#include "game/online/RivalResponseJson.h"
 #include "game/online/UsuarioPuntosYCajasDatos.h"
 #include "platform/engine/Component.h"
 #include "platform/net/HttpClient.h"
@@ -98,6 +99,25 @@ class ControladorOnlinePuntosYCajas final : public ComponentOf<ControladorOnline
   // empty or non-http entry changes nothing and returns false.
   bool TomarDirecciones(std::string_view lista);
 
+  // Finding a rival. Each answer goes to `listo` with its status (200, a
+  // refusal's 4xx or 503, 0 for no answer) and its record (on a refusal only
+  // `error`); nothing after this component is gone. The skin is the one the
+  // seat gets.
+  using Listo = std::function<void(long status, const RivalResponseJson&)>;
+  // POST /PartidaRapida {"tamanio":N,"skinId":"S"}: joins the quick-match queue.
+  void PartidaRapida(std::int32_t tamanio, const std::string& skin, Listo listo);
+  // POST /Invitar {"tamanio":N,"skinId":"S"}: a fresh invite code.
+  void Invitar(std::int32_t tamanio, const std::string& skin, Listo listo);
+  // POST /Unirse {"codigo":"K","skinId":"S"}: takes a friend's invite.
+  void Unirse(const std::string& codigo, const std::string& skin, Listo listo);
+  // GET /Espera: the waiting player's poll.
+  void Espera(Listo listo);
+  // DELETE /Espera: leaves the queue or the invite.
+  void CancelarEspera(Listo listo);
+  // POST /Revancha {"idTablero":N[,"acepta":false]}: asks for or accepts a
+  // rematch, or declines the rival's.
+  void Revancha(const std::string& idTablero, bool acepta, Listo listo);
+
   // IFirebaseLoginBackEnd: not implemented, each throws.
   void VerificarIdFirebase(const std::string& Token) override;
   void RegistroInternoBackEnd(const FirebaseWebAuthUserTavix& data) override;
@@ -124,6 +144,8 @@ class ControladorOnlinePuntosYCajas final : public ComponentOf<ControladorOnline
   // Sends `peticion`; a POST whose answer is lost is sent again while `reenvios` last.
   template <class Leer>
   void Mandar(HttpRequest peticion, Leer leer, int reenvios);
+  // Sends one request of the rival search and hands its answer to `listo`.
+  void PedirRival(HttpMethod metodo, const std::string& ruta, std::string cuerpo, Listo listo);
   // A fresh key for one POST: 128 random bits in hex.
   std::string NuevaClave();
 

@@ -29,6 +29,7 @@ void Comunes(EstadoJuegoOnline& e, const R& r) {
   if (e.turno != 1 && e.turno != 2) e.turno = 0;
   e.segundosRestantes = Entero(r.segundosRestantes, -1);
   e.version = Entero(r.version, -1);
+  e.revancha = r.revancha;
   e.tamanio = Entero(std::string_view(r.Tamanio).substr(0, r.Tamanio.find('x')), 0);
   e.completo = e.turno != 0 && !e.estado.empty();
 }

@@ -30,6 +30,7 @@ struct EstadoJuegoOnline {
   std::int32_t turno = 0;               // 1 or 2; 0: not told
   std::int32_t segundosRestantes = -1;  // -1: no limit
   std::int32_t version = -1;
+  std::string revancha;  // at the end: "1"/"2" the seat that asked for a rematch, "no" declined
   bool completo = false;
 
   bool Terminado() const { return estado == "terminado"; }

@@ -101,7 +101,9 @@ void JuegoOnlinePuntosYCajas::RespuestaDialogo(bool respuesta) {
   versionCanal_ = -1;
   AsientoLocal = 0;
   finMostrado_.clear();
+  revanchaMia_ = false;
   MostrarTiempo(-1);
+  MostrarRevancha();
 }
 
 void JuegoOnlinePuntosYCajas::ToqueLado(Vec2 ubicacion) { EnviarJugada(ubicacion, Raya::LADO); }
@@ -172,6 +174,13 @@ void JuegoOnlinePuntosYCajas::AplicarEstado(const EstadoJuegoOnline& recibido) {
   if (juego && (juego->ModoJuegoActual != JuegoPuntosYRayas::ModoJuego::Online || tablero->x != n || tablero->y != n))
     juego->CrearTableroCuadradoOnline(n);
 
+  // The next game after the one whose end is shown (a rematch): the end screen closes.
+  if (juego && !finMostrado_.empty() && recibido.idJuego != finMostrado_ && !recibido.Terminado()) {
+    juego->CrearTableroCuadradoOnline(n);
+    finMostrado_.clear();
+    revanchaMia_ = false;
+  }
+
   const std::string uid = Servidor ? Servidor->UsuarioLocal.uid : std::string();
   // A game over that this player had no seat in leaves the board free: the next
   // move starts the board's next game, so that is what is shown.
@@ -240,6 +249,52 @@ void JuegoOnlinePuntosYCajas::AplicarEstado(const EstadoJuegoOnline& recibido) {
     // The end screen's result as the local player sees it: 0 won, 1 lost, -1 a draw.
     if (juego) juego->MostrarFinJuego(ganador == 0 ? -1 : (ganador == yo ? 0 : 1));
   }
+  MostrarRevancha();
+}
+
+void JuegoOnlinePuntosYCajas::MostrarRevancha() {
+  const JuegoPuntosYRayas* juego = JuegoOffline.Get();
+  const bool fin = juego && juego->ModoJuegoActual == JuegoPuntosYRayas::ModoJuego::Online && Estado.Terminado() &&
+                   AsientoLocal != 0 && !finMostrado_.empty();
+  const std::string mio = std::to_string(AsientoLocal), suyo = std::to_string(3 - AsientoLocal);
+  const bool pedir = fin && Estado.revancha.empty() && !revanchaMia_;
+  const bool responder = fin && Estado.revancha == suyo;
+  std::string_view texto;
+  if (fin && (Estado.revancha == mio || (revanchaMia_ && Estado.revancha.empty()))) texto = kRevanchaPedida;
+  if (responder) texto = kRivalPideRevancha;
+  if (fin && Estado.revancha == "no" && revanchaMia_) texto = kRevanchaRechazada;
+  if (SceneObject* b = BotonRevancha.Get(); b && b->activeSelf() != pedir) b->SetActive(pedir);
+  if (SceneObject* r = RespuestaRevancha.Get(); r && r->activeSelf() != responder) r->SetActive(responder);
+  if (Text* t = TextoRevancha.Get()) {
+    const std::string nuevo = texto.empty() ? std::string() : idiomaV2::textoTraducido(engine(), texto);
+    if (t->text != nuevo) t->text = nuevo;
+  }
+}
+
+void JuegoOnlinePuntosYCajas::OnClickRevancha() { PedirRevancha(true); }
+
+void JuegoOnlinePuntosYCajas::OnClickRechazarRevancha() { PedirRevancha(false); }
+
+void JuegoOnlinePuntosYCajas::PedirRevancha(bool acepta) {
+  ControladorOnlinePuntosYCajas* servidor = Servidor.Get();
+  if (!servidor || !Estado.Terminado()) return;
+  if (acepta && Estado.revancha.empty()) revanchaMia_ = true;
+  if (!acepta) Estado.revancha = "no";
+  MostrarRevancha();
+  Ref<JuegoOnlinePuntosYCajas> self(this);
+  servidor->Revancha(TableroOnlineId, acepta, [self](long status, const RivalResponseJson& r) {
+    JuegoOnlinePuntosYCajas* j = self.Get();
+    if (!j) return;
+    if (status != 200) {
+      if (!r.error.empty())
+        j->log().Info("JuegoOnlinePuntosYCajas: rematch: " + std::to_string(status) + " " + r.error);
+      // Declined already (409): the state says so; anything else, the state is read again.
+      if (status == 409 && j->revanchaMia_) j->Estado.revancha = "no";
+      j->MostrarRevancha();
+    }
+    // The new game, or the question's new state, comes with the next state.
+    j->OnClickVerJuego();
+  });
 }
 
 void JuegoOnlinePuntosYCajas::Update() {

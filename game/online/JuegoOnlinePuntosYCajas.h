@@ -34,6 +34,13 @@
 // whole state. The refresh button stays as a fallback, and is all there is
 // with a server that has no channel (a 404: the channel is not asked again).
 //
+// Rematch: on the end screen of an online game the player may ask for a
+// rematch (OnClickRevancha); the rival sees the question (the server's state
+// says which seat asked) and accepts (OnClickRevancha too) or declines
+// (OnClickRechazarRevancha). An accepted one is the board's next game, which
+// the push channel brings: the end screen closes and the new match starts.
+// BotonRevancha, RespuestaRevancha and TextoRevancha show what applies.
+//
 // A board string with too few entries, or an entry with fewer than three
 // parts, stops the drawing there with std::out_of_range: the board stays
 // rebuilt with the cells before it drawn. Main thread only.
@@ -91,6 +98,9 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   Ref<SceneObject> AvisoConexion;               // shown while the push channel is down; set when authored
   Ref<Text> TextoConexion;                      // its text, "Reconectando…"
   bool EnVivo = true;                           // keep the push channel open during an online match
+  Ref<SceneObject> BotonRevancha;               // "ask for a rematch"; set when the scene is authored
+  Ref<SceneObject> RespuestaRevancha;           // accept / decline the rival's; set when authored
+  Ref<Text> TextoRevancha;                      // the rematch's state; set when authored
   EstadoJuegoOnline Estado;                     // the last state the server told
   std::int32_t AsientoLocal = 0;                // the local player's seat in it (1, 2; 0: none)
 
@@ -109,6 +119,14 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   void OnClickVerJuego();
   // Shows the dialog when the player is searching; the text is not used.
   void NuevoJuegoEncontrado(const std::string& texto);
+  // Asks for a rematch of the game just ended, or accepts the rival's.
+  void OnClickRevancha();
+  // Declines the rival's rematch.
+  void OnClickRechazarRevancha();
+  // The translation ids TextoRevancha shows.
+  static constexpr std::string_view kRevanchaPedida = "revanchaPedida";
+  static constexpr std::string_view kRivalPideRevancha = "rivalPideRevancha";
+  static constexpr std::string_view kRevanchaRechazada = "revanchaRechazada";
   void DesbloquearTurno();
   void JuegoOnlineJugador(std::int32_t value);
 
@@ -150,6 +168,8 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   void EnviarJugada(Vec2 ubicacion, Raya raya);
   void MostrarTiempo(std::int32_t segundos);
   void MostrarConexion();
+  void MostrarRevancha();
+  void PedirRevancha(bool acepta);
 
   void AbrirCanal();
   void CanalCaido();
@@ -162,6 +182,7 @@ class JuegoOnlinePuntosYCajas final : public ComponentOf<JuegoOnlinePuntosYCajas
   double plazoHasta_ = -1;          // engine time the seat in turn's time runs out; -1: no limit
   bool pedidoAlVencer_ = false;     // the state was asked for once the time ran out
   std::string finMostrado_;         // the game whose end screen is shown
+  bool revanchaMia_ = false;        // this player asked for the rematch of the game shown
 };
 
 }  // namespace puntos

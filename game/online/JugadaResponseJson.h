@@ -33,6 +33,7 @@ struct JugadaResponseJson {
   std::string cajas;
   std::string segundosRestantes;
   std::string version;
+  std::string revancha;
 
   static constexpr auto JsonFields() {
     using R = JugadaResponseJson;
@@ -55,7 +56,8 @@ struct JugadaResponseJson {
                       JsonField{"skinJugador2", &R::skinJugador2},
                       JsonField{"cajas", &R::cajas},
                       JsonField{"segundosRestantes", &R::segundosRestantes},
-                      JsonField{"version", &R::version}};
+                      JsonField{"version", &R::version},
+                      JsonField{"revancha", &R::revancha}};
   }
 };
 

@@ -43,6 +43,7 @@ struct VerTableroResponseJson {
   std::string cajas;
   std::string segundosRestantes;
   std::string version;
+  std::string revancha;  // a rematch at the end: "1"/"2" the seat that asked, "no" declined
 
   // The side of the board; throws std::invalid_argument when the text before
   // the first "x" is not a decimal integer (an optional leading "-", digits,
@@ -71,7 +72,8 @@ struct VerTableroResponseJson {
                       JsonField{"skinJugador2", &R::skinJugador2},
                       JsonField{"cajas", &R::cajas},
                       JsonField{"segundosRestantes", &R::segundosRestantes},
-                      JsonField{"version", &R::version}};
+                      JsonField{"version", &R::version},
+                      JsonField{"revancha", &R::revancha}};
   }
 };
 

@@ -323,7 +323,7 @@ async function Anonimo(juego) {
 
 // Each case on a tab of its own, in one browser profile.
 // Through several servers the match alone: the anonymous case is the one-server run's.
-const casos = process.env.PUNTOS_PAGE_SERVERS ? {partida: Partida} : {partida: Partida, anonimo: Anonimo};
+const casos = {partida: Partida, anonimo: Anonimo};
 const {url, parar} = await Servir(pagina, Number(process.env.PUNTOS_WEB_PORT || 0));
 let fallos = 0;
 const {navegador, cerrar} = await Navegador();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavix/idioma/idiomaV2.h"
 #include "Tavix/ui/Dialogo.h"
 #include "Tavix/ui/UiDialogo.h"
 #include "board/PuntoDatos.h"
@@ -490,6 +491,89 @@ TEST_F(EstadoOnlineTest, BothClientsShowTheServersEndOnceWithTheResultSeenFromTh
     Recibir(c.uid, terminado);
     EXPECT_FALSE(fin->owner().activeSelf());
   }
+}
+
+TEST_F(EstadoOnlineTest, AtTheEndARematchIsAskedAnsweredAndItsGameClosesTheEndScreen) {
+  SceneObject& pedir = scene().CreateObject("PedirRevancha");
+  SceneObject& responder = scene().CreateObject("ResponderRevancha");
+  Text& texto = scene().CreateObject("TextoRevancha").AddComponent<Text>();
+  online->BotonRevancha = pedir;
+  online->RespuestaRevancha = responder;
+  online->TextoRevancha = texto;
+  const auto traducido = [&](std::string_view id) { return idiomaV2::textoTraducido(engine, id); };
+  const auto terminado = [](const char* revancha, const char* version) {
+    return EstadoServidor({{"estado", "terminado"},
+                           {"resultado", "jugador2"},
+                           {"jugadorIdTurno", ""},
+                           {"segundosRestantes", ""},
+                           {"version", version},
+                           {"revancha", revancha}});
+  };
+  EmpezarOnline();
+  Recibir("ana", EstadoServidor());
+  EXPECT_FALSE(pedir.activeSelf());  // nothing to ask while the game runs
+  EXPECT_FALSE(responder.activeSelf());
+
+  // ana asks: the button goes, her question is shown while bea answers.
+  Recibir("ana", terminado("", "12"));
+  EXPECT_TRUE(pedir.activeSelf());
+  online->OnClickRevancha();
+  engine.Step();
+  ASSERT_FALSE(red->requests.empty());
+  EXPECT_EQ(red->requests.back().url, servidor->uriBase + "/Revancha");
+  EXPECT_EQ(red->requests.back().body, R"({"idTablero":10})");
+  EXPECT_FALSE(pedir.activeSelf());
+  EXPECT_EQ(texto.text, traducido(JuegoOnlinePuntosYCajas::kRevanchaPedida));
+  Responder(200, R"({"resultado":"pedida","idTablero":"10","revancha":"1"})");
+  Responder(200, terminado("1", "13"));  // the state read after the answer
+  EXPECT_EQ(texto.text, traducido(JuegoOnlinePuntosYCajas::kRevanchaPedida));
+
+  // bea sees the question and declines; ana then reads the refusal.
+  EmpezarOnline();
+  Recibir("bea", terminado("1", "13"));
+  EXPECT_FALSE(pedir.activeSelf());
+  EXPECT_TRUE(responder.activeSelf());
+  EXPECT_EQ(texto.text, traducido(JuegoOnlinePuntosYCajas::kRivalPideRevancha));
+  online->OnClickRechazarRevancha();
+  engine.Step();
+  EXPECT_EQ(red->requests.back().body, R"({"idTablero":10,"acepta":false})");
+  EXPECT_FALSE(responder.activeSelf());
+  EXPECT_EQ(texto.text, "");
+  Responder(200, R"({"resultado":"rechazada","idTablero":"10","revancha":"no"})");
+  Responder(200, terminado("no", "14"));
+  EmpezarOnline();
+  Recibir("ana", terminado("", "12"));
+  online->OnClickRevancha();
+  engine.Step();
+  Responder(409, R"({"error":"the rival declined the rematch"})");
+  Responder(200, terminado("no", "14"));
+  EXPECT_EQ(texto.text, traducido(JuegoOnlinePuntosYCajas::kRevanchaRechazada));
+  EXPECT_FALSE(pedir.activeSelf());
+
+  // Accepted: the board's next game closes the end screen and is played.
+  EmpezarOnline();
+  Recibir("bea", terminado("1", "13"));
+  EXPECT_TRUE(fin->owner().activeSelf());
+  online->OnClickRevancha();
+  engine.Step();
+  EXPECT_EQ(red->requests.back().body, R"({"idTablero":10})");
+  Responder(200, R"({"resultado":"aceptada","idTablero":"10","revancha":""})");
+  Responder(200, EstadoServidor({{"idJuego", "8"},
+                                 {"version", "0"},
+                                 {"tablero", Vacio(9)},
+                                 {"cajas", "000000000"},
+                                 {"idJugador1", "bea"},
+                                 {"idJugador2", "ana"},
+                                 {"puntosJugador1", "0"},
+                                 {"puntosJugador2", "0"},
+                                 {"turno", "1"},
+                                 {"jugadorIdTurno", "bea"}}));
+  EXPECT_FALSE(fin->owner().activeSelf());
+  EXPECT_FALSE(tablero->GamePlayPause);
+  EXPECT_FALSE(tablero->TurnoBloqueado);  // bea begins the rematch
+  EXPECT_FALSE(pedir.activeSelf());
+  EXPECT_FALSE(responder.activeSelf());
+  EXPECT_EQ(texto.text, "");
 }
 
 TEST_F(EstadoOnlineTest, AnOlderStateOfTheGameIsNotDrawnOverANewerOne) {
