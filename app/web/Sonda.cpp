@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRaycaster.h"
 
 namespace puntos {
@@ -43,8 +44,9 @@ using namespace puntos;
 
 extern "C" {
 
-// {"x": .., "y": ..} in canvas pixels (and "texto", a text entry's text), or
-// {} when the button or object is not where a tap reaches it.
+// {"x": .., "y": ..} in canvas pixels (and "texto", a text entry's or a
+// label's text, once it shows), or {} when the button or object is not
+// where a tap reaches it.
 EMSCRIPTEN_KEEPALIVE char* puntos_sonda_boton(const char* nombre) {
   nlohmann::json out = nlohmann::json::object();
   if (!sondeado) return Copia(out);
@@ -57,6 +59,7 @@ EMSCRIPTEN_KEEPALIVE char* puntos_sonda_boton(const char* nombre) {
   const auto* rt = o.GetComponent<RectTransform>();
   if (!o.activeInHierarchy() || !rt) return Copia(out);
   if (const auto* campo = o.GetComponent<InputField>()) out["texto"] = campo->text();
+  else if (const auto* etiqueta = o.GetComponent<Text>()) out["texto"] = etiqueta->text;
   const Vec2 punto = rt->rect().center();
   Vec2 mundo;
   if (UiRaycaster().Raycast(*sondeado, punto, mundo) != &o) return Copia(out);

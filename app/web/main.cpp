@@ -14,7 +14,8 @@
 // identity service on this machine (loopback only, so that a link cannot send
 // a player's password or token elsewhere); server= may list several servers,
 // comma-separated, which the push channel tries in turn. partida=CODE is a
-// friend's invite: once signed in, the player joins that friend's match.
+// friend's invite: once signed in, the player joins that friend's match;
+// lado=N the board size the rival search asks for.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -214,6 +215,11 @@ void Arrancar(bool guardado) {
   if (!demo.empty()) pantalla.demo = std::atoi(demo.c_str());
   pantalla.despues = [&logger = engine.logger()](Scene& scene) {
     DireccionesOnline(scene, logger);
+    // The board size the rival search asks for (3 to 15 dots a side).
+    if (const std::string lado = Query("lado"); !lado.empty()) {
+      const int n = std::atoi(lado.c_str());
+      if (BuscarRivalOnline* b = ReferenciasEscenaOnline(scene).buscar.Get(); b && n >= 3 && n <= 15) b->Tamanio = n;
+    }
     // A friend's invite link: the code is taken once the player is signed in.
     if (const std::string codigo = Query("partida"); !codigo.empty()) UnirseAlIniciarSesion(scene, codigo);
   };

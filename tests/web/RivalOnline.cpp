@@ -10,6 +10,11 @@
 //
 //   rival_online EMAIL PASSWORD [SECONDS]
 //
+// With PUNTOS_RIVAL_BUSQUEDA it finds its rival through the profile's rival
+// search instead of the shared board: "rapida" joins the quick-match queue
+// for boards of PUNTOS_PARTIDA_LADO dots, "codigo:K7M2QX" types a friend's
+// invite code; either way the match's board is the one the server pairs it on.
+//
 // Addresses come from PUNTOS_IDENTITY_BASE and PUNTOS_ONLINE_SERVER (set by
 // tests/online/run-with-services); PUNTOS_ONLINE_SERVER may list several game
 // servers, comma-separated: the client starts on the first and moves on to the
@@ -91,8 +96,23 @@ class Rival {
 
   nlohmann::json Jugar() {
     Entrar();
-    // No match to leave: the online board opens without a question.
-    Tocar("Perfil/Jugar");
+    const char* busqueda = std::getenv("PUNTOS_RIVAL_BUSQUEDA");
+    const std::string modo = busqueda ? busqueda : "";
+    if (modo.empty()) {
+      // No match to leave: the online board opens without a question.
+      Tocar("Perfil/Jugar");
+    } else {
+      if (const char* lado = std::getenv("PUNTOS_PARTIDA_LADO")) o_.buscar->Tamanio = std::atoi(lado);
+      Tocar("Perfil/BuscarRival");
+      if (modo == "rapida") {
+        Tocar("BuscarRival/Rapida");
+      } else if (modo.rfind("codigo:", 0) == 0) {
+        Escribir(*o_.codigoAmigo, modo.substr(7));
+        Tocar("BuscarRival/Unirse");
+      } else {
+        throw std::runtime_error("PUNTOS_RIVAL_BUSQUEDA must be rapida or codigo:CODE, not " + modo);
+      }
+    }
     Esperar("the online board", [&] { return Visible("Marcador/VerJuego"); });
     const std::string id = o_.juegoOnline->TableroOnlineId;
 

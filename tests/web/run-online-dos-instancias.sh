@@ -5,7 +5,10 @@
 # client holding both addresses. The rival's moves cross instances by LISTEN/NOTIFY.
 # With "caida", the desktop player's instance gets SIGKILL halfway through the
 # match: that client must reconnect to the first and the game must finish.
-#   tests/web/run-online-dos-instancias.sh SOURCE_DIR OUT_DIR puntos-server rival_online [caida]
+# With "rapida" or "invitar" the two find each other through the rival search
+# (the quick-match queue, or an invite code the desktop player types) instead
+# of the shared board, and play the board the server pairs them on.
+#   tests/web/run-online-dos-instancias.sh SOURCE_DIR OUT_DIR puntos-server rival_online [caida|rapida|invitar]
 # Runs itself under tests/server/run-with-postgres and tools/identity-emulator/run.
 set -euo pipefail
 src="$1"
@@ -62,6 +65,7 @@ done
 export PUNTOS_WEB_PORT="$port" PUNTOS_IDENTITY_BASE="$identity" PUNTOS_PARTIDA_LADO=5
 export PUNTOS_ONLINE_SERVER="${urls[0]}" PUNTOS_PAGE_SERVERS="${urls[0]},${urls[1]}"
 if [[ "$modo" == caida ]]; then export PUNTOS_KILL_PID="${pids[1]}"; fi
+if [[ "$modo" == rapida || "$modo" == invitar ]]; then export PUNTOS_BUSQUEDA="$modo"; fi
 # The desktop player starts on the second instance, the first next in its list.
 export PUNTOS_RIVAL="$dir/rival"
 printf '#!/bin/sh\nPUNTOS_ONLINE_SERVER=%q exec %q "$@"\n' "${urls[1]},${urls[0]}" "$rival" >"$PUNTOS_RIVAL"

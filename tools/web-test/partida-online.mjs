@@ -32,7 +32,10 @@ if (!pagina || !salida || !identidad || !servidor || !rivalPrograma) {
   process.exit(2);
 }
 await mkdir(salida, {recursive: true});
-const TABLERO = '10';
+// The shared board "10", or with PUNTOS_BUSQUEDA ("rapida", "invitar") the board the
+// server pairs the two players on, found through the rival search.
+let TABLERO = '10';
+const BUSQUEDA = process.env.PUNTOS_BUSQUEDA || '';
 // Dots a side of that board (the rooms file's): 4 unless PUNTOS_PARTIDA_LADO says.
 const LADO = Number(process.env.PUNTOS_PARTIDA_LADO || 4);
 const CAJAS = (LADO - 1) * (LADO - 1);
@@ -44,7 +47,8 @@ const servidores = process.env.PUNTOS_PAGE_SERVERS || servidor;
 // With PUNTOS_KILL_PID, that process (the desktop player's server) gets SIGKILL
 // halfway through the match: the desktop player must move on to the page's server.
 const matar = Number(process.env.PUNTOS_KILL_PID || 0);
-const CONSULTA = `?server=${encodeURIComponent(servidores)}&identity=${encodeURIComponent(identidad)}`;
+const CONSULTA = `?server=${encodeURIComponent(servidores)}&identity=${encodeURIComponent(identidad)}` +
+                 (BUSQUEDA ? `&lado=${LADO}` : '');
 const CLAVE = 'clave-secreta';
 
 function Afirmar(condicion, que) {
@@ -92,15 +96,17 @@ async function Estado(token) {
   return r.json();
 }
 
-// The desktop player: its own account on the emulator, then the program.
-async function Rival() {
+// The desktop player: its own account on the emulator, then the program (with
+// `busqueda`, through the rival search: see tests/web/RivalOnline.cpp).
+async function Rival(busqueda = '') {
   const correo = `escritorio.${process.pid}.${Date.now()}@example.com`;
   const alta = await fetch(`${identidad}/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-puntos-key`, {
     method: 'POST', headers: {'Content-Type': 'application/json'},
     body: JSON.stringify({email: correo, password: CLAVE, returnSecureToken: true}),
   });
   Afirmar(alta.ok, `the emulator refused the desktop player's account: ${alta.status}`);
-  const proceso = spawn(rivalPrograma, [correo, CLAVE, '300'], {stdio: ['ignore', 'pipe', 'pipe']});
+  const env = {...process.env, PUNTOS_RIVAL_BUSQUEDA: busqueda};
+  const proceso = spawn(rivalPrograma, [correo, CLAVE, '300'], {stdio: ['ignore', 'pipe', 'pipe'], env});
   let salidaRival = '';
   let errores = '';
   proceso.stdout.on('data', (d) => { salidaRival += d; });
@@ -160,11 +166,62 @@ async function Refrescar(juego, cadena) {
   throw new Error(`the page does not show the server's board ${cadena} without a refresh: ${(await juego.Estado()).tablero}`);
 }
 
+// The page's answers from the game server at `ruta` beyond the first `desde`, read.
+async function Leidas(registro, ruta, desde) {
+  const out = [];
+  for (const r of registro.respuestas.slice(desde)) {
+    if (!r.url().startsWith(`${servidor}${ruta}`) || r.request().method() === 'OPTIONS') continue;
+    out.push({status: r.status(), json: await r.json().catch(() => ({}))});
+  }
+  return out;
+}
+
+// The page's player finds its rival through the rival search: it waits in the
+// quick-match queue, or makes an invite whose code the desktop player types;
+// then the desktop player starts, and the page opens the board they are paired on.
+async function Buscar(juego, registro) {
+  const desde = registro.respuestas.length;
+  await juego.Tocar('Perfil/BuscarRival', 20000);
+  let rival;
+  if (BUSQUEDA === 'rapida') {
+    await juego.Tocar('BuscarRival/Rapida');
+    const espera = await Respuesta(registro, (r) => r.url() === `${servidor}/PartidaRapida` && r.request().method() === 'POST', desde, 'the queue');
+    Afirmar(espera.status() === 200 && (await espera.json()).resultado === 'esperando',
+            `the quick match: ${espera.status()} ${await espera.text()}`);
+    rival = await Rival('rapida');
+  } else {
+    await juego.Tocar('BuscarRival/Invitar');
+    const invitacion = await Respuesta(registro, (r) => r.url() === `${servidor}/Invitar` && r.request().method() === 'POST', desde, 'the invite');
+    const {codigo} = await invitacion.json();
+    Afirmar(/^[ABCDEFGHJKMNPQRSTUVWXYZ2-9]{6}$/.test(codigo || ''), `the invite's code: ${codigo}`);
+    const mostrado = async () =>
+      (await juego.pagina.evaluate(() => Module.puntos.probe('boton', 'Canvas/BuscarRivalMenu/Contenido/Codigo'))).texto;
+    for (const fin = Date.now() + 10000; (await mostrado()) !== codigo; await Esperar(100))
+      Afirmar(Date.now() < fin, `the page shows the code "${await mostrado()}", not ${codigo}`);
+    // Typed by a friend as a friend may: lower case, with a dash.
+    rival = await Rival(`codigo:${codigo.slice(0, 3).toLowerCase()}-${codigo.slice(3).toLowerCase()}`);
+  }
+  // The page learns of the pairing at its next poll, and opens the match's board.
+  const fin = Date.now() + 30000;
+  for (;;) {
+    const pareja = (await Leidas(registro, '/Espera', desde)).find((l) => l.json.resultado === 'emparejado');
+    if (pareja) {
+      TABLERO = pareja.json.idTablero;
+      break;
+    }
+    Afirmar(Date.now() < fin, 'the page was not paired within 30 s');
+    Afirmar(!rival.terminado(), `the desktop player stopped: ${rival.errores()}`);
+    await Esperar(200);
+  }
+  Afirmar(TABLERO !== '10', 'paired on the shared board');
+  return rival;
+}
+
 async function Partida(juego) {
   const registro = Escuchar(juego);
   const origen = new URL(juego.pagina.url()).origin;
   await juego.Hasta((e) => e.paneles.includes('principal'), 10000, 'the main menu');
-  const rival = await Rival();
+  let rival = BUSQUEDA ? null : await Rival();
   try {
     // Signed out, Online opens the sign-in panel; from it the account form.
     await juego.Tocar('Principal/Online');
@@ -181,8 +238,12 @@ async function Partida(juego) {
     const token = cuenta.idToken;
     Afirmar(cuenta.displayName === 'Ana-Lopez', `the account's display name: ${cuenta.displayName}`);
     // The sign-up signs the player in: the profile offers the online match.
-    // No match to leave: the online board opens without a question.
-    await juego.Tocar('Perfil/Jugar', 20000);
+    if (BUSQUEDA) {
+      rival = await Buscar(juego, registro);
+    } else {
+      // No match to leave: the online board opens without a question.
+      await juego.Tocar('Perfil/Jugar', 20000);
+    }
     // The push channel brings the server's state at once: its 4 x 4 board, not the 8 x 8 one the match opens on.
     await juego.Hasta((e) => e.lado === LADO && e.paneles.includes('marcador'), 15000, 'the online board');
     const guardado = await juego.pagina.evaluate(() => JSON.stringify(sessionStorage) + JSON.stringify(localStorage));
@@ -288,7 +349,7 @@ async function Partida(juego) {
     const fallidas = registro.fallidas.filter((f) => f.startsWith(servidor));
     Afirmar(fallidas.length === 0, `requests to the server failed: ${fallidas}`);
   } finally {
-    if (!rival.terminado()) rival.proceso.kill('SIGTERM');
+    if (rival && !rival.terminado()) rival.proceso.kill('SIGTERM');
   }
 }
 
@@ -323,7 +384,8 @@ async function Anonimo(juego) {
 
 // Each case on a tab of its own, in one browser profile.
 // Through several servers the match alone: the anonymous case is the one-server run's.
-const casos = {partida: Partida, anonimo: Anonimo};
+// Through the rival search the match alone: the anonymous case plays on the shared board.
+const casos = BUSQUEDA ? {[`partida-${BUSQUEDA}`]: Partida} : {partida: Partida, anonimo: Anonimo};
 const {url, parar} = await Servir(pagina, Number(process.env.PUNTOS_WEB_PORT || 0));
 let fallos = 0;
 const {navegador, cerrar} = await Navegador();
