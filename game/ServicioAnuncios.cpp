@@ -1,6 +1,7 @@
 #include "game/ServicioAnuncios.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Tavix/idioma/idiomaV2.h"
 #include "game/Mensajes.h"
@@ -22,7 +23,29 @@ ServicioAnuncios::ServicioAnuncios() {
 void ServicioAnuncios::Start() {
   if (PanelAnuncio && anuncio_ == Anuncio::Ninguno) PanelAnuncio->SetActive(false);
   if (BotonVideo) BotonVideo->onClick.AddListener([this] { OnClickVerVideo(); });
+  if (BotonCerrar) BotonCerrar->onClick.AddListener([this] { OnClickCerrarAnuncio(); });
   ActualizarBoton();
+}
+
+void ServicioAnuncios::Update() {
+  if (anuncioVisible()) MostrarCuenta();
+}
+
+std::int32_t ServicioAnuncios::segundosRestantes() const {
+  if (!anuncioVisible()) return 0;
+  const double quedan = finAnuncio_ - engine().clock().Now();
+  return quedan > 0 ? static_cast<std::int32_t>(std::ceil(quedan - 1e-6)) : 0;
+}
+
+void ServicioAnuncios::MostrarCuenta() {
+  Text* cuenta = CuentaAtras.Get();
+  const std::int32_t n = segundosRestantes();
+  if (!cuenta || n == cuentaMostrada_) return;
+  cuentaMostrada_ = n;
+  std::string texto =
+      idiomaV2::textoTraducido(engine(), anuncio_ == Anuncio::Video ? kTextoCuentaVideo : kTextoCuentaIntersticial);
+  if (const std::size_t k = texto.find("{0}"); k != std::string::npos) texto.replace(k, 3, std::to_string(n));
+  cuenta->text = texto;
 }
 
 bool ServicioAnuncios::enSilencio() const { return engine().clock().Now() < silencioHasta_; }
@@ -32,7 +55,7 @@ void ServicioAnuncios::showInterstitial() {
   ++solicitudes_;
   if (solicitudes_ < std::max<std::int32_t>(cadaCuantos, 1)) return;
   solicitudes_ = 0;
-  MostrarPanel(Anuncio::Intersticial);
+  MostrarPanel(Anuncio::Intersticial, duracionAnuncio);
   Invoke(mensajes::kCerrarAnuncio, duracionAnuncio);
 }
 
@@ -55,8 +78,25 @@ bool ServicioAnuncios::bannerVisible() const { return PanelBanner && PanelBanner
 void ServicioAnuncios::OnClickVerVideo() {
   if (!videoListo_ || anuncioVisible()) return;
   videoListo_ = false;
-  MostrarPanel(Anuncio::Video);
+  MostrarPanel(Anuncio::Video, duracionVideo);
   Invoke(mensajes::kFinVideo, duracionVideo);
+}
+
+void ServicioAnuncios::OnClickCerrarAnuncio() {
+  switch (anuncio_) {
+    case Anuncio::Ninguno: return;
+    case Anuncio::Intersticial:
+      CancelInvoke(mensajes::kCerrarAnuncio);
+      CerrarAnuncio();
+      return;
+    case Anuncio::Video:
+      // Not watched to the end: no reward, and the video is still there to watch.
+      CancelInvoke(mensajes::kFinVideo);
+      log().Info("anuncio: video cerrado antes de terminar, sin recompensa");
+      videoListo_ = true;
+      OcultarPanel();
+      return;
+  }
 }
 
 void ServicioAnuncios::FinVideo() {
@@ -72,8 +112,11 @@ void ServicioAnuncios::VideoListo() {
   ActualizarBoton();
 }
 
-void ServicioAnuncios::MostrarPanel(Anuncio tipo) {
+void ServicioAnuncios::MostrarPanel(Anuncio tipo, float duracion) {
   anuncio_ = tipo;
+  finAnuncio_ = engine().clock().Now() + duracion;
+  cuentaMostrada_ = -1;
+  MostrarCuenta();
   if (TextoAnuncio && !TextosAnuncio.empty()) {
     TextoAnuncio->text = idiomaV2::textoTraducido(engine(), TextosAnuncio[siguienteTexto_ % TextosAnuncio.size()]);
     siguienteTexto_ = (siguienteTexto_ + 1) % TextosAnuncio.size();

@@ -18,6 +18,13 @@
 // duracionVideo seconds, then sends "videoRecompensaCompleto" with the text
 // "1" to its own scene object, once per watched video.
 //
+// While an advert is up, CuentaAtras counts down the whole seconds left
+// (rounded up) in the translated sentence of kTextoCuentaVideo or
+// kTextoCuentaIntersticial, and BotonCerrar (which the service also listens
+// to itself) closes it at once: an interstitial closed early ends as if its
+// time were up (the quiet period starts); a video closed early pays nothing
+// and stays ready to be watched.
+//
 // Tracking consent: two flags in the preference store, under
 // kClaveConsentimiento (1 consented, 0 refused) and kClavePreguntado (1 once
 // the player has answered). The house advert tracks nobody either way; the
@@ -52,8 +59,15 @@ class ServicioAnuncios final : public ComponentOf<ServicioAnuncios> {
   std::vector<std::string> TextosAnuncio{"anuncioArcade", "anuncioDesafios", "anuncioMultijugador", "anuncioOnline"};
   Ref<SceneObject> PanelBanner;  // the banner, may be absent
   Ref<Button> BotonVideo;        // the rewarded-video button, may be absent
+  Ref<Text> CuentaAtras;         // the seconds left of the advert up, may be absent
+  Ref<Button> BotonCerrar;       // closes the advert up, may be absent
+  // The countdown's sentences, with "{0}" for the seconds.
+  static constexpr const char* kTextoCuentaVideo = "anuncioCuentaVideo";
+  static constexpr const char* kTextoCuentaIntersticial = "anuncioCuentaIntersticial";
 
   void Start() override;
+  // Keeps the countdown in step with the clock.
+  void Update() override;
 
   // Receivers of the game controller's messages.
   void showInterstitial();
@@ -62,6 +76,10 @@ class ServicioAnuncios final : public ComponentOf<ServicioAnuncios> {
 
   // Plays a rewarded video when one is ready; does nothing otherwise.
   void OnClickVerVideo();
+  // Closes the advert up (see above); does nothing when none is.
+  void OnClickCerrarAnuncio();
+  // Whole seconds left of the advert up, rounded up; 0 when none is.
+  std::int32_t segundosRestantes() const;
 
   bool anuncioVisible() const { return anuncio_ != Anuncio::Ninguno; }
   bool videoListo() const { return videoListo_; }
@@ -84,7 +102,8 @@ class ServicioAnuncios final : public ComponentOf<ServicioAnuncios> {
  private:
   enum class Anuncio { Ninguno, Intersticial, Video };
 
-  void MostrarPanel(Anuncio tipo);
+  void MostrarPanel(Anuncio tipo, float duracion);
+  void MostrarCuenta();
   void OcultarPanel();
   void ActualizarBoton();
 
@@ -92,6 +111,8 @@ class ServicioAnuncios final : public ComponentOf<ServicioAnuncios> {
   bool videoListo_ = true;
   std::int32_t solicitudes_ = 0;
   double silencioHasta_ = -1;
+  double finAnuncio_ = 0;  // clock time the advert up ends
+  std::int32_t cuentaMostrada_ = -1;
   std::size_t siguienteTexto_ = 0;
 };
 

@@ -1,7 +1,11 @@
 #include "app/PantallaJuego.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/StackLayout.h"
 
 namespace puntos::pantallas::anuncios {
 namespace {
+
+using namespace aperturas;
 
 class PantallaDeAnuncios final : public PantallaJuego {
  public:
@@ -26,18 +30,37 @@ void PantallaDeAnuncios::Construir() {
   Registrar("banner", banner, std::nullopt);
   e_.anuncios->PanelBanner = banner;
 
-  // The house advert, over everything while it lasts.
+  // The house advert, over everything while it lasts: at the top the seconds
+  // left and the close button, then the brand and the advert's sentence,
+  // which wraps and shrinks to fit the column in every language.
   SceneObject& anuncio = Relleno("Anuncio", *lienzo_);
-  Imagen(anuncio, "", Color{0.05f, 0.06f, 0.09f, 0.97f}, true);
-  TextoEn(Centrada("Marca", anuncio, 560, 900, 200), "Puntos", 150, kAcento, TextAlignment::Center, FontStyle::Bold);
-  e_.anuncios->TextoAnuncio = TextoEn(Elemento("Texto", anuncio, {0, 0}, {1, 0}, {kMargen, 820}, {-kMargen, 1100}), "",
-                                      kLetraBoton, kPapel, TextAlignment::Center, FontStyle::Bold);
+  Columna(anuncio, Color{0.05f, 0.06f, 0.09f, 1});
+  SceneObject& c = Contenido(anuncio, 30);
+  SceneObject& barra = Hilera("Barra", c, 30);
+  barra.AddComponent<LayoutElement>(kAncho - 2 * kMargen, 120.f);
+  SceneObject& cuenta = Pieza("Cuenta", barra, 0, -1);
+  cuenta.GetComponent<LayoutElement>()->flexibleWidth = 1;
+  Text& segundos = TextoEn(cuenta, "", kLetraPequena + 4, kGris, TextAlignment::Left, FontStyle::Regular);
+  segundos.minFontSize = kLetraPequena;
+  Button& cerrar = Boton("Anuncio/Cerrar", Pieza("Cerrar", barra, 300, -1), "cerrar", false, kPizarraClara, kPapel,
+                         kLetraPequena + 8);
+  Hueco(c);
+  TextoEn(Ancha("Marca", c, 200), "Puntos", 150, kAcento, TextAlignment::Center, FontStyle::Bold);
+  Text& texto = TextoEn(Ancha("Texto", c, 300), "", kLetraBoton, kPapel, TextAlignment::Center, FontStyle::Bold);
+  texto.wrap = true;
+  texto.minFontSize = kLetraPequena;
+  Hueco(c);
   e_.anuncio = anuncio;
-  Registrar("anuncio", anuncio, "");
+  Registrar("anuncio", anuncio, "Anuncio/Cerrar");
   e_.anuncios->PanelAnuncio = anuncio;
+  e_.anuncios->TextoAnuncio = texto;
+  e_.anuncios->CuentaAtras = segundos;
+  e_.anuncios->BotonCerrar = cerrar;
 }
 
-[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeAnuncios>(1300);
+[[maybe_unused]] const bool registrada = RegistrarPantalla<PantallaDeAnuncios>(
+    1300, {{"video", "the rewarded video of the loot box panel as it plays: its countdown and close button",
+            SinArgumento, DesdeMenu({Tocar("Principal/LootBox"), Tocar("LootBox/Video"), Esperar(1.5)})}});
 
 }  // namespace
 }  // namespace puntos::pantallas::anuncios

@@ -121,6 +121,38 @@ TEST_F(Tienda, BoxesUntilEverySkinIsOwnedThenTheEquippedSkinIsWorn) {
 
 // Whatever skin the player wears, the computer's looks far from it (for
 // every common colour vision), over many draws.
+// The video counts down the seconds to its reward, and the player may close it
+// with its button or the back key: closed early it grants no box, and the
+// video stays ready to be watched.
+TEST_F(Tienda, AVideoCountsDownAndClosedEarlyGivesNoBox) {
+  Abrir();
+  Tocar("Principal/LootBox");
+  Tocar("LootBox/Video");
+  ASSERT_TRUE(e.anuncio->activeInHierarchy());
+  EXPECT_EQ(e.anuncios->CuentaAtras->text, "Recompensa en 6 s");
+  Pasar(2.5);
+  EXPECT_EQ(e.anuncios->CuentaAtras->text, "Recompensa en 4 s");
+  Tocar("Anuncio/Cerrar");
+  EXPECT_FALSE(e.anuncio->activeInHierarchy());
+  Pasar(5);
+  EXPECT_EQ(e.menuCaja->getBoxes(), 0);
+  EXPECT_TRUE(e.anuncios->videoListo());
+
+  Tocar("LootBox/Video");
+  engine().input().KeyDown(Key::Escape);
+  Fotograma();
+  engine().input().KeyUp(Key::Escape);
+  Pasar(0.1);
+  EXPECT_FALSE(e.anuncio->activeInHierarchy());
+  EXPECT_TRUE(e.lootBox->activeInHierarchy());  // the back key closed only the advert
+  EXPECT_EQ(e.menuCaja->getBoxes(), 0);
+
+  // Watched to the end, it grants the box.
+  Tocar("LootBox/Video");
+  Pasar(6.1);
+  EXPECT_EQ(e.menuCaja->getBoxes(), 1);
+}
+
 TEST_F(Tienda, TheComputerNeverWearsAColourCloseToThePlayers) {
   Abrir();
   for (const std::string& id : SkinsDelJuego()) {

@@ -1,5 +1,6 @@
 // The house advert service: interstitials on every n-th request with a quiet
-// period, the banner, the rewarded video and its reward message, consent.
+// period, the banner, the rewarded video and its reward message, the
+// countdown and the close button of an advert up, consent.
 
 #include "game/ServicioAnuncios.h"
 
@@ -40,6 +41,8 @@ class AnunciosTest : public EngineTest {
     anuncios->TextoAnuncio = scene().CreateObject("Texto", &*anuncios->PanelAnuncio).AddComponent<Text>();
     anuncios->PanelBanner = scene().CreateObject("Banner");
     anuncios->BotonVideo = scene().CreateObject("BotonVideo").AddComponent<Button>();
+    anuncios->CuentaAtras = scene().CreateObject("Cuenta", &*anuncios->PanelAnuncio).AddComponent<Text>();
+    anuncios->BotonCerrar = scene().CreateObject("Cerrar", &*anuncios->PanelAnuncio).AddComponent<Button>();
     engine.Step();
   }
   bool Panel() const { return anuncios->PanelAnuncio->activeSelf(); }
@@ -54,6 +57,13 @@ class AnunciosTest : public EngineTest {
     return mostrados;
   }
   void Ver() { anuncios->BotonVideo->onClick.Invoke(); }
+  void Cerrar() { anuncios->BotonCerrar->onClick.Invoke(); }
+  void CargarIdiomas() {
+    std::ifstream archivo(std::string(PUNTOS_SOURCE_DIR) + "/assets/idiomas.xml");
+    std::stringstream recurso;
+    recurso << archivo.rdbuf();
+    scene().CreateObject("Idioma").AddComponent<idiomaV2>(recurso.str(), std::vector<std::string>{"ES", "EN"});
+  }
   bool BotonListo() const { return anuncios->BotonVideo->interactable; }
 
   SceneObject* juego = nullptr;
@@ -146,11 +156,76 @@ TEST_F(AnunciosTest, NiVideoDuranteUnIntersticialNiIntersticialDuranteUnVideo) {
   EXPECT_FALSE(Panel());
 }
 
+TEST_F(AnunciosTest, LaCuentaAtrasMuestraLosSegundosQueQuedan) {
+  CargarIdiomas();
+  const struct {
+    bool video;
+    double pasados;
+    const char* texto;
+  } casos[] = {
+      {false, 0, "El anuncio termina en 4 s"},
+      {false, 0.5, "El anuncio termina en 4 s"},
+      {false, 1.0, "El anuncio termina en 3 s"},
+      {false, 3.5, "El anuncio termina en 1 s"},
+      {true, 0, "Recompensa en 6 s"},
+      {true, 2.2, "Recompensa en 4 s"},
+      {true, 5.9, "Recompensa en 1 s"},
+  };
+  anuncios->cadaCuantos = 1;
+  anuncios->periodoSilencio = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    engine.Advance(40);  // no advert up, the video ready again
+    ASSERT_FALSE(Panel());
+    if (c.video) Ver();
+    else Pedir(1);
+    ASSERT_TRUE(Panel());
+    if (c.pasados > 0) engine.Advance(c.pasados);
+    EXPECT_EQ(anuncios->CuentaAtras->text, c.texto);
+  }
+}
+
+TEST_F(AnunciosTest, CerrarUnIntersticialLoTerminaYEmpiezaElSilencio) {
+  Pedir(3);
+  engine.Advance(1);
+  Cerrar();
+  EXPECT_FALSE(Panel());
+  EXPECT_TRUE(anuncios->enSilencio());
+  EXPECT_TRUE(BotonListo());
+  Cerrar();  // nothing up: nothing happens
+  EXPECT_FALSE(Panel());
+
+  // The next one lasts its whole time: the first one's end does not close it.
+  anuncios->periodoSilencio = 0;
+  engine.Advance(60.1);
+  EXPECT_EQ(Pedir(3), 1);
+  engine.Advance(1);
+  Cerrar();
+  EXPECT_EQ(Pedir(3), 1);
+  engine.Advance(3.5);  // past the closed one's end
+  EXPECT_TRUE(Panel());
+  engine.Advance(0.6);
+  EXPECT_FALSE(Panel());
+}
+
+TEST_F(AnunciosTest, CerrarUnVideoAntesDeTiempoNoPagaYLoDejaListo) {
+  Ver();
+  engine.Advance(3);
+  Cerrar();
+  EXPECT_FALSE(Panel());
+  EXPECT_TRUE(BotonListo());
+  // Watched again at once, it pays when it ends, not when the closed one would have.
+  Ver();
+  engine.Advance(3.1);
+  EXPECT_TRUE(recompensas->recibidas.empty());
+  EXPECT_TRUE(Panel());
+  engine.Advance(3);
+  EXPECT_EQ(recompensas->recibidas, (std::vector<std::string>{"1"}));
+  EXPECT_FALSE(BotonListo());
+}
+
 TEST_F(AnunciosTest, ElPanelMuestraLosModosTraducidosPorTurno) {
-  std::ifstream archivo(std::string(PUNTOS_SOURCE_DIR) + "/assets/idiomas.xml");
-  std::stringstream recurso;
-  recurso << archivo.rdbuf();
-  scene().CreateObject("Idioma").AddComponent<idiomaV2>(recurso.str(), std::vector<std::string>{"ES", "EN"});
+  CargarIdiomas();
   anuncios->cadaCuantos = 1;
   anuncios->periodoSilencio = 0;
   std::vector<std::string> vistos;
