@@ -53,7 +53,6 @@
 #include "Tavix/audio/manejadorAudioMixer.h"
 #include "Tavix/idioma/idiomaV2.h"
 #include "Tavix/inventario/inventarioOfflineV5.h"
-#include "Tavix/ui/PantallaCarga.h"
 #include "board/Tablero.h"
 #include "game/HeuristicaPuntosYRayas.h"
 #include "game/JuegoPuntosYRayas.h"
@@ -119,7 +118,6 @@ struct EscenaJuego {
   Ref<SceneObject> pausa;             // the paused match: resume, restart, main menu
   Ref<SceneObject> preguntaReinicio;  // "restart the match?" once boxes are closed
   Ref<SceneObject> preguntaPartida;   // "continue the unfinished match or start anew?"
-  Ref<SceneObject> carga;
   Ref<SceneObject> despedida;
   Ref<SceneObject> anuncio;
   Ref<SceneObject> banner;
@@ -128,7 +126,6 @@ struct EscenaJuego {
   Ref<UiFinJuego> fin;
   Ref<UiJuegoPuntosYRayas> ui;
   Ref<menuLootBox> menuCaja;
-  Ref<PantallaCarga> pantallaCarga;
   Ref<Text> monedasPrincipal;      // the coin balance of the main menu
   Ref<manejadorAudioMixer> audio;  // the audio settings, on the settings panel
 

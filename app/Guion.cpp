@@ -88,7 +88,7 @@ bool Guion::PuedeJugar() {
   const EscenaJuego& e = escena();
   const Tablero* t = e.tablero.Get();
   if (!t || !LineaTablero::Lista(*t) || t->TurnoBloqueado || t->GamePlayPause) return false;
-  for (const Ref<SceneObject>& panel : {e.principal, e.finJuego, e.carga, e.anuncio, e.despedida})
+  for (const Ref<SceneObject>& panel : {e.principal, e.finJuego, e.anuncio, e.despedida})
     if (panel && panel->activeInHierarchy()) return false;
   return e.marcador && e.marcador->activeInHierarchy();
 }
@@ -178,10 +178,6 @@ Guion::Paso Demostracion(int partidas, double ritmo) {
       // A new match: a fresh player step.
       *enFin = false;
       *jugar = Jugar({0}, ritmo, [](Guion&) { return false; });
-    }
-    if (e.carga && e.carga->activeInHierarchy()) {
-      g.TocarBoton("Carga/Continuar");
-      return false;
     }
     (*jugar)(g);
     return false;

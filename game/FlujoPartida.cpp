@@ -112,8 +112,8 @@ void FlujoPartida::Reiniciar(Mesa& mesa) {
   mesa.VerificarTablero();
   mesa.OcultarFin();
   mesa.MostrarCarga();
+  // No banner: it would stay over the whole of the new match.
   mesa.Enviar(mensajes::kShowInterstitial);
-  mesa.Enviar(mensajes::kShowBanner);
 }
 
 std::optional<PartidaGuardada> FlujoPartida::Foto(ModoJuego modo, const std::string& nivel, const ModeloTablero& modelo,

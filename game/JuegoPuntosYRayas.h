@@ -26,9 +26,10 @@
 //    credits), equipping. A crash leaves the state before or after, whole.
 //  - A damaged level record (no ",") reads with 0 stars, open unless it
 //    reads "si", and is logged in one line wherever it is read.
-//  - Panels are messaged "hideMenu" only while active. "showInterstitial",
-//    "showBanner" and "hideBanner" go to the own object for the advert
-//    service; none of them needs a receiver.
+//  - Panels are messaged "hideMenu" only while active. "showInterstitial"
+//    and "hideBanner" go to the own object for the advert service (a
+//    restart shows no banner: it would stay over the whole new match); none
+//    of them needs a receiver.
 //  - Every button handler is also a by-name receiver of the same name, with
 //    the int (board size, seat count) or text (level id, size label, skin id)
 //    argument fixed by the button.

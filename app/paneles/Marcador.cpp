@@ -182,7 +182,14 @@ std::vector<Guion::Paso> Pista(int n, const OpcionesPantalla& o) {
            [](Scene& s, std::string_view a, const OpcionesPantalla& o) {
              ConstruirConGuion(s, o, Pista(a.empty() ? 6 : *Entero(a), o));
            },
-           "6"}});
+           "6"},
+          {"reiniciado", "an arcade 6 x 6 match restarted from its button: the new board at once, no banner",
+           SinArgumento, [](Scene& s, std::string_view, const OpcionesPantalla& o) {
+             // No box closed yet: the restart asks nothing.
+             ConstruirConGuion(s, o,
+                               {Tocar("Principal/Arcade"), Tocar("Arcade/a6"), Esperar(0.5),
+                                Tocar("Marcador/Reiniciar"), Esperar(0.5)});
+           }}});
 
 }  // namespace
 }  // namespace puntos::pantallas::marcador

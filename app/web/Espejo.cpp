@@ -203,7 +203,7 @@ void Espejo::Actualizar(double ahoraMs) {
   // The scoreboard stays up under the menus: a match shows when none is over it.
   bool menu = false;
   for (const Ref<SceneObject>* panel : {&e.principal, &e.arcade, &e.desafios, &e.desafiosSeleccionar, &e.multijugador,
-                                        &e.tienda, &e.lootBox, &e.ajustes, &e.carga})
+                                        &e.tienda, &e.lootBox, &e.ajustes})
     menu = menu || Mostrado(*panel);
   const bool enPartida = t && juego && Mostrado(e.marcador) && !menu && !t->Puntos.empty();
   const bool contraCpu = juego && (juego->ModoJuegoActual == JuegoPuntosYRayas::ModoJuego::arcade ||

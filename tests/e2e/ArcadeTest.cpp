@@ -77,52 +77,41 @@ TEST_F(Arcade, FourByFourAgainstDificilPlayedToTheEnd) {
   EXPECT_EQ(e.monedasPrincipal->text, std::to_string(150 + ganadas));
 }
 
-TEST_F(Arcade, RestartPlaysTheSameBoardAgainBehindTheLoadingScreen) {
+// A restart goes straight to the new board: no loading screen to wait for or
+// tap through, and no banner left over the match.
+TEST_F(Arcade, RestartPlaysTheSameBoardAgainAtOnce) {
   Abrir();
   EmpezarCuatroPorCuatroDificil();
   TocarLinea({1, 1, Raya::ARRIBA});
   Pasar(1);
   ASSERT_EQ(LineasDibujadas(), 2);
 
-  // Restart from the in-match buttons: a fresh 4 x 4, the loading screen filling.
+  // Restart from the in-match buttons: a fresh 4 x 4, played by touches at once.
   Tocar("Marcador/Reiniciar");
   EXPECT_EQ(Lado(), 4);
   EXPECT_EQ(LineasDibujadas(), 0);
   EXPECT_EQ(e.controlador->NivelActual, "a4");
-  EXPECT_TRUE(e.carga->activeInHierarchy());
-  EXPECT_TRUE(e.banner->activeSelf());
-  EXPECT_FALSE(e.pantallaCarga->ContinuarButton->interactable);
-  Pasar(0.5);
-  EXPECT_FALSE(e.pantallaCarga->ContinuarButton->interactable);
-  EXPECT_NE(e.pantallaCarga->PorcentajeText->text, "100%");
-  Pasar(0.6);
-  EXPECT_TRUE(e.pantallaCarga->ContinuarButton->interactable);
-  EXPECT_EQ(e.pantallaCarga->PorcentajeText->text, "100%");
-  Tocar("Carga/Continuar");
-  EXPECT_FALSE(e.carga->activeInHierarchy());
-
-  // The new match plays through touches like the first.
+  EXPECT_FALSE(e.banner->activeSelf());
   if (tablero().Turno() == 1) Pasar(0.5);
   const int antes = LineasDibujadas();
   TocarLinea(ElegirLinea());
   EXPECT_EQ(LineasDibujadas(), antes + 1);
 
   // Every third request shows the house advert over everything for a few
-  // seconds; then the game is back.
+  // seconds; then the new board takes the player's lines with no other tap.
   Tocar("Marcador/Reiniciar");
-  Tocar("Carga/Continuar");  // the bar is full again only after a second
-  EXPECT_TRUE(e.carga->activeInHierarchy());
-  Pasar(1.1);
-  Tocar("Carga/Continuar");
+  EXPECT_FALSE(e.anuncio->activeInHierarchy());
   Tocar("Marcador/Reiniciar");
   EXPECT_TRUE(e.anuncio->activeInHierarchy());
-  EXPECT_FALSE(Visible("Carga/Continuar"));
+  EXPECT_FALSE(Visible("Marcador/Reiniciar"));
   Pasar(4.1);
   EXPECT_FALSE(e.anuncio->activeInHierarchy());
-  Tocar("Carga/Continuar");
-  // A fresh board: at most the computer's first line on it.
-  EXPECT_LE(LineasDibujadas(), 1);
-  EXPECT_FALSE(e.carga->activeInHierarchy());
+  EXPECT_FALSE(e.banner->activeSelf());
+  EXPECT_LE(LineasDibujadas(), 1);  // at most the computer's first line
+  if (tablero().Turno() == 1) Pasar(0.5);
+  const int nuevas = LineasDibujadas();
+  TocarLinea(ElegirLinea());
+  EXPECT_EQ(LineasDibujadas(), nuevas + 1);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ TEST_F(JuegoE2E, FirstStartGivesCoinsSkinOneAndOpensTheFirstLevels) {
   EXPECT_TRUE(Visible("Principal/Arcade"));
   EXPECT_FALSE(e.arcade->activeInHierarchy());
   EXPECT_FALSE(e.finJuego->activeInHierarchy());
-  EXPECT_FALSE(e.carga->activeInHierarchy());
 
   // The inventory record: 150 coins, one item "1", equipped as the player's skin.
   const std::string inventario = prefs().GetString(std::string("inventarioOfflineV5") + kVersion, "");

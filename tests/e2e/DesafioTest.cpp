@@ -130,11 +130,7 @@ TEST_F(Desafio, NextChallengeButtonLoadsTheFollowingLevel) {
   Tocar("Fin/Siguiente");
   EXPECT_EQ(e.controlador->NivelActual, "2");
   EXPECT_FALSE(e.finJuego->activeInHierarchy());
-  EXPECT_TRUE(e.carga->activeInHierarchy());
-  Pasar(1.1);
-  Tocar("Carga/Continuar");
-  EXPECT_FALSE(e.carga->activeInHierarchy());
-  // The level is played by touches like the first.
+  // The level is played by touches like the first, at once: no loading screen to tap through.
   JugarContraComputadora(engine().time());
   EXPECT_TRUE(e.finJuego->activeInHierarchy());
 }

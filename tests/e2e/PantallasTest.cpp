@@ -146,19 +146,20 @@ TEST_F(Pantallas, PanelsShowWhatTheirScreensPromise) {
   EXPECT_TRUE(e.principal->activeInHierarchy());
 }
 
-// The loading screen and the online panels, each reached the way a player
-// reaches it: a restart, a sign-in the identity service accepts or refuses
+// The rewarded video and the online panels, each reached the way a player
+// reaches it: the loot box panel's video, a sign-in the identity service accepts or refuses
 // (its answer played back, the secrets kept in memory), play online from the
 // profile, a start without a network.
-TEST_F(Pantallas, TheLoadingScreenAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
+TEST_F(Pantallas, TheVideoAndTheOnlinePanelsShowAsThePlayerMeetsThem) {
   const auto abierto = [](const Ref<SceneObject>& panel) { return panel && panel->activeInHierarchy(); };
   const auto contenido = [](const Ref<SceneObject>& panel) {
     SceneObject* c = panel ? panel->FindChild("Contenido") : nullptr;
     return c && c->activeInHierarchy();
   };
-  EscenaJuego e = Abrir("carga", 3);
-  EXPECT_TRUE(abierto(e.carga));
-  EXPECT_TRUE(e.marcador->activeInHierarchy()) << "the match restarted behind it";
+  EscenaJuego e = Abrir("video", 3);
+  EXPECT_TRUE(abierto(e.anuncio));
+  EXPECT_TRUE(abierto(e.lootBox)) << "the video was asked for on the loot box panel";
+  EXPECT_TRUE(e.anuncios->CuentaAtras->text.starts_with("Recompensa en ")) << e.anuncios->CuentaAtras->text;
 
   e = Abrir("perfil", 3);
   EscenaOnline o = ReferenciasEscenaOnline(engine_->scene());

@@ -277,8 +277,6 @@ TEST_F(PartidaInforma, RestartAsksOnceBoxesAreClosed) {
   Tocar("Marcador/Reiniciar");
   EXPECT_FALSE(e.preguntaReinicio->activeInHierarchy());
   EXPECT_LE(LineasDibujadas(), 1);
-  Pasar(1.1);
-  Tocar("Carga/Continuar");
 
   // With boxes closed it asks, the match paused meanwhile; No keeps it.
   JugarHastaCajas();

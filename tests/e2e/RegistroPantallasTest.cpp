@@ -55,9 +55,10 @@ TEST(RegistroPantallasTest, EveryRegisteredPanelIsTheScenesOwnByName) {
   ConstruirEscenaJuego(engine.scene(), o);
   const EscenaJuego e = ReferenciasEscenaJuego(engine.scene());
   const std::pair<const char*, const Ref<SceneObject>*> conocidos[] = {
-      {"marcador", &e.marcador}, {"principal", &e.principal}, {"tienda", &e.tienda},
-      {"finJuego", &e.finJuego}, {"pausa", &e.pausa},         {"preguntaReinicio", &e.preguntaReinicio},
-      {"carga", &e.carga},       {"anuncio", &e.anuncio},     {"avisoGuardado", &e.avisoGuardado}};
+      {"marcador", &e.marcador}, {"principal", &e.principal},
+      {"tienda", &e.tienda},     {"finJuego", &e.finJuego},
+      {"pausa", &e.pausa},       {"preguntaReinicio", &e.preguntaReinicio},
+      {"anuncio", &e.anuncio},   {"avisoGuardado", &e.avisoGuardado}};
   for (const auto& [nombre, panel] : conocidos) EXPECT_EQ(&e.Panel(nombre), panel->Get()) << nombre;
   for (const auto& [nombre, panel] : e.paneles) EXPECT_TRUE(panel) << nombre;
   EXPECT_THROW(e.Panel("noExiste"), std::out_of_range);

@@ -295,8 +295,8 @@ TEST(FlujoPartidaTest, ALevelIdLoadsAnArcadeBoardOrAChallengeAndIsAlwaysReported
 }
 
 TEST(FlujoPartidaTest, ARestartReplaysTheLevelOrRebuildsTheSameBoardUnderTheLoadingScreen) {
-  const std::vector<std::string> final = {"verificar", "ocultar fin", "carga", "enviar showInterstitial",
-                                          "enviar showBanner"};
+  // An interstitial may show; no banner is left over the new match.
+  const std::vector<std::string> final = {"verificar", "ocultar fin", "carga", "enviar showInterstitial"};
   MesaDePrueba desafio;
   desafio.modo = Modo::desafio;
   desafio.nivel = "18";

@@ -446,9 +446,11 @@ TEST_F(JuegoPuntosYRayasTest, RestartPlaysTheSameMatchAgainInEveryMode) {
     EXPECT_TRUE(capture.Contains(c.linea));
     EXPECT_FALSE(controlador->FinJuegoMenu->owner().activeSelf());
     EXPECT_TRUE(controlador->CargaMenu->owner().activeSelf());
+    // An interstitial may show; no banner is left over the new match.
     const Journal p = Paneles();
-    ASSERT_GE(p.size(), 2u);
-    EXPECT_EQ(Journal(p.end() - 2, p.end()), (Journal{"showInterstitial", "showBanner"}));
+    ASSERT_GE(p.size(), 1u);
+    EXPECT_EQ(p.back(), "showInterstitial");
+    EXPECT_EQ(std::count(p.begin(), p.end(), "showBanner"), 0);
   }
 }
 
