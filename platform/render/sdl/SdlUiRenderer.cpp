@@ -14,7 +14,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextFit.h"
 #include "platform/ui/Toggle.h"
 
 namespace puntos {
@@ -218,9 +217,9 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
         items.push_back({order, std::move(d)});
       } else if (const auto* text = ComponentAs<Text>(&c)) {
         if (std::lround(text->fontSize * rt->scaleFactor()) <= 0) continue;
-        FittedText fitted = FitText(measurer_, *text, rect, rt->scaleFactor(), Canvas::TextScaleAt(*o));
+        const FittedText& fitted = fits_.Fit(*text, rect, rt->scaleFactor(), Canvas::TextScaleAt(*o));
         const int pixels = fitted.pixels;
-        std::vector<TextRun> runs = std::move(fitted.runs);
+        std::vector<TextRun> runs = fitted.runs;
         // Labels keep their colour while pressed, so they stay readable on the darkened face.
         WidgetLook labelLook = look;
         labelLook.pressed = false;
@@ -290,6 +289,7 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
     }
   }
 
+  fits_.EndFrame();
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   for (Item& item : items) out.commands.push_back(std::move(item.command));
 }

@@ -9,8 +9,8 @@
 //  - Image: its sprite (same art ids as the world), colour times the
 //    enclosing CanvasGroups' alpha, horizontal fill as a clip.
 //  - Text: its rich-text runs, aligned; bold by its fontStyle; shrunk and
-//    wrapped to fit its rectangle (FitText), and cut at its edges when it
-//    cannot fit.
+//    wrapped to fit its rectangle (FitText, kept while the label and its box
+//    stay the same), and cut at its edges when it cannot fit.
 //  - Widgets (Button, Toggle, Scrollbar, InputField) tint everything on and
 //    below them: images darker while pressed (labels keep their colour),
 //    everything dimmed and greyed while not interactable. A pressed Button's
@@ -24,6 +24,7 @@
 #include "platform/render/TextShaper.h"
 #include "platform/render/sdl/DrawList.h"
 #include "platform/render/sdl/SdlTextMeasurer.h"
+#include "platform/ui/TextFitCache.h"
 
 namespace puntos {
 
@@ -36,7 +37,8 @@ class SdlUiRenderer {
 
  private:
   TextShaper& text_;
-  SdlTextMeasurer measurer_;  // fits labels exactly as the layout measured them
+  SdlTextMeasurer measurer_;      // fits labels exactly as the layout measured them
+  TextFitCache fits_{measurer_};  // labels refitted only when they change
 };
 
 }  // namespace puntos
