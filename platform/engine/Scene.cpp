@@ -1,10 +1,16 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/engine/Engine.h"
 
 namespace puntos {
+
+Scene::Scene(Engine& engine) : engine_(engine) {
+  static std::atomic<std::uint64_t> made{0};
+  serial_ = ++made;
+}
 
 Scene::~Scene() { Clear(); }
 

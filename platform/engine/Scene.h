@@ -34,7 +34,7 @@ class Engine;
 
 class Scene {
  public:
-  explicit Scene(Engine& engine) : engine_(engine) {}
+  explicit Scene(Engine& engine);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -88,6 +88,10 @@ class Scene {
   // holds while its version stays.
   std::uint64_t structureVersion() const { return structure_; }
   std::uint64_t componentVersion() const { return componentVersion_; }
+  // Tells this scene from every other made in the process, since a later
+  // scene can take a freed one's address: a cache of a scene's objects
+  // checks it with the versions.
+  std::uint64_t serial() const { return serial_; }
 
   // Frame steps, run by the engine.
   void StartPending();
@@ -118,6 +122,7 @@ class Scene {
   const std::vector<Component*>& StepList(FrameStep which);
 
   Engine& engine_;
+  std::uint64_t serial_;
   bool startPending_ = true;
   // AllObjects' lists (index: includeInactive) and the tree version they show.
   std::uint64_t structure_ = 1;

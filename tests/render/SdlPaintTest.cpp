@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "platform/render/LineRenderer.h"
@@ -141,6 +142,67 @@ TEST_F(SdlPaintTest, CanvasesDrawBySortOrderAndTheUiOverTheWorld) {
   Paint();
   EXPECT_TRUE(Near(PixelAt(270, 480), {255, 0, 0}));
   EXPECT_TRUE(Near(PixelAt(20, 20), {0, 0, 255}));
+}
+
+// The renderers keep what they found in the scene between frames; after
+// each change a kept pair must draw exactly what a fresh pair draws.
+TEST_F(SdlPaintTest, KeptRenderersDrawWhatFreshOnesDrawAfterEachChange) {
+  SceneObject& camera = scene().CreateObject("camera");
+  camera.AddComponent<Camera>().orthographicSize = 5;
+  SceneObject& tile = scene().CreateObject("tile");
+  Sprite& sprite = tile.AddComponent<Sprite>("", kGreen);
+  SceneObject& box = ColouredBox(canvas, {20, 20, 200, 100}, kRed);
+  SceneObject& label = Box("label", canvas, {20, 140, 300, 60});
+  Text& text = label.AddComponent<Text>("Hola");
+  SceneObject& over = MakeCanvas("over", 1);
+  ColouredBox(over, {0, 0, 100, 100}, kBlue);
+  SceneObject* added = nullptr;
+
+  SdlWorldRenderer world(*text_);
+  SdlUiRenderer ui(*text_);
+  const auto kept = [&] {
+    DrawList list;
+    world.Collect(scene(), engine.screenSize(), list);
+    ui.Collect(scene(), engine.time(), list);
+    return list;
+  };
+  const struct {
+    const char* label;
+    std::function<void()> change;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a sprite added", [&] { scene().CreateObject("more").AddComponent<Sprite>("", kBlue); }},
+      {"a sprite switched off", [&] { sprite.SetEnabled(false); }},
+      {"a sprite's object hidden",
+       [&] {
+         sprite.SetEnabled(true);
+         tile.SetActive(false);
+       }},
+      {"a box added to a canvas",
+       [&] {
+         added = &ColouredBox(canvas, {300, 300, 50, 50}, kGreen);
+       }},
+      {"a box's object hidden", [&] { box.SetActive(false); }},
+      {"a label's text", [&] { text.text = "Adiós, hasta luego"; }},
+      {"a label's box", [&] { label.GetComponent<RectTransform>()->offsetMax.x -= 180; }},
+      {"a canvas's sort order", [&] { over.GetComponent<Canvas>()->sortOrder = -1; }},
+      {"a canvas switched off", [&] { over.GetComponent<Canvas>()->SetEnabled(false); }},
+      {"a canvas switched on", [&] { over.GetComponent<Canvas>()->SetEnabled(true); }},
+      {"an object moved under another canvas", [&] { added->SetParent(&over); }},
+      {"an object destroyed",
+       [&] {
+         scene().Destroy(*added);
+         engine.Step();
+       }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.label);
+    c.change();
+    const DrawList fresh = Collect();
+    const DrawList got = kept();
+    EXPECT_EQ(got.background, fresh.background);
+    EXPECT_EQ(got.commands, fresh.commands);
+  }
 }
 
 TEST_F(SdlPaintTest, SpritesAndLinesLandWhereTheCameraSeesThem) {

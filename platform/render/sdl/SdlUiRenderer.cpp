@@ -36,18 +36,21 @@ const Color kShadow{0, 0, 0, 0.3f};
 // The objects active in the hierarchy that are under a Canvas, each with the
 // sort order of its nearest Canvas, in hierarchy order. One walk from the
 // roots: asking every object for its Canvas ancestors each frame cost more
-// than the drawing. A disabled Canvas hides everything below it.
+// than the drawing. A disabled Canvas hides everything below it. Every
+// Canvas the walk looks at goes to `seen` with what it decided by.
 void CollectUiObjects(const SceneObject& o, std::optional<int> order,
-                      std::vector<std::pair<const SceneObject*, int>>& out) {
+                      std::vector<std::pair<const SceneObject*, int>>& out, std::vector<SeenCanvas>& seen) {
   if (!o.activeSelf() || o.destroying()) return;
   for (std::size_t i = 0; i < o.componentCount(); ++i) {
     const Canvas* c = ComponentAs<Canvas>(&o.component(i));
-    if (!c || c->destroyed()) continue;
+    if (!c) continue;
+    seen.push_back(SeenCanvas::Of(*c));
+    if (c->destroyed()) continue;
     if (!c->enabled()) return;
     order = c->sortOrder;
   }
   if (order) out.emplace_back(&o, *order);
-  for (std::size_t i = 0; i < o.childCount(); ++i) CollectUiObjects(o.child(i), order, out);
+  for (std::size_t i = 0; i < o.childCount(); ++i) CollectUiObjects(o.child(i), order, out, seen);
 }
 
 // How the widgets on and above an object change its look.
@@ -185,6 +188,17 @@ void AddSlider(const Scrollbar& bar, const Rect& r, const WidgetLook& look, floa
 }
 }  // namespace
 
+SeenCanvas SeenCanvas::Of(const Canvas& c) { return {&c, c.enabled(), c.destroyed(), c.sortOrder}; }
+
+bool SdlUiRenderer::UiObjectsHold(const Scene& scene) const {
+  if (uiScene_ != scene.serial() || uiStructure_ != scene.structureVersion() ||
+      uiComponents_ != scene.componentVersion())
+    return false;
+  // The canvases are alive: removing one changes the component version.
+  return std::all_of(canvases_.begin(), canvases_.end(),
+                     [](const SeenCanvas& seen) { return SeenCanvas::Of(*seen.canvas) == seen; });
+}
+
 void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
   std::vector<Item> items;
   std::map<const Text*, TextLayout> layouts;  // for the carets
@@ -196,9 +210,16 @@ void SdlUiRenderer::Collect(const Scene& scene, double time, DrawList& out) {
   };
   std::vector<Caret> carets;
 
-  std::vector<std::pair<const SceneObject*, int>> ui;
-  for (std::size_t r = 0; r < scene.rootCount(); ++r) CollectUiObjects(scene.root(r), std::nullopt, ui);
-  for (const auto& [o, order] : ui) {
+  if (!UiObjectsHold(scene)) {
+    uiObjects_.clear();
+    canvases_.clear();
+    for (std::size_t r = 0; r < scene.rootCount(); ++r)
+      CollectUiObjects(scene.root(r), std::nullopt, uiObjects_, canvases_);
+    uiScene_ = scene.serial();
+    uiStructure_ = scene.structureVersion();
+    uiComponents_ = scene.componentVersion();
+  }
+  for (const auto& [o, order] : uiObjects_) {
     const RectTransform* rt = o->GetComponent<RectTransform>();
     if (!rt) continue;
     const float alpha = CanvasGroup::AlphaAt(*o);

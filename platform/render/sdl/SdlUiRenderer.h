@@ -20,6 +20,10 @@
 //    at the value's place.
 //  - InputField: while focused a caret after its text, blinking once a second.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/Scene.h"
 #include "platform/render/TextShaper.h"
 #include "platform/render/sdl/DrawList.h"
@@ -27,6 +31,18 @@
 #include "platform/ui/TextFitCache.h"
 
 namespace puntos {
+
+class Canvas;
+
+// A Canvas as the walk for the UI's objects found it.
+struct SeenCanvas {
+  const Canvas* canvas = nullptr;
+  bool enabled = false;
+  bool destroyed = false;
+  int sortOrder = 0;
+  static SeenCanvas Of(const Canvas& c);
+  friend bool operator==(const SeenCanvas&, const SeenCanvas&) = default;
+};
 
 class SdlUiRenderer {
  public:
@@ -39,6 +55,13 @@ class SdlUiRenderer {
   TextShaper& text_;
   SdlTextMeasurer measurer_;      // fits labels exactly as the layout measured them
   TextFitCache fits_{measurer_};  // labels refitted only when they change
+  // The objects under enabled canvases with their canvas's sort order, walked
+  // for again only when the scene's tree or components or a canvas they were
+  // decided by changed.
+  bool UiObjectsHold(const Scene& scene) const;
+  std::vector<std::pair<const SceneObject*, int>> uiObjects_;
+  std::vector<SeenCanvas> canvases_;
+  std::uint64_t uiScene_ = 0, uiStructure_ = 0, uiComponents_ = 0;
 };
 
 }  // namespace puntos

@@ -37,6 +37,33 @@ ScreenQuad PlaceUnitQuad(const Camera& camera, const Transform& object, Vec2 scr
   return q;
 }
 
+const std::vector<SdlWorldRenderer::Drawn>& SdlWorldRenderer::DrawnOf(const Scene& scene) {
+  if (scene_ == scene.serial() && structure_ == scene.structureVersion() && components_ == scene.componentVersion())
+    return drawn_;
+  drawn_.clear();
+  for (SceneObject* o : scene.AllObjects(false)) {
+    for (std::size_t i = 0; i < o->componentCount(); ++i) {
+      const Component& c = o->component(i);
+      if (ComponentAs<Sprite>(&c)) {
+        drawn_.push_back({o, &c, Kind::Sprite});
+      } else if (ComponentAs<LineRenderer>(&c)) {
+        drawn_.push_back({o, &c, Kind::Line});
+      } else if (ComponentAs<ParticleSystem>(&c)) {
+        drawn_.push_back({o, &c, Kind::Particles});
+      } else if (ComponentAs<TextMesh>(&c)) {
+        drawn_.push_back({o, &c, Kind::TextMesh});
+      } else if (dynamic_cast<const Renderer*>(&c)) {
+        // Last: the final types above are found without a dynamic_cast.
+        drawn_.push_back({o, &c, Kind::Mesh});
+      }
+    }
+  }
+  scene_ = scene.serial();
+  structure_ = scene.structureVersion();
+  components_ = scene.componentVersion();
+  return drawn_;
+}
+
 void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& out) {
   const Camera* camera = Camera::Main(scene);
   if (!camera) return;
@@ -48,63 +75,65 @@ void SdlWorldRenderer::Collect(const Scene& scene, Vec2 screenSize, DrawList& ou
     DrawCommand command;
   };
   std::vector<Item> items;
-  for (SceneObject* o : scene.AllObjects(false)) {
-    if (o->destroying()) continue;
-    for (std::size_t i = 0; i < o->componentCount(); ++i) {
-      const Component& c = o->component(i);
-      if (!c.enabled()) continue;
-      if (const auto* sprite = ComponentAs<Sprite>(&c)) {
-        const ScreenQuad q = PlaceUnitQuad(*camera, o->transform(), screenSize);
-        DrawCommand d;
-        d.kind = DrawKind::Art;
-        d.rect = q.rect;
-        d.angle = q.angle;
-        d.color = sprite->color;
-        d.sprite = sprite->sprite;
-        items.push_back({sprite->sortingOrder, std::move(d)});
-      } else if (const auto* line = ComponentAs<LineRenderer>(&c)) {
-        if (line->points.size() < 2) continue;
-        DrawCommand d;
-        d.kind = DrawKind::Line;
-        for (const Vec3& p : line->points) {
-          const Vec2 world = line->useWorldSpace ? p.xy() : o->transform().TransformPoint(p.xy());
-          d.points.push_back(camera->WorldToScreen(world, screenSize));
-        }
-        d.width = line->width * ppu;
-        d.color = Multiply(line->startColor, line->color);
-        d.endColor = Multiply(line->endColor, line->color);
-        items.push_back({line->sortingOrder, std::move(d)});
-      } else if (const auto* particles = ComponentAs<ParticleSystem>(&c)) {
-        // Particles live in world space: each a round dot of its size and colour.
-        for (const ParticleSystem::Particle& p : particles->particles()) {
-          const float diameter = p.size * ppu;
-          if (diameter <= 0 || p.color.a <= 0) continue;
-          const Vec2 at = camera->WorldToScreen(p.position.xy(), screenSize);
-          DrawCommand d;
-          d.kind = DrawKind::Art;
-          d.rect = {at.x - diameter / 2, at.y - diameter / 2, diameter, diameter};
-          d.color = p.color;
-          d.sprite = "circle";
-          items.push_back({particles->sortingOrder, std::move(d)});
-        }
-      } else if (const auto* textMesh = ComponentAs<TextMesh>(&c)) {
-        const int pixels = static_cast<int>(std::lround(textMesh->characterSize * ppu));
-        if (pixels <= 0 || textMesh->text.empty()) continue;
-        const Vec2 at = camera->WorldToScreen(o->transform().position().xy(), screenSize);
-        TextLayout layout = LayOutText(text_, {{textMesh->text, textMesh->color}}, FontStyle::Regular, pixels,
-                                       {at.x, at.y, 0, 0}, TextAlignment::Center);
-        for (DrawCommand& d : layout.commands) items.push_back({0, std::move(d)});
-      } else if (const auto* mesh = dynamic_cast<const Renderer*>(&c)) {
-        // Last: the final types above are found without a dynamic_cast.
-        const ScreenQuad q = PlaceUnitQuad(*camera, mesh->placement(), screenSize);
-        DrawCommand d;
-        d.kind = DrawKind::Art;
-        d.rect = q.rect;
-        d.angle = q.angle;
-        d.color = mesh->color;
-        d.sprite = mesh->texture;
-        items.push_back({mesh->sortingOrder, std::move(d)});
+  for (const Drawn& drawn : DrawnOf(scene)) {
+    const SceneObject* o = drawn.object;
+    const Component& c = *drawn.component;
+    if (o->destroying() || !c.enabled()) continue;
+    if (drawn.kind == Kind::Sprite) {
+      const auto* sprite = static_cast<const Sprite*>(&c);
+      const ScreenQuad q = PlaceUnitQuad(*camera, o->transform(), screenSize);
+      DrawCommand d;
+      d.kind = DrawKind::Art;
+      d.rect = q.rect;
+      d.angle = q.angle;
+      d.color = sprite->color;
+      d.sprite = sprite->sprite;
+      items.push_back({sprite->sortingOrder, std::move(d)});
+    } else if (drawn.kind == Kind::Line) {
+      const auto* line = static_cast<const LineRenderer*>(&c);
+      if (line->points.size() < 2) continue;
+      DrawCommand d;
+      d.kind = DrawKind::Line;
+      for (const Vec3& p : line->points) {
+        const Vec2 world = line->useWorldSpace ? p.xy() : o->transform().TransformPoint(p.xy());
+        d.points.push_back(camera->WorldToScreen(world, screenSize));
       }
+      d.width = line->width * ppu;
+      d.color = Multiply(line->startColor, line->color);
+      d.endColor = Multiply(line->endColor, line->color);
+      items.push_back({line->sortingOrder, std::move(d)});
+    } else if (drawn.kind == Kind::Particles) {
+      const auto* particles = static_cast<const ParticleSystem*>(&c);
+      // Particles live in world space: each a round dot of its size and colour.
+      for (const ParticleSystem::Particle& p : particles->particles()) {
+        const float diameter = p.size * ppu;
+        if (diameter <= 0 || p.color.a <= 0) continue;
+        const Vec2 at = camera->WorldToScreen(p.position.xy(), screenSize);
+        DrawCommand d;
+        d.kind = DrawKind::Art;
+        d.rect = {at.x - diameter / 2, at.y - diameter / 2, diameter, diameter};
+        d.color = p.color;
+        d.sprite = "circle";
+        items.push_back({particles->sortingOrder, std::move(d)});
+      }
+    } else if (drawn.kind == Kind::TextMesh) {
+      const auto* textMesh = static_cast<const TextMesh*>(&c);
+      const int pixels = static_cast<int>(std::lround(textMesh->characterSize * ppu));
+      if (pixels <= 0 || textMesh->text.empty()) continue;
+      const Vec2 at = camera->WorldToScreen(o->transform().position().xy(), screenSize);
+      TextLayout layout = LayOutText(text_, {{textMesh->text, textMesh->color}}, FontStyle::Regular, pixels,
+                                     {at.x, at.y, 0, 0}, TextAlignment::Center);
+      for (DrawCommand& d : layout.commands) items.push_back({0, std::move(d)});
+    } else {
+      const auto* mesh = static_cast<const Renderer*>(&c);
+      const ScreenQuad q = PlaceUnitQuad(*camera, mesh->placement(), screenSize);
+      DrawCommand d;
+      d.kind = DrawKind::Art;
+      d.rect = q.rect;
+      d.angle = q.angle;
+      d.color = mesh->color;
+      d.sprite = mesh->texture;
+      items.push_back({mesh->sortingOrder, std::move(d)});
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });

@@ -11,6 +11,9 @@
 // per world unit. Without a camera nothing of the world is drawn and the
 // background is the game's slate.
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextShaper.h"
@@ -35,7 +38,19 @@ class SdlWorldRenderer {
   void Collect(const Scene& scene, Vec2 screenSize, DrawList& out);
 
  private:
+  enum class Kind { Sprite, Line, Particles, TextMesh, Mesh };
+  struct Drawn {
+    const SceneObject* object;
+    const Component* component;
+    Kind kind;
+  };
+  // The drawing components of the active objects, in tree order; found
+  // again only when the scene's tree or an object's components changed.
+  const std::vector<Drawn>& DrawnOf(const Scene& scene);
+
   TextShaper& text_;
+  std::vector<Drawn> drawn_;
+  std::uint64_t scene_ = 0, structure_ = 0, components_ = 0;
 };
 
 }  // namespace puntos
