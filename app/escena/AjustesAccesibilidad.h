@@ -8,7 +8,9 @@
 #include "app/PiezasEscena.h"
 #include "app/escena/CeremoniaCaja.h"
 #include "app/escena/CrecerCajas.h"
+#include "app/escena/EstrellasEnSecuencia.h"
 #include "app/escena/MarcaUltimaLinea.h"
+#include "app/escena/TableroAnimado.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -19,9 +21,9 @@ namespace puntos {
 // The player's reading and motion settings, kept in the preference store:
 // the text size ("tamanoTexto": 100, 125 or 150, per cent of each label's
 // size, as far as its place has room) and reduced motion
-// ("movimientoReducido": 1 cuts the growing boxes and lines and the loot
-// box's shake). Applied when the scene starts and on every change; marks the
-// chosen size's button.
+// ("movimientoReducido": 1 cuts the growing boxes and lines, the loot box's
+// shake, the main menu's playing board and the end screen's growing stars). Applied when the scene starts and on every
+// change; marks the chosen size's button.
 class AjustesAccesibilidad final : public ComponentOf<AjustesAccesibilidad> {
  public:
   static constexpr std::string_view kClaveTexto = "tamanoTexto";
@@ -59,6 +61,8 @@ class AjustesAccesibilidad final : public ComponentOf<AjustesAccesibilidad> {
     if (auto* cajas = scene().FindComponent<CrecerCajas>(true)) cajas->sinAnimacion = reducido;
     if (auto* lineas = scene().FindComponent<MarcaUltimaLinea>(true)) lineas->sinAnimacion = reducido;
     if (auto* ceremonia = scene().FindComponent<CeremoniaCaja>(true)) ceremonia->sinAnimacion = reducido;
+    if (auto* menu = scene().FindComponent<TableroAnimado>(true)) menu->sinAnimacion = reducido;
+    if (auto* estrellas = scene().FindComponent<EstrellasEnSecuencia>(true)) estrellas->sinAnimacion = reducido;
   }
 };
 

@@ -30,7 +30,7 @@ void EstrellasEnSecuencia::Update() {
     if (!e || !e->activeSelf()) continue;
     auto* rt = e->GetComponent<RectTransform>();
     if (!rt) continue;
-    const float s = Tamano(turno++, t);
+    const float s = sinAnimacion ? 1.f : Tamano(turno++, t);
     // The star fills its outline's rectangle (anchors at its corners); the
     // offsets grow or shrink it about its centre, in reference pixels.
     const Rect r = rt->parentRect();

@@ -3,7 +3,8 @@
 // from nothing past its size and settles, kRetraso seconds after the one
 // before it. The show starts again whenever the end screen opens, the set of
 // stars switched on changes, or the star animation state is played again
-// from another state.
+// from another state. With `sinAnimacion` (reduced motion) every star shows
+// settled at once.
 
 #include <vector>
 
@@ -22,6 +23,7 @@ class EstrellasEnSecuencia final : public ComponentOf<EstrellasEnSecuencia> {
   std::vector<Ref<SceneObject>> estrellas;  // in order; each a filled image over its outline
   Ref<Animator> animador;
   std::string estado;  // the animator state that plays the stars
+  bool sinAnimacion = false;
 
   // How big star k shows `t` seconds into the show (0 before its turn, 1 once settled).
   static float Tamano(int k, double t);

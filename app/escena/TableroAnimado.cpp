@@ -113,7 +113,8 @@ void TableroAnimado::Start() {
 void TableroAnimado::Update() {
   if (partida_.empty()) return;
   const double ronda = periodo * static_cast<double>(partida_.size()) + pausa;
-  const double enRonda = std::fmod(std::max(engine().time() - inicio_, 0.0), ronda);
+  // Reduced motion holds the board at the end of a round, before its rest.
+  const double enRonda = sinAnimacion ? ronda - pausa : std::fmod(std::max(engine().time() - inicio_, 0.0), ronda);
   // A piece fades in over 0.15 s from the moment of its step.
   const auto visible = [&](int paso) {
     return static_cast<float>(std::clamp((enRonda - paso * static_cast<double>(periodo)) / 0.15, 0.0, 1.0));

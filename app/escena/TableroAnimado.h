@@ -8,7 +8,8 @@
 // The match is fixed (the same order of lines every round), so a screenshot
 // after the same time shows the same board. The pieces are UI images made
 // below this object when it starts, laid out over its rectangle; the whole
-// board is drawn at `alfa` so the title stays readable over it.
+// board is drawn at `alfa` so the title stays readable over it. With
+// `sinAnimacion` (reduced motion) it shows the finished board, still.
 
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class TableroAnimado final : public ComponentOf<TableroAnimado> {
   float periodo = 0.5f;
   float pausa = 2.f;
   float alfa = 0.55f;
+  bool sinAnimacion = false;
   std::vector<std::string> skins{"0", "1"};
 
   // One line of the match: which line, the seat that drew it, and the boxes

@@ -3,6 +3,7 @@
 // reduced motion) kept across starts and applied.
 #include "app/escena/AjustesAccesibilidad.h"
 #include "app/escena/CrecerCajas.h"
+#include "app/escena/TableroAnimado.h"
 #include "tests/e2e/JuegoE2E.h"
 
 namespace puntos::testing {
@@ -67,11 +68,21 @@ TEST_F(Animaciones, TextSizeIsChosenInTheSettingsAndKeptForTheNextStart) {
 
 TEST_F(Animaciones, ReducedMotionShowsAClosedBoxAndALineWholeAtOnce) {
   Abrir();
+  // The menu's small board plays its match line by line: at the start its last
+  // line is not drawn yet.
+  const auto ultimaRayaDelMenu = [&] {
+    SceneObject& tablero = *engine().scene().Find("TableroTitulo");
+    return Descendiente(tablero, "Raya" + std::to_string(TableroAnimado::Partida(7, 3).size() - 1))
+        .GetComponent<Image>()
+        ->color.a;
+  };
+  EXPECT_EQ(ultimaRayaDelMenu(), 0.f);
   Tocar("Principal/Ajustes");
   Tocar("Ajustes/Accesibilidad");
   TocarObjeto(Descendiente(*engine().scene().Find("AccesibilidadMenu"), "Movimiento"));
   EXPECT_EQ(prefs().GetInt(AjustesAccesibilidad::kClaveMovimiento), 1);
   Reabrir();  // kept for the next start
+  EXPECT_GT(ultimaRayaDelMenu(), 0.f) << "the menu's board shown finished, still";
   HastaLaCuartaLinea();
   const std::string skin = tablero().VisualJugadorSeleccionada[1];
   const Vec3 llena = Cara(skin).transform().localScale;
