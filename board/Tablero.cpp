@@ -42,6 +42,12 @@ Punto& Tablero::Celda(std::int32_t i, std::int32_t j) const {
   return *p;
 }
 
+Punto* Tablero::CeldaSiHay(std::int32_t i, std::int32_t j) const {
+  if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= Puntos.size()) return nullptr;
+  const auto& columna = Puntos[static_cast<std::size_t>(i)];
+  return static_cast<std::size_t>(j) < columna.size() ? columna[static_cast<std::size_t>(j)].Get() : nullptr;
+}
+
 void Tablero::EscribirCelda(std::int32_t i, std::int32_t j, ModeloTablero::Parte p, const std::string& texto) {
   modelo_.FijarTexto(i, j, p, texto);
 }

@@ -138,6 +138,8 @@ class Tablero final : public ComponentOf<Tablero>, public ICeldasTablero {
   void OnClickGamePlayPause();
   void OnClickGamePlayContinue();
   void ReiniciarEstadisticas();
+  // The cell view of dot (i, j), or null outside the board or once it is gone.
+  Punto* CeldaSiHay(std::int32_t i, std::int32_t j) const;
 
  private:
   ModeloTablero modelo_;

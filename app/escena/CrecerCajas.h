@@ -32,7 +32,7 @@ class CrecerCajas final : public ComponentOf<CrecerCajas> {
     if (!t || Reconocer(*t)) return;
     for (int i = 0; i < t->x; ++i) {
       for (int j = 0; j < t->y; ++j) {
-        Punto* p = Celda(*t, i, j);
+        Punto* p = t->CeldaSiHay(i, j);
         std::uint8_t& antes = cerradas_[Indice(*t, i, j)];
         if (!p || antes || p->EstaPuntoCompleto() == "no") continue;
         antes = 1;
@@ -69,11 +69,6 @@ class CrecerCajas final : public ComponentOf<CrecerCajas> {
     double desde = 0;
   };
 
-  static Punto* Celda(const Tablero& t, int i, int j) {
-    if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= t.Puntos.size()) return nullptr;
-    const auto& columna = t.Puntos[static_cast<std::size_t>(i)];
-    return static_cast<std::size_t>(j) < columna.size() ? columna[static_cast<std::size_t>(j)].Get() : nullptr;
-  }
   static std::size_t Indice(const Tablero& t, int i, int j) {
     return static_cast<std::size_t>(i) * static_cast<std::size_t>(t.y) + static_cast<std::size_t>(j);
   }
@@ -81,7 +76,7 @@ class CrecerCajas final : public ComponentOf<CrecerCajas> {
   // Whether the board's grid is new since last seen; a new one takes its
   // boxes as they are, and growths still running end at their full size.
   bool Reconocer(const Tablero& t) {
-    const Punto* primera = Celda(t, 0, 0);
+    const Punto* primera = t.CeldaSiHay(0, 0);
     if (primera == celdaCero_ && t.x == x_ && t.y == y_) return false;
     celdaCero_ = primera;
     x_ = t.x;
@@ -92,7 +87,7 @@ class CrecerCajas final : public ComponentOf<CrecerCajas> {
     cerradas_.assign(static_cast<std::size_t>(std::max(t.x, 0) * std::max(t.y, 0)), 0);
     for (int i = 0; i < t.x; ++i)
       for (int j = 0; j < t.y; ++j)
-        if (const Punto* p = Celda(t, i, j)) cerradas_[Indice(t, i, j)] = p->EstaPuntoCompleto() != "no";
+        if (const Punto* p = t.CeldaSiHay(i, j)) cerradas_[Indice(t, i, j)] = p->EstaPuntoCompleto() != "no";
     return true;
   }
 

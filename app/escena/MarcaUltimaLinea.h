@@ -59,7 +59,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
     const int asiento = t->ContCombo() > 0 ? t->Turno() : (t->Turno() - 1 + n) % n;
     for (int i = 0; i < t->x; ++i) {
       for (int j = 0; j < t->y; ++j) {
-        const Punto* p = Celda(*t, i, j);
+        const Punto* p = t->CeldaSiHay(i, j);
         if (!p) continue;
         for (const bool arriba : {false, true}) {
           const bool dibujada = arriba ? p->EstaArribaActivo() : p->EstaLadoActivo();
@@ -105,7 +105,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
     // the line only, the look across it.
     const Vec2 escala = barra->transform().lossyScale();
     float grosor = 0.2f;
-    const auto& looks = l.arriba ? Celda(t, l.i, l.j)->VisualArriba : Celda(t, l.i, l.j)->VisualLado;
+    const auto& looks = l.arriba ? t.CeldaSiHay(l.i, l.j)->VisualArriba : t.CeldaSiHay(l.i, l.j)->VisualLado;
     for (const Ref<SceneObject>& look : looks)
       if (look && look->activeSelf())
         grosor = l.arriba ? look->transform().localScale.x : look->transform().localScale.y;
@@ -128,11 +128,6 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
     double desde = 0;
   };
 
-  static Punto* Celda(const Tablero& t, int i, int j) {
-    if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= t.Puntos.size()) return nullptr;
-    const auto& columna = t.Puntos[static_cast<std::size_t>(i)];
-    return static_cast<std::size_t>(j) < columna.size() ? columna[static_cast<std::size_t>(j)].Get() : nullptr;
-  }
   static std::size_t Indice(const Tablero& t, int i, int j, bool arriba) {
     return (static_cast<std::size_t>(i) * static_cast<std::size_t>(t.y) + static_cast<std::size_t>(j)) * 2 +
            (arriba ? 1 : 0);
@@ -141,7 +136,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
   // Whether the board's grid is new since last seen; a new one takes its
   // drawn lines as they are and clears the marks.
   bool Reconocer(const Tablero& t) {
-    const Punto* primera = Celda(t, 0, 0);
+    const Punto* primera = t.CeldaSiHay(0, 0);
     if (primera == celdaCero_ && t.x == x_ && t.y == y_) return false;
     celdaCero_ = primera;
     x_ = t.x;
@@ -149,7 +144,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
     dibujadas_.assign(static_cast<std::size_t>(std::max(t.x, 0) * std::max(t.y, 0) * 2), 0);
     for (int i = 0; i < t.x; ++i)
       for (int j = 0; j < t.y; ++j)
-        if (const Punto* p = Celda(t, i, j)) {
+        if (const Punto* p = t.CeldaSiHay(i, j)) {
           dibujadas_[Indice(t, i, j, false)] = p->EstaLadoActivo();
           dibujadas_[Indice(t, i, j, true)] = p->EstaArribaActivo();
         }
@@ -163,7 +158,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
 
   // The holder and the look of a drawn line.
   static SceneObject* Barra(const Tablero& t, const Linea& l) {
-    const Punto* p = Celda(t, l.i, l.j);
+    const Punto* p = t.CeldaSiHay(l.i, l.j);
     return p ? (l.arriba ? p->Arriba : p->Lado).Get() : nullptr;
   }
 
@@ -188,7 +183,7 @@ class MarcaUltimaLinea final : public ComponentOf<MarcaUltimaLinea> {
 
   // Shows `parte` (0 to 1) of a line's look, from its first dot on.
   static void Crecer(const Tablero& t, const Linea& l, float parte) {
-    const Punto* p = Celda(t, l.i, l.j);
+    const Punto* p = t.CeldaSiHay(l.i, l.j);
     if (!p) return;
     const float largo = std::max(parte, 0.05f);
     for (const Ref<SceneObject>& look : l.arriba ? p->VisualArriba : p->VisualLado) {
